@@ -1,0 +1,35 @@
+# The two commands of the README. Both install what is missing first.
+BUILD   ?= build
+JOBS    ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+.PHONY: all deps configure build run test bench clean
+
+all: build
+
+deps:
+	@tools/install-deps
+
+$(BUILD)/build.ninja:
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+
+configure: deps $(BUILD)/build.ninja
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	$(BUILD)/bin/velmarond
+
+# OpenGL tests need an X server; the others run on the offscreen platform.
+test: build
+	cd $(BUILD) && xvfb-run -a -s "-screen 0 1600x1200x24" \
+	    ctest --output-on-failure -j $(JOBS) --timeout 300
+
+bench: configure
+	cmake --build $(BUILD) --target benchmarks -j $(JOBS)
+	@set -e; for b in $(BUILD)/bench/bench_*; do \
+	    echo "== $$b"; xvfb-run -a -s "-screen 0 1600x1200x24" $$b; done
+
+clean:
+	rm -rf $(BUILD)

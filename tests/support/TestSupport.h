@@ -1,0 +1,29 @@
+#pragma once
+// Small helpers shared by the test programs: where the build put the data,
+// the fixtures and the test output, and a scoped switch of the display
+// decimal separator.
+#include <QChar>
+#include <QString>
+
+namespace testsupport {
+
+QString ShareDir();       // build/share/velmarond: the data the program ships
+QString FixturesDir();    // tests/fixtures in the source tree
+QString OutputDir();      // build/test-output: pictures and files worth a look
+QString SourceDir();      // the source tree's root
+QString BinDir();         // build/bin: the program and the builder tools
+
+// Sets the display decimal separator for the lifetime of the object.
+class ScopedDecimalSeparator
+{
+public:
+    explicit ScopedDecimalSeparator(QChar separator);
+    ~ScopedDecimalSeparator();
+    ScopedDecimalSeparator(const ScopedDecimalSeparator&) = delete;
+    ScopedDecimalSeparator& operator=(const ScopedDecimalSeparator&) = delete;
+
+private:
+    QChar m_previous;
+};
+
+} // namespace testsupport
