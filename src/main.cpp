@@ -1,16 +1,87 @@
+// The program: one instance per user; the application object, the start
+// screen and the main window; the message loop; and the tear-down in order.
 #include "app/NumberText.h"
+#include "app/cApp.h"
+#include "app/cInstanceChannel.h"
+#include "app/cLanguage.h"
+#include "app/widgets/Messages.h"
+#include "app/widgets/cSupporter.h"
+#include "platform/Beep.h"
 #include "ui/frmMain.h"
+#include "ui/frmSplat.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+int Run(QApplication& app)
+{
+    cInstanceChannel channel;
+    if (!channel.TryBecomeFirst()) {
+        channel.HandOver(QCoreApplication::arguments().mid(1));
+        return 0;
+    }
+    cApp::SetMemberFactories({cSupporter::Factory(), {}, {}});
+    cApp* application = cApp::GetInstance();
+    if (!application->Language->IsLoaded()) {
+        MsgError(application->Language->GetErrorText());
+        cApp::FreeInstance();
+        return 0;
+    }
+
+    auto splat = std::make_unique<TFormSplat>();
+    FormSplat = splat.get();
+    splat->SetArguments(QCoreApplication::arguments().mid(1));
+    splat->show();
+    QCoreApplication::processEvents();
+
+    auto main = std::make_unique<TVLMMain>(splat.get());
+    QObject::connect(&channel, &cInstanceChannel::Received, main.get(), &TVLMMain::WMCopyData);
+    QObject::connect(&channel, &cInstanceChannel::ActivateRequested, main.get(), &TVLMMain::BringToFront);
+    channel.Listen();
+    // Without a window manager (a bare X server) maximising does nothing.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        main->setGeometry(screen->availableGeometry());
+    main->showMaximized();
+    splat->raise();
+    app.exec();
+
+    channel.Release();
+    FormSplat = nullptr;
+    splat.reset();
+    main.reset();
+    // The configuration is saved as the very last step of the tear-down, when
+    // the skinned message box has nothing left to draw with: Qt's own box
+    // shows the already translated text.
+    QString saveFailed;
+    cApp::SetConfigSaveFailedHandler([&saveFailed](const QString& message) { saveFailed = message; });
+    cApp::FreeInstance();
+    cApp::SetConfigSaveFailedHandler({});
+    if (!saveFailed.isEmpty())
+        QMessageBox::critical(nullptr, cApp::Title(), saveFailed);
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Velmarond"));
-    QApplication::setOrganizationName(QStringLiteral("Velmarond"));
+    QApplication::setApplicationName(cApp::Title());
+    QApplication::setOrganizationName(cApp::Title());
     InitDecimalSeparatorFromLocale();
-
-    TVLMMain mainWindow;
-    mainWindow.show();
-    return QApplication::exec();
+    velmarond::SetBeepHandler([]() { QApplication::beep(); });
+    try {
+        return Run(app);
+    } catch (const std::exception& error) {
+        MsgError(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        MsgError(QString());
+    }
+    return 0;
 }

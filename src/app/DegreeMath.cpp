@@ -1,6 +1,7 @@
 #include "app/DegreeMath.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -8,7 +9,8 @@ namespace {
 // place above the double nearest to pi/180. Keeping it keeps every stored
 // angle computation bit for bit where it was.
 constexpr double kDegToRad = 0.0174532925199433;
-constexpr double kRadToDeg = 180.0 / std::numbers::pi;
+// Times 180, then divided by pi, in that order, as the angles always were.
+double ToDegrees(double radians) { return radians * 180.0 / std::numbers::pi; }
 } // namespace
 
 double SafeSqrt(double x)
@@ -30,17 +32,32 @@ double ArcSinDeg(double x)
 {
     if (!(x >= -1.0 && x <= 1.0))
         return 90.0;
-    return std::asin(x) * kRadToDeg;
+    return ToDegrees(std::asin(x));
 }
 
 double ArcCosDeg(double x)
 {
     if (!(x >= -1.0 && x <= 1.0))
         return 0.0;
-    return std::acos(x) * kRadToDeg;
+    return ToDegrees(std::acos(x));
 }
 
 double ArcTanDeg(double x)
 {
-    return std::atan(x) * kRadToDeg;
+    return ToDegrees(std::atan(x));
 }
+
+namespace velmarond {
+
+int TruncToInt(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (value <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
+
+} // namespace velmarond

@@ -14,17 +14,36 @@ QChar DecimalSeparator();
 void SetDecimalSeparator(QChar separator);
 void InitDecimalSeparatorFromLocale();
 
-// Display form, with the patterns of the original runtime library:
-// "0" digit always shown, "#" digit shown unless a trailing zero, "." the
-// decimal separator; rounding is half away from zero.
+// Display form. Patterns: "0" digit always shown, "#" digit shown unless a trailing zero, "." the
+// decimal separator, "," thousands grouping, ";" between the positive,
+// negative and zero sections, quoted or other characters literal text;
+// rounding is half away from zero on the decimal value. An empty pattern
+// gives the general format.
 QString FormatFloat(const QString& pattern, double value);
-// General format with at most 15 significant digits, display form.
+// General format, display form: at most 15 significant digits, no trailing
+// zeros, "E" notation below 0.0001 and from 1E15 on ("1.5E-7", "1E20").
 QString FloatToStr(double value);
 
+// [sign] digits [point digits] [E [sign] digits], spaces around; "." and the
+// display separator both count as the point, at most one of them. Empty or
+// other text gives 0; out of range saturates to the largest double or 0.
 double StrToFloatLocale(const QString& text);
+// Storage forms of FloatToStr and FormatFloat.
 QString FloatToStrDot(double value);
 QString FormatFloatDot(const QString& pattern, double value);
+// Display separators become "."; the text is not trimmed.
 QString DecimalSeparatorToDot(const QString& text);
+// Trimmed, "." becomes the display separator.
 QString DotToDecimalSeparator(const QString& text);
+// Storage text read and formatted for display.
 QString FormatFloatFromDB(const QString& pattern, const QString& text);
+// Digits and display separators, "-" first only; not empty after trimming.
 bool IsNumeric(const QString& text);
+
+namespace velmarond {
+
+// A whole decimal number in int range ([sign] digits, spaces around);
+// defaultValue for anything else.
+int StrToIntDef(const QString& text, int defaultValue);
+
+} // namespace velmarond

@@ -1,14 +1,371 @@
 #include "ui/frmMain.h"
 
-#include <QLabel>
+#include "app/cApp.h"
+#include "app/cLanguage.h"
+#include "app/cOptions.h"
+#include "app/cSqliteDB.h"
+#include "app/widgets/LanguageTranslator.h"
+#include "app/widgets/Messages.h"
+#include "app/widgets/cSupporter.h"
+#include "ui/MainPictures.h"
+#include "ui/frmLanguage.h"
+#include "ui/frmOptions.h"
+#include "ui/frmSplat.h"
 
-TVLMMain::TVLMMain(QWidget* parent)
-    : QMainWindow(parent)
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TVLMMain* VLMMain = nullptr;
+
+namespace {
+
+constexpr char kTagProperty[] = "formTag";
+
+cApp& App() { return *cApp::GetInstance(); }
+
+bool IsLanguageEntry(const QAction* action, const cLanguage& language)
 {
+    for (const TLanguage& entry : language.GetLanguages()) {
+        if (!entry.DisplayName.isEmpty() && entry.DisplayName == action->text())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+const std::vector<TVLMMain::ActionEntry>& TVLMMain::Actions()
+{
+    using namespace velmarond;
+    static const std::vector<ActionEntry> table = {
+        {&TVLMMain::actFileClose, "actFileClose", "main.file.close", ImgClose, QKeySequence(QKeySequence::Quit),
+         &TVLMMain::actFileCloseExecute, &TVLMMain::mnuFile},
+        {&TVLMMain::actOptions, "actOptions", "main.options.settings", ImgOptions, QKeySequence(),
+         &TVLMMain::actOptionsExecute, &TVLMMain::mnuExtras},
+        {&TVLMMain::actLanguageEdit, "actLanguageEdit", "mainmenu.languageedit", ImgLanguage, QKeySequence(),
+         &TVLMMain::actLanguageEditExecute, &TVLMMain::mnuExtras},
+        {&TVLMMain::actHelpPane, "actHelpPane", "main.help.pane", ImgHelp, QKeySequence(Qt::Key_F1),
+         &TVLMMain::actHelpPaneExecute, &TVLMMain::mnuHelp},
+    };
+    return table;
+}
+
+TVLMMain::TVLMMain(TFormSplat* splat, QWidget* parent)
+    : QMainWindow(parent), m_splat(splat)
+{
+    VLMMain = this;
     setObjectName(QStringLiteral("VLMMain"));
-    setWindowTitle(QStringLiteral("Velmarond"));
-    auto* label = new QLabel(QStringLiteral("Velmarond"), this);
-    label->setAlignment(Qt::AlignCenter);
-    setCentralWidget(label);
+    setWindowTitle(cApp::Title());
+    velmarond::FillMainImages(ImageList16x16Main);
+    velmarond::FillCraneTypeImages(ImageList32x16);
+    velmarond::FillSourceTypeImages(ImageList16x16Source);
+    setWindowIcon(QIcon(velmarond::ProductSymbol(32)));
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    pnlDBReadOnly = new QWidget(central);
+    pnlDBReadOnly->setObjectName(QStringLiteral("pnlDBReadOnly"));
+    pnlDBReadOnly->setAutoFillBackground(true);
+    QPalette red = pnlDBReadOnly->palette();
+    red.setColor(QPalette::Window, QColor(0xC0, 0x20, 0x20));
+    red.setColor(QPalette::WindowText, Qt::white);
+    pnlDBReadOnly->setPalette(red);
+    auto* notice = new QHBoxLayout(pnlDBReadOnly);
+    notice->setContentsMargins(6, 2, 6, 2);
+    lblDBReadOnly = new QLabel(pnlDBReadOnly);
+    lblDBReadOnly->setObjectName(QStringLiteral("lblDBReadOnly"));
+    QFont bold = lblDBReadOnly->font();
+    bold.setBold(true);
+    lblDBReadOnly->setFont(bold);
+    velmarond::SetLanguageKey(lblDBReadOnly, QStringLiteral("main.dbreadonly"));
+    notice->addWidget(lblDBReadOnly);
+    pnlDBReadOnly->hide();
+    layout->addWidget(pnlDBReadOnly);
+    MDIArea = new QMdiArea(central);
+    MDIArea->setObjectName(QStringLiteral("MDIArea"));
+    MDIArea->setViewMode(QMdiArea::TabbedView);
+    MDIArea->setTabsClosable(true);
+    MDIArea->setTabsMovable(true);
+    MDIArea->setDocumentMode(true);
+    layout->addWidget(MDIArea, 1);
+    setCentralWidget(central);
+
+    ImageLogo = new QLabel(this);
+    ImageLogo->setObjectName(QStringLiteral("ImageLogo"));
+    ImageLogo->setPixmap(velmarond::ProductLogo(QSize(160, 40)));
+    ImageLogo->hide();
+    lblDatabase = new QLabel(this);
+    lblDatabase->setObjectName(QStringLiteral("lblDatabase"));
+    statusBar()->addWidget(lblDatabase, 1);
+
+    BuildMenus();
+    BuildActions();
+    Translate();
+    ShowDatabase();
+    if (m_splat) {
+        FillStartScreen();
+        setEnabled(false);
+    }
     resize(1024, 700);
+}
+
+TVLMMain::~TVLMMain()
+{
+    if (VLMMain == this)
+        VLMMain = nullptr;
+}
+
+void TVLMMain::BuildMenus()
+{
+    struct MenuEntry { QMenu* TVLMMain::*field; const char* name; const char* key; };
+    static const MenuEntry menus[] = {
+        {&TVLMMain::mnuFile, "mnuFile", "main.file"},
+        {&TVLMMain::mnuLanguage, "mnuLanguage", "main.language"},
+        {&TVLMMain::mnuExtras, "mnuExtras", "main.extras"},
+        {&TVLMMain::mnuHelp, "mnuHelp", "main.help"},
+    };
+    for (const MenuEntry& entry : menus) {
+        QMenu* menu = menuBar()->addMenu(QString());
+        menu->setObjectName(QString::fromLatin1(entry.name));
+        velmarond::SetLanguageKey(menu, QString::fromLatin1(entry.key));
+        this->*entry.field = menu;
+    }
+}
+
+void TVLMMain::BuildActions()
+{
+    for (const ActionEntry& entry : Actions()) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(entry.name));
+        velmarond::SetLanguageKey(action, QString::fromLatin1(entry.key));
+        if (entry.image >= 0)
+            action->setIcon(ImageList16x16Main.Icon(entry.image));
+        action->setShortcut(entry.shortcut);
+        const auto handler = entry.handler;
+        connect(action, &QAction::triggered, this, [this, handler]() { (this->*handler)(); });
+        (this->*entry.menu)->addAction(action);
+        this->*entry.field = action;
+    }
+    actHelpPane->setCheckable(true);
+}
+
+void TVLMMain::FillLanguageMenu()
+{
+    velmarond::FillLanguageMenu(*App().Language, mnuLanguage,
+                                [this](const QString& name) { mnuLanguageDummyClick(name); });
+}
+
+void TVLMMain::FillStartScreen()
+{
+    const cLanguage& language = *App().Language;
+    for (QAction* entry : mnuLanguage->actions()) {
+        if (!IsLanguageEntry(entry, language))
+            continue;
+        auto* button = new QToolButton(m_splat->ToolBarMain);
+        button->setText(entry->text());
+        button->setIcon(entry->icon());
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setFixedSize(80, 30);
+        button->setToolTip(entry->text());
+        const QString name = entry->text();
+        connect(button, &QToolButton::clicked, this, [this, name]() { mnuLanguageDummyClick(name); });
+        m_splat->ToolBarMain->addWidget(button);
+    }
+    m_splat->SetMainWindow(this);
+    m_splat->Translate();
+    if (App().GetUnit() == 1)
+        m_splat->rbImperial->setChecked(true);
+    else
+        m_splat->rbMetric->setChecked(true);
+}
+
+void TVLMMain::Translate()
+{
+    velmarond::TranslateTree(*App().Language, this);
+    FillLanguageMenu();
+    ShowDatabase();
+}
+
+void TVLMMain::mnuLanguageDummyClick(const QString& displayName)
+{
+    if (displayName.isEmpty())
+        return;
+    cLanguage& language = *App().Language;
+    const QString previous = language.GetCurrentLanguage().DisplayName;
+    if (!language.SetLanguage(displayName)) {
+        const QString error = language.GetErrorText();
+        language.SetLanguage(previous);
+        MsgError(error);
+        return;
+    }
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        QEvent event(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(window, &event);
+    }
+    if (cSupporter* supporter = App().Supporter) {
+        supporter->Reload = true;
+        supporter->Refresh();
+    }
+}
+
+void TVLMMain::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Translate();
+    QMainWindow::changeEvent(event);
+}
+
+void TVLMMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    if (m_splat) {
+        m_splat->btnAccept->setEnabled(true);
+        m_splat->btnDecline->setEnabled(true);
+    }
+}
+
+void TVLMMain::closeEvent(QCloseEvent* event)
+{
+    MDIArea->closeAllSubWindows();
+    for (QMdiSubWindow* window : MDIArea->subWindowList()) {
+        if (window->isVisible()) {
+            event->ignore();
+            return;
+        }
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void TVLMMain::OpenPlanFile(const QString& path)
+{
+    const QString file = QFileInfo(path).absoluteFilePath();
+    if (!m_pendingFiles.contains(file))
+        m_pendingFiles << file;
+}
+
+void TVLMMain::WMCopyData(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return;
+    const QString extension = info.suffix().toLower();
+    if (extension == QLatin1String("plan"))
+        OpenPlanFile(path);
+    else if (extension == QLatin1String("kran") && !m_pendingFiles.contains(info.absoluteFilePath()))
+        m_pendingFiles << info.absoluteFilePath();
+}
+
+void TVLMMain::BringToFront()
+{
+    if (isMinimized())
+        showMaximized();
+    raise();
+    // While the start screen waits for the user, it keeps the front.
+    QWidget* front = m_splat && m_splat->isVisible() ? static_cast<QWidget*>(m_splat) : this;
+    front->raise();
+    front->activateWindow();
+}
+
+int TVLMMain::AddChildForm(QWidget* form)
+{
+    const int tag = m_nextTag++;
+    form->setProperty(kTagProperty, tag);
+    QMdiSubWindow* window = MDIArea->addSubWindow(form);
+    window->setProperty(kTagProperty, tag);
+    // The tab shows the child's caption, in every language.
+    window->setWindowTitle(form->windowTitle());
+    connect(form, &QWidget::windowTitleChanged, window, &QWidget::setWindowTitle);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->showMaximized();
+    return tag;
+}
+
+QMdiSubWindow* TVLMMain::SubWindowOf(int tag) const
+{
+    for (QMdiSubWindow* window : MDIArea->subWindowList()) {
+        if (window->property(kTagProperty).toInt() == tag)
+            return window;
+    }
+    return nullptr;
+}
+
+QWidget* TVLMMain::ChildFormOf(int tag) const
+{
+    QMdiSubWindow* window = SubWindowOf(tag);
+    return window ? window->widget() : nullptr;
+}
+
+void TVLMMain::ActivatePageOfForm(int tag)
+{
+    if (QMdiSubWindow* window = SubWindowOf(tag))
+        MDIArea->setActiveSubWindow(window);
+}
+
+void TVLMMain::ClosePageOfForm(int tag)
+{
+    while (QMdiSubWindow* window = SubWindowOf(tag)) {
+        MDIArea->removeSubWindow(window);
+        window->deleteLater();
+    }
+}
+
+void TVLMMain::ShowDatabase()
+{
+    cApp& app = App();
+    if (!app.Database->IsOpen()) {
+        lblDatabase->setText(app.Language->GetText(QStringLiteral("main.nodatabase")));
+        return;
+    }
+    lblDatabase->setText(app.Language->GetText(QStringLiteral("main.database")) + QLatin1Char(' ')
+                         + TFormSplat::DatabaseFileFor(app.GetUnit()) + QStringLiteral(" (")
+                         + app.GetUnitSystemName(app.GetDatabaseUnit()) + QLatin1Char(')'));
+}
+
+void TVLMMain::actFileCloseExecute()
+{
+    close();
+}
+
+void TVLMMain::actOptionsExecute()
+{
+    // Plan windows and the welcome page, which follow the options, come later.
+    TFormOptions::Execute(*App().Options, 0);
+}
+
+void TVLMMain::actLanguageEditExecute()
+{
+    for (QMdiSubWindow* window : MDIArea->subWindowList()) {
+        if (qobject_cast<TFormLanguage*>(window->widget())) {
+            MDIArea->setActiveSubWindow(window);
+            return;
+        }
+    }
+    AddChildForm(new TFormLanguage);
+}
+
+void TVLMMain::actHelpPaneExecute()
+{
+    cSupporter* supporter = App().Supporter;
+    if (!supporter)
+        return;
+    supporter->SetVisible(!supporter->GetVisible());
+    actHelpPane->setChecked(supporter->GetVisible());
 }

@@ -1,0 +1,242 @@
+// The load chart of a configuration, on a copy of the sample database with
+// two synthetic charts added here:
+//  - loading a 3,000-point chart (60 rows x 49 columns and the radius
+//    cells) against a bare sqlite3_step loop reading the same rows as text
+//    (counter "ratio") and as typed values (counter "ratio_typed");
+//  - one look-up with automatic telescoping on a 40 x 60 chart (40 columns,
+//    two telescoping states per boom length, 60 radii), in nanoseconds.
+#include <benchmark/benchmark.h>
+
+#include "app/cOptions.h"
+#include "app/cPropertyList.h"
+#include "app/cSqliteDB.h"
+#include "crane/boom/cKranBoom.h"
+#include "crane/boom/cKranChart.h"
+#include "crane/core/cKran.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kLoadChart = 1001;
+constexpr int kUpdateChart = 1002;
+constexpr int kRows = 60;
+
+constexpr const char* kPointsSql =
+    "SELECT DISTINCT cellx, celly, auslegerlaenge, ausladung, traglast, stuetzkraft, sonstiges"
+    " FROM kranlastdaten WHERE idkranlast=? ORDER BY id;";
+
+double Seconds(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double>(to - from).count();
+}
+
+double Radius(int row)
+{
+    return 3.0 + row;
+}
+
+// Column c of a chart: states in pairs share one boom length.
+double ColumnLength(int column, int statesPerLength)
+{
+    return 10.0 + 1.5 * ((column - 1) / statesPerLength);
+}
+
+void AddChart(cSqliteDB& db, int id, int columns, int statesPerLength)
+{
+    db.Exec(QStringLiteral("INSERT INTO kranlast(id, idkran, auslegertyp, ballast, sonstiges)"
+                           " VALUES (?, 1, 0, 12, 'otlu=kN;');"),
+            {id});
+    for (int c = 1; c <= columns; ++c) {
+        db.Exec(QStringLiteral("INSERT INTO teleskopzustand(idkranlast, cellx, auslegerlaenge, zustand, sonstiges)"
+                               " VALUES (?, ?, ?, ?, 'wind=9.0;');"),
+                {id, c, ColumnLength(c, statesPerLength), QStringLiteral("%1;%1;0;0").arg(c)});
+    }
+    for (int y = 1; y <= kRows; ++y) {
+        db.Exec(QStringLiteral("INSERT INTO kranlastdaten(idkranlast, cellx, celly, ausladung, sonstiges)"
+                               " VALUES (?, 0, ?, ?, ' ');"),
+                {id, y, Radius(y)});
+        for (int c = 1; c <= columns; ++c) {
+            const double load = 200.0 / (Radius(y) + 1.0) * (1.0 - 0.004 * c);
+            db.Exec(QStringLiteral("INSERT INTO kranlastdaten(idkranlast, cellx, celly, traglast, stuetzkraft,"
+                                   " auslegerlaenge, ausladung) VALUES (?, ?, ?, ?, ?, ?, ?);"),
+                    {id, c, y, load, 150.0 + 1.2 * load * Radius(y), ColumnLength(c, statesPerLength),
+                     Radius(y)});
+        }
+    }
+}
+
+// The sample database with both charts, built once in a temporary folder.
+class BenchDatabase
+{
+public:
+    static const BenchDatabase& Get()
+    {
+        static const BenchDatabase database;
+        return database;
+    }
+    QString Path() const { return m_path; }
+    bool Valid() const { return m_valid; }
+
+private:
+    BenchDatabase() : m_path(m_dir.filePath(QStringLiteral("chart.dat")))
+    {
+        const QString sample =
+            QDir(QStringLiteral(VELMAROND_BENCH_SHARE_DIR)).filePath(QStringLiteral("Velmarond.dat"));
+        if (!QFile::copy(sample, m_path))
+            return;
+        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+        cSqliteDB db;
+        if (!db.Open(m_path))
+            return;
+        m_valid = db.Transaction([&db] {
+            AddChart(db, kLoadChart, 49, 1);
+            AddChart(db, kUpdateChart, 40, 2);
+            return true;
+        });
+    }
+
+    QTemporaryDir m_dir;
+    QString m_path;
+    bool m_valid = false;
+};
+
+class RawStatement
+{
+public:
+    RawStatement(sqlite3* db, int id)
+    {
+        sqlite3_prepare_v2(db, kPointsSql, -1, &m_statement, nullptr);
+        sqlite3_bind_int(m_statement, 1, id);
+    }
+    ~RawStatement() { sqlite3_finalize(m_statement); }
+    RawStatement(const RawStatement&) = delete;
+    RawStatement& operator=(const RawStatement&) = delete;
+    sqlite3_stmt* get() const { return m_statement; }
+
+private:
+    sqlite3_stmt* m_statement = nullptr;
+};
+
+size_t BareTextLoop(sqlite3* db, int id)
+{
+    RawStatement query(db, id);
+    size_t rows = 0;
+    while (sqlite3_step(query.get()) == SQLITE_ROW) {
+        for (int i = 0; i < 7; ++i) {
+            benchmark::DoNotOptimize(sqlite3_column_text(query.get(), i));
+            benchmark::DoNotOptimize(sqlite3_column_bytes(query.get(), i));
+        }
+        ++rows;
+    }
+    return rows;
+}
+
+size_t BareTypedLoop(sqlite3* db, int id)
+{
+    RawStatement query(db, id);
+    size_t rows = 0;
+    while (sqlite3_step(query.get()) == SQLITE_ROW) {
+        benchmark::DoNotOptimize(sqlite3_column_int(query.get(), 0));
+        benchmark::DoNotOptimize(sqlite3_column_int(query.get(), 1));
+        for (int i = 2; i < 6; ++i)
+            benchmark::DoNotOptimize(sqlite3_column_double(query.get(), i));
+        benchmark::DoNotOptimize(sqlite3_column_text(query.get(), 6));
+        ++rows;
+    }
+    return rows;
+}
+
+sqlite3* OpenRaw(const QString& path)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    return db;
+}
+
+// A crane on the benchmark database, its chart on main boom charts.
+struct BenchCrane
+{
+    cSqliteDB db;
+    cPropertyList config;
+    cOptions options{&config};
+    cKran crane{nullptr, options};
+    cKranChart& chart = *crane.GetChart();
+};
+
+std::unique_ptr<BenchCrane> OpenOrSkip(benchmark::State& state)
+{
+    const BenchDatabase& database = BenchDatabase::Get();
+    auto bench = std::make_unique<BenchCrane>();
+    if (!database.Valid() || !bench->db.Open(database.Path())) {
+        state.SkipWithError("benchmark database not built");
+        return nullptr;
+    }
+    bench->chart.SetBoomType(0);
+    return bench;
+}
+
+void BM_ChartLoadAgainstBareStep(benchmark::State& state)
+{
+    const std::unique_ptr<BenchCrane> bench = OpenOrSkip(state);
+    if (!bench)
+        return;
+    cKranChart& chart = bench->chart;
+    sqlite3* raw = OpenRaw(BenchDatabase::Get().Path());
+    BareTextLoop(raw, kLoadChart);  // warm the page cache for both sides
+    double ours = 0.0;
+    double text = 0.0;
+    double typed = 0.0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        chart.Load(bench->db, kLoadChart);
+        const auto t1 = Clock::now();
+        const size_t rows = BareTextLoop(raw, kLoadChart);
+        const auto t2 = Clock::now();
+        benchmark::DoNotOptimize(BareTypedLoop(raw, kLoadChart));
+        const auto t3 = Clock::now();
+        if (chart.GetLoads().size() != 3000 || rows != 3000) {
+            state.SkipWithError("the chart does not hold 3,000 points");
+            break;
+        }
+        ours += Seconds(t0, t1);
+        text += Seconds(t1, t2);
+        typed += Seconds(t2, t3);
+    }
+    sqlite3_close(raw);
+    state.counters["ratio"] = text > 0.0 ? ours / text : 0.0;
+    state.counters["ratio_typed"] = typed > 0.0 ? ours / typed : 0.0;
+}
+BENCHMARK(BM_ChartLoadAgainstBareStep)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+void BM_ChartUpdateWithAutomaticTelescoping(benchmark::State& state)
+{
+    const std::unique_ptr<BenchCrane> bench = OpenOrSkip(state);
+    if (!bench)
+        return;
+    cKranChart& chart = bench->chart;
+    cKranBoom& boom = *bench->crane.GetBoom();
+    boom.SetMainLength(QStringLiteral("25"), false);  // columns 21 and 22
+    chart.Load(bench->db, kUpdateChart);
+    int step = 0;
+    for (auto _ : state) {
+        // Radii between the chart's rows, so that every look-up interpolates.
+        boom.SetRadius(10.25 + (step++ % 40));
+        chart.Update();
+        benchmark::DoNotOptimize(chart.GetLoad());
+    }
+    if (chart.GetTelescopeCellX() != 21 || chart.GetLoad() <= 0.0)
+        state.SkipWithError("the look-up did not pick the better column");
+}
+BENCHMARK(BM_ChartUpdateWithAutomaticTelescoping)->Unit(benchmark::kNanosecond);
+
+} // namespace

@@ -1,0 +1,288 @@
+// Crane database access against bare SQLite on a synthetic catalogue built
+// here once (2,000 cranes x 20 charts x 300 cells, one transaction, prepared
+// inserts) with the tables and indexes of the shipped crane database.
+//  - CanLiftAtRadius for every crane against one aggregate query that
+//    answers the same question for all cranes at once (counter "ratio");
+//  - cSqliteDB materialising 100,000 rows against a bare sqlite3_step loop
+//    reading the same values as text (counter "ratio");
+//  - opening the catalogue, structure check included, against a bare open
+//    and a first read (counters in milliseconds).
+#include <benchmark/benchmark.h>
+
+#include "app/NumberText.h"
+#include "app/cSqliteDB.h"
+#include "crane/core/cKran.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <memory>
+#include <set>
+
+namespace {
+
+constexpr int kCranes = 2000;
+constexpr int kChartsPerCrane = 20;
+constexpr int kRowsPerChart = 15;    // 14 radii and the reach row
+constexpr int kColumnsPerRow = 19;   // plus the radius cell: 300 cells a chart
+constexpr int kMaterialisedRows = 100000;
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double>(to - from).count();
+}
+
+class Statement
+{
+public:
+    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &m_statement, nullptr); }
+    ~Statement() { sqlite3_finalize(m_statement); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    sqlite3_stmt* get() const { return m_statement; }
+
+    void Insert(std::initializer_list<double> values)
+    {
+        int i = 1;
+        for (const double v : values)
+            sqlite3_bind_double(m_statement, i++, v);
+        sqlite3_step(m_statement);
+        sqlite3_reset(m_statement);
+    }
+
+private:
+    sqlite3_stmt* m_statement = nullptr;
+};
+
+// Tables first, indexes after the rows: the bulk load then sorts each index
+// once instead of growing it row by row.
+bool CopySchema(sqlite3* target, bool indexes)
+{
+    cSqliteDB sample;
+    if (!sample.Open(QDir(QStringLiteral(VELMAROND_BENCH_SHARE_DIR)).filePath(QStringLiteral("Velmarond.dat"))))
+        return false;
+    const sqlite_result rows = sample.Query(QStringLiteral("SELECT sql FROM sqlite_schema WHERE sql IS NOT NULL AND type=?;"),
+                                            {indexes ? QStringLiteral("index") : QStringLiteral("table")});
+    for (const sqlite_fields& row : rows) {
+        if (sqlite3_exec(target, row.value(u"sql").toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            return false;
+    }
+    return !rows.empty();
+}
+
+void FillCatalogue(sqlite3* db)
+{
+    Statement crane(db, "INSERT INTO kran(id, tragfaehigkeit, bezeichnung) VALUES (?, ?, 'synthetic');");
+    Statement chart(db, "INSERT INTO kranlast(id, idkran, auslegertyp, ballast, abstuetzbasis) VALUES (?, ?, 0, ?, 7.2);");
+    Statement cell(db, "INSERT INTO kranlastdaten(idkranlast, cellx, celly, traglast, stuetzkraft, auslegerlaenge,"
+                       " ausladung, sonstiges) VALUES (?, ?, ?, ?, ?, ?, ?, '');");
+    sqlite3_exec(db, "BEGIN;", nullptr, nullptr, nullptr);
+    for (int k = 1; k <= kCranes; ++k) {
+        const double capacity = 10.0 + (k % 50) * 10.0;
+        crane.Insert({double(k), capacity});
+        for (int c = 0; c < kChartsPerCrane; ++c) {
+            const int chartId = (k - 1) * kChartsPerCrane + c + 1;
+            chart.Insert({double(chartId), double(k), double(c)});
+            for (int y = 1; y <= kRowsPerChart; ++y) {
+                const double radius = y == kRowsPerChart ? 1000.0 : 3.0 + 2.0 * (y - 1);
+                cell.Insert({double(chartId), 0, double(y), 0, 0, 0, radius});
+                for (int x = 1; x <= kColumnsPerRow; ++x) {
+                    const double length = 10.0 + 3.0 * x;
+                    const double load = capacity * (1.0 - 0.02 * x - 0.01 * c) * 8.0 / (std::min(radius, 40.0) + 5.0);
+                    cell.Insert({double(chartId), double(x), double(y), load, 150.0 + load, length, radius});
+                }
+            }
+        }
+    }
+    sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
+}
+
+class Catalogue
+{
+public:
+    static const Catalogue& Get()
+    {
+        static const Catalogue catalogue;
+        return catalogue;
+    }
+    static const Catalogue* OrSkip(benchmark::State& state)
+    {
+        if (Get().m_valid)
+            return &Get();
+        state.SkipWithError("synthetic catalogue not built");
+        return nullptr;
+    }
+    QString Path() const { return m_path; }
+
+private:
+    Catalogue()
+        : m_path(m_dir.filePath(QStringLiteral("catalogue.dat")))
+    {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(QFile::encodeName(m_path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                            nullptr)
+            == SQLITE_OK) {
+            sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;", nullptr, nullptr, nullptr);
+            if (CopySchema(db, false)) {
+                FillCatalogue(db);
+                m_valid = CopySchema(db, true);
+            }
+        }
+        sqlite3_close(db);
+    }
+
+    QTemporaryDir m_dir;
+    QString m_path;
+    bool m_valid = false;
+};
+
+sqlite3* OpenRaw(const QString& path)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    return db;
+}
+
+std::set<int> CranesThatCanLift(sqlite3* db, double load, double radius)
+{
+    Statement query(db, "SELECT DISTINCT kranlast.idkran FROM kranlastdaten"
+                        " JOIN kranlast ON kranlastdaten.idkranlast = kranlast.id"
+                        " WHERE kranlastdaten.traglast >= ? AND kranlastdaten.ausladung >= ?"
+                        " AND kranlastdaten.ausladung <> 1000;");
+    sqlite3_bind_double(query.get(), 1, load);
+    sqlite3_bind_double(query.get(), 2, radius);
+    std::set<int> cranes;
+    while (sqlite3_step(query.get()) == SQLITE_ROW)
+        cranes.insert(sqlite3_column_int(query.get(), 0));
+    return cranes;
+}
+
+// Arguments: load and radius of the question. 120 t at 12 m: about half of
+// the cranes can; 5000 t: none can, so every cell of every crane is read.
+void BM_CanLiftAtRadiusAgainstAggregate(benchmark::State& state)
+{
+    const Catalogue* catalogue = Catalogue::OrSkip(state);
+    if (!catalogue)
+        return;
+    const double load = double(state.range(0));
+    const double radius = double(state.range(1));
+    const QString loadText = FloatToStrDot(load);
+    const QString radiusText = FloatToStrDot(radius);
+    cSqliteDB db;
+    db.Open(catalogue->Path());
+    sqlite3* raw = OpenRaw(catalogue->Path());
+    double ours = 0.0;
+    double bare = 0.0;
+    size_t cranes = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        std::set<int> lifting;
+        for (int k = 1; k <= kCranes; ++k) {
+            if (cKran::CanLiftAtRadius(db, k, loadText, radiusText))
+                lifting.insert(k);
+        }
+        const auto t1 = Clock::now();
+        const std::set<int> expected = CranesThatCanLift(raw, load, radius);
+        const auto t2 = Clock::now();
+        if (lifting != expected) {
+            state.SkipWithError("CanLiftAtRadius and the aggregate query disagree");
+            break;
+        }
+        ours += Seconds(t0, t1);
+        bare += Seconds(t1, t2);
+        cranes = lifting.size();
+    }
+    sqlite3_close(raw);
+    state.counters["ratio"] = bare > 0.0 ? ours / bare : 0.0;
+    state.counters["cranes_lifting"] = double(cranes);
+}
+BENCHMARK(BM_CanLiftAtRadiusAgainstAggregate)
+    ->Args({120, 12})
+    ->Args({5000, 12})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+constexpr const char* kMaterialiseSql =
+    "SELECT cellx, celly, traglast, stuetzkraft, auslegerlaenge, ausladung, sonstiges FROM kranlastdaten WHERE id <= 100000;";
+
+size_t BareStepLoop(sqlite3* db)
+{
+    Statement query(db, kMaterialiseSql);
+    const int columns = sqlite3_column_count(query.get());
+    size_t bytes = 0;
+    while (sqlite3_step(query.get()) == SQLITE_ROW) {
+        for (int i = 0; i < columns; ++i) {
+            benchmark::DoNotOptimize(sqlite3_column_text(query.get(), i));
+            bytes += size_t(sqlite3_column_bytes(query.get(), i));
+        }
+    }
+    return bytes;
+}
+
+void BM_MaterialiseAgainstBareStep(benchmark::State& state)
+{
+    const Catalogue* catalogue = Catalogue::OrSkip(state);
+    if (!catalogue)
+        return;
+    cSqliteDB db;
+    db.Open(catalogue->Path());
+    sqlite3* raw = OpenRaw(catalogue->Path());
+    BareStepLoop(raw); // warm the page cache for both sides
+    double ours = 0.0;
+    double bare = 0.0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        const sqlite_result rows = db.Query(QString::fromLatin1(kMaterialiseSql));
+        const auto t1 = Clock::now();
+        benchmark::DoNotOptimize(BareStepLoop(raw));
+        const auto t2 = Clock::now();
+        if (rows.size() != size_t(kMaterialisedRows)) {
+            state.SkipWithError("wrong row count");
+            break;
+        }
+        ours += Seconds(t0, t1);
+        bare += Seconds(t1, t2);
+    }
+    sqlite3_close(raw);
+    state.counters["ratio"] = bare > 0.0 ? ours / bare : 0.0;
+}
+BENCHMARK(BM_MaterialiseAgainstBareStep)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// What the structure check costs at start-up on a catalogue of this size.
+void BM_OpenWithStructureCheck(benchmark::State& state)
+{
+    const Catalogue* catalogue = Catalogue::OrSkip(state);
+    if (!catalogue)
+        return;
+    double ours = 0.0;
+    double bare = 0.0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        {
+            cSqliteDB db;
+            if (!db.Open(catalogue->Path()) || db.IntegrityFailed()) {
+                state.SkipWithError("catalogue did not open cleanly");
+                break;
+            }
+        }
+        const auto t1 = Clock::now();
+        sqlite3* raw = OpenRaw(catalogue->Path());
+        sqlite3_exec(raw, "SELECT count(*) FROM kran;", nullptr, nullptr, nullptr);
+        sqlite3_close(raw);
+        const auto t2 = Clock::now();
+        ours += Seconds(t0, t1);
+        bare += Seconds(t1, t2);
+    }
+    const double n = double(state.iterations());
+    state.counters["open_ms"] = n > 0 ? 1000.0 * ours / n : 0.0;
+    state.counters["bare_open_ms"] = n > 0 ? 1000.0 * bare / n : 0.0;
+}
+BENCHMARK(BM_OpenWithStructureCheck)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

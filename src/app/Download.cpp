@@ -1,0 +1,84 @@
+#include "app/Download.h"
+
+#include "platform/SafeSave.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <memory>
+
+namespace velmarond {
+
+namespace {
+
+constexpr int kCancelPollMs = 50;
+
+bool IsWebUrl(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty()
+        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+QNetworkRequest MakeRequest(const QUrl& url, const DownloadLimits& limits)
+{
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(limits.maxRedirects);
+    request.setTransferTimeout(limits.transferTimeoutMs);
+    request.setHeader(QNetworkRequest::UserAgentHeader, QCoreApplication::applicationName());
+    return request;
+}
+
+} // namespace
+
+bool DownloadData(const QUrl& url, QByteArray& data, const DownloadLimits& limits)
+{
+    data.clear();
+    if (!IsWebUrl(url))
+        return false;
+    QNetworkAccessManager manager;
+    std::unique_ptr<QNetworkReply> reply(manager.get(MakeRequest(url, limits)));
+    QEventLoop loop;
+    bool tooLarge = false;
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64) {
+        if (received > limits.maxBytes && !tooLarge) {
+            tooLarge = true;
+            reply->abort();
+        }
+    });
+    QTimer total;
+    total.setSingleShot(true);
+    QObject::connect(&total, &QTimer::timeout, reply.get(), &QNetworkReply::abort);
+    total.start(limits.totalTimeoutMs);
+    QTimer cancelPoll;
+    if (limits.cancel) {
+        QObject::connect(&cancelPoll, &QTimer::timeout, reply.get(), [&]() {
+            if (limits.cancel->load())
+                reply->abort();
+        });
+        cancelPoll.start(kCancelPollMs);
+    }
+    if (!reply->isFinished())
+        loop.exec();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (tooLarge || reply->error() != QNetworkReply::NoError || status != 200)
+        return false;
+    data = reply->readAll();
+    return true;
+}
+
+} // namespace velmarond
+
+bool DownloadFile(const QString& url, const QString& localPath)
+{
+    QByteArray data;
+    if (!velmarond::DownloadData(QUrl(url), data))
+        return false;
+    return velmarond::SafeSaveFile(localPath, data);
+}

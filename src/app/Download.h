@@ -1,0 +1,29 @@
+#pragma once
+// Fetching a resource over HTTP(S). Runs its own event loop, so it may be
+// called on any thread that has none running (the update check's worker).
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+#include <atomic>
+
+namespace velmarond {
+
+struct DownloadLimits
+{
+    int transferTimeoutMs = 20000;   // no data for this long ends the transfer
+    int totalTimeoutMs = 120000;     // the whole transfer, however slowly it trickles
+    int maxRedirects = 5;
+    qint64 maxBytes = 64 * 1024 * 1024;
+    const std::atomic<bool>* cancel = nullptr;  // set by another thread to give up
+};
+
+// The body of an http or https URL. True only when the final answer, after
+// following redirects (never from https to http), has status 200 and arrived
+// whole within the limits; data is empty otherwise.
+bool DownloadData(const QUrl& url, QByteArray& data, const DownloadLimits& limits = {});
+
+} // namespace velmarond
+
+// The resource written to localPath through the safe-save helper; the file is
+// touched only when the download succeeded.
+bool DownloadFile(const QString& url, const QString& localPath);

@@ -1,0 +1,49 @@
+#pragma once
+// The folders that hold the system's data, and small file-name and text
+// helpers.
+//
+// Special folders keep the shell's numbers, which callers pass:
+//   5  the user's documents                (DocumentsLocation)
+//   26 per-user application data           (GenericDataLocation/<organisation>)
+//   35 application data of all users       (<prefix>/share)
+//   38 the program files folder            (<prefix>)
+// <prefix> is the folder above the program's own, so an installation and the
+// build tree (build/bin/velmarond) are found alike. The folder of one
+// application below 26 is the title as given, which makes it AppDataLocation
+// for the application's own title; below 35 it is the title in lower case,
+// the name the installation uses (<prefix>/share/velmarond).
+#include <QString>
+#include <QStringList>
+
+constexpr int CSIDL_PERSONAL = 5;
+constexpr int CSIDL_APPDATA = 26;
+constexpr int CSIDL_COMMON_APPDATA = 35;
+constexpr int CSIDL_PROGRAM_FILES = 38;
+
+// True when the platform names the folder; it need not be on disk yet.
+bool SpecialFolderExists(int csidl);
+// The path without a trailing separator; false when the folder is unknown.
+bool GetSpecialFolderPath(QString& path, int csidl);
+
+// These three end with "/" unless empty. The two data folders are created
+// with all missing parents.
+QString GetUserAppDataFolder(const QString& name);
+QString GetCommonAppDataFolder(const QString& name);
+QString GetProgramFilesFolder();
+
+// "TEMP" unchanged when set, else the platform's temporary folder.
+QString GetTempFolder();
+
+// A new GUID in registry form: {XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}, upper case.
+QString NewGuidString();
+
+// A title made usable as one file name inside a folder.
+QString MakeValidFileName(const QString& text);
+
+// The names of the plain files matching folder + "*." + extension, sorted
+// case-insensitively. The folder text must end with "/".
+void FindFiles(const QString& folder, const QString& extension, QStringList& list);
+
+// The text between the first start tag and the first end tag; empty when a
+// tag is missing or the end tag comes first.
+QString TextBetween(const QString& text, const QString& start, const QString& end);

@@ -1,0 +1,125 @@
+#pragma once
+// The application object: the data folders, the configuration and the
+// services every part of the system reaches through cApp::GetInstance().
+// It creates its members in a fixed order and deletes them in another, and
+// saves the configuration last, so what members write while they go
+// (the current language) reaches the file.
+//
+// The help pane controller, the command-link dispatcher and the picture
+// store belong to the windows and the site drawing; they are built by the
+// factories those layers register (SetMemberFactories) at their place in the
+// order, and stay null without one. GDI+ start-up has no counterpart here.
+#include "app/cAppMember.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class cAction;
+class cImageStorage;
+class cLanguage;
+class cLastOpenFiles;
+class cOptions;
+class cPropertyList;
+class cSkin;
+class cSqliteDB;
+class cSupporter;
+class TVerInfo;
+
+class cApp
+{
+public:
+    // Where the folders are. Empty texts are taken from the platform.
+    struct Setup
+    {
+        QString userDataFolder;      // with a trailing "/"
+        QString commonDataFolder;    // with a trailing "/"
+        QString programFile;         // full path of the program
+        QString programFilesFolder;  // with a trailing "/"
+        QString systemLanguage;      // language code standing for the user's language
+    };
+
+    // A factory builds one late member over the half-built application and
+    // sets the matching typed pointer (Supporter, Action, ImageStorage); the
+    // returned object is deleted at that member's place in the order.
+    using MemberFactory = std::function<std::unique_ptr<cAppMember>(cApp& app)>;
+    struct MemberFactories
+    {
+        MemberFactory supporter;
+        MemberFactory action;
+        MemberFactory imageStorage;
+    };
+    static void SetMemberFactories(const MemberFactories& factories);
+
+    // Called at shut-down when the configuration could not be saved, with
+    // the translated "msg.savefail" text (taken while the language still
+    // exists); the window layer shows it.
+    using SaveFailedHandler = std::function<void(const QString& message)>;
+    static void SetConfigSaveFailedHandler(SaveFailedHandler handler);
+
+    // The singleton, built from the platform's folders on the first call.
+    static cApp* GetInstance();
+    static bool HasInstance();
+    // Builds the singleton from explicit folders; an existing one is freed first.
+    static cApp* CreateInstance(const Setup& setup);
+    static void FreeInstance();
+
+    ~cApp();
+    cApp(const cApp&) = delete;
+    cApp& operator=(const cApp&) = delete;
+
+    static QString Title();
+
+    // 0 metric, 1 imperial: the start screen's choice ("app.unit"); a missing
+    // key is stored as 0.
+    int GetUnit();
+    void SetUnit(int unit);
+    // The unit the open crane database stores its values in; 0 without one.
+    // Read again whenever another file was opened or a row written.
+    int GetDatabaseUnit();
+    QString GetUnitSystemName(int unit) const;
+    QString GetLengthUnitText();
+    QString GetWeightUnitText();
+    QString GetAreaUnitText();
+    // 3.28084 when the unit system ("app.unit") is imperial, else 1: fixed
+    // sizes given in metres are multiplied by it.
+    double GetLengthFactor();
+    static double MetersToFeet(double meters);
+    static double FeetToMeters(double feet);
+    static double TonsToPounds(double tons);
+    static double PoundsToTons(double pounds);
+
+    // Closes the connection and opens DatabaseFolder + fileName.
+    bool OpenDatabase(const QString& fileName);
+
+    // True when the configuration file existed but could not be read; it is
+    // then left as it is at the end.
+    bool ConfigLoadFailed() const { return m_configLoadFailed; }
+
+    QString CommonDataFolder;
+    QString UserDataFolder;
+    QString ConfigFile;
+    QString DatabaseFolder;
+    std::unique_ptr<cLanguage> Language;
+    std::unique_ptr<TVerInfo> VersionInfo;
+    std::unique_ptr<cSqliteDB> Database;
+    std::unique_ptr<cOptions> Options;
+    std::unique_ptr<cSkin> Skin;
+    std::unique_ptr<cPropertyList> Config;
+    cSupporter* Supporter = nullptr;
+    std::unique_ptr<cLastOpenFiles> LastOpenFiles;
+    cAction* Action = nullptr;
+    cImageStorage* ImageStorage = nullptr;
+
+private:
+    explicit cApp(const Setup& setup);
+    void ResolveDatabaseFolder(const Setup& setup);
+
+    std::unique_ptr<cAppMember> m_supporter;
+    std::unique_ptr<cAppMember> m_action;
+    std::unique_ptr<cAppMember> m_imageStorage;
+    bool m_configLoadFailed = false;
+    std::optional<quint64> m_databaseUnitStamp;
+    int m_databaseUnit = 0;
+};

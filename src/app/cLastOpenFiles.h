@@ -1,0 +1,59 @@
+#pragma once
+// The list of recently saved plans, newest first, kept in a file of the user
+// data folder. One entry is the plan's path and eight project fields joined
+// by "||". The recent-file menu and the welcome page's list show it; they
+// follow changes through the OnChanged callback.
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+class cLastOpenFiles
+{
+public:
+    enum Field { Path, Name, Customer, Contact, Street, Town, Country, Number, Service, FieldCount };
+    using Fields = std::array<QString, FieldCount>;
+
+    // Loads the file when it exists.
+    explicit cLastOpenFiles(const QString& fileName);
+    // Saves the list.
+    ~cLastOpenFiles();
+    cLastOpenFiles(const cLastOpenFiles&) = delete;
+    cLastOpenFiles& operator=(const cLastOpenFiles&) = delete;
+
+    QString GetFileName() const { return m_fileName; }
+    // UTF-16 little-endian with its mark, one entry per line, each ended by
+    // CR LF. False (the old file kept) when it cannot be written. A file that
+    // could not be read at start is not replaced until the list changes.
+    bool SaveToFile();
+
+    // Puts the plan at the top, replacing its earlier entry. "||" and line
+    // breaks cannot stand inside a field: they are taken out first.
+    void Add(const QString& path, const QString& name, const QString& customer, const QString& contact,
+             const QString& street, const QString& town, const QString& country, const QString& number,
+             const QString& service);
+    void Remove(const QString& path);
+    void DeleteNotExistsFiles();
+
+    int Count() const { return static_cast<int>(m_lines.size()); }
+    QString GetLine(int index) const { return m_lines.value(index); }
+    QStringList GetLines() const { return m_lines; }
+
+    static void SplitLine(const QString& line, QString& path, QString& name, QString& customer,
+                          QString& contact, QString& street, QString& town, QString& country,
+                          QString& number, QString& service);
+    static Fields SplitFields(const QString& line);
+    // A field as it may stand in an entry.
+    static QString CleanField(const QString& value);
+
+    // Called after every change of the list.
+    std::function<void()> OnChanged;
+
+private:
+    int IndexOfPath(const QString& path) const;
+    void Changed();
+
+    QString m_fileName;
+    QStringList m_lines;
+    bool m_keepUnreadableFile = false;
+};

@@ -1,0 +1,264 @@
+#include "app/cOptions.h"
+
+#include "app/Folders.h"
+#include "app/cLanguage.h"
+#include "app/cPropertyList.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+using Kind = cOptions::Kind;
+using Key = cOptions::Key;
+
+// Every key cOptions handles, declared once.
+constexpr Key kSavePath{"app.savepath", Kind::Text, 0, 0};
+constexpr Key kDocumentFolder{"app.mydocumentfolder", Kind::Text, 0, 0};
+constexpr Key kUpdateIncludeBeta{"app.update.includebeta", Kind::YesNo, 0, 0};
+constexpr Key kUpdateServer{"app.update.server", Kind::Text, 0, 0};
+constexpr Key kCranePressureFactor{"crane.pressure.factor", Kind::Number, 0.65, 0.65};
+constexpr Key kFavoriteChassisColor{"color.default.favorite.chassis", Kind::Colour, 0xC0C0C0, 0xC0C0C0};
+constexpr Key kFavoriteSuperstructureColor{"color.default.favorite.superstructure", Kind::Colour, 0x808080, 0x808080};
+constexpr Key kFontSize{"font.size", Kind::Length, 1.0, 3.0};
+constexpr Key kMainBoomWidth{"mainboom.width", Kind::Length, 0.8, 2.6};
+constexpr Key kShortJibWidth{"shortjib.width", Kind::Length, 0.6, 1.8};
+constexpr Key kDrawingLineWidth{"drawing.line.width", Kind::Length, 0.05, 0.15};
+constexpr Key kRopeWidth{"rope.width", Kind::Length, 0.05, 0.15};
+constexpr Key kLoadWidth{"load.width", Kind::Length, 0.05, 0.15};
+constexpr Key kMoveRope{"move.rope", Kind::Length, 0.5, 1.5};
+constexpr Key kMoveAntiTwoBlockSwitch{"move.antitwoblockswitch", Kind::Length, 1.0, 3.0};
+constexpr Key kMoveMainBoomAngle{"move.mainboom.angle", Kind::Number, 1, 1};
+constexpr Key kMoveLuffingJibAngle{"move.luffingjib.angle", Kind::Number, 1, 1};
+constexpr Key kMoveChassisAngle{"move.chassis.angle", Kind::Number, 5, 5};
+constexpr Key kMoveSuperstructureAngle{"move.superstructure.angle", Kind::Number, 2, 2};
+constexpr Key kMoveLoadAngle{"move.load.angle", Kind::Number, 5, 5};
+constexpr Key kMainBoomColor{"color.mainboom", Kind::Colour, 0x0000FF, 0x0000FF};
+constexpr Key kMainBoomAddOnColor{"color.mainboom.addon", Kind::Colour, 0xFF0000, 0xFF0000};
+constexpr Key kExtensionColor{"color.extension", Kind::Colour, 0x808000, 0x808000};
+constexpr Key kRopeColor{"color.rope", Kind::Colour, 0x008080, 0x008080};
+constexpr Key kLoadLineColor{"color.load.line", Kind::Colour, 0x0000FF, 0x0000FF};
+constexpr Key kDrawingLineColor{"color.drawing.line", Kind::Colour, 0x000000, 0x000000};
+constexpr Key kTerrainLineColor{"color.terrain.line", Kind::Colour, 0x000080, 0x000080};
+constexpr Key kTerrainFillColor{"color.terrain.fill", Kind::Colour, 0x93EEFF, 0x93EEFF};
+constexpr Key kRiggingColor{"color.rigging", Kind::Colour, 0x808080, 0x808080};
+constexpr Key kShowMouseLine{"show.mouse.line", Kind::YesNo, 1, 1};
+constexpr Key kShowPanorama{"show.panorama", Kind::YesNo, 1, 1};
+constexpr Key kShowSuperstructureCircle{"show.superstructure.circle", Kind::YesNo, 1, 1};
+constexpr Key kShowRadiusCircle{"show.radius.circle", Kind::YesNo, 1, 1};
+constexpr Key kShowCoordArrow{"show.coordarrow", Kind::YesNo, 1, 1};
+constexpr Key kPrintShowDateTime{"print.showdatetime", Kind::YesNo, 1, 1};
+constexpr Key kPrintShowDocumentName{"print.showdocumentname", Kind::YesNo, 1, 1};
+constexpr Key kPrintShowFooter{"print.showfooter", Kind::YesNo, 1, 1};
+constexpr Key kPrintShowLogo{"print.showlogo", Kind::YesNo, 1, 1};
+constexpr Key kPrintShowProject{"print.showproject", Kind::YesNo, 1, 1};
+constexpr Key kPrintFooter{"print.footer", Kind::Text, 0, 0};
+constexpr Key kPrintLogo{"print.logo", Kind::Text, 0, 0};
+
+QString Name(const Key& key) { return QString::fromLatin1(key.name); }
+QString PairName(const Key& key, const char* ending) { return Name(key) + QLatin1String(ending); }
+
+// The user's documents folder, when the platform has one.
+bool DocumentsFolder(QString& path)
+{
+    return SpecialFolderExists(CSIDL_PERSONAL) && GetSpecialFolderPath(path, CSIDL_PERSONAL);
+}
+
+constexpr char kMetres[] = ".m";
+constexpr char kFeet[] = ".ft";
+
+} // namespace
+
+const std::vector<Key>& cOptions::Keys()
+{
+    static const std::vector<Key> keys = {
+        kSavePath, kDocumentFolder, kUpdateIncludeBeta, kUpdateServer, kCranePressureFactor,
+        kFavoriteChassisColor, kFavoriteSuperstructureColor, kFontSize, kMainBoomWidth, kShortJibWidth,
+        kDrawingLineWidth, kRopeWidth, kLoadWidth, kMoveRope, kMoveAntiTwoBlockSwitch, kMoveMainBoomAngle,
+        kMoveLuffingJibAngle, kMoveChassisAngle, kMoveSuperstructureAngle, kMoveLoadAngle, kMainBoomColor,
+        kMainBoomAddOnColor, kExtensionColor, kRopeColor, kLoadLineColor, kDrawingLineColor,
+        kTerrainLineColor, kTerrainFillColor, kRiggingColor, kShowMouseLine, kShowPanorama,
+        kShowSuperstructureCircle, kShowRadiusCircle, kShowCoordArrow, kPrintShowDateTime,
+        kPrintShowDocumentName, kPrintShowFooter, kPrintShowLogo, kPrintShowProject, kPrintFooter,
+        kPrintLogo};
+    return keys;
+}
+
+QString cOptions::DefaultUpdateServer()
+{
+    return QStringLiteral("https://www.velmarond.example/");
+}
+
+cOptions::cOptions(cPropertyList* config, const cLanguage* language, std::function<int()> databaseUnit)
+    : m_config(config), m_language(language), m_databaseUnit(std::move(databaseUnit))
+{
+}
+
+bool cOptions::Imperial() const
+{
+    return m_databaseUnit && m_databaseUnit() == 1;
+}
+
+double cOptions::Number(const Key& key) const
+{
+    return m_config->GetDouble(Name(key), key.metricDefault);
+}
+
+double cOptions::Length(const Key& key) const
+{
+    if (Imperial())
+        return m_config->GetDouble(PairName(key, kFeet), key.imperialDefault);
+    return m_config->GetDouble(PairName(key, kMetres), key.metricDefault);
+}
+
+bool cOptions::YesNo(const Key& key) const
+{
+    const QString name = Name(key);
+    if (!m_config->Has(name))
+        return key.metricDefault != 0;
+    return m_config->GetInteger(name) != 0;
+}
+
+TColor cOptions::Colour(const Key& key) const
+{
+    return m_config->GetColor(Name(key), cColor(static_cast<TColor>(key.metricDefault))).GetColor();
+}
+
+void cOptions::SetNumber(const Key& key, double value) { m_config->SetDouble(Name(key), value); }
+void cOptions::SetLength(const Key& key, const char* ending, double value)
+{
+    m_config->SetDouble(PairName(key, ending), value);
+}
+void cOptions::SetYesNo(const Key& key, bool value) { m_config->SetInteger(Name(key), value ? 1 : 0); }
+void cOptions::SetColour(const Key& key, TColor value) { m_config->SetColor(Name(key), value); }
+void cOptions::SetText(const Key& key, const QString& value) { m_config->SetString(Name(key), value); }
+
+QString cOptions::GetSavePath() const
+{
+    if (m_config->Has(Name(kSavePath)))
+        return m_config->GetString(Name(kSavePath));
+    QString documents;
+    if (DocumentsFolder(documents))
+        return documents;
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
+
+void cOptions::SetSavePath(const QString& value) { SetText(kSavePath, value); }
+
+QString cOptions::GetDocumentFolder()
+{
+    const QString stored = m_config->GetString(Name(kDocumentFolder));
+    if (!stored.isEmpty())
+        return stored;
+    QString documents;
+    if (DocumentsFolder(documents)) {
+        SetDocumentFolder(documents);
+        return documents;
+    }
+    return QString();
+}
+
+void cOptions::SetDocumentFolder(const QString& value) { SetText(kDocumentFolder, value); }
+
+bool cOptions::GetUpdateIncludeBeta() const { return YesNo(kUpdateIncludeBeta); }
+void cOptions::SetUpdateIncludeBeta(bool value) { SetYesNo(kUpdateIncludeBeta, value); }
+
+QString cOptions::GetUpdateServer() const
+{
+    return m_config->GetString(Name(kUpdateServer), DefaultUpdateServer());
+}
+
+void cOptions::SetUpdateServer(const QString& value) { SetText(kUpdateServer, value); }
+
+double cOptions::GetCranePressureFactor() const { return Number(kCranePressureFactor); }
+void cOptions::SetCranePressureFactor(double value) { SetNumber(kCranePressureFactor, value); }
+TColor cOptions::GetDefaultFavoriteChassisColor() const { return Colour(kFavoriteChassisColor); }
+void cOptions::SetDefaultFavoriteChassisColor(TColor value) { SetColour(kFavoriteChassisColor, value); }
+TColor cOptions::GetDefaultFavoriteSuperstructureColor() const { return Colour(kFavoriteSuperstructureColor); }
+void cOptions::SetDefaultFavoriteSuperstructureColor(TColor value) { SetColour(kFavoriteSuperstructureColor, value); }
+
+double cOptions::GetFontSize() const { return Length(kFontSize); }
+void cOptions::SetFontSizeM(double value) { SetLength(kFontSize, kMetres, value); }
+void cOptions::SetFontSizeFt(double value) { SetLength(kFontSize, kFeet, value); }
+double cOptions::GetMainBoomWidth() const { return Length(kMainBoomWidth); }
+void cOptions::SetMainBoomWidthM(double value) { SetLength(kMainBoomWidth, kMetres, value); }
+void cOptions::SetMainBoomWidthFt(double value) { SetLength(kMainBoomWidth, kFeet, value); }
+double cOptions::GetShortJibWidth() const { return Length(kShortJibWidth); }
+void cOptions::SetShortJibWidthM(double value) { SetLength(kShortJibWidth, kMetres, value); }
+void cOptions::SetShortJibWidthFt(double value) { SetLength(kShortJibWidth, kFeet, value); }
+double cOptions::GetDrawingLineWidth() const { return Length(kDrawingLineWidth); }
+void cOptions::SetDrawingLineWidthM(double value) { SetLength(kDrawingLineWidth, kMetres, value); }
+void cOptions::SetDrawingLineWidthFt(double value) { SetLength(kDrawingLineWidth, kFeet, value); }
+double cOptions::GetRopeWidth() const { return Length(kRopeWidth); }
+void cOptions::SetRopeWidthM(double value) { SetLength(kRopeWidth, kMetres, value); }
+void cOptions::SetRopeWidthFt(double value) { SetLength(kRopeWidth, kFeet, value); }
+double cOptions::GetLoadWidth() const { return Length(kLoadWidth); }
+void cOptions::SetLoadWidthM(double value) { SetLength(kLoadWidth, kMetres, value); }
+void cOptions::SetLoadWidthFt(double value) { SetLength(kLoadWidth, kFeet, value); }
+double cOptions::GetMoveRope() const { return Length(kMoveRope); }
+void cOptions::SetMoveRopeM(double value) { SetLength(kMoveRope, kMetres, value); }
+void cOptions::SetMoveRopeFt(double value) { SetLength(kMoveRope, kFeet, value); }
+double cOptions::GetMoveAntiTwoBlockSwitch() const { return Length(kMoveAntiTwoBlockSwitch); }
+void cOptions::SetMoveAntiTwoBlockSwitchM(double value) { SetLength(kMoveAntiTwoBlockSwitch, kMetres, value); }
+void cOptions::SetMoveAntiTwoBlockSwitchFt(double value) { SetLength(kMoveAntiTwoBlockSwitch, kFeet, value); }
+
+double cOptions::GetMoveMainBoomAngle() const { return Number(kMoveMainBoomAngle); }
+void cOptions::SetMoveMainBoomAngle(double value) { SetNumber(kMoveMainBoomAngle, value); }
+double cOptions::GetMoveLuffingJibAngle() const { return Number(kMoveLuffingJibAngle); }
+void cOptions::SetMoveLuffingJibAngle(double value) { SetNumber(kMoveLuffingJibAngle, value); }
+double cOptions::GetMoveChassisAngle() const { return Number(kMoveChassisAngle); }
+void cOptions::SetMoveChassisAngle(double value) { SetNumber(kMoveChassisAngle, value); }
+double cOptions::GetMoveSuperstructureAngle() const { return Number(kMoveSuperstructureAngle); }
+void cOptions::SetMoveSuperstructureAngle(double value) { SetNumber(kMoveSuperstructureAngle, value); }
+double cOptions::GetMoveLoadAngle() const { return Number(kMoveLoadAngle); }
+void cOptions::SetMoveLoadAngle(double value) { SetNumber(kMoveLoadAngle, value); }
+
+TColor cOptions::GetMainBoomColor() const { return Colour(kMainBoomColor); }
+void cOptions::SetMainBoomColor(TColor value) { SetColour(kMainBoomColor, value); }
+TColor cOptions::GetMainBoomAddOnColor() const { return Colour(kMainBoomAddOnColor); }
+void cOptions::SetMainBoomAddOnColor(TColor value) { SetColour(kMainBoomAddOnColor, value); }
+TColor cOptions::GetExtensionColor() const { return Colour(kExtensionColor); }
+void cOptions::SetExtensionColor(TColor value) { SetColour(kExtensionColor, value); }
+TColor cOptions::GetRopeColor() const { return Colour(kRopeColor); }
+void cOptions::SetRopeColor(TColor value) { SetColour(kRopeColor, value); }
+TColor cOptions::GetLoadLineColor() const { return Colour(kLoadLineColor); }
+void cOptions::SetLoadLineColor(TColor value) { SetColour(kLoadLineColor, value); }
+TColor cOptions::GetDrawingLineColor() const { return Colour(kDrawingLineColor); }
+void cOptions::SetDrawingLineColor(TColor value) { SetColour(kDrawingLineColor, value); }
+TColor cOptions::GetTerrainLineColor() const { return Colour(kTerrainLineColor); }
+void cOptions::SetTerrainLineColor(TColor value) { SetColour(kTerrainLineColor, value); }
+TColor cOptions::GetTerrainFillColor() const { return Colour(kTerrainFillColor); }
+void cOptions::SetTerrainFillColor(TColor value) { SetColour(kTerrainFillColor, value); }
+TColor cOptions::GetRiggingColor() const { return Colour(kRiggingColor); }
+void cOptions::SetRiggingColor(TColor value) { SetColour(kRiggingColor, value); }
+
+bool cOptions::GetShowMouseLine() const { return YesNo(kShowMouseLine); }
+void cOptions::SetShowMouseLine(bool value) { SetYesNo(kShowMouseLine, value); }
+bool cOptions::GetShowPanorama() const { return YesNo(kShowPanorama); }
+void cOptions::SetShowPanorama(bool value) { SetYesNo(kShowPanorama, value); }
+bool cOptions::GetShowSuperstructureCircle() const { return YesNo(kShowSuperstructureCircle); }
+void cOptions::SetShowSuperstructureCircle(bool value) { SetYesNo(kShowSuperstructureCircle, value); }
+bool cOptions::GetShowRadiusCircle() const { return YesNo(kShowRadiusCircle); }
+void cOptions::SetShowRadiusCircle(bool value) { SetYesNo(kShowRadiusCircle, value); }
+bool cOptions::GetShowCoordArrow() const { return YesNo(kShowCoordArrow); }
+void cOptions::SetShowCoordArrow(bool value) { SetYesNo(kShowCoordArrow, value); }
+
+bool cOptions::GetPrintShowDateTime() const { return YesNo(kPrintShowDateTime); }
+void cOptions::SetPrintShowDateTime(bool value) { SetYesNo(kPrintShowDateTime, value); }
+bool cOptions::GetPrintShowDocumentName() const { return YesNo(kPrintShowDocumentName); }
+void cOptions::SetPrintShowDocumentName(bool value) { SetYesNo(kPrintShowDocumentName, value); }
+bool cOptions::GetPrintShowFooter() const { return YesNo(kPrintShowFooter); }
+void cOptions::SetPrintShowFooter(bool value) { SetYesNo(kPrintShowFooter, value); }
+bool cOptions::GetPrintShowLogo() const { return YesNo(kPrintShowLogo); }
+void cOptions::SetPrintShowLogo(bool value) { SetYesNo(kPrintShowLogo, value); }
+bool cOptions::GetPrintShowProject() const { return YesNo(kPrintShowProject); }
+void cOptions::SetPrintShowProject(bool value) { SetYesNo(kPrintShowProject, value); }
+
+QString cOptions::GetPrintFooter() const
+{
+    if (m_config->Has(Name(kPrintFooter)))
+        return m_config->GetString(Name(kPrintFooter));
+    return m_language ? m_language->GetText(QStringLiteral("options.createdwithvlm")) : QString();
+}
+
+void cOptions::SetPrintFooter(const QString& value) { SetText(kPrintFooter, value); }
+void cOptions::SetPrintLogo(const QString& value) { SetText(kPrintLogo, value); }

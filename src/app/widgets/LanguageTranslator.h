@@ -1,0 +1,46 @@
+#pragma once
+// Translating windows through the language table. A control carries its
+// language key in the "languageKey" property (SetLanguageKey); TranslateTree
+// gives every keyed object below a window its caption, its hint (the key
+// with ".hint" appended) as tool tip, and, for windows, actions, menus and
+// push and tool buttons, its help context (the key's line in the table) in
+// the "helpContext" property.
+#include <QString>
+#include <functional>
+
+class cLanguage;
+class QAction;
+class QMenu;
+class QObject;
+class QTextEdit;
+class QWidget;
+
+namespace velmarond {
+
+inline constexpr char kLanguageKeyProperty[] = "languageKey";
+inline constexpr char kHelpContextProperty[] = "helpContext";
+
+void SetLanguageKey(QObject* object, const QString& key);
+QString LanguageKeyOf(const QObject* object);
+// -1 when the object has none.
+int HelpContextOf(const QObject* object);
+
+void Translate(const cLanguage& language, QAction* action, const QString& key);
+void Translate(const cLanguage& language, QMenu* menu, const QString& key);
+// By the widget's kind: a window its title; a button, label or radio button
+// its text; a group box its title; a tab page its tab's text.
+void Translate(const cLanguage& language, QWidget* widget, const QString& key);
+// root itself and every widget and action below it that has a key.
+void TranslateTree(const cLanguage& language, QWidget* root);
+
+// Replaces the language entries of a menu (the other entries stay) with one
+// entry per language with a display name, with its flag, in list order above
+// the kept entries; the menu shows the current language's flag. A click calls
+// chosen with the display name.
+void FillLanguageMenu(const cLanguage& language, QMenu* menu,
+                      const std::function<void(const QString& displayName)>& chosen);
+
+// The current language's agreement text, or "EULA file not found!".
+void LoadEula(const cLanguage& language, QTextEdit* target);
+
+} // namespace velmarond

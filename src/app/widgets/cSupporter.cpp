@@ -1,0 +1,301 @@
+#include "app/widgets/cSupporter.h"
+
+#include "app/HelpPages.h"
+#include "app/NumberText.h"
+#include "app/cLanguage.h"
+#include "app/cPropertyList.h"
+#include "app/widgets/LanguageTranslator.h"
+#include "app/widgets/Messages.h"
+#include "app/widgets/frmSupporter.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFileInfo>
+#include <QToolButton>
+#include <QUrl>
+#include <QWidget>
+
+namespace {
+
+const QString kVisibleKey = QStringLiteral("Supporter.Visible");
+const QString kLeftKey = QStringLiteral("Supporter.Position.Left");
+const QString kTopKey = QStringLiteral("Supporter.Position.Top");
+const QString kWidthKey = QStringLiteral("Supporter.Position.Width");
+const QString kHeightKey = QStringLiteral("Supporter.Position.Height");
+
+// Keeps the docked pane at the right edge of its dialog.
+class DockWatcher : public QObject
+{
+public:
+    DockWatcher(QWidget* host, std::function<QWidget*()> pane)
+        : m_host(host), m_pane(std::move(pane))
+    {
+        host->installEventFilter(this);
+        Place();
+    }
+    ~DockWatcher() override
+    {
+        if (m_host)
+            m_host->removeEventFilter(this);
+    }
+
+    void Place()
+    {
+        QWidget* pane = m_pane();
+        if (m_host && pane && pane->parentWidget() == m_host)
+            pane->setGeometry(m_host->width() - cSupporter::kDockWidth, 0, cSupporter::kDockWidth, m_host->height());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_host && event->type() == QEvent::Resize)
+            Place();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_host;
+    std::function<QWidget*()> m_pane;
+};
+
+// A fixed-size dialog keeps its fixed size, only wider or narrower.
+void Widen(QWidget* host, int delta)
+{
+    const int width = host->width() + delta;
+    if (host->minimumWidth() == host->maximumWidth())
+        host->setFixedWidth(width);
+    else
+        host->resize(width, host->height());
+    QMargins margins = host->contentsMargins();
+    margins.setRight(std::max(0, margins.right() + delta));
+    host->setContentsMargins(margins);
+}
+
+int StoredInt(const cPropertyList& config, const QString& key)
+{
+    // Stored as integers, but a hand-edited file may hold any number text.
+    return static_cast<int>(StrToFloatLocale(config.GetString(key)));
+}
+
+} // namespace
+
+cSupporter::cSupporter(cPropertyList* config, std::function<const cLanguage*()> language, const QString& helpFolder)
+    : m_config(config), m_language(std::move(language)), m_helpFolder(helpFolder)
+{
+    Window();
+}
+
+cSupporter::~cSupporter()
+{
+    m_hostWatcher.reset();
+    delete m_window.data();
+}
+
+cApp::MemberFactory cSupporter::Factory()
+{
+    return [](cApp& app) -> std::unique_ptr<cAppMember> {
+        cApp* owner = &app;
+        auto supporter = std::make_unique<cSupporter>(
+            app.Config.get(), [owner]() -> const cLanguage* { return owner->Language.get(); },
+            velmarond::HelpFolder(app.CommonDataFolder));
+        app.Supporter = supporter.get();
+        return supporter;
+    };
+}
+
+TFormSupporter* cSupporter::Window()
+{
+    if (!m_window) {
+        m_window = new TFormSupporter(this);
+        m_window->TranslateCaption();
+    }
+    return m_window;
+}
+
+QString cSupporter::LanguageCode() const
+{
+    const cLanguage* language = Language();
+    return language ? language->GetCurrentLanguage().Code : QString();
+}
+
+QString cSupporter::PageFileOf(const QString& code) const
+{
+    return velmarond::HelpPageFile(m_helpFolder, code, m_page);
+}
+
+QString cSupporter::GetPageFile() const
+{
+    return PageFileOf(LanguageCode());
+}
+
+QString cSupporter::GetDefaultPageFile() const
+{
+    return PageFileOf(QStringLiteral("en"));
+}
+
+bool cSupporter::GetVisible() const
+{
+    return m_config && StrToFloatLocale(m_config->GetString(kVisibleKey)) != 0;
+}
+
+void cSupporter::SetVisible(bool visible)
+{
+    if (m_config)
+        m_config->SetInteger(kVisibleKey, visible ? 1 : 0);
+    TFormSupporter* window = Window();
+    window->setVisible(visible);
+    if (!visible)
+        return;
+    window->TranslateCaption();
+    const QString file = GetPageFile();
+    if (!file.isEmpty() && QFileInfo::exists(file))
+        window->Navigate(QUrl::fromLocalFile(file));
+}
+
+void cSupporter::ApplyVisible()
+{
+    SetVisible(GetVisible());
+}
+
+void cSupporter::SavePosition()
+{
+    if (!m_config)
+        return;
+    const QRect frame = Window()->geometry();
+    m_config->SetInteger(kLeftKey, frame.left());
+    m_config->SetInteger(kTopKey, frame.top());
+    m_config->SetInteger(kWidthKey, frame.width());
+    m_config->SetInteger(kHeightKey, frame.height());
+}
+
+void cSupporter::Dock(QWidget* host)
+{
+    if (!host)
+        return;
+    SetVisible(true);
+    if (host == m_host)
+        return;
+    SavePosition();
+    LeaveHost();
+    Widen(host, kDockWidth);
+    TFormSupporter* window = Window();
+    window->setParent(host, Qt::Widget);
+    window->setWindowOpacity(1.0);
+    m_host = host;
+    m_hostWatcher = std::make_unique<DockWatcher>(host, [this]() -> QWidget* { return m_window; });
+    window->show();
+    window->raise();
+}
+
+void cSupporter::LeaveHost()
+{
+    m_hostWatcher.reset();
+    if (m_host) {
+        QMargins margins = m_host->contentsMargins();
+        margins.setRight(std::max(0, margins.right() - kDockWidth));
+        m_host->setContentsMargins(margins);
+    }
+    m_host = nullptr;
+}
+
+void cSupporter::Undock(QWidget* host)
+{
+    SetVisible(false);
+    Float();
+    if (!host)
+        return;
+    const int width = host->width() - kDockWidth;
+    if (host->minimumWidth() == host->maximumWidth())
+        host->setFixedWidth(width);
+    else
+        host->resize(width, host->height());
+}
+
+void cSupporter::ToggleDocked(QWidget* host)
+{
+    if (GetVisible()) {
+        Undock(host);
+        return;
+    }
+    Dock(host);
+    Reload = true;
+    ShowPage(m_page);
+}
+
+void cSupporter::Float()
+{
+    TFormSupporter* window = Window();
+    if (!GetVisible())
+        window->hide();
+    const bool wasDocked = window->parentWidget() != nullptr;
+    LeaveHost();
+    if (wasDocked)
+        window->setParent(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint);
+    window->setWindowOpacity(TFormSupporter::kInactiveOpacity);
+    if (m_config) {
+        QRect frame = window->geometry();
+        if (m_config->Has(kLeftKey))
+            frame.moveLeft(StoredInt(*m_config, kLeftKey));
+        if (m_config->Has(kTopKey))
+            frame.moveTop(StoredInt(*m_config, kTopKey));
+        if (m_config->Has(kWidthKey))
+            frame.setWidth(StoredInt(*m_config, kWidthKey));
+        if (m_config->Has(kHeightKey))
+            frame.setHeight(StoredInt(*m_config, kHeightKey));
+        window->setGeometry(frame);
+    }
+    if (GetVisible())
+        window->show();
+    window->update();
+}
+
+void cSupporter::ShowPage(const QString& page)
+{
+    if (LanguageCode().isEmpty())
+        return;
+    if (page == m_page && !Reload)
+        return;
+    m_page = page;
+    TFormSupporter* window = Window();
+    if (window->isVisible()) {
+        for (const QString& file : {GetPageFile(), GetDefaultPageFile()}) {
+            if (!file.isEmpty() && QFileInfo::exists(file)) {
+                window->Navigate(QUrl::fromLocalFile(file));
+                break;
+            }
+        }
+    }
+    Reload = false;
+}
+
+void cSupporter::ShowByComponent(QObject* component)
+{
+    auto* widget = qobject_cast<QWidget*>(component);
+    const bool supported = qobject_cast<QAction*>(component) || qobject_cast<QToolButton*>(component)
+        || (widget && widget->isWindow());
+    if (!supported) {
+        MsgError(QStringLiteral("cSupporter::ShowByComponent  NOT SUPPORTED OBJECT"));
+        return;
+    }
+    ShowPageByHelpContext(velmarond::HelpContextOf(component));
+}
+
+void cSupporter::ShowPageByHelpContext(int helpContext)
+{
+    // 0 is the table's first line, -1 a key the table lacks: neither names a page.
+    if (helpContext <= 0)
+        return;
+    const cLanguage* language = Language();
+    if (!language)
+        return;
+    const QString page = language->GetKeyName(helpContext);
+    if (!page.isEmpty())
+        ShowPage(page);
+}
+
+void cSupporter::Refresh()
+{
+    Window()->TranslateCaption();
+    ShowPage(m_page);
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The help side pane: HTML pages of the help folder shown beside what the
+// user is doing. Floating, it is a stay-on-top tool window at the position
+// stored in the configuration; docked, it sits at the right edge of a dialog,
+// 250 pixels wide, and the dialog is 250 pixels wider. Every part of the
+// program names its page by page name (ShowPage) or by a control whose help
+// context the language system set (ShowByComponent). "action::" links of
+// the pages go to the command dispatcher.
+#include "app/cApp.h"
+#include "app/cAppMember.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class cLanguage;
+class cPropertyList;
+class QObject;
+class QWidget;
+class TFormSupporter;
+
+namespace velmarond {
+class ICommandDispatcher;
+}
+
+class cSupporter : public cAppMember
+{
+public:
+    static constexpr int kDockWidth = 250;
+
+    // config is not owned. language gives the current table when asked
+    // (the application object builds it after the pane); helpFolder ends
+    // with "/" and holds one folder per language code.
+    cSupporter(cPropertyList* config, std::function<const cLanguage*()> language, const QString& helpFolder);
+    ~cSupporter() override;
+    cSupporter(const cSupporter&) = delete;
+    cSupporter& operator=(const cSupporter&) = delete;
+
+    // Builds the application object's pane and sets cApp::Supporter.
+    static cApp::MemberFactory Factory();
+
+    bool GetVisible() const;                 // "Supporter.Visible" not zero
+    void SetVisible(bool visible);
+    void ApplyVisible();
+    void Dock(QWidget* host);
+    void Undock(QWidget* host);
+    void Float();
+    void SavePosition();
+    // What a dialog's help button does: a pane that is off is docked into
+    // the dialog and shows its page again; one that is on is undocked.
+    void ToggleDocked(QWidget* host);
+
+    void ShowPage(const QString& page);
+    // An action, a window or a tool button; anything else is reported.
+    void ShowByComponent(QObject* component);
+    void ShowPageByHelpContext(int helpContext);
+    void Refresh();
+
+    QString GetPageFile() const;         // of the current language
+    QString GetDefaultPageFile() const;  // the English page
+    QString CurrentPage() const { return m_page; }
+    // The current language table; null before the application has one.
+    const cLanguage* Language() const { return m_language ? m_language() : nullptr; }
+    QString HelpFolder() const { return m_helpFolder; }
+    QWidget* DockHost() const { return m_host; }
+
+    void SetCommandDispatcher(velmarond::ICommandDispatcher* dispatcher) { m_dispatcher = dispatcher; }
+    velmarond::ICommandDispatcher* CommandDispatcher() const { return m_dispatcher; }
+
+    // A dialog deleted with the pane still docked takes the window with it;
+    // the pane then builds a new one.
+    TFormSupporter* Window();
+
+    // While set, the next ShowPage loads its page even when the name is the
+    // current one. Callers that re-dock the pane set it before ShowPage.
+    bool Reload = true;
+
+private:
+    QString LanguageCode() const;
+    QString PageFileOf(const QString& code) const;
+    void LeaveHost();
+
+    cPropertyList* m_config;
+    std::function<const cLanguage*()> m_language;
+    QString m_helpFolder;
+    QString m_page = QStringLiteral("default");
+    velmarond::ICommandDispatcher* m_dispatcher = nullptr;
+    QPointer<QWidget> m_host;
+    std::unique_ptr<QObject> m_hostWatcher;
+    QPointer<TFormSupporter> m_window;
+};

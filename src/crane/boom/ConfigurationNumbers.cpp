@@ -1,0 +1,53 @@
+#include "crane/boom/ConfigurationNumbers.h"
+
+#include "app/NumberText.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <cmath>
+#include <cstdint>
+
+namespace velmarond {
+
+bool SameNumber(double a, double b, double tolerance)
+{
+    return std::fabs(a - b) <= tolerance + kNumberNoise;
+}
+
+bool ReadConfigurationNumber(const QString& text, double& value)
+{
+    static const QRegularExpression number(
+        QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    const QString dotted = DecimalSeparatorToDot(text).trimmed();
+    if (!number.match(dotted).hasMatch())
+        return false;
+    value = StrToFloatLocale(dotted);
+    return std::isfinite(value);
+}
+
+SqlValue NumberValue(double value)
+{
+    constexpr double kLargestExact = 9007199254740992.0;  // 2^53
+    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) <= kLargestExact)
+        return SqlValue(static_cast<std::int64_t>(value));
+    return SqlValue(value);
+}
+
+SqlValue ConfigurationNumberValue(const QString& text)
+{
+    double value = 0.0;
+    return ReadConfigurationNumber(text, value) ? NumberValue(value) : SqlValue();
+}
+
+bool MountingAnglesContain(const QString& storedAngles, double angle)
+{
+    for (const QString& entry : storedAngles.split(QLatin1Char(';'))) {
+        double stored = 0.0;
+        if (ReadConfigurationNumber(entry, stored) && SameNumber(stored, angle, kOneDecimalTolerance))
+            return true;
+    }
+    return false;
+}
+
+} // namespace velmarond

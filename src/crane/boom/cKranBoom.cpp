@@ -1,0 +1,341 @@
+#include "crane/boom/cKranBoom.h"
+
+#include "app/NumberText.h"
+#include "app/cOptions.h"
+#include "crane/boom/ConfigurationCodes.h"
+#include "crane/core/CraneRecord.h"
+#include "crane/core/IFormFields.h"
+#include "crane/load/cKranLoad.h"
+
+namespace {
+
+constexpr TColor kRopeColor = 0x808080;
+
+// Where the values of each style land, in text order (the style is the index).
+const std::vector<std::vector<int>> kLJibPlaces = {{}, {0, 1, 2, 3, 4}, {0, 1, 3}};
+const std::vector<std::vector<int>> kSEMCPlaces = {
+    {},
+    {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 13},
+    {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13},
+    {0, 1, 2, 3, 4, 5, 6, 7, 13},
+};
+
+template <size_t N>
+void ReadStyleValues(const QStringList& items, int style, const std::vector<std::vector<int>>& places,
+                     std::array<double, N>& values)
+{
+    if (style <= 0 || style >= static_cast<int>(places.size()))
+        return;
+    const std::vector<int>& used = places[static_cast<size_t>(style)];
+    for (size_t k = 0; k < used.size(); ++k)
+        velmarond::ReadRecordNumber(items, static_cast<int>(k) + 2, values[static_cast<size_t>(used[k])]);
+}
+
+// The edit fields of one section variant, in record order.
+QStringList Fields(const QString& prefix, int lengths, const QString& lengthWord,
+                   const QStringList& tail)
+{
+    QStringList names;
+    for (int i = 1; i <= lengths; ++i)
+        names << prefix + lengthWord + QString::number(i);
+    return names + tail;
+}
+
+// One section from the form's texts as typed, the display separator turned
+// into "."; false when a text would break the record apart.
+bool AppendSection(QString& text, const QString& head, const QStringList& fields,
+                   const velmarond::IFormFields& form)
+{
+    QStringList values;
+    for (const QString& field : fields) {
+        const QString value = DecimalSeparatorToDot(form.FieldText(field));
+        if (!velmarond::IsRecordSafeText(value))
+            return false;
+        values << value;
+    }
+    text += head + values.join(QLatin1Char(',')) + QLatin1Char(';');
+    return true;
+}
+
+bool AppendLuffingJib(QString& text, const velmarond::IFormFields& form)
+{
+    switch (form.FieldItemIndex(QStringLiteral("cbbLuffingJibType"))) {
+    case 1:
+        return AppendSection(text, QStringLiteral("LJib:1,"),
+                             Fields(QStringLiteral("edtLufJibStyle1_"), 3, QStringLiteral("Lenth"),
+                                    {QStringLiteral("edtLufJibStyle1_Angle1"),
+                                     QStringLiteral("edtLufJibStyle1_Angle2")}),
+                             form);
+    case 2:
+        return AppendSection(text, QStringLiteral("LJib:2,"),
+                             Fields(QStringLiteral("edtLufJibStyle2_"), 2, QStringLiteral("Length"),
+                                    {QStringLiteral("edtLufJibStyle2_Angle1")}),
+                             form);
+    default:
+        text += QStringLiteral("LJib:0;");
+        return true;
+    }
+}
+
+bool AppendSelfErecting(QString& text, const velmarond::IFormFields& form)
+{
+    static const int kLengths[] = {0, 10, 13, 8};
+    const int style = form.FieldItemIndex(QStringLiteral("cbbSelferectingMobileCranes"));
+    if (style < 1 || style > 3) {
+        text += QStringLiteral("SEMC:0;");
+        return true;
+    }
+    const QString prefix = QStringLiteral("edtSelfMobStyle%1_").arg(style);
+    return AppendSection(text, QStringLiteral("SEMC:%1,").arg(style),
+                         Fields(prefix, kLengths[style], QStringLiteral("Length"),
+                                {prefix + QStringLiteral("Angle1")}),
+                         form);
+}
+
+} // namespace
+
+cKranBoom::cKranBoom(cBase3DObject* parent, cPropertyList* properties, const cOptions& options)
+    : cGroup(parent, properties),
+      m_keys(properties, QStringLiteral("Boom.")),
+      m_load(std::make_unique<cKranLoad>(parent, properties, options))
+{
+    SetType(-1);
+    SetAddOn(QString());
+    SetOperationMode(QString());
+    SetMainAngle(90.0);
+    m_keys.SetTexts({"MainLength", "MainAddOnLength", "JibLength", "JibAngle", "JibAngle2", "Height"},
+                    QString());
+    m_keys.SetColor(QStringLiteral("Color.MainBoom"), options.GetMainBoomColor());
+    m_keys.SetColor(QStringLiteral("Color.MainBoomAddOn"), options.GetMainBoomAddOnColor());
+    m_keys.SetColor(QStringLiteral("Color.Jib"), options.GetExtensionColor());
+    m_keys.SetColor(QStringLiteral("Color.Rope"), kRopeColor);
+    SetBoomWidth(options.GetMainBoomWidth());
+    SetShortJibWidth(options.GetShortJibWidth());
+    Reset();
+}
+
+cKranBoom::~cKranBoom() = default;
+
+void cKranBoom::Reset()
+{
+    SuspendCounterweights.clear();
+    Lattices.clear();
+    FreeMovements.clear();
+    SetSuspendCounterweight(0.0);
+    LJibStyle = 0;
+    LJibValues.fill(0.0);
+    SEMCStyle = 0;
+    SEMCValues.fill(0.0);
+    m_keys.SetDoubles({"RotationPoint.X", "RotationPoint.Y", "SLPosition", "SLLength", "SLOfset"}, 0.0);
+}
+
+void cKranBoom::Build3D()
+{
+    // No boom type has geometry of its own yet: the group is emptied and the
+    // load, which hangs from the boom head, is rebuilt with it.
+    Clear();
+    Update();
+    m_load->Build3D();
+}
+
+cKranLoad* cKranBoom::GetLoad() const { return m_load.get(); }
+
+int cKranBoom::GetType() const { return m_keys.Integer(QStringLiteral("Type")); }
+void cKranBoom::SetType(int type) { m_keys.SetInteger(QStringLiteral("Type"), type); }
+QString cKranBoom::GetAddOnText() const { return m_keys.Text(QStringLiteral("AddOn")); }
+void cKranBoom::SetAddOn(const QString& code) { m_keys.SetText(QStringLiteral("AddOn"), code); }
+
+double cKranBoom::GetAddOnAngle() const
+{
+    return velmarond::AddOnGetAngleFromValue(velmarond::StrToIntDef(GetAddOnText(), -1));
+}
+
+QString cKranBoom::GetOperationMode() const { return m_keys.Text(QStringLiteral("OperationMode")); }
+
+void cKranBoom::SetOperationMode(const QString& mode)
+{
+    m_keys.SetText(QStringLiteral("OperationMode"), mode);
+}
+
+double cKranBoom::GetMainAngle() const { return m_keys.Double(QStringLiteral("MainAngle")); }
+
+void cKranBoom::SetMainAngle(double degrees)
+{
+    m_keys.SetDouble(QStringLiteral("MainAngle"),
+                     StrToFloatLocale(FormatFloat(QStringLiteral("0.0"), degrees)));
+}
+
+void cKranBoom::SetText(const QString& name, const QString& text, bool rebuild)
+{
+    m_keys.SetText(name, text);
+    if (rebuild)
+        Build3D();
+}
+
+QString cKranBoom::GetMainLengthText() const { return m_keys.Text(QStringLiteral("MainLength")); }
+double cKranBoom::GetMainLength() const { return StrToFloatLocale(GetMainLengthText()); }
+
+void cKranBoom::SetMainLength(const QString& text, bool rebuild)
+{
+    SetText(QStringLiteral("MainLength"), text, rebuild);
+}
+
+QString cKranBoom::GetMainAddOnLengthText() const
+{
+    return m_keys.Text(QStringLiteral("MainAddOnLength"));
+}
+
+void cKranBoom::SetMainAddOnLength(const QString& text, bool rebuild)
+{
+    SetText(QStringLiteral("MainAddOnLength"), text, rebuild);
+}
+
+QString cKranBoom::GetJibLengthText() const { return m_keys.Text(QStringLiteral("JibLength")); }
+double cKranBoom::GetJibLength() const { return StrToFloatLocale(GetJibLengthText()); }
+
+void cKranBoom::SetJibLength(const QString& text, bool rebuild)
+{
+    SetText(QStringLiteral("JibLength"), text, rebuild);
+}
+
+QString cKranBoom::GetJibAngleText() const { return m_keys.Text(QStringLiteral("JibAngle")); }
+double cKranBoom::GetJibAngle() const { return StrToFloatLocale(GetJibAngleText()); }
+
+void cKranBoom::SetJibAngle(const QString& text, bool rebuild)
+{
+    SetText(QStringLiteral("JibAngle"), text, rebuild);
+}
+
+void cKranBoom::SetJibAngle(double degrees, bool rebuild)
+{
+    SetJibAngle(FormatFloat(QStringLiteral("0.0"), degrees), rebuild);
+}
+
+QString cKranBoom::GetJibAngle2Text() const { return m_keys.Text(QStringLiteral("JibAngle2")); }
+
+void cKranBoom::SetJibAngle2(const QString& text, bool rebuild)
+{
+    SetText(QStringLiteral("JibAngle2"), text, rebuild);
+}
+
+QString cKranBoom::GetHeightText() const { return m_keys.Text(QStringLiteral("Height")); }
+
+void cKranBoom::SetHeight(const QString& text, bool rebuild)
+{
+    SetText(QStringLiteral("Height"), text, rebuild);
+}
+
+double cKranBoom::GetBoomWidth() const { return m_keys.Double(QStringLiteral("BoomWidth")); }
+void cKranBoom::SetBoomWidth(double width) { m_keys.SetDouble(QStringLiteral("BoomWidth"), width); }
+double cKranBoom::GetShortJibWidth() const { return m_keys.Double(QStringLiteral("ShortJibWidth")); }
+
+void cKranBoom::SetShortJibWidth(double width)
+{
+    m_keys.SetDouble(QStringLiteral("ShortJibWidth"), width);
+}
+
+double cKranBoom::GetRotationPointX() const { return m_keys.Double(QStringLiteral("RotationPoint.X")); }
+void cKranBoom::SetRotationPointX(double x) { m_keys.SetDouble(QStringLiteral("RotationPoint.X"), x); }
+double cKranBoom::GetRotationPointY() const { return m_keys.Double(QStringLiteral("RotationPoint.Y")); }
+void cKranBoom::SetRotationPointY(double y) { m_keys.SetDouble(QStringLiteral("RotationPoint.Y"), y); }
+double cKranBoom::GetSLPosition() const { return m_keys.Double(QStringLiteral("SLPosition")); }
+
+void cKranBoom::SetSLPosition(double position)
+{
+    m_keys.SetDouble(QStringLiteral("SLPosition"), position);
+}
+
+double cKranBoom::GetSLLength() const { return m_keys.Double(QStringLiteral("SLLength")); }
+void cKranBoom::SetSLLength(double length) { m_keys.SetDouble(QStringLiteral("SLLength"), length); }
+double cKranBoom::GetSLOfset() const { return m_keys.Double(QStringLiteral("SLOfset")); }
+void cKranBoom::SetSLOfset(double offset) { m_keys.SetDouble(QStringLiteral("SLOfset"), offset); }
+
+double cKranBoom::GetSuspendCounterweight() const
+{
+    return m_keys.Double(QStringLiteral("SuspendCounterweight"));
+}
+
+void cKranBoom::SetSuspendCounterweight(double weight)
+{
+    m_keys.SetDouble(QStringLiteral("SuspendCounterweight"), weight);
+}
+
+double cKranBoom::GetJibLengthBetween() const
+{
+    return m_keys.Double(QStringLiteral("JibLengthBetween"));
+}
+
+void cKranBoom::SetJibLengthBetween(double length)
+{
+    m_keys.SetDouble(QStringLiteral("JibLengthBetween"), length);
+}
+
+double cKranBoom::GetRadius() const { return m_keys.Double(QStringLiteral("Radius")); }
+void cKranBoom::SetRadius(double radius) { m_keys.SetDouble(QStringLiteral("Radius"), radius); }
+double cKranBoom::GetRadiusHeight() const { return m_keys.Double(QStringLiteral("RadiusHeight")); }
+
+void cKranBoom::SetRadiusHeight(double height)
+{
+    m_keys.SetDouble(QStringLiteral("RadiusHeight"), height);
+}
+
+void cKranBoom::ReadData(const QStringList* items)
+{
+    if (items == nullptr || items->isEmpty())
+        return;
+    const QString& key = items->at(0);
+    double value = 0.0;
+    if (key == QLatin1String("BM")) {
+        if (velmarond::ReadRecordNumber(*items, 1, value))
+            SetBoomWidth(value);
+        if (velmarond::ReadRecordNumber(*items, 2, value))
+            SetShortJibWidth(value);
+    } else if (key == QLatin1String("SL")) {
+        if (velmarond::ReadRecordNumber(*items, 1, value))
+            SetSLPosition(value);
+        if (velmarond::ReadRecordNumber(*items, 2, value))
+            SetSLLength(value);
+        if (velmarond::ReadRecordNumber(*items, 3, value))
+            SetSLOfset(value);
+    } else if (key == QLatin1String("LJib")) {
+        LJibStyle = velmarond::ReadRecordStyle(*items, 0);
+        ReadStyleValues(*items, LJibStyle, kLJibPlaces, LJibValues);
+    } else if (key == QLatin1String("SEMC")) {
+        SEMCStyle = velmarond::ReadRecordStyle(*items, 0);
+        ReadStyleValues(*items, SEMCStyle, kSEMCPlaces, SEMCValues);
+    } else if (key == QLatin1String("SuspendCounterweight")) {
+        SuspendCounterweights.emplace_back().ReadData(items);
+    } else if (key == QLatin1String("LatticeCrane")) {
+        Lattices.emplace_back().ReadData(items);
+    } else if (key == QLatin1String("FreeMovement")) {
+        FreeMovements.emplace_back().ReadData(items);
+    }
+}
+
+QString cKranBoom::WriteData(const velmarond::IFormFields* form, bool* ok) const
+{
+    if (ok != nullptr)
+        *ok = false;
+    if (form == nullptr || form->FormRole() != velmarond::IFormFields::Role::CraneRecordEditor)
+        return QString();
+    QString text;
+    const bool written =
+        AppendSection(text, QStringLiteral("BM:"),
+                      {QStringLiteral("edtBoomWidth"), QStringLiteral("edtPikeWidth")}, *form)
+        && AppendSection(text, QStringLiteral("SL:"),
+                         {QStringLiteral("edtSLPosition"), QStringLiteral("edtSLLength"),
+                          QStringLiteral("edtSLOfset")},
+                         *form)
+        && AppendLuffingJib(text, *form) && AppendSelfErecting(text, *form);
+    if (!written)
+        return QString();
+    for (const cSuspendCounterweight& counterweight : SuspendCounterweights)
+        text += counterweight.WriteData();
+    for (const cKranBoomLattice& lattice : Lattices)
+        text += lattice.WriteData();
+    for (const cKranBoomFreeMovement& movement : FreeMovements)
+        text += movement.WriteData();
+    if (ok != nullptr)
+        *ok = true;
+    return text;
+}

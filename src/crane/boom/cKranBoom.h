@@ -1,0 +1,135 @@
+#pragma once
+// The boom system of a crane, a part group: main boom, add-on, jib or luffing
+// jib, rope and the boom of a self-erecting crane. Its state is the "Boom."
+// keys of the crane's property list plus the values of its boom data text
+// (the BM, SL, LJib, SEMC sections and the lists of suspended counterweights,
+// lattice styles and free-movement ranges). It owns the load on the hook.
+#include "crane/boom/cKranBoomFreeMovement.h"
+#include "crane/boom/cKranBoomLattice.h"
+#include "crane/boom/cSuspendCounterweight.h"
+#include "crane/core/PartKeys.h"
+#include "scene/cGroup.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <memory>
+#include <vector>
+
+class cKranLoad;
+class cOptions;
+class cPropertyList;
+
+namespace velmarond {
+class IFormFields;
+}
+
+class cKranBoom : public cGroup
+{
+public:
+    // Places of the luffing-jib values in LJibValues.
+    enum LuffingJibValue {
+        LuffingJibLength1 = 0, LuffingJibLength2, LuffingJibLength3, LuffingJibAngle1, LuffingJibAngle2,
+        LuffingJibValueCount
+    };
+    // Places of the self-erecting values in SEMCValues: lengths 1 to 13, then the angle.
+    enum SelfErectingValue {
+        SelfErectingLength1 = 0, SelfErectingLength13 = 12, SelfErectingAngle = 13,
+        SelfErectingValueCount
+    };
+
+    std::vector<cSuspendCounterweight> SuspendCounterweights;
+    std::vector<cKranBoomLattice> Lattices;
+    std::vector<cKranBoomFreeMovement> FreeMovements;
+    int LJibStyle = 0;  // 0 none, 1, 2
+    std::array<double, LuffingJibValueCount> LJibValues{};
+    int SEMCStyle = 0;  // 0 none, 1, 2, 3
+    std::array<double, SelfErectingValueCount> SEMCValues{};
+
+    // Creates the load (with hook and rigging), writes the boom defaults with
+    // the option colours and widths, then resets.
+    cKranBoom(cBase3DObject* parent, cPropertyList* properties, const cOptions& options);
+    ~cKranBoom() override;
+
+    // Empties the three lists and zeroes the data-text values, the
+    // suspended counterweight, the rotation point and the add-on struts;
+    // type, lengths, angles, colours and widths stay.
+    void Reset();
+    // Rebuilds the boom's 3D parts, then the load's.
+    void Build3D();
+
+    cKranLoad* GetLoad() const;
+
+    int GetType() const;
+    void SetType(int type);
+    QString GetAddOnText() const;
+    void SetAddOn(const QString& code);
+    // The angle the add-on code stands for; -1 for a text that is no code.
+    double GetAddOnAngle() const;
+    QString GetOperationMode() const;
+    void SetOperationMode(const QString& mode);
+
+    double GetMainAngle() const;
+    // Kept with one decimal, rounded the way the user sees it.
+    void SetMainAngle(double degrees);
+
+    // Length and angle texts hold the display text of the value; their number
+    // getters read it in either form, 0 when it is none. With `rebuild` the
+    // 3D parts are rebuilt after storing.
+    QString GetMainLengthText() const;
+    double GetMainLength() const;
+    void SetMainLength(const QString& text, bool rebuild);
+    QString GetMainAddOnLengthText() const;
+    void SetMainAddOnLength(const QString& text, bool rebuild);
+    QString GetJibLengthText() const;
+    double GetJibLength() const;
+    void SetJibLength(const QString& text, bool rebuild);
+    QString GetJibAngleText() const;
+    double GetJibAngle() const;
+    void SetJibAngle(const QString& text, bool rebuild);
+    // Stored as the text "0.0" gives in the user's number format.
+    void SetJibAngle(double degrees, bool rebuild);
+    QString GetJibAngle2Text() const;
+    void SetJibAngle2(const QString& text, bool rebuild);
+    QString GetHeightText() const;
+    void SetHeight(const QString& text, bool rebuild);
+
+    double GetBoomWidth() const;
+    void SetBoomWidth(double width);
+    double GetShortJibWidth() const;
+    void SetShortJibWidth(double width);
+    double GetRotationPointX() const;
+    void SetRotationPointX(double x);
+    double GetRotationPointY() const;
+    void SetRotationPointY(double y);
+    double GetSLPosition() const;
+    void SetSLPosition(double position);
+    double GetSLLength() const;
+    void SetSLLength(double length);
+    double GetSLOfset() const;
+    void SetSLOfset(double offset);
+    double GetSuspendCounterweight() const;
+    void SetSuspendCounterweight(double weight);
+    double GetJibLengthBetween() const;
+    void SetJibLengthBetween(double length);
+    // The hook suspension point of the last build.
+    double GetRadius() const;
+    void SetRadius(double radius);
+    double GetRadiusHeight() const;
+    void SetRadiusHeight(double height);
+
+    // Reads one section of the crane dimensions text (items, item 0 the key);
+    // keys of other parts and a null list are ignored.
+    void ReadData(const QStringList* items);
+    // The boom's sections built from the crane record editor and the three
+    // lists. Empty, with *ok false, when the form is not the crane record
+    // editor or one of its texts holds ";", ":" or ",", which would break the
+    // dimensions text apart.
+    QString WriteData(const velmarond::IFormFields* form, bool* ok = nullptr) const;
+
+private:
+    void SetText(const QString& name, const QString& text, bool rebuild);
+
+    velmarond::PartKeys m_keys;
+    std::unique_ptr<cKranLoad> m_load;
+};

@@ -1,0 +1,54 @@
+#include "crane/boom/cKranBoomFreeMovement.h"
+
+#include "app/NumberText.h"
+#include "crane/core/CraneRecord.h"
+
+namespace {
+const QString kKey = QStringLiteral("FreeMovement");
+const QString kNumberPattern = QStringLiteral("0.00#");
+constexpr TColor kDefaultColor = 0xFF0000;  // blue
+constexpr int kColorItem = 5;
+} // namespace
+
+cKranBoomFreeMovement::cKranBoomFreeMovement()
+{
+    Clear();
+}
+
+void cKranBoomFreeMovement::Clear()
+{
+    LengthFrom = 0.0;
+    LengthTo = 90.0;
+    AngleFrom = 0.0;
+    AngleTo = 90.0;
+    Color = cColor(kDefaultColor);
+    Width = 1.0;
+}
+
+void cKranBoomFreeMovement::CopyTo(cKranBoomFreeMovement& target) const
+{
+    target = *this;
+}
+
+void cKranBoomFreeMovement::ReadData(const QStringList* items)
+{
+    if (items == nullptr || items->isEmpty() || items->at(0) != kKey)
+        return;
+    velmarond::ReadRecordNumber(*items, 1, LengthFrom);
+    velmarond::ReadRecordNumber(*items, 2, LengthTo);
+    velmarond::ReadRecordNumber(*items, 3, AngleFrom);
+    velmarond::ReadRecordNumber(*items, 4, AngleTo);
+    TColor color = 0;
+    if (kColorItem < items->size() && cColor::TryFromString(items->at(kColorItem).trimmed(), color))
+        Color.SetColor(color);
+    velmarond::ReadRecordNumber(*items, 6, Width);
+}
+
+QString cKranBoomFreeMovement::WriteData() const
+{
+    return kKey + QLatin1Char(':') + FormatFloatDot(kNumberPattern, LengthFrom) + QLatin1Char(',')
+        + FormatFloatDot(kNumberPattern, LengthTo) + QLatin1Char(',')
+        + FormatFloatDot(kNumberPattern, AngleFrom) + QLatin1Char(',')
+        + FormatFloatDot(kNumberPattern, AngleTo) + QLatin1Char(',') + Color.ToString()
+        + QLatin1Char(',') + FormatFloatDot(kNumberPattern, Width) + QLatin1Char(';');
+}

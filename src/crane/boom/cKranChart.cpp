@@ -1,0 +1,883 @@
+#include "crane/boom/cKranChart.h"
+
+#include "app/CraneQueries.h"
+#include "app/DegreeMath.h"
+#include "app/NumberText.h"
+#include "app/cPropertyList.h"
+#include "app/cSqliteDB.h"
+#include "crane/boom/ChartBoomLimits.h"
+#include "crane/boom/ChartHookPosition.h"
+#include "crane/boom/ConfigurationNumbers.h"
+#include "crane/boom/WorkingAreas.h"
+#include "crane/boom/cKranBoom.h"
+#include "crane/superstructure/cKranSuperstructure.h"
+#include "crane/undercarriage/cKranOutriggerbase.h"
+#include "crane/undercarriage/cKranWheelChain.h"
+#include "platform/Beep.h"
+#include "platform/WaitCursor.h"
+
+#include <algorithm>
+#include <set>
+
+using velmarond::StrToIntDef;
+
+namespace {
+
+constexpr double kReachRow = 1000.0;
+constexpr int kMakerSourceType = 3;
+
+// A number of a "key=value;" text, read and rounded as the chart table
+// shows it; -1 when the key is missing or its value is no number.
+double OtherNumber(const QString& other, const QString& key)
+{
+    if (other.trimmed().isEmpty())
+        return -1.0;
+    double value = 0.0;
+    if (!velmarond::ReadConfigurationNumber(GetOtherValue(other, key, false), value))
+        return -1.0;
+    return StrToFloatLocale(FormatFloat(QStringLiteral("0.0##"), value));
+}
+
+// The telescoping state for display: "0;46;46;92" gives "0-46-46-92 %".
+QString StateText(QString state)
+{
+    state.replace(QLatin1Char(';'), QLatin1Char('\n'));
+    state = state.trimmed();
+    state.replace(QLatin1Char('\n'), QLatin1Char('-'));
+    return state + QStringLiteral(" %");
+}
+
+// A stored number of a result row without copying its text.
+double RowNumber(const sqlite_fields& row, int column)
+{
+    const QStringView view = row.view(column);
+    return StrToFloatLocale(QString::fromRawData(view.data(), view.size()));
+}
+
+int RowInteger(const sqlite_fields& row, int column, int none)
+{
+    const QStringView view = row.view(column);
+    return StrToIntDef(QString::fromRawData(view.data(), view.size()), none);
+}
+
+// The boom types whose columns are main boom lengths.
+bool ColumnsAreMainLengths(int boomType)
+{
+    return boomType == 0 || boomType == 50 || boomType == 51;
+}
+
+// The boom types whose columns are jib lengths.
+bool ColumnsAreJibLengths(int boomType)
+{
+    static const int types[] = {10, 11, 12, 15, 20, 21, 30, 31, 40, 60};
+    return std::find(std::begin(types), std::end(types), boomType) != std::end(types);
+}
+
+} // namespace
+
+// The chart record's values the points are computed with.
+struct cKranChart::Header
+{
+    int boomType = -1;
+    double counterweight = 0.0;
+    double suspendCounterweight = 0.0;
+    double mainLength = 0.0;
+    double height = 0.0;
+    double minHook = 0.0;
+    double angle = 0.0;
+    double angleTo = 0.0;
+    double addOnLength = 0.0;
+};
+
+// The chart points around the radius in one column.
+struct cKranChart::Bracket
+{
+    const TLoad* lower = nullptr;
+    const TLoad* upper = nullptr;
+    double upperRadius = -1.0;  // the reach row's resolved
+};
+
+cKranChart::cKranChart(cPropertyList* properties, cKranBoom* boom, cKranLines* lines,
+                       cKranSuperstructure* superstructure, cKranOutriggerbase* outriggerbase,
+                       cKranWheelChain* wheelChain)
+    : m_keys(properties, QStringLiteral("Chart.")),
+      m_boomKeys(properties, QStringLiteral("Boom.")),
+      m_boom(boom),
+      m_lines(lines),
+      m_superstructure(superstructure),
+      m_outriggerbase(outriggerbase),
+      m_wheelChain(wheelChain)
+{
+    m_keys.SetInteger(QStringLiteral("ID"), -1);
+    SetTelescopeCellX(-1);
+    m_keys.SetDoubles({"ChartLoad", "ChartRadius", "Load", "ChartOutriggerLoad", "VarCounterweight",
+                       "VarSuspendCounterweight"},
+                      -1.0);
+    SetNoChartData(true);
+    m_keys.SetDoubles({"MHK.Gu", "MHK.MGux", "MHK.MKux", "MHK.MGuy", "MHK.MKuy"}, -1.0);
+    m_keys.SetDoubles({"MinRadius", "MaxRadius", "BoomLengthAngleDistance"}, 0.0);
+    SetAutomaticTelescope(true);
+    SetBoomType(-1);
+    SetBoomAddOn(QString());
+    SetBoomOperationMode(QString());
+    // Straight into the list: a new crane has no parts to hand these to.
+    m_keys.SetText(QStringLiteral("Counterweight"), QString());
+    SetCentralCounterweight(QString());
+    m_keys.SetTexts({"SuspendCounterweight", "WorkingArea", "OutriggerBase"}, QString());
+    SetTippingLoad(QString());
+}
+
+// --- loading ---------------------------------------------------------------
+
+void cKranChart::SetID(cSqliteDB& db, int id)
+{
+    m_keys.SetInteger(QStringLiteral("ID"), id);
+    Load(db, id);
+}
+
+int cKranChart::GetID() const { return m_keys.Integer(QStringLiteral("ID")); }
+
+void cKranChart::Load(cSqliteDB& db, int id)
+{
+    velmarond::ScopedWaitCursor waitCursor;
+    m_loads.clear();
+    m_columns.clear();
+    m_telescopes.clear();
+    // Another chart's distances must not outlive it, even when this id
+    // has no record.
+    m_angleDistances.clear();
+    m_shortestCellX = -1;
+    m_longestCellX = -1;
+    SetMaxLengthHeight(0.0);
+    double boomLength = 0.0;
+    if (id != -1) {
+        Header header;
+        if (ReadHeader(db, id, header)) {
+            boomLength = ComputedBoomLength(header.boomType);
+            ReadPoints(db, id, header);
+        }
+        ReadTelescopes(db, id);
+    }
+    if (GetAutomaticTelescope())
+        SelectAutomaticColumn(boomLength);
+}
+
+bool cKranChart::ReadHeader(cSqliteDB& db, int id, Header& header)
+{
+    const sqlite_result rows = db.Query(QStringLiteral("SELECT * FROM kranlast WHERE id=?;"), {id});
+    if (rows.empty())
+        return false;
+    const sqlite_fields& row = rows.front();
+    header.boomType = StrToIntDef(row.value(u"auslegertyp"), -1);
+    header.counterweight = StrToFloatLocale(row.value(u"ballast"));
+    header.suspendCounterweight = StrToFloatLocale(row.value(u"schwebeballast"));
+    header.mainLength = StrToFloatLocale(row.value(u"hauptauslegerlaenge"));
+    header.height = StrToFloatLocale(row.value(u"auslegerhoehe"));
+    header.minHook = StrToFloatLocale(row.value(u"minhaken"));
+    header.angle = StrToFloatLocale(row.value(u"abgewinkelt"));
+    header.angleTo = StrToFloatLocale(row.value(u"abgewinkeltbis"));
+    header.addOnLength = StrToFloatLocale(row.value(u"verlaengerung"));
+    m_angleDistances = velmarond::ParseAngleDistances(row.value(u"winkelabstand"));
+    return true;
+}
+
+double cKranChart::ComputedBoomLength(int boomType) const
+{
+    if (ColumnsAreMainLengths(boomType))
+        return m_boom->GetMainLength();
+    if (ColumnsAreJibLengths(boomType))
+        return m_boom->GetJibLength();
+    return 0.0;
+}
+
+void cKranChart::ReadPoints(cSqliteDB& db, int id, const Header& header)
+{
+    // Ordered by id: ties in every later search go to the point stored first.
+    const sqlite_result rows = db.Query(
+        QStringLiteral("SELECT DISTINCT cellx, celly, auslegerlaenge, ausladung, traglast, stuetzkraft, sonstiges"
+                       " FROM kranlastdaten WHERE idkranlast=? ORDER BY id;"),
+        {id});
+    velmarond::ChartHookInput hook;
+    hook.boomType = header.boomType;
+    hook.angle = header.angle;
+    hook.angleTo = header.angleTo;
+    hook.mainLength = header.mainLength;
+    hook.addOnLength = header.addOnLength;
+    hook.height = header.height;
+    hook.minHook = header.minHook;
+    hook.pivotX = m_boom->GetRotationPointX();
+    hook.pivotY = m_boom->GetRotationPointY();
+    hook.jibAngle = m_boom->GetJibAngle();
+    const bool maker = IsMakerCrane();
+    double maxLengthHeight = 0.0;
+    m_loads.reserve(rows.size());
+    for (const sqlite_fields& row : rows) {
+        TLoad& point = m_loads.emplace_back();
+        point.CellX = RowInteger(row, 0, -1);
+        point.CellY = RowInteger(row, 1, -1);
+        point.BoomLength = RowNumber(row, 2);
+        point.Radius = RowNumber(row, 3);
+        point.Load = RowNumber(row, 4);
+        point.OutriggerForce = RowNumber(row, 5);
+        const QString other = row.value(6);
+        if (point.CellX > 0 && point.Load > 0.01) {
+            hook.radius = point.Radius;
+            hook.boomLength = point.BoomLength;
+            hook.angleDistance = GetAngleDistance(point.BoomLength);
+            point.Hook = velmarond::ChartHookPosition(hook);
+            maxLengthHeight = std::max({maxLengthHeight, point.Hook.x, point.Hook.y});
+        }
+        if (header.counterweight == -1.0)
+            point.Counterweight = OtherNumber(other, QStringLiteral("cw"));
+        if (header.suspendCounterweight == -1.0)
+            point.SuspendCounterweight = OtherNumber(other, QStringLiteral("scw"));
+        if (maker) {
+            point.Gu = OtherNumber(other, QStringLiteral("Gu"));
+            point.MGux = OtherNumber(other, QStringLiteral("MGux"));
+            point.MKux = OtherNumber(other, QStringLiteral("MKux"));
+            point.MGuy = OtherNumber(other, QStringLiteral("MGuy"));
+            point.MKuy = OtherNumber(other, QStringLiteral("MKuy"));
+        }
+    }
+    SetMaxLengthHeight(maxLengthHeight);
+    IndexColumns();
+}
+
+void cKranChart::IndexColumns()
+{
+    for (size_t i = 0; i < m_loads.size(); ++i) {
+        const TLoad& point = m_loads[i];
+        Column& column = m_columns[point.CellX];
+        column.points.push_back(i);
+        // The reach row has no radius of its own.
+        if (point.Radius == kReachRow)
+            continue;
+        column.minRadius = column.hasRange ? std::min(column.minRadius, point.Radius) : point.Radius;
+        column.maxRadius = column.hasRange ? std::max(column.maxRadius, point.Radius) : point.Radius;
+        column.hasRange = true;
+    }
+}
+
+const cKranChart::Column* cKranChart::FindColumn(int cellX) const
+{
+    const auto found = m_columns.find(cellX);
+    return found == m_columns.end() ? nullptr : &found->second;
+}
+
+void cKranChart::ReadTelescopes(cSqliteDB& db, int id)
+{
+    const sqlite_result rows =
+        db.Query(QStringLiteral("SELECT * FROM teleskopzustand WHERE idkranlast=? ORDER BY id;"), {id});
+    for (const sqlite_fields& row : rows) {
+        TTelescope& column = m_telescopes.emplace_back();
+        column.CellX = StrToIntDef(row.value(u"cellx"), 0);
+        column.BoomLength = StrToFloatLocale(row.value(u"auslegerlaenge"));
+        column.TelescopeNumber = row.value(u"teleskopnr");
+        column.TableNumber = row.value(u"tabellennr");
+        column.State = row.value(u"zustand");
+        column.StateText = StateText(column.State);
+        column.Wind = GetOtherValue(row.value(u"sonstiges"), QStringLiteral("wind"), false);
+        // The first of equal lengths stays the shortest or longest.
+        if (m_shortestCellX == -1 || column.BoomLength < FindTelescope(m_shortestCellX)->BoomLength)
+            m_shortestCellX = column.CellX;
+        if (m_longestCellX == -1 || column.BoomLength > FindTelescope(m_longestCellX)->BoomLength)
+            m_longestCellX = column.CellX;
+    }
+}
+
+void cKranChart::SelectAutomaticColumn(double boomLength)
+{
+    // The boom length is a display text a plan file wrote back rounded.
+    for (const TTelescope& column : m_telescopes) {
+        if (velmarond::SameNumber(column.BoomLength, boomLength, velmarond::kThreeDecimalTolerance)) {
+            SetTelescopeCellX(column.CellX);
+            return;
+        }
+    }
+    SetTelescopeCellX(m_shortestCellX);
+}
+
+double cKranChart::GetAngleDistance(double length) const
+{
+    return velmarond::FindAngleDistance(m_angleDistances, length);
+}
+
+// --- look-up ---------------------------------------------------------------
+
+double cKranChart::Interpolate(double y1, double x1, double y2, double x2, double x)
+{
+    const QString pattern = QStringLiteral("0.00");
+    if (FormatFloat(pattern, y1) == FormatFloat(pattern, y2) || x2 == x1)
+        return y1;
+    const double y = y1 + (y2 - y1) * (x - x1) / (x2 - x1);
+    return std::clamp(y, std::min(y1, y2), std::max(y1, y2));
+}
+
+cKranChart::Bracket cKranChart::FindBracket(int cellX, double length, double r) const
+{
+    Bracket bracket;
+    const Column* column = FindColumn(cellX);
+    if (column == nullptr)
+        return bracket;
+    for (const size_t index : column->points) {
+        const TLoad& point = m_loads[index];
+        if (point.BoomLength != length)
+            continue;
+        if (point.Radius <= r && (bracket.lower == nullptr || point.Radius > bracket.lower->Radius))
+            bracket.lower = &point;
+        if (point.Radius >= r && (bracket.upper == nullptr || point.Radius < bracket.upper->Radius))
+            bracket.upper = &point;
+    }
+    return bracket;
+}
+
+bool cKranChart::IsMakerCrane() const
+{
+    return GetProperties()->GetInteger(QStringLiteral("SourceType")) == kMakerSourceType;
+}
+
+double cKranChart::LookupRadius() const
+{
+    // The radius as the user sees it, never closer than the selected
+    // column's first point.
+    const double r = StrToFloatLocale(FormatFloat(QStringLiteral("0.0"), m_boom->GetRadius()));
+    return std::max(r, GetMinRadius());
+}
+
+void cKranChart::KeepUsableUpper(Bracket& bracket, double r) const
+{
+    if (bracket.upper == nullptr)
+        return;
+    bracket.upperRadius = bracket.upper->Radius;
+    // Only a main boom's reach is known; other reach rows give no radius.
+    if (bracket.upperRadius == kReachRow)
+        bracket.upperRadius = GetBoomType() == 0 ? m_boom->GetMainLength() - m_boom->GetRotationPointX() : -1.0;
+    // A line through a point the chart does not give could permit more
+    // than the chart does.
+    const bool beyondLower = bracket.lower == nullptr || bracket.upper == bracket.lower
+        || bracket.upperRadius > bracket.lower->Radius;
+    if (bracket.upperRadius < 0.0 || bracket.upperRadius < r || !beyondLower) {
+        bracket.upper = nullptr;
+        bracket.upperRadius = -1.0;
+    }
+}
+
+void cKranChart::Lookup(double& load, double& outriggerLoad, double& varCounterweight,
+                        double& varSuspendCounterweight, double& chartLoad, double& chartRadius, int cellX,
+                        bool& noChartData)
+{
+    const double r = LookupRadius();
+    Bracket bracket = FindBracket(cellX, GetTelescopeBoomLength(), r);
+    KeepUsableUpper(bracket, r);
+    if (bracket.upper != nullptr) {
+        chartRadius = bracket.upperRadius;
+        chartLoad = bracket.upper->Load;
+    }
+    // A load of -1 stands for none.
+    const TLoad* lower = bracket.lower != nullptr && bracket.lower->Load != -1.0 ? bracket.lower : nullptr;
+    const TLoad* upper = bracket.upper != nullptr && bracket.upper->Load != -1.0 ? bracket.upper : nullptr;
+    if (lower == nullptr || (upper == nullptr && r > lower->Radius)) {
+        // No point at or below the radius (-1), or the radius beyond the column (0).
+        load = lower == nullptr ? -1.0 : 0.0;
+        outriggerLoad = -1.0;
+        varCounterweight = -1.0;
+        varSuspendCounterweight = -1.0;
+        if (lower != nullptr)
+            noChartData = true;
+        return;
+    }
+    if (upper == nullptr) {
+        load = lower->Load;
+        outriggerLoad = lower->OutriggerForce;
+        varCounterweight = lower->Counterweight;
+        varSuspendCounterweight = lower->SuspendCounterweight;
+        SetMakerValues(*lower, nullptr, -1.0, r);
+        noChartData = false;
+        return;
+    }
+    load = Interpolate(lower->Load, lower->Radius, upper->Load, bracket.upperRadius, r);
+    SetMakerValues(*lower, upper, bracket.upperRadius, r);
+    outriggerLoad = std::max(lower->OutriggerForce, upper->OutriggerForce);
+    varCounterweight = std::max(lower->Counterweight, upper->Counterweight);
+    varSuspendCounterweight = std::max(lower->SuspendCounterweight, upper->SuspendCounterweight);
+}
+
+void cKranChart::SetMakerValues(const TLoad& lower, const TLoad* upper, double upperRadius, double r)
+{
+    if (!IsMakerCrane())
+        return;
+    const auto value = [&](double TLoad::*field) {
+        return upper == nullptr ? lower.*field
+                                : Interpolate(lower.*field, lower.Radius, upper->*field, upperRadius, r);
+    };
+    SetGu(value(&TLoad::Gu));
+    SetMGux(value(&TLoad::MGux));
+    SetMKux(value(&TLoad::MKux));
+    SetMGuy(value(&TLoad::MGuy));
+    SetMKuy(value(&TLoad::MKuy));
+}
+
+void cKranChart::Update()
+{
+    SetLoad(-1.0);
+    SetChartOutriggerLoad(-1.0);
+    SetVarCounterweight(-1.0);
+    SetVarSuspendCounterweight(-1.0);
+    SetNoChartData(false);
+    m_keys.SetDoubles({"MHK.Gu", "MHK.MGux", "MHK.MKux", "MHK.MGuy", "MHK.MKuy"}, -1.0);
+    SetChartLoad(-1.0);
+    SetChartRadius(-1.0);
+    if (GetAutomaticTelescope())
+        UpdateAutomatic();
+    else
+        UpdateManual();
+    ApplyVariableCounterweights();
+    m_boom->Build3D();
+}
+
+void cKranChart::UpdateAutomatic()
+{
+    // All columns of the length are compared at one radius: the selection,
+    // which changes the radius range, waits until the last is read.
+    const double length = GetTelescopeBoomLength();
+    double best = GetLoad();
+    int chosen = -1;
+    for (const TTelescope& column : m_telescopes) {
+        if (column.BoomLength != length)
+            continue;
+        double load = -1.0, chartLoad = -1.0, chartRadius = -1.0;
+        double outriggerLoad = -1.0, counterweight = -1.0, suspendCounterweight = -1.0;
+        bool noChartData = false;
+        Lookup(load, outriggerLoad, counterweight, suspendCounterweight, chartLoad, chartRadius, column.CellX,
+               noChartData);
+        // An equal load keeps the earlier column.
+        if (load <= best)
+            continue;
+        best = load;
+        chosen = column.CellX;
+        SetLoad(load);
+        SetChartLoad(chartLoad);
+        SetChartRadius(chartRadius);
+        SetChartOutriggerLoad(outriggerLoad);
+        SetVarCounterweight(counterweight);
+        SetVarSuspendCounterweight(suspendCounterweight);
+        SetNoChartData(noChartData);
+    }
+    if (chosen == -1)
+        return;
+    // The maker values are those of the chosen column, not of the last read.
+    if (IsMakerCrane()) {
+        double load = -1.0, chartLoad = -1.0, chartRadius = -1.0;
+        double outriggerLoad = -1.0, counterweight = -1.0, suspendCounterweight = -1.0;
+        bool noChartData = false;
+        Lookup(load, outriggerLoad, counterweight, suspendCounterweight, chartLoad, chartRadius, chosen,
+               noChartData);
+    }
+    SetTelescopeCellX(chosen);
+}
+
+void cKranChart::UpdateManual()
+{
+    double load = GetLoad(), chartLoad = GetChartLoad(), chartRadius = GetChartRadius();
+    double outriggerLoad = GetChartOutriggerLoad(), counterweight = GetVarCounterweight();
+    double suspendCounterweight = GetVarSuspendCounterweight();
+    bool noChartData = GetNoChartData();
+    Lookup(load, outriggerLoad, counterweight, suspendCounterweight, chartLoad, chartRadius, GetTelescopeCellX(),
+           noChartData);
+    SetNoChartData(noChartData);
+    SetLoad(load);
+    SetChartLoad(chartLoad);
+    SetChartRadius(chartRadius);
+    SetChartOutriggerLoad(outriggerLoad);
+    SetVarCounterweight(counterweight);
+    SetVarSuspendCounterweight(suspendCounterweight);
+}
+
+void cKranChart::ApplyVariableCounterweights()
+{
+    const double counterweight = GetVarCounterweight();
+    if (counterweight != -1.0) {
+        m_superstructure->SetCounterweight(counterweight);
+        m_superstructure->Build3D();
+    }
+    const double suspendCounterweight = GetVarSuspendCounterweight();
+    if (suspendCounterweight != -1.0)
+        m_boom->SetSuspendCounterweight(suspendCounterweight);
+}
+
+// --- columns ---------------------------------------------------------------
+
+const cKranChart::TTelescope* cKranChart::FindTelescope(int cellX) const
+{
+    for (const TTelescope& column : m_telescopes) {
+        if (column.CellX == cellX)
+            return &column;
+    }
+    return nullptr;
+}
+
+const cKranChart::TTelescope* cKranChart::SelectedTelescope() const
+{
+    return FindTelescope(GetTelescopeCellX());
+}
+
+void cKranChart::SetTelescopeCellX(int cellX)
+{
+    m_keys.SetInteger(QStringLiteral("TelescopeCellX"), cellX);
+    if (cellX == -1)
+        return;
+    const TTelescope* column = FindTelescope(cellX);
+    if (column == nullptr)
+        return;
+    const double length = column->BoomLength;
+    m_selectedBoomLength = length;
+    SetBoomLengthAngleDistance(GetAngleDistance(length));
+    m_boom->SetJibLengthBetween(GetBoomLengthAngleDistance());
+    // The next update rebuilds the boom.
+    const QString text = FormatFloat(QStringLiteral("0.0##"), length);
+    if (ColumnsAreMainLengths(GetBoomType()))
+        m_boom->SetMainLength(text, false);
+    else
+        m_boom->SetJibLength(text, false);
+    UpdateRadiusRange();
+}
+
+int cKranChart::GetTelescopeCellX() const { return m_keys.Integer(QStringLiteral("TelescopeCellX")); }
+
+void cKranChart::UpdateRadiusRange()
+{
+    const Column* column = GetTelescopeCellX() == -1 ? nullptr : FindColumn(GetTelescopeCellX());
+    const bool hasRange = column != nullptr && column->hasRange;
+    SetMinRadius(hasRange ? column->minRadius : 0.0);
+    SetMaxRadius(hasRange ? column->maxRadius : 0.0);
+}
+
+void cKranChart::SelectNeighbourLength(bool longer)
+{
+    const double length = GetTelescopeBoomLength();
+    const TTelescope* next = nullptr;
+    for (const TTelescope& column : m_telescopes) {
+        const bool beyond = longer ? column.BoomLength > length : column.BoomLength < length;
+        const bool closer = next == nullptr
+            || (longer ? column.BoomLength < next->BoomLength : column.BoomLength > next->BoomLength);
+        if (beyond && closer)
+            next = &column;
+    }
+    if (next != nullptr) {
+        SetTelescopeCellX(next->CellX);
+        return;
+    }
+    velmarond::Beep();
+    SetTelescopeCellX(longer ? m_longestCellX : m_shortestCellX);
+}
+
+void cKranChart::NextTelescope() { SelectNeighbourLength(true); }
+void cKranChart::PrevTelescope() { SelectNeighbourLength(false); }
+
+void cKranChart::SelectTelescopeByLength(double length)
+{
+    for (const TTelescope& column : m_telescopes) {
+        if (velmarond::SameNumber(column.BoomLength, length, velmarond::kThreeDecimalTolerance)) {
+            SetTelescopeCellX(column.CellX);
+            return;
+        }
+    }
+    velmarond::Beep();
+}
+
+void cKranChart::SelectTelescopeByText(double length, const QString& state)
+{
+    // Of several matches the last stays selected.
+    for (const TTelescope& column : m_telescopes) {
+        if (velmarond::SameNumber(column.BoomLength, length, velmarond::kThreeDecimalTolerance)
+            && column.State == state)
+            SetTelescopeCellX(column.CellX);
+    }
+}
+
+double cKranChart::GetTelescopeBoomLength() const
+{
+    const TTelescope* column = SelectedTelescope();
+    return column ? column->BoomLength : 0.0;
+}
+
+QString cKranChart::GetTelescopeState() const
+{
+    const TTelescope* column = SelectedTelescope();
+    return column ? column->State : QString();
+}
+
+QString cKranChart::GetTelescopeTable() const
+{
+    const TTelescope* column = SelectedTelescope();
+    return column ? column->TableNumber : QString();
+}
+
+QString cKranChart::GetTelescopeNumber() const
+{
+    const TTelescope* column = SelectedTelescope();
+    return column ? column->TelescopeNumber : QString();
+}
+
+QString cKranChart::GetTelescopeWind() const
+{
+    const TTelescope* column = SelectedTelescope();
+    return column ? column->Wind : QString();
+}
+
+QString cKranChart::GetTelescopeStateText(int cellX) const
+{
+    const TTelescope* column = FindTelescope(cellX);
+    return column ? column->StateText : QString();
+}
+
+void cKranChart::FillTelescopeList(QStringList& items) const
+{
+    items.clear();
+    const double length = GetTelescopeBoomLength();
+    for (const TTelescope& column : m_telescopes) {
+        if (column.BoomLength == length)
+            items << QString::number(column.CellX);
+    }
+}
+
+void cKranChart::GetBoomLengths(QStringList& list) const
+{
+    list.clear();
+    std::set<double> lengths;
+    for (const TTelescope& column : m_telescopes)
+        lengths.insert(column.BoomLength);
+    for (const double length : lengths)
+        list << FloatToStr(length);
+}
+
+// --- boom limits -----------------------------------------------------------
+
+void cKranChart::ClampBoomAngle()
+{
+    const int boomType = GetBoomType();
+    switch (boomType) {
+    case 40:
+        ClampJibAngle();
+        break;
+    case 60:
+        ClampRadius();
+        break;
+    default:
+        ClampMainAngle(boomType);
+        break;
+    }
+}
+
+namespace {
+
+velmarond::BoomLimitInput LimitInput(const cKranBoom& boom, const cKranChart& chart)
+{
+    velmarond::BoomLimitInput in;
+    in.minRadius = chart.GetMinRadius();
+    in.maxRadius = chart.GetMaxRadius();
+    in.mainLength = boom.GetMainLength();
+    in.addOnLength = StrToFloatLocale(boom.GetMainAddOnLengthText());
+    in.jibLength = boom.GetJibLength();
+    in.jibAngle = boom.GetJibAngle();
+    in.jibAngle2 = StrToFloatLocale(boom.GetJibAngle2Text());
+    in.mainAngle = boom.GetMainAngle();
+    in.angleDistance = chart.GetBoomLengthAngleDistance();
+    in.pivotX = boom.GetRotationPointX();
+    return in;
+}
+
+} // namespace
+
+void cKranChart::ClampMainAngle(int boomType)
+{
+    double maxAngle = 0.0;
+    if (!velmarond::MaxMainAngle(boomType, LimitInput(*m_boom, *this), maxAngle))
+        return;
+    if (m_boom->GetMainAngle() > maxAngle)
+        m_boom->SetMainAngle(maxAngle);
+    if (m_boom->GetMainAngle() < 0.0)
+        m_boom->SetMainAngle(0.0);
+}
+
+void cKranChart::ClampJibAngle()
+{
+    velmarond::AngleRange range;
+    if (!velmarond::LuffingJibAngleRange(LimitInput(*m_boom, *this), range))
+        return;
+    if (m_boom->GetJibAngle() > range.upper)
+        m_boom->SetJibAngle(range.upper, true);
+    if (m_boom->GetJibAngle() < range.lower)
+        m_boom->SetJibAngle(range.lower, true);
+}
+
+void cKranChart::ClampRadius()
+{
+    if (m_boom->GetRadius() < GetMinRadius())
+        m_boom->SetRadius(GetMinRadius());
+    if (m_boom->GetRadius() > GetMaxRadius())
+        m_boom->SetRadius(GetMaxRadius());
+}
+
+// --- settings --------------------------------------------------------------
+
+void cKranChart::SetOutriggerBase(const QString& base)
+{
+    m_keys.SetText(QStringLiteral("OutriggerBase"), base);
+    const double length = StrToFloatLocale(base);
+    m_outriggerbase->SetLength(length < 0.0 ? -1.0 : length);
+    m_outriggerbase->BuildGeometry();
+    m_wheelChain->Build3D();
+}
+
+void cKranChart::SetWorkingArea(const QString& code)
+{
+    m_keys.SetText(QStringLiteral("WorkingArea"), code);
+    m_superstructure->SetAngle(velmarond::SlewIntoWorkingArea(code, m_superstructure->GetAngle()));
+}
+
+QString cKranChart::GetOtlu(cSqliteDB& db) const
+{
+    const int id = GetID();
+    if (id == -1)
+        return QString();
+    const sqlite_result rows = db.Query(QStringLiteral("SELECT sonstiges FROM kranlast WHERE id=?;"), {id});
+    for (const sqlite_fields& row : rows) {
+        const QString unit = GetOtherValue(row.value(u"sonstiges"), QStringLiteral("otlu"), false);
+        if (!unit.isEmpty())
+            return unit;
+    }
+    return QStringLiteral("kN");
+}
+
+// --- keys ------------------------------------------------------------------
+
+int cKranChart::GetBoomType() const { return m_boomKeys.Integer(QStringLiteral("Type")); }
+void cKranChart::SetBoomType(int type) { m_boomKeys.SetInteger(QStringLiteral("Type"), type); }
+QString cKranChart::GetBoomAddOn() const { return m_boomKeys.Text(QStringLiteral("AddOn")); }
+void cKranChart::SetBoomAddOn(const QString& code) { m_boomKeys.SetText(QStringLiteral("AddOn"), code); }
+
+QString cKranChart::GetBoomOperationMode() const
+{
+    return m_boomKeys.Text(QStringLiteral("OperationMode"));
+}
+
+void cKranChart::SetBoomOperationMode(const QString& mode)
+{
+    m_boomKeys.SetText(QStringLiteral("OperationMode"), mode);
+}
+
+QString cKranChart::GetCounterweight() const { return m_keys.Text(QStringLiteral("Counterweight")); }
+
+void cKranChart::SetCounterweight(const QString& text)
+{
+    m_keys.SetText(QStringLiteral("Counterweight"), text);
+    if (m_superstructure == nullptr)
+        return;
+    m_superstructure->SetCounterweight(StrToFloatLocale(text));
+    m_superstructure->Build3D();
+}
+
+QString cKranChart::GetCentralCounterweight() const
+{
+    return m_keys.Text(QStringLiteral("CentralCounterweight"));
+}
+
+void cKranChart::SetCentralCounterweight(const QString& text)
+{
+    m_keys.SetText(QStringLiteral("CentralCounterweight"), text);
+}
+
+QString cKranChart::GetSuspendCounterweight() const
+{
+    return m_keys.Text(QStringLiteral("SuspendCounterweight"));
+}
+
+void cKranChart::SetSuspendCounterweight(const QString& text)
+{
+    m_keys.SetText(QStringLiteral("SuspendCounterweight"), text);
+    if (m_boom != nullptr)
+        m_boom->SetSuspendCounterweight(StrToFloatLocale(text));
+}
+
+QString cKranChart::GetWorkingArea() const { return m_keys.Text(QStringLiteral("WorkingArea")); }
+QString cKranChart::GetOutriggerBase() const { return m_keys.Text(QStringLiteral("OutriggerBase")); }
+QString cKranChart::GetTippingLoad() const { return m_keys.Text(QStringLiteral("TippingLoad")); }
+void cKranChart::SetTippingLoad(const QString& text) { m_keys.SetText(QStringLiteral("TippingLoad"), text); }
+
+bool cKranChart::GetAutomaticTelescope() const
+{
+    return m_keys.Bool(QStringLiteral("AutomaticTelescope"));
+}
+
+void cKranChart::SetAutomaticTelescope(bool automatic)
+{
+    m_keys.SetBool(QStringLiteral("AutomaticTelescope"), automatic);
+}
+
+bool cKranChart::GetNoChartData() const { return m_keys.Bool(QStringLiteral("NoChartData")); }
+void cKranChart::SetNoChartData(bool none) { m_keys.SetBool(QStringLiteral("NoChartData"), none); }
+double cKranChart::GetLoad() const { return m_keys.Double(QStringLiteral("Load")); }
+void cKranChart::SetLoad(double load) { m_keys.SetDouble(QStringLiteral("Load"), load); }
+double cKranChart::GetChartLoad() const { return m_keys.Double(QStringLiteral("ChartLoad")); }
+void cKranChart::SetChartLoad(double load) { m_keys.SetDouble(QStringLiteral("ChartLoad"), load); }
+double cKranChart::GetChartRadius() const { return m_keys.Double(QStringLiteral("ChartRadius")); }
+void cKranChart::SetChartRadius(double radius) { m_keys.SetDouble(QStringLiteral("ChartRadius"), radius); }
+
+double cKranChart::GetChartOutriggerLoad() const
+{
+    return m_keys.Double(QStringLiteral("ChartOutriggerLoad"));
+}
+
+void cKranChart::SetChartOutriggerLoad(double load)
+{
+    m_keys.SetDouble(QStringLiteral("ChartOutriggerLoad"), load);
+}
+
+double cKranChart::GetVarCounterweight() const
+{
+    return m_keys.Double(QStringLiteral("VarCounterweight"));
+}
+
+void cKranChart::SetVarCounterweight(double weight)
+{
+    m_keys.SetDouble(QStringLiteral("VarCounterweight"), weight);
+}
+
+double cKranChart::GetVarSuspendCounterweight() const
+{
+    return m_keys.Double(QStringLiteral("VarSuspendCounterweight"));
+}
+
+void cKranChart::SetVarSuspendCounterweight(double weight)
+{
+    m_keys.SetDouble(QStringLiteral("VarSuspendCounterweight"), weight);
+}
+
+void cKranChart::SetGu(double value) { m_keys.SetDouble(QStringLiteral("MHK.Gu"), value); }
+void cKranChart::SetMGux(double value) { m_keys.SetDouble(QStringLiteral("MHK.MGux"), value); }
+void cKranChart::SetMKux(double value) { m_keys.SetDouble(QStringLiteral("MHK.MKux"), value); }
+void cKranChart::SetMGuy(double value) { m_keys.SetDouble(QStringLiteral("MHK.MGuy"), value); }
+void cKranChart::SetMKuy(double value) { m_keys.SetDouble(QStringLiteral("MHK.MKuy"), value); }
+
+double cKranChart::GetMinRadius() const { return m_keys.Double(QStringLiteral("MinRadius")); }
+void cKranChart::SetMinRadius(double radius) { m_keys.SetDouble(QStringLiteral("MinRadius"), radius); }
+double cKranChart::GetMaxRadius() const { return m_keys.Double(QStringLiteral("MaxRadius")); }
+void cKranChart::SetMaxRadius(double radius) { m_keys.SetDouble(QStringLiteral("MaxRadius"), radius); }
+
+double cKranChart::GetBoomLengthAngleDistance() const
+{
+    return m_keys.Double(QStringLiteral("BoomLengthAngleDistance"));
+}
+
+void cKranChart::SetBoomLengthAngleDistance(double distance)
+{
+    m_keys.SetDouble(QStringLiteral("BoomLengthAngleDistance"), distance);
+}
+
+double cKranChart::GetMaxLengthHeight() const { return m_keys.Double(QStringLiteral("MaxLengthHeight")); }
+
+void cKranChart::SetMaxLengthHeight(double value)
+{
+    m_keys.SetDouble(QStringLiteral("MaxLengthHeight"), value);
+}

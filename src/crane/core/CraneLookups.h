@@ -1,0 +1,46 @@
+#pragma once
+// Finding a plan's crane and its load-chart configuration in the crane
+// database. Every value goes into the statements as a bound parameter;
+// numbers of the configuration are matched as numbers within the rounding
+// of the texts they come back as from a plan file.
+#include "app/cSqliteDB.h"
+
+#include <QString>
+
+namespace velmarond {
+
+// The configuration a crane holds in its keys, as the planner's choice
+// lists gave it (display texts) and the boom holds it.
+struct ChartConfiguration
+{
+    int craneId = -1;
+    int boomType = -1;
+    QString addOn;
+    QString operationMode;
+    QString counterweight;
+    QString centralCounterweight;
+    QString suspendCounterweight;
+    QString workingArea;
+    QString outriggerBase;
+    QString tippingLoad;
+    QString mainLength;
+    QString mainAddOnLength;
+    QString jibAngle;
+    QString jibAngle2;
+    QString height;
+    double mainAngle = 0.0;
+    double jibLength = 0.0;
+};
+
+// The crane record of a plan's crane: by UUID, else the stored id when it
+// still names the same model and serial number, else the first record of
+// that model and serial number (compared exactly, with case). `id` is set
+// only when a record was found.
+bool FindCraneRecord(cSqliteDB& db, int& id, const QString& title, const QString& serial, const QString& uuid);
+
+// The id of the load-chart record of the configuration, -1 when none
+// matches or the boom type has no charts to match. Of several matching
+// records the one stored last wins.
+int FindLoadChartRecord(cSqliteDB& db, const ChartConfiguration& configuration);
+
+} // namespace velmarond

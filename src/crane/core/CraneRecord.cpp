@@ -1,0 +1,115 @@
+#include "crane/core/CraneRecord.h"
+
+#include "app/NumberText.h"
+#include "crane/core/PartKeys.h"
+
+#include <QRegularExpression>
+
+namespace velmarond {
+
+namespace {
+
+// The storage form of a number: "." as decimal separator, no grouping.
+bool IsStoredNumber(const QString& text)
+{
+    static const QRegularExpression number(
+        QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    return number.match(text).hasMatch();
+}
+
+} // namespace
+
+QStringList SplitRecord(const QString& record)
+{
+    static const QRegularExpression separators(QStringLiteral("[:,]"));
+    return record.split(separators);
+}
+
+QList<QStringList> SplitDimensionText(const QString& text)
+{
+    QList<QStringList> records;
+    for (const QString& record : text.split(QLatin1Char(';'))) {
+        if (!record.trimmed().isEmpty())
+            records << SplitRecord(record);
+    }
+    return records;
+}
+
+bool ReadRecordNumber(const QStringList& items, int index, double& value)
+{
+    if (index < 0 || index >= items.size())
+        return false;
+    const QString item = items.at(index).trimmed();
+    if (item.isEmpty()) {
+        value = 0.0;
+        return true;
+    }
+    // Stored text always uses "."; the display separator is no number here.
+    if (!IsStoredNumber(item))
+        return false;
+    value = StrToFloatLocale(item);
+    return true;
+}
+
+bool ReadRecordNumber(const QStringList& items, int index, double& value, InvalidNumber invalid)
+{
+    if (ReadRecordNumber(items, index, value))
+        return true;
+    if (invalid == InvalidNumber::Keep || index < 0 || index >= items.size())
+        return false;
+    value = 0.0;
+    return true;
+}
+
+void ReadRecordKeys(const QStringList& items, int first, const PartKeys& keys, const QStringList& names,
+                    InvalidNumber invalid)
+{
+    for (int k = 0; k < names.size(); ++k) {
+        double value = keys.Double(names.at(k));
+        if (ReadRecordNumber(items, first + k, value, invalid))
+            keys.SetDouble(names.at(k), value);
+    }
+}
+
+bool ReadRecordWholeNumber(const QStringList& items, int index, int& value)
+{
+    if (index < 0 || index >= items.size())
+        return false;
+    // Only a text that is no whole number gives back each default.
+    const int low = StrToIntDef(items.at(index), 0);
+    if (low != StrToIntDef(items.at(index), 1))
+        return false;
+    value = low;
+    return true;
+}
+
+int ReadRecordStyle(const QStringList& items, int none)
+{
+    int style = none;
+    return ReadRecordWholeNumber(items, 1, style) ? style : none;
+}
+
+bool IsRecordSafeText(const QString& text)
+{
+    return !text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char(':'))
+        && !text.contains(QLatin1Char(','));
+}
+
+QString JoinRecord(const QString& key, const QStringList& values)
+{
+    return key + QLatin1Char(':') + values.join(QLatin1Char(',')) + QLatin1Char(';');
+}
+
+bool AppendTypedRecord(QString& text, const QString& key, const QStringList& typedValues)
+{
+    QStringList stored;
+    for (const QString& value : typedValues) {
+        stored << DecimalSeparatorToDot(value);
+        if (!IsRecordSafeText(stored.last()))
+            return false;
+    }
+    text += JoinRecord(key, stored);
+    return true;
+}
+
+} // namespace velmarond

@@ -1,0 +1,49 @@
+#pragma once
+// Typed access to one part's keys in the crane's property list: the part's
+// prefix ("Chassis.") joined with the value name ("Angle"). Numbers are read
+// from the stored text; an absent key reads as empty, 0 or false. Booleans
+// are stored as the integers 0 and 1.
+#include "app/cColor.h"
+
+#include <QString>
+#include <initializer_list>
+
+class cPropertyList;
+
+namespace velmarond {
+
+class PartKeys
+{
+public:
+    PartKeys(cPropertyList* properties, const QString& prefix);
+
+    cPropertyList* List() const { return m_properties; }
+    QString Key(const QString& name) const { return m_prefix + name; }
+
+    QString Text(const QString& name) const;
+    double Double(const QString& name) const;
+    int Integer(const QString& name) const;
+    bool Bool(const QString& name) const;
+    TColor Color(const QString& name) const;
+
+    void SetText(const QString& name, const QString& value) const;
+    void SetDouble(const QString& name, double value) const;
+    void SetInteger(const QString& name, int value) const;
+    void SetBool(const QString& name, bool value) const;
+    void SetColor(const QString& name, TColor value) const;
+
+    // The value of name + index ("Length3") for an index from 1 to count;
+    // outside that it reads as 0 and is not stored.
+    double NumberedDouble(const QString& name, int index, int count) const;
+    void SetNumberedDouble(const QString& name, int index, int count, double value) const;
+
+    // One value for many keys, in the order given (the resets).
+    void SetDoubles(std::initializer_list<const char*> names, double value) const;
+    void SetTexts(std::initializer_list<const char*> names, const QString& value) const;
+
+private:
+    cPropertyList* m_properties;
+    QString m_prefix;
+};
+
+} // namespace velmarond

@@ -1,0 +1,481 @@
+#include "crane/core/cKran.h"
+
+#include "app/CraneQueries.h"
+#include "app/ErrorLog.h"
+#include "app/NumberText.h"
+#include "app/cOptions.h"
+#include "app/cProperty.h"
+#include "app/cPropertyList.h"
+#include "app/cSqliteDB.h"
+#include "crane/boom/cKranBoom.h"
+#include "crane/boom/cKranChart.h"
+#include "crane/core/CraneLookups.h"
+#include "crane/core/CraneRecord.h"
+#include "crane/core/cKranLines.h"
+#include "crane/core/cKranMeasurementsView.h"
+#include "crane/load/cKranLoad.h"
+#include "crane/superstructure/cKranSuperstructure.h"
+#include "crane/undercarriage/cKranChassis.h"
+#include "crane/undercarriage/cKranOutriggerLoad.h"
+#include "crane/undercarriage/cKranOutriggerbase.h"
+#include "crane/undercarriage/cKranWheelChain.h"
+#include "scene/cGLEmitter.h"
+
+namespace {
+
+constexpr TColor kRadiusCircleFill = 0xF0F0F0;
+constexpr TColor kWireframe = 0x000000;
+
+// Sections of the dimensions text that the boom reads.
+bool IsBoomSection(const QString& key)
+{
+    static const QStringList keys = {
+        QStringLiteral("BM"),           QStringLiteral("SL"),
+        QStringLiteral("LJib"),         QStringLiteral("SEMC"),
+        QStringLiteral("SuspendCounterweight"), QStringLiteral("LatticeCrane"),
+        QStringLiteral("FreeMovement"),
+    };
+    return keys.contains(key);
+}
+
+// Sections of the dimensions text that the superstructure reads.
+bool IsSuperstructureSection(const QString& key)
+{
+    static const QStringList keys = {
+        QStringLiteral("OW"),           QStringLiteral("OWBase"),         QStringLiteral("OWCab"),
+        QStringLiteral("OWSuspension"), QStringLiteral("OWCounterweight"),
+    };
+    return keys.contains(key);
+}
+
+// A colour value of the colour text; empty or unreadable values keep the
+// part's colour.
+bool ReadColorValue(const QStringList& values, int index, TColor& color)
+{
+    double value = 0.0;
+    if (index >= values.size() || values.at(index).trimmed().isEmpty()
+        || !velmarond::ReadRecordNumber(values, index, value))
+        return false;
+    color = velmarond::TruncToInt(value);
+    return true;
+}
+
+} // namespace
+
+cKran::cKran(cBase3DObject* parent, const cOptions& options)
+    : cSceneNode(parent), m_keys(GetProperties(), QString())
+{
+    cPropertyList* properties = GetProperties();
+    m_lines = std::make_unique<cKranLines>();
+    m_boom = std::make_unique<cKranBoom>(parent, properties, options);
+    m_chassis = std::make_unique<cKranChassis>(parent, properties);
+    m_superstructure = std::make_unique<cKranSuperstructure>(parent, properties);
+    m_outriggerbase = std::make_unique<cKranOutriggerbase>(parent, properties);
+    m_wheelChain = std::make_unique<cKranWheelChain>(parent, properties);
+    m_outriggerLoad = std::make_unique<cKranOutriggerLoad>(properties);
+    m_measurementsView = std::make_unique<cKranMeasurementsView>();
+    m_chart = std::make_unique<cKranChart>(properties, m_boom.get(), m_lines.get(), m_superstructure.get(),
+                                           m_outriggerbase.get(), m_wheelChain.get());
+
+    m_keys.SetDoubles({"Origin.X", "Origin.Y", "Origin.Z"}, 0.0);
+    SetActive(false);
+    SetVisible(true);
+    SetShowRadiusCircle(options.GetShowRadiusCircle());
+    SetShowRadiusCircleInViews(false);
+    SetRadiusCircleFillColor(kRadiusCircleFill);
+    SetShowFreeCircle(false);
+    SetFreeCircleRadius(0.0);
+    SetShowSuperstructureCircle(options.GetShowSuperstructureCircle());
+    SetCraneRegistrationNumber(QString());
+    m_keys.SetColor(QStringLiteral("Color.Wireframe"), kWireframe);
+    Reset();
+}
+
+cKran::~cKran()
+{
+    m_chart.reset();
+    m_lines.reset();
+    m_chassis.reset();
+    m_superstructure.reset();
+    m_outriggerbase.reset();
+    m_wheelChain.reset();
+    m_boom.reset();
+    m_measurementsView.reset();
+    m_outriggerLoad.reset();
+}
+
+void cKran::Reset()
+{
+    SetCraneID(-1);
+    SetUUID(QString());
+    SetVersion(-1);
+    SetCraneType(-1);
+    SetManufacturerID(-1);
+    SetSerialNumber(QString());
+    SetManufacturer(QString());
+    SetSourceType(-1);
+    SetSource(QString());
+    SetCraneTitle(QString());
+    SetCraneMaxCapacity(QStringLiteral("0"));
+    SetCraneMaxMainBoomLength(QStringLiteral("0"));
+    SetDBDimensions(QString());
+    SetDBOther(QString());
+    SetDBColors(QString());
+    m_chassis->Reset();
+    m_superstructure->Reset();
+    m_outriggerbase->Reset();
+    m_wheelChain->Clear();
+    m_boom->Reset();
+}
+
+void cKran::AssignProperties(const cKran& source)
+{
+    GetProperties()->Assign(*source.GetProperties());
+    getFromDBFieldsVars();
+}
+
+void cKran::getFromDBFieldsVars()
+{
+    m_chassis->Reset();
+    m_superstructure->Reset();
+    m_outriggerbase->Reset();
+    m_wheelChain->Clear();
+    m_boom->Reset();
+    // A failing section spoils only itself and those after it.
+    try {
+        for (const QStringList& items : velmarond::SplitDimensionText(GetDBDimensions()))
+            ReadDimensionSection(items);
+        ReadColors();
+    } catch (...) {
+        WriteErrorLog(QStringLiteral("cKran->getFromDBFieldsVars fails"));
+    }
+}
+
+bool cKran::LoadFromDB(cSqliteDB& db, int id)
+{
+    Reset();
+    bool read = false;
+    for (const sqlite_fields& row : db.Query(QStringLiteral("SELECT * FROM kran WHERE id=?;"), {id})) {
+        try {
+            ReadRecord(db, row);
+        } catch (...) {
+            WriteErrorLog(QStringLiteral("cKran->LoadCrane (id) fails:") + QString::number(id));
+            return false;
+        }
+        read = true;
+    }
+    return read;
+}
+
+void cKran::ReadRecord(cSqliteDB& db, const sqlite_fields& row)
+{
+    using velmarond::StrToIntDef;
+    const QString maxPattern = QStringLiteral("0.0##");
+    SetCraneID(StrToIntDef(row.value(u"id"), -1));
+    SetUUID(row.value(u"uuid"));
+    SetVersion(StrToIntDef(row.value(u"version"), -1));
+    SetCraneType(StrToIntDef(row.value(u"krantyp"), -1));
+    SetManufacturerID(StrToIntDef(row.value(u"idhersteller"), -1));
+    SetManufacturer(GetManufacturerName(db, GetManufacturerID()));
+    SetSerialNumber(row.value(u"seriennr"));
+    SetSourceType(StrToIntDef(row.value(u"quelltyp"), -1));
+    SetSource(row.value(u"quelle"));
+    SetCraneTitle(row.value(u"bezeichnung"));
+    SetCraneMaxCapacity(FormatFloatFromDB(maxPattern, row.value(u"tragfaehigkeit")));
+    SetCraneMaxMainBoomLength(FormatFloatFromDB(maxPattern, row.value(u"auslegerlaenge")));
+    SetDBDimensions(row.value(u"abmessungen"));
+    SetDBColors(row.value(u"farben"));
+    getFromDBFieldsVars();
+}
+
+bool cKran::CheckOutriggerSupport(QString& messageKey) const
+{
+    messageKey.clear();
+    const int craneType = GetCraneType();
+    // Lattice boom, mini and lorry cranes have no outrigger forces to give.
+    if (m_outriggerbase->GetType() == 0 || craneType == 1 || craneType == 3 || craneType == 4) {
+        messageKey = QStringLiteral("msg.orf.miss.support");
+        return false;
+    }
+    return true;
+}
+
+bool cKran::CheckOutriggerForceData(QString& messageKey) const
+{
+    if (!CheckOutriggerSupport(messageKey))
+        return false;
+    if (m_chart->GetChartOutriggerLoad() > 0.0)
+        return true;
+    if (GetFleetID() == -1)
+        messageKey = QStringLiteral("msg.orf.miss.fleetid");
+    else if (GetCraneMass() == 0.0)
+        messageKey = QStringLiteral("msg.orf.miss.cranemass");
+    else if (m_outriggerbase->GetLength() > 0.0)
+        return true;
+    else
+        messageKey = QStringLiteral("msg.orf.miss.outrigger");
+    return false;
+}
+
+bool cKran::FindCraneID(cSqliteDB& db, int& id, const QString& title, const QString& serial,
+                        const QString& uuid)
+{
+    return velmarond::FindCraneRecord(db, id, title, serial, uuid);
+}
+
+void cKran::FindLoadChartID(cSqliteDB& db)
+{
+    velmarond::ChartConfiguration configuration;
+    configuration.craneId = GetCraneID();
+    configuration.boomType = m_chart->GetBoomType();
+    configuration.addOn = m_chart->GetBoomAddOn();
+    configuration.operationMode = m_chart->GetBoomOperationMode();
+    configuration.counterweight = m_chart->GetCounterweight();
+    configuration.centralCounterweight = m_chart->GetCentralCounterweight();
+    configuration.suspendCounterweight = m_chart->GetSuspendCounterweight();
+    configuration.workingArea = m_chart->GetWorkingArea();
+    configuration.outriggerBase = m_chart->GetOutriggerBase();
+    configuration.tippingLoad = m_chart->GetTippingLoad();
+    configuration.mainLength = m_boom->GetMainLengthText();
+    configuration.mainAddOnLength = m_boom->GetMainAddOnLengthText();
+    configuration.jibAngle = m_boom->GetJibAngleText();
+    configuration.jibAngle2 = m_boom->GetJibAngle2Text();
+    configuration.height = m_boom->GetHeightText();
+    configuration.mainAngle = m_boom->GetMainAngle();
+    configuration.jibLength = m_boom->GetJibLength();
+    m_chart->SetID(db, velmarond::FindLoadChartRecord(db, configuration));
+}
+
+void cKran::ReadDimensionSection(const QStringList& items)
+{
+    const QString& key = items.at(0);
+    if (IsBoomSection(key)) {
+        m_boom->ReadData(&items);
+    } else if (key == QLatin1String("UW")) {
+        m_chassis->LoadFromDBSection(&items);
+    } else if (IsSuperstructureSection(key)) {
+        m_superstructure->getFromDBFields(&items);
+    } else if (key == QLatin1String("AS") || key == QLatin1String("OTG")) {
+        m_outriggerbase->LoadFromDBSection(&items);
+    } else if (key == QLatin1String("RA")) {
+        m_wheelChain->ReadData(&items);
+    } else if (key == QLatin1String("RD")) {
+        m_wheelChain->ReadWheelWidth(&items);
+    } else if (key == QLatin1String("MN")) {
+        ReadRotationCenter(items);
+    } else if (key == QLatin1String("AB")) {
+        SetDBOutriggerbase(DotToDecimalSeparator(items.mid(1).join(QLatin1Char(';'))));
+    }
+}
+
+void cKran::ReadRotationCenter(const QStringList& items)
+{
+    // The pivot height comes before its distance behind the slewing centre.
+    double value = 0.0;
+    if (velmarond::ReadRecordNumber(items, 1, value))
+        m_chassis->SetRotationCenter(value);
+    if (velmarond::ReadRecordNumber(items, 2, value))
+        m_boom->SetRotationPointY(value);
+    if (velmarond::ReadRecordNumber(items, 3, value))
+        m_boom->SetRotationPointX(value);
+}
+
+void cKran::ReadColors()
+{
+    const QStringList values = GetDBColors().split(QLatin1Char(';'));
+    TColor color = 0;
+    if (ReadColorValue(values, 0, color))
+        m_chassis->SetColorFill(color);
+    if (ReadColorValue(values, 1, color))
+        m_superstructure->SetColorFill(color);
+}
+
+void cKran::Draw()
+{
+    Render();
+}
+
+void cKran::Render()
+{
+    // Cranes built outside a view (editor, search, catalogue) have no
+    // drawing parameters and are never drawn.
+    if (GetCraneID() == -1 || GetGLParam() == nullptr)
+        return;
+    cGLEmitter& gl = cGLEmitter::Current();
+    gl.PushMatrix();
+    RenderParts();
+    gl.PopMatrix();
+}
+
+void cKran::RenderParts()
+{
+    cGLEmitter& gl = cGLEmitter::Current();
+    const cVector3D origin = GetOrigin();
+    const double chassisAngle = m_chassis->GetAngle();
+    const double superstructureAngle = m_superstructure->GetAngle();
+    cKranLoad* load = m_boom->GetLoad();
+
+    gl.Translate(origin.x, 0.0, 0.0);
+    gl.Translate(0.0, origin.y + m_outriggerbase->GetYOffset() + m_outriggerbase->GetWheelYOffset(), 0.0);
+    gl.Translate(0.0, 0.0, origin.z);
+    gl.Rotate(-chassisAngle, 0.0, 1.0, 0.0);
+    m_chassis->Render();
+    m_wheelChain->Render();
+    m_outriggerbase->Render();
+
+    gl.Rotate(-superstructureAngle, 0.0, 1.0, 0.0);
+    m_superstructure->Render();
+    m_boom->Render();
+
+    // Under the hook the load turns by its own angle in the site alone.
+    gl.Translate(m_boom->GetRadius(), 0.0, 0.0);
+    gl.Translate(0.0, m_boom->GetRadiusHeight() - load->GetRopeToLoad(), 0.0);
+    gl.Rotate(load->GetAngle() + superstructureAngle + chassisAngle, 0.0, 1.0, 0.0);
+    load->Render();
+}
+
+QString cKran::GetClassName() const
+{
+    return QStringLiteral("cKran");
+}
+
+void cKran::BuildGeometry()
+{
+    m_chassis->BuildGeometry();
+    m_wheelChain->Build3D();
+    m_outriggerbase->BuildGeometry();
+    m_superstructure->Build3D();
+    m_boom->Build3D();
+}
+
+cKranLines* cKran::GetLines() const { return m_lines.get(); }
+cKranChart* cKran::GetChart() const { return m_chart.get(); }
+cKranChassis* cKran::GetChassis() const { return m_chassis.get(); }
+cKranSuperstructure* cKran::GetSuperstructure() const { return m_superstructure.get(); }
+cKranOutriggerbase* cKran::GetOutriggerbase() const { return m_outriggerbase.get(); }
+cKranWheelChain* cKran::GetWheelChain() const { return m_wheelChain.get(); }
+cKranBoom* cKran::GetBoom() const { return m_boom.get(); }
+cKranMeasurementsView* cKran::GetMeasurementsView() const { return m_measurementsView.get(); }
+cKranOutriggerLoad* cKran::GetOutriggerLoad() const { return m_outriggerLoad.get(); }
+
+int cKran::GetCraneID() const { return GetProperties()->GetInteger(QStringLiteral("CraneID"), -1); }
+void cKran::SetCraneID(int id) { m_keys.SetInteger(QStringLiteral("CraneID"), id); }
+QString cKran::GetUUID() const { return m_keys.Text(QStringLiteral("UUID")); }
+void cKran::SetUUID(const QString& uuid) { m_keys.SetText(QStringLiteral("UUID"), uuid); }
+int cKran::GetVersion() const { return m_keys.Integer(QStringLiteral("Version")); }
+void cKran::SetVersion(int version) { m_keys.SetInteger(QStringLiteral("Version"), version); }
+int cKran::GetCraneType() const { return m_keys.Integer(QStringLiteral("CraneType")); }
+void cKran::SetCraneType(int type) { m_keys.SetInteger(QStringLiteral("CraneType"), type); }
+int cKran::GetManufacturerID() const { return m_keys.Integer(QStringLiteral("ManufacturerID")); }
+void cKran::SetManufacturerID(int id) { m_keys.SetInteger(QStringLiteral("ManufacturerID"), id); }
+QString cKran::GetManufacturer() const { return m_keys.Text(QStringLiteral("Manufacturer")); }
+void cKran::SetManufacturer(const QString& name) { m_keys.SetText(QStringLiteral("Manufacturer"), name); }
+QString cKran::GetSerialNumber() const { return m_keys.Text(QStringLiteral("SerialNumber")); }
+
+void cKran::SetSerialNumber(const QString& serialNumber)
+{
+    m_keys.SetText(QStringLiteral("SerialNumber"), serialNumber);
+}
+
+int cKran::GetSourceType() const { return m_keys.Integer(QStringLiteral("SourceType")); }
+void cKran::SetSourceType(int type) { m_keys.SetInteger(QStringLiteral("SourceType"), type); }
+void cKran::SetSource(const QString& source) { m_keys.SetText(QStringLiteral("Source"), source); }
+QString cKran::GetCraneTitle() const { return m_keys.Text(QStringLiteral("CraneTitle")); }
+void cKran::SetCraneTitle(const QString& title) { m_keys.SetText(QStringLiteral("CraneTitle"), title); }
+
+void cKran::SetCraneMaxCapacity(const QString& text)
+{
+    m_keys.SetText(QStringLiteral("CraneMaxCapacity"), text);
+}
+
+void cKran::SetCraneMaxMainBoomLength(const QString& text)
+{
+    m_keys.SetText(QStringLiteral("CraneMaxMainBoomLength"), text);
+}
+
+QString cKran::GetDBDimensions() const { return m_keys.Text(QStringLiteral("DBDimensions")); }
+void cKran::SetDBDimensions(const QString& text) { m_keys.SetText(QStringLiteral("DBDimensions"), text); }
+QString cKran::GetDBColors() const { return m_keys.Text(QStringLiteral("DBColors")); }
+void cKran::SetDBColors(const QString& text) { m_keys.SetText(QStringLiteral("DBColors"), text); }
+void cKran::SetDBOther(const QString& text) { m_keys.SetText(QStringLiteral("DBOther"), text); }
+
+void cKran::SetDBOutriggerbase(const QString& text)
+{
+    m_keys.SetText(QStringLiteral("DBOutriggerbase"), text);
+}
+
+int cKran::GetFleetID() const { return m_keys.Integer(QStringLiteral("FleetID")); }
+void cKran::SetFleetID(int id) { m_keys.SetInteger(QStringLiteral("FleetID"), id); }
+
+void cKran::SetCraneRegistrationNumber(const QString& text)
+{
+    m_keys.SetText(QStringLiteral("CraneRegistrationNumber"), text);
+}
+
+double cKran::GetCraneMass() const { return m_keys.Double(QStringLiteral("CraneMass")); }
+void cKran::SetCraneMass(double mass) { m_keys.SetDouble(QStringLiteral("CraneMass"), mass); }
+
+cVector3D cKran::GetOrigin() const
+{
+    return {m_keys.Double(QStringLiteral("Origin.X")), m_keys.Double(QStringLiteral("Origin.Y")),
+            m_keys.Double(QStringLiteral("Origin.Z"))};
+}
+
+void cKran::SetOriginX(double x) { m_keys.SetDouble(QStringLiteral("Origin.X"), x); }
+void cKran::SetOriginY(double y) { m_keys.SetDouble(QStringLiteral("Origin.Y"), y); }
+void cKran::SetOriginZ(double z) { m_keys.SetDouble(QStringLiteral("Origin.Z"), z); }
+bool cKran::GetActive() const { return m_keys.Bool(QStringLiteral("Active")); }
+void cKran::SetActive(bool active) { m_keys.SetBool(QStringLiteral("Active"), active); }
+bool cKran::GetShowRadiusCircle() const { return m_keys.Bool(QStringLiteral("ShowRadiusCircle")); }
+void cKran::SetShowRadiusCircle(bool show) { m_keys.SetBool(QStringLiteral("ShowRadiusCircle"), show); }
+
+bool cKran::GetShowRadiusCircleInViews() const
+{
+    return m_keys.Bool(QStringLiteral("ShowRadiusCircleInViews"));
+}
+
+void cKran::SetShowRadiusCircleInViews(bool show)
+{
+    m_keys.SetBool(QStringLiteral("ShowRadiusCircleInViews"), show);
+}
+
+TColor cKran::GetRadiusCircleFillColor() const
+{
+    return m_keys.Color(QStringLiteral("RadiusCircleFillColor"));
+}
+
+void cKran::SetRadiusCircleFillColor(TColor color)
+{
+    m_keys.SetColor(QStringLiteral("RadiusCircleFillColor"), color);
+}
+
+bool cKran::GetShowFreeCircle() const { return m_keys.Bool(QStringLiteral("ShowFreeCircle")); }
+void cKran::SetShowFreeCircle(bool show) { m_keys.SetBool(QStringLiteral("ShowFreeCircle"), show); }
+double cKran::GetFreeCircleRadius() const { return m_keys.Double(QStringLiteral("FreeCircleRadius")); }
+
+void cKran::SetFreeCircleRadius(double radius)
+{
+    m_keys.SetDouble(QStringLiteral("FreeCircleRadius"), radius);
+}
+
+bool cKran::GetShowSuperstructureCircle() const
+{
+    return m_keys.Bool(QStringLiteral("ShowSuperstructureCircle"));
+}
+
+void cKran::SetShowSuperstructureCircle(bool show)
+{
+    m_keys.SetBool(QStringLiteral("ShowSuperstructureCircle"), show);
+}
+
+bool cKran::CanLiftAtRadius(cSqliteDB& db, int craneId, const QString& load, const QString& radius)
+{
+    // The reach row (radius 1000) stands for the full reach, not a radius.
+    const sqlite_result rows = db.Query(
+        QStringLiteral("SELECT kranlastdaten.ausladung FROM kranlastdaten"
+                       " JOIN kranlast ON kranlastdaten.idkranlast = kranlast.id"
+                       " WHERE kranlast.idkran = ? AND kranlastdaten.traglast >= ?"
+                       " AND kranlastdaten.ausladung >= ? AND kranlastdaten.ausladung <> 1000 LIMIT 1;"),
+        {craneId, StrToFloatLocale(DecimalSeparatorToDot(load)), StrToFloatLocale(DecimalSeparatorToDot(radius))});
+    return !rows.empty();
+}

@@ -1,0 +1,160 @@
+#pragma once
+// One placed crane: a scene node of the 3D view and the owner of every part
+// of the crane. The whole state of the crane is the property list of its
+// scene node; every part reads and writes that one list through its own
+// prefixed keys, so no part keeps a copy of the crane's data.
+#include "app/SqliteResult.h"
+#include "app/cColor.h"
+#include "app/cVector3D.h"
+#include "crane/core/PartKeys.h"
+#include "scene/cSceneNode.h"
+
+#include <QString>
+#include <memory>
+
+class cKranBoom;
+class cKranChart;
+class cKranChassis;
+class cKranLines;
+class cKranMeasurementsView;
+class cKranOutriggerLoad;
+class cKranOutriggerbase;
+class cKranSuperstructure;
+class cKranWheelChain;
+class cOptions;
+class cSqliteDB;
+
+class cKran : public cSceneNode
+{
+public:
+    // parent: the view's drawing parameters for a crane of a plan's scene,
+    // null for cranes built for their own use. Creates the parts in the
+    // order line list, boom (with load, hook and rigging), chassis,
+    // superstructure, outrigger base, wheel chain, outrigger force units,
+    // measurements view and last the load chart, which points into them.
+    cKran(cBase3DObject* parent, const cOptions& options);
+    // Deletes the load chart first, since it points into the other parts.
+    ~cKran() override;
+
+    // Draws the crane into the 3D view: the carrier turned by the chassis
+    // angle, superstructure and boom turned further by the slewing angle,
+    // the load under the hook. Nothing for a crane without crane record or
+    // outside a view.
+    void Render();
+    void Draw() override;  // the scene's draw slot: Render
+    QString GetClassName() const override;  // "cKran"
+    void BuildGeometry() override;
+
+    // Back to the constructed database state (no crane record); position,
+    // circles, configuration, chart and load keys stay.
+    void Reset();
+    // Makes this crane a copy of source by its data and rebuilds the parts
+    // from the copied dimension and colour texts.
+    void AssignProperties(const cKran& source);
+    // Resets the parts and builds them again from "DBDimensions" and
+    // "DBColors".
+    void getFromDBFieldsVars();
+
+    // Fills the crane from its record of the crane database and builds the
+    // parts from the record's dimension and colour texts. False when there
+    // is no such record; the crane is reset in every case first.
+    bool LoadFromDB(cSqliteDB& db, int id);
+    // Whether outrigger forces can be given for this kind of crane, and
+    // whether the data for them is there; otherwise `messageKey` names the
+    // reason ("msg.orf.miss.").
+    bool CheckOutriggerSupport(QString& messageKey) const;
+    bool CheckOutriggerForceData(QString& messageKey) const;
+
+    // The record of a plan's crane, whose ids differ between databases: by
+    // UUID, else by model name and serial number. `id` is changed only when
+    // a record was found.
+    static bool FindCraneID(cSqliteDB& db, int& id, const QString& title, const QString& serial,
+                            const QString& uuid);
+    // Finds the load-chart record of the configuration in the keys and
+    // loads it (-1, no chart, when none matches).
+    void FindLoadChartID(cSqliteDB& db);
+
+    cKranLines* GetLines() const;
+    cKranChart* GetChart() const;
+    cKranChassis* GetChassis() const;
+    cKranSuperstructure* GetSuperstructure() const;
+    cKranOutriggerbase* GetOutriggerbase() const;
+    cKranWheelChain* GetWheelChain() const;
+    cKranBoom* GetBoom() const;
+    cKranMeasurementsView* GetMeasurementsView() const;
+    cKranOutriggerLoad* GetOutriggerLoad() const;
+
+    // -1 when no crane record is loaded (also when the key is absent).
+    int GetCraneID() const;
+    void SetCraneID(int id);
+    QString GetUUID() const;
+    void SetUUID(const QString& uuid);
+    int GetVersion() const;
+    void SetVersion(int version);
+    int GetCraneType() const;
+    void SetCraneType(int type);
+    int GetManufacturerID() const;
+    void SetManufacturerID(int id);
+    QString GetManufacturer() const;
+    void SetManufacturer(const QString& name);
+    QString GetSerialNumber() const;
+    void SetSerialNumber(const QString& serialNumber);
+    int GetSourceType() const;
+    void SetSourceType(int type);
+    void SetSource(const QString& source);
+    QString GetCraneTitle() const;
+    void SetCraneTitle(const QString& title);
+    void SetCraneMaxCapacity(const QString& text);
+    void SetCraneMaxMainBoomLength(const QString& text);
+    QString GetDBDimensions() const;
+    void SetDBDimensions(const QString& text);
+    QString GetDBColors() const;
+    void SetDBColors(const QString& text);
+    void SetDBOther(const QString& text);
+    void SetDBOutriggerbase(const QString& text);
+    // -1: the crane is not taken from the user's fleet.
+    int GetFleetID() const;
+    void SetFleetID(int id);
+    void SetCraneRegistrationNumber(const QString& text);
+    double GetCraneMass() const;
+    void SetCraneMass(double mass);
+
+    cVector3D GetOrigin() const;
+    void SetOriginX(double x);
+    void SetOriginY(double y);
+    void SetOriginZ(double z);
+    bool GetActive() const;
+    void SetActive(bool active);
+    bool GetShowRadiusCircle() const;
+    void SetShowRadiusCircle(bool show);
+    bool GetShowRadiusCircleInViews() const;
+    void SetShowRadiusCircleInViews(bool show);
+    TColor GetRadiusCircleFillColor() const;
+    void SetRadiusCircleFillColor(TColor color);
+    bool GetShowFreeCircle() const;
+    void SetShowFreeCircle(bool show);
+    double GetFreeCircleRadius() const;
+    void SetFreeCircleRadius(double radius);
+    bool GetShowSuperstructureCircle() const;
+    void SetShowSuperstructureCircle(bool show);
+
+    static bool CanLiftAtRadius(cSqliteDB& db, int craneId, const QString& load, const QString& radius);
+
+private:
+    void ReadRecord(cSqliteDB& db, const sqlite_fields& row);
+    void ReadDimensionSection(const QStringList& items);
+    void ReadRotationCenter(const QStringList& items);
+    void ReadColors();
+    void RenderParts();
+
+    velmarond::PartKeys m_keys;
+    std::unique_ptr<cKranLines> m_lines;
+    std::unique_ptr<cKranChart> m_chart;
+    std::unique_ptr<cKranChassis> m_chassis;
+    std::unique_ptr<cKranSuperstructure> m_superstructure;
+    std::unique_ptr<cKranOutriggerbase> m_outriggerbase;
+    std::unique_ptr<cKranWheelChain> m_wheelChain;
+    std::unique_ptr<cKranBoom> m_boom;
+    std::unique_ptr<cKranMeasurementsView> m_measurementsView;
+    std::unique_ptr<cKranOutriggerLoad> m_outriggerLoad;
+};

@@ -1,0 +1,47 @@
+#pragma once
+// The hook block on the crane's property list ("Hook." keys). Hook.ID 0 means
+// the hook's own values apply; another id names a hook row of the crane
+// database, whose list text (fields separated by ";") is "Hook.CBOText" and
+// gives the rope falls (field 3), the weight (5) and the height D (6).
+#include "crane/core/PartKeys.h"
+
+#include <QString>
+#include <QStringList>
+
+class cPropertyList;
+
+class cKranHook
+{
+public:
+    // Writes the hook defaults.
+    explicit cKranHook(cPropertyList* properties);
+
+    int GetID() const;
+    void SetID(int id);
+    QString GetCBOText() const;
+    void SetCBOText(const QString& text);
+    // 0 a rectangular block (a single rope fall), otherwise a tapered one.
+    int GetStyle() const;
+    void SetStyle(int style);
+    void SetWeight(double weight);
+    // The weight as the user sees it: "Hook.Weight" in display form for the
+    // own hook, else field 5 of the row text, "0" when the row is shorter.
+    QString GetWeightText() const;
+    // The weight text as a number (display or storage form), 0 when it is none.
+    double GetWeight() const;
+    void SetHeightD(double height);
+    // The smallest distance kept between rope top and hook block, as text
+    // like the weight (field 6 of the row text).
+    QString GetHeightD() const;
+    double GetHeightDValue() const;
+
+    cPropertyList* GetProperties() const;
+
+private:
+    // An empty text has no field, and a trailing ";" adds none.
+    QStringList RowFields() const;
+    // The own hook's value in display form, or the row's field.
+    QString OwnOrRowText(const QString& name, int field) const;
+
+    velmarond::PartKeys m_keys;
+};

@@ -1,0 +1,454 @@
+#include "crane/load/cKranLoad.h"
+
+#include "app/DegreeMath.h"
+#include "app/NumberText.h"
+#include "app/cMath2d.h"
+#include "app/cOptions.h"
+#include "app/cVector3D.h"
+#include "crane/load/ILoadObserver.h"
+#include "crane/load/PlanAttributes.h"
+#include "crane/load/cKranHook.h"
+#include "crane/load/cKranLoadRigging.h"
+
+#include <array>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+enum LoadType { Box = 0, Cylinder = 1, Tank = 2, Pyramid = 3, SaddleRoof = 4, Cone = 5 };
+
+// Drawing-object type of each shape: cuboid, cylinder, tank, pyramid,
+// saddle roof, cone.
+constexpr std::array<int, 6> kDrawingObjectType = {10, 12, 18, 11, 17, 20};
+
+// Smaller shortfalls are not worth a change of the plan.
+constexpr double kRopeTolerance = 0.01;
+
+bool HasBody(int type)
+{
+    return type >= Box && type <= Cone;
+}
+
+// The value as the user sees it with three decimals, read back.
+double ThreeDecimals(double value)
+{
+    return StrToFloatLocale(FormatFloat(QStringLiteral("0.00#"), value));
+}
+
+double DepthInCircle(double u, double v, double diameter, double fullDepth, bool cone)
+{
+    const double radius = diameter / 2;
+    const double d = std::hypot(u - radius, v - radius);
+    if (cone)
+        return d < radius ? fullDepth / radius * d : fullDepth;
+    return d <= radius ? 0.0 : fullDepth;
+}
+
+double DepthOfTank(double u, double v, double length, double width)
+{
+    const double radius = width / 2;
+    if (u > length)
+        return width;
+    if (v == width || v == 0.0)
+        return radius;
+    if (v == radius)
+        return 0.0;
+    if (v < width)
+        return radius - SafeSqrt(radius * radius - (v - radius) * (v - radius));
+    return width;
+}
+
+// Four faces meeting at the apex; a point on an edge lies on none of them.
+double DepthOfPyramid(double u, double v, double l, double w, double h)
+{
+    const double cu = l / 2;
+    const double cv = w / 2;
+    if (u == cu && v == cv)
+        return 0.0;
+    if (cMath2d::PointInTriangle(u, v, 0, 0, 0, w, cu, cv))
+        return h - h / cu * u;
+    if (cMath2d::PointInTriangle(u, v, 0, w, l, w, cu, cv))
+        return (v - cv) * h / cv;
+    if (cMath2d::PointInTriangle(u, v, l, w, l, 0, cu, cv))
+        return (u - cu) * h / cu;
+    if (cMath2d::PointInTriangle(u, v, l, 0, 0, 0, cu, cv))
+        return h - h / cv * v;
+    return h;
+}
+
+double DepthOfSaddleRoof(double u, double v, double l, double w, double h)
+{
+    const double ridge = l / 2;
+    if (v > w)
+        return h;
+    if (u < ridge)
+        return h - h / ridge * u;
+    if (u > ridge && u <= l)
+        return (u - ridge) * h / ridge;
+    if (u > l)
+        return h;
+    return 0.0;
+}
+
+// A field of a hook row is a number when it is [-]digits[point digits].
+bool IsNumberField(const QString& field, QChar point)
+{
+    int digits = 0;
+    bool seenPoint = false;
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        const QChar c = field.at(i);
+        if (c.isDigit() && c.unicode() < 128)
+            ++digits;
+        else if (c == point && !seenPoint)
+            seenPoint = true;
+        else if (!(c == QLatin1Char('-') && i == 0))
+            return false;
+    }
+    return digits > 0;
+}
+
+// Only the numbers of a hook row change separator; any other field, which
+// may hold points or commas of its own, stays as it is.
+QString ConvertRowNumbers(const QString& row, QChar from, QChar to)
+{
+    if (from == to)
+        return row;
+    QStringList fields = row.split(QLatin1Char(';'));
+    for (QString& field : fields) {
+        if (IsNumberField(field, from))
+            field.replace(from, to);
+    }
+    return fields.join(QLatin1Char(';'));
+}
+
+struct NumberAttribute
+{
+    const char* name;
+    double (cKranLoad::*get)() const;
+    void (cKranLoad::*set)(double);
+};
+
+const std::array<NumberAttribute, 7> kLoadNumbers = {{
+    {"Weight", &cKranLoad::GetWeight, &cKranLoad::SetWeight},
+    {"Length", &cKranLoad::GetLength, &cKranLoad::SetLength},
+    {"Width", &cKranLoad::GetWidth, &cKranLoad::SetWidth},
+    {"Height", &cKranLoad::GetHeight, &cKranLoad::SetHeight},
+    {"Angle", &cKranLoad::GetAngle, &cKranLoad::SetAngle},
+    {"CenterX", &cKranLoad::GetCenterX, &cKranLoad::SetCenterX},
+    {"CenterZ", &cKranLoad::GetCenterZ, &cKranLoad::SetCenterZ},
+}};
+
+const std::array<NumberAttribute, 3> kGearWeights = {{
+    {"Traverse", &cKranLoad::GetWeightTraverse, &cKranLoad::SetWeightTraverse},
+    {"Shackle", &cKranLoad::GetWeightShackle, &cKranLoad::SetWeightShackle},
+    {"Other", &cKranLoad::GetWeightOther, &cKranLoad::SetWeightOther},
+}};
+
+template <size_t N>
+void WriteNumbers(const cKranLoad& load, pugi::xml_node element, const std::array<NumberAttribute, N>& numbers)
+{
+    for (const NumberAttribute& n : numbers)
+        velmarond::WriteAttribute(element, n.name, FloatToStrDot((load.*n.get)()));
+}
+
+template <size_t N>
+void ReadNumbers(cKranLoad& load, pugi::xml_node element, const std::array<NumberAttribute, N>& numbers)
+{
+    QString text;
+    for (const NumberAttribute& n : numbers) {
+        if (velmarond::ReadAttribute(element, n.name, text))
+            (load.*n.set)(StrToFloatLocale(text));
+    }
+}
+
+// An element whose one child is its text.
+bool IsTextElement(pugi::xml_node element)
+{
+    const pugi::xml_node child = element.first_child();
+    return child && child == element.last_child()
+           && (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata);
+}
+
+bool IsLoadChild(const char* name)
+{
+    for (const char* loadChild : {"Load", "Rigging", "Weight", "Hook", "RopeLength"}) {
+        if (std::strcmp(name, loadChild) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+cKranLoad::cKranLoad(cBase3DObject* parent, cPropertyList* properties, const cOptions& options)
+    : cGroup(parent, properties),
+      m_keys(properties, QStringLiteral("Load.")),
+      m_hook(std::make_unique<cKranHook>(properties)),
+      m_rigging(std::make_unique<cKranLoadRigging>(properties))
+{
+    m_keys.SetBool(QStringLiteral("Visible"), true);
+    m_keys.SetDouble(QStringLiteral("RopeToLoad"), 0.0);
+    m_keys.SetInteger(QStringLiteral("Type"), 0);
+    m_keys.SetDoubles({"Weight", "Length", "Width", "Height", "WeightTraverse", "WeightShackle",
+                       "WeightOther", "Angle", "CenterX", "CenterZ"},
+                      0.0);
+    m_keys.SetColor(QStringLiteral("Color"), options.GetLoadLineColor());
+    m_keys.SetColor(QStringLiteral("Rope.Color"), options.GetRopeColor());
+    m_keys.SetColor(QStringLiteral("Rigging.Color"), options.GetRiggingColor());
+    m_keys.SetDouble(QStringLiteral("Rope.Width"), options.GetRopeWidth());
+}
+
+cKranLoad::~cKranLoad()
+{
+    m_hook.reset();
+    m_rigging.reset();
+}
+
+cKranHook* cKranLoad::GetHook() const { return m_hook.get(); }
+cKranLoadRigging* cKranLoad::GetRigging() const { return m_rigging.get(); }
+void cKranLoad::SetObserver(velmarond::ILoadObserver* observer) { m_observer = observer; }
+
+int cKranLoad::GetType() const { return m_keys.Integer(QStringLiteral("Type")); }
+void cKranLoad::SetType(int type) { m_keys.SetInteger(QStringLiteral("Type"), type); }
+double cKranLoad::GetWeight() const { return m_keys.Double(QStringLiteral("Weight")); }
+void cKranLoad::SetWeight(double weight) { m_keys.SetDouble(QStringLiteral("Weight"), weight); }
+
+double cKranLoad::GetWeightTraverse() const
+{
+    return m_keys.Double(QStringLiteral("WeightTraverse"));
+}
+
+void cKranLoad::SetWeightTraverse(double weight)
+{
+    m_keys.SetDouble(QStringLiteral("WeightTraverse"), weight);
+}
+
+double cKranLoad::GetWeightShackle() const
+{
+    return m_keys.Double(QStringLiteral("WeightShackle"));
+}
+
+void cKranLoad::SetWeightShackle(double weight)
+{
+    m_keys.SetDouble(QStringLiteral("WeightShackle"), weight);
+}
+
+double cKranLoad::GetWeightOther() const { return m_keys.Double(QStringLiteral("WeightOther")); }
+
+void cKranLoad::SetWeightOther(double weight)
+{
+    m_keys.SetDouble(QStringLiteral("WeightOther"), weight);
+}
+
+double cKranLoad::GetLength() const { return m_keys.Double(QStringLiteral("Length")); }
+void cKranLoad::SetLength(double length) { m_keys.SetDouble(QStringLiteral("Length"), length); }
+double cKranLoad::GetWidth() const { return m_keys.Double(QStringLiteral("Width")); }
+void cKranLoad::SetWidth(double width) { m_keys.SetDouble(QStringLiteral("Width"), width); }
+double cKranLoad::GetHeight() const { return m_keys.Double(QStringLiteral("Height")); }
+void cKranLoad::SetHeight(double height) { m_keys.SetDouble(QStringLiteral("Height"), height); }
+double cKranLoad::GetAngle() const { return m_keys.Double(QStringLiteral("Angle")); }
+void cKranLoad::SetAngle(double degrees) { m_keys.SetDouble(QStringLiteral("Angle"), degrees); }
+double cKranLoad::GetCenterX() const { return m_keys.Double(QStringLiteral("CenterX")); }
+void cKranLoad::SetCenterX(double x) { m_keys.SetDouble(QStringLiteral("CenterX"), x); }
+double cKranLoad::GetCenterZ() const { return m_keys.Double(QStringLiteral("CenterZ")); }
+void cKranLoad::SetCenterZ(double z) { m_keys.SetDouble(QStringLiteral("CenterZ"), z); }
+double cKranLoad::GetRopeToLoad() const { return m_keys.Double(QStringLiteral("RopeToLoad")); }
+
+void cKranLoad::SetRopeToLoad(double length)
+{
+    m_keys.SetDouble(QStringLiteral("RopeToLoad"), length);
+}
+
+bool cKranLoad::GetVisible() const { return m_keys.Bool(QStringLiteral("Visible")); }
+void cKranLoad::SetVisible(bool visible) { m_keys.SetBool(QStringLiteral("Visible"), visible); }
+
+double cKranLoad::EffectiveLength() const
+{
+    const int type = GetType();
+    return type == Cylinder || type == Cone ? GetWidth() : GetLength();
+}
+
+double cKranLoad::EffectiveHeight() const
+{
+    return GetType() == Tank ? GetWidth() : GetHeight();
+}
+
+double cKranLoad::GetSurfaceDepth(double u, double v) const
+{
+    const double l = GetLength();
+    const double w = GetWidth();
+    const double h = GetHeight();
+    if (u < 0 || v < 0)
+        return h;
+    switch (GetType()) {
+    case Box:
+        return u > l || v > w ? h : 0.0;
+    case Cylinder:
+        return DepthInCircle(u, v, w, h, false);
+    case Tank:
+        return DepthOfTank(u, v, l, w);
+    case Pyramid:
+        return DepthOfPyramid(u, v, l, w, h);
+    case SaddleRoof:
+        return DepthOfSaddleRoof(u, v, l, w, h);
+    case Cone:
+        return DepthInCircle(u, v, w, h, true);
+    default:
+        return 0.0;
+    }
+}
+
+double cKranLoad::GetRiggingHeight() const
+{
+    switch (m_rigging->GetType()) {
+    case 0:
+        return Negate(GetSurfaceDepth(GetCenterX(), GetCenterZ()));
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+        return m_rigging->GetY1();
+    case 5:
+    case 6:
+        return m_rigging->GetY1() + m_rigging->GetY2();
+    default:
+        return 0.0;
+    }
+}
+
+void cKranLoad::CenterHook()
+{
+    if (!HasBody(GetType()))
+        return;
+    const double width = GetWidth();
+    SetCenterX(ThreeDecimals(EffectiveLength() * 0.5));
+    SetCenterZ(ThreeDecimals(width * 0.5));
+    m_rigging->FitToLoadWidth(width);
+}
+
+bool cKranLoad::GetExtents(const cVector3D& top, int& objectType, cVector3D& corner1, cVector3D& corner2) const
+{
+    // An unplaced rope has no box below it; callers must not use the outputs.
+    if (top.x == -1.0 || top.y == -1.0)
+        return false;
+    const int type = GetType();
+    if (!HasBody(type))
+        return false;
+    const double length = EffectiveLength();
+    const double height = EffectiveHeight();
+    const double width = GetWidth();
+    if (length == 0.0 || height == 0.0 || width == 0.0)
+        return false;
+    objectType = kDrawingObjectType[size_t(type)];
+    const double left = top.x - GetCenterX();
+    const double bottom = top.y - GetRopeToLoad();
+    const double side = top.z + GetCenterZ();
+    corner1 = cVector3D(left, bottom - height, side);
+    corner2 = cVector3D(left + length, bottom, side - width);
+    return true;
+}
+
+double cKranLoad::GetMinimumRopeToLoad(double antiTwoBlockDistance, double hookBlockHeight) const
+{
+    const double riggingHeight = GetRiggingHeight();
+    const double bySwitch = antiTwoBlockDistance + riggingHeight + hookBlockHeight;
+    const double byHeightD = m_hook->GetHeightDValue() + riggingHeight + hookBlockHeight;
+    return byHeightD > bySwitch ? byHeightD : bySwitch;
+}
+
+bool cKranLoad::KeepMinimumRopeToLoad(double antiTwoBlockDistance, double hookBlockHeight)
+{
+    const double minimum = GetMinimumRopeToLoad(antiTwoBlockDistance, hookBlockHeight);
+    if (!(GetRopeToLoad() + kRopeTolerance < minimum))
+        return false;
+    SetRopeToLoad(minimum);
+    if (m_observer)
+        m_observer->LoadModified();
+    return true;
+}
+
+void cKranLoad::SaveToPlan(pugi::xml_node craneElement) const
+{
+    SaveLoadElement(craneElement);
+    craneElement.append_child("RopeLength").text().set(FloatToStrDot(GetRopeToLoad()).toUtf8().constData());
+    WriteNumbers(*this, craneElement.append_child("Weight"), kGearWeights);
+    SaveHookElement(craneElement);
+    m_rigging->SaveToPlan(craneElement);
+}
+
+void cKranLoad::SaveLoadElement(pugi::xml_node craneElement) const
+{
+    pugi::xml_node element = craneElement.append_child("Load");
+    velmarond::WriteAttribute(element, "Type", GetType());
+    velmarond::WriteAttribute(element, "Visible", GetVisible() ? 1 : 0);
+    WriteNumbers(*this, element, kLoadNumbers);
+}
+
+void cKranLoad::SaveHookElement(pugi::xml_node craneElement) const
+{
+    pugi::xml_node element = craneElement.append_child("Hook");
+    velmarond::WriteAttribute(element, "id", m_hook->GetID());
+    velmarond::WriteAttribute(element, "Style", m_hook->GetStyle());
+    velmarond::WriteAttribute(element, "Weight", DecimalSeparatorToDot(m_hook->GetWeightText()));
+    velmarond::WriteAttribute(element, "HeightD", DecimalSeparatorToDot(m_hook->GetHeightD()));
+    velmarond::WriteAttribute(element, "Text",
+                              ConvertRowNumbers(m_hook->GetCBOText(), DecimalSeparator(), QLatin1Char('.')));
+}
+
+void cKranLoad::LoadFromPlan(pugi::xml_node child)
+{
+    const char* name = child.name();
+    if (std::strcmp(name, "Load") == 0) {
+        int type = GetType();
+        if (velmarond::ReadIntAttribute(child, "Type", type, -1))
+            SetType(type);
+        bool visible = GetVisible();
+        if (velmarond::ReadBoolAttribute(child, "Visible", visible))
+            SetVisible(visible);
+        ReadNumbers(*this, child, kLoadNumbers);
+    } else if (std::strcmp(name, "Weight") == 0) {
+        ReadNumbers(*this, child, kGearWeights);
+    } else if (std::strcmp(name, "Hook") == 0) {
+        LoadHookElement(child);
+    } else if (std::strcmp(name, "RopeLength") == 0) {
+        if (IsTextElement(child))
+            SetRopeToLoad(StrToFloatLocale(QString::fromUtf8(child.child_value())));
+    } else if (std::strcmp(name, "Rigging") == 0) {
+        m_rigging->LoadFromPlan(child);
+    }
+}
+
+void cKranLoad::LoadHookElement(pugi::xml_node element)
+{
+    int number = 0;
+    if (velmarond::ReadIntAttribute(element, "id", number, 0))
+        m_hook->SetID(number);
+    if (velmarond::ReadIntAttribute(element, "Style", number, 0))
+        m_hook->SetStyle(number);
+    QString text;
+    if (velmarond::ReadAttribute(element, "Weight", text))
+        m_hook->SetWeight(StrToFloatLocale(text));
+    if (velmarond::ReadAttribute(element, "HeightD", text))
+        m_hook->SetHeightD(StrToFloatLocale(text));
+    if (velmarond::ReadAttribute(element, "Text", text))
+        m_hook->SetCBOText(ConvertRowNumbers(text, QLatin1Char('.'), DecimalSeparator()));
+}
+
+void cKranLoad::LoadFromCraneElement(pugi::xml_node craneElement)
+{
+    for (pugi::xml_node child = craneElement.first_child(); child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_element && IsLoadChild(child.name()))
+            LoadFromPlan(child);
+    }
+    if (GetCenterX() == 0.0 && GetCenterZ() == 0.0)
+        CenterHook();
+}
+
+void cKranLoad::Build3D()
+{
+    // The 3D shape of this part is not modelled yet: a rebuild leaves the
+    // group empty.
+    Clear();
+    Update();
+}

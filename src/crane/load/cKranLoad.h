@@ -1,0 +1,116 @@
+#pragma once
+// The load on the hook ("Load." keys), a part group of the crane; it owns
+// the hook block and the rigging, which keep their keys in the same list.
+//
+// Shapes ("Load.Type"): 0 box, 1 standing cylinder, 2 lying cylinder (axis
+// along the length), 3 pyramid, 4 saddle roof (ridge across the length),
+// 5 cone; any other type is a load without a body. Width is the diameter of
+// types 1, 2 and 5. Load coordinates (u, v) run along the length from the
+// body's end and across from its side; the hook sits at (CenterX, CenterZ).
+// The load's frame has its origin under the hook on the body's top plane.
+#include "crane/core/PartKeys.h"
+#include "scene/cGroup.h"
+
+#include <memory>
+#include <pugixml.hpp>
+
+class cKranHook;
+class cKranLoadRigging;
+class cOptions;
+class cPropertyList;
+class cVector3D;
+
+namespace velmarond {
+class ILoadObserver;
+}
+
+class cKranLoad : public cGroup
+{
+public:
+    // Creates the hook and the rigging, then writes the load defaults; the
+    // colours and the rope width come from the options.
+    cKranLoad(cBase3DObject* parent, cPropertyList* properties, const cOptions& options);
+    ~cKranLoad() override;
+    // Rebuilds the load body and the rigging from the keys.
+    void Build3D();
+
+    cKranHook* GetHook() const;
+    cKranLoadRigging* GetRigging() const;
+    // Told when a drawing raises the rope distance; may be null.
+    void SetObserver(velmarond::ILoadObserver* observer);
+
+    int GetType() const;
+    void SetType(int type);
+    double GetWeight() const;
+    void SetWeight(double weight);
+    double GetWeightTraverse() const;
+    void SetWeightTraverse(double weight);
+    double GetWeightShackle() const;
+    void SetWeightShackle(double weight);
+    double GetWeightOther() const;
+    void SetWeightOther(double weight);
+    double GetLength() const;
+    void SetLength(double length);
+    double GetWidth() const;
+    void SetWidth(double width);
+    double GetHeight() const;
+    void SetHeight(double height);
+    double GetAngle() const;
+    void SetAngle(double degrees);
+    double GetCenterX() const;
+    void SetCenterX(double x);
+    double GetCenterZ() const;
+    void SetCenterZ(double z);
+    double GetRopeToLoad() const;
+    void SetRopeToLoad(double length);
+    bool GetVisible() const;
+    void SetVisible(bool visible);
+
+    // Depth of the body's upper surface below the top plane at (u, v); the
+    // full height beside the body.
+    double GetSurfaceDepth(double u, double v) const;
+    // Height of the hook's lowest point above the top plane: where the legs
+    // meet, or on the body's surface under the hook without rigging.
+    double GetRiggingHeight() const;
+    // Puts the hook over the middle of the body (three decimals as the user
+    // sees them) and fits the rigging to the width; a load without a body
+    // keeps everything.
+    void CenterHook();
+    // The body as a drawing-object box (type and two opposite corners) below
+    // the rope's top point. False, with the outputs untouched, when there is
+    // no box to give: the top point is unknown (x or y at -1), the load has
+    // no body or a size the shape needs is 0.
+    bool GetExtents(const cVector3D& top, int& objectType, cVector3D& corner1, cVector3D& corner2) const;
+
+    // The shortest rope distance that keeps the anti-two-block distance and
+    // the hook's height D above the hook block: the 3D rope counts the hook
+    // block's height, the 2D views pass 0 for it.
+    double GetMinimumRopeToLoad(double antiTwoBlockDistance, double hookBlockHeight) const;
+    // Raises "Load.RopeToLoad" to that minimum when it is more than 0.01
+    // short of it and tells the observer; true when it raised it.
+    bool KeepMinimumRopeToLoad(double antiTwoBlockDistance, double hookBlockHeight);
+
+    // Appends "Load", "RopeLength", "Weight", "Hook" and "Rigging" to the
+    // crane's element.
+    void SaveToPlan(pugi::xml_node craneElement) const;
+    // Reads one child of the crane's element; other names are ignored, and
+    // an attribute a file lacks keeps its value.
+    void LoadFromPlan(pugi::xml_node child);
+    // What the crane's reader does with its element: every load child in
+    // document order, then the hook centred when the file left it at 0, 0.
+    void LoadFromCraneElement(pugi::xml_node craneElement);
+
+private:
+    // Width for the round shapes 1 and 5, else the length.
+    double EffectiveLength() const;
+    // Width for the lying cylinder, else the height.
+    double EffectiveHeight() const;
+    void SaveLoadElement(pugi::xml_node craneElement) const;
+    void SaveHookElement(pugi::xml_node craneElement) const;
+    void LoadHookElement(pugi::xml_node element);
+
+    velmarond::PartKeys m_keys;
+    std::unique_ptr<cKranHook> m_hook;
+    std::unique_ptr<cKranLoadRigging> m_rigging;
+    velmarond::ILoadObserver* m_observer = nullptr;
+};

@@ -1,0 +1,29 @@
+#include "crane/superstructure/SuperstructurePart.h"
+
+#include "crane/superstructure/PartRecord.h"
+
+namespace velmarond {
+
+SuperstructurePart::SuperstructurePart(cPropertyList* properties, const QString& prefix)
+    : m_keys(properties, prefix)
+{
+}
+
+bool SuperstructurePart::ReadRecordType(const QStringList* items, const QString& key, int& type)
+{
+    if (!ReadPartRecordType(items, key, type))
+        return false;
+    SetType(type);
+    return true;
+}
+
+int SuperstructurePart::GetType() const { return m_keys.Integer(QStringLiteral("Type")); }
+void SuperstructurePart::SetType(int type) { m_keys.SetInteger(QStringLiteral("Type"), type); }
+double SuperstructurePart::GetPositionX() const { return m_keys.Double(QStringLiteral("PositionX")); }
+void SuperstructurePart::SetPositionX(double value) { m_keys.SetDouble(QStringLiteral("PositionX"), value); }
+double SuperstructurePart::GetPositionY() const { return m_keys.Double(QStringLiteral("PositionY")); }
+void SuperstructurePart::SetPositionY(double value) { m_keys.SetDouble(QStringLiteral("PositionY"), value); }
+double SuperstructurePart::GetWidth() const { return m_keys.Double(QStringLiteral("Width")); }
+void SuperstructurePart::SetWidth(double value) { m_keys.SetDouble(QStringLiteral("Width"), value); }
+
+} // namespace velmarond

@@ -1,0 +1,36 @@
+#pragma once
+// What the base, the cab and the suspension of a superstructure built from
+// parts have in common: their keys under one prefix of the crane's property
+// list, a type, and a position and width across the crane (the part spans
+// the lateral coordinates -PositionY to Width - PositionY).
+#include "crane/core/PartKeys.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace velmarond {
+
+class SuperstructurePart
+{
+public:
+    int GetType() const;
+    void SetType(int type);
+    double GetPositionX() const;
+    void SetPositionX(double value);
+    double GetPositionY() const;
+    void SetPositionY(double value);
+    double GetWidth() const;
+    void SetWidth(double value);
+
+protected:
+    // prefix: "Superstructure.Base." and the like.
+    SuperstructurePart(cPropertyList* properties, const QString& prefix);
+
+    // The type of the part's record `key`, stored; false (nothing stored)
+    // for another record or one without a type.
+    bool ReadRecordType(const QStringList* items, const QString& key, int& type);
+
+    PartKeys m_keys;
+};
+
+} // namespace velmarond

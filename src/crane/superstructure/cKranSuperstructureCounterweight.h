@@ -1,0 +1,68 @@
+#pragma once
+// One counterweight of a superstructure built from parts. Unlike the other
+// parts it keeps its values itself, since a superstructure carries many;
+// the superstructure holds its counterweights by value. One
+// "OWCounterweight" record describes one counterweight.
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+class cPropertyList;
+
+class cKranSuperstructureCounterweight
+{
+public:
+    // The drawing styles; other values are kept but draw nothing.
+    enum StyleCode {
+        Empty = 0,
+        CurvedSlab = 1,      // between two arcs about the slewing axis
+        ArcBlock = 2,        // rear arc, straight front
+        NotchedBlock = 3,    // rear arc, chamfered front corners, notched front
+        Rectangle = 4,
+        ChamferedBlock = 5,  // as 3 without the notch
+    };
+
+    explicit cKranSuperstructureCounterweight(cPropertyList* properties);
+
+    // Style 0, every value 0, not stacked.
+    void Reset();
+    // Reads an "OWCounterweight" record; false (nothing changed) for a record
+    // of another key or one without a style.
+    bool getFromDBFields(const QStringList* items);
+    // The record text, closed by ";". A style this system does not know is
+    // written back with the values it was read with.
+    QString WriteDBFields() const;
+    // Copies the record's values into `other`; its points, notch flag and
+    // property list stay.
+    void AssignTo(cKranSuperstructureCounterweight& other) const;
+    // The distance from the slewing axis to the farthest rear point.
+    double GetRotationRadius() const;
+
+    cPropertyList* GetPropertyList() const { return m_properties; }
+
+    int Style = Empty;
+    double Weight = 0.0;        // the key of the counterweight in use
+    double PositionX = 0.0;     // from the slewing axis back to the rear end
+    double PositionY = 0.0;     // the block spans -PositionY to Width - PositionY
+    double Height = 0.0;
+    double Height2 = 0.0;       // underside above the superstructure's base height
+    bool Stacked = false;       // two blocks on top along the side edges
+    double StackLength = 0.0;   // width of each stacked block
+    double StackHeight = 0.0;
+    double Width = 0.0;
+    double Width2 = 0.0;
+    double Radius1 = 0.0;
+    double Radius2 = 0.0;
+    double Length1 = 0.0;
+    double Length2 = 0.0;
+    // Outline of the last drawing, in view pixels.
+    std::array<QPoint, 20> Points{};
+    bool NotchVisible = true;
+
+private:
+    cPropertyList* m_properties;
+    // The items after the style of a record of an unknown style, so that
+    // saving the crane record keeps it.
+    QStringList m_unknownStyleItems;
+};

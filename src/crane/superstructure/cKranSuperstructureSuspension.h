@@ -1,0 +1,68 @@
+#pragma once
+// The boom suspension of a superstructure built from parts: a prism whose
+// side profile (types 1 to 3; 0 none) is the same across its width. Its rear
+// end lies PositionX behind the slewing centre. Its values are the
+// "Superstructure.Suspension." keys of the crane's property list.
+#include "crane/superstructure/SuperstructurePart.h"
+
+#include <QPoint>
+#include <QStringList>
+#include <array>
+
+class cPropertyList;
+
+class cKranSuperstructureSuspension : public velmarond::SuperstructurePart
+{
+public:
+    explicit cKranSuperstructureSuspension(cPropertyList* properties);
+
+    // Type, all values and the rotation radius 0.
+    void Reset();
+    // Reads an "OWSuspension" record; any other record is left alone.
+    void getFromDBFields(const QStringList* items);
+    // Stores and returns the distance from the slewing axis to the farther
+    // rear corner, for every type; the drawing computes it with its points.
+    double CalculateRotationRadius();
+    // The names of a type's profile values in record order, prefix +
+    // "Length1".. then prefix + "Height1"..; none for a type without one.
+    static QStringList ProfileNames(int type, const QString& prefix);
+
+    // Length1 to Length7 and Height1 to Height5; 0 outside those numbers.
+    double GetLength(int index) const;
+    void SetLength(int index, double value);
+    double GetHeight(int index) const;
+    void SetHeight(int index, double value);
+    double GetRotationRadius() const;
+    void SetRotationRadius(double value);
+
+    double GetLength1() const { return GetLength(1); }
+    double GetLength2() const { return GetLength(2); }
+    double GetLength3() const { return GetLength(3); }
+    double GetLength4() const { return GetLength(4); }
+    double GetLength5() const { return GetLength(5); }
+    double GetLength6() const { return GetLength(6); }
+    double GetLength7() const { return GetLength(7); }
+    void SetLength1(double value) { SetLength(1, value); }
+    void SetLength2(double value) { SetLength(2, value); }
+    void SetLength3(double value) { SetLength(3, value); }
+    void SetLength4(double value) { SetLength(4, value); }
+    void SetLength5(double value) { SetLength(5, value); }
+    void SetLength6(double value) { SetLength(6, value); }
+    void SetLength7(double value) { SetLength(7, value); }
+    double GetHeight1() const { return GetHeight(1); }
+    double GetHeight2() const { return GetHeight(2); }
+    double GetHeight3() const { return GetHeight(3); }
+    double GetHeight4() const { return GetHeight(4); }
+    double GetHeight5() const { return GetHeight(5); }
+    void SetHeight1(double value) { SetHeight(1, value); }
+    void SetHeight2(double value) { SetHeight(2, value); }
+    void SetHeight3(double value) { SetHeight(3, value); }
+    void SetHeight4(double value) { SetHeight(4, value); }
+    void SetHeight5(double value) { SetHeight(5, value); }
+
+    // The top-view points of the last drawing, in view pixels after slewing.
+    const std::array<QPoint, 20>& GetPoints() const { return m_points; }
+
+private:
+    std::array<QPoint, 20> m_points{};
+};

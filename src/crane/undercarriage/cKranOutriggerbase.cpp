@@ -1,0 +1,297 @@
+#include "crane/undercarriage/cKranOutriggerbase.h"
+
+#include "app/cApp.h"
+#include "crane/core/CraneRecord.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr TColor kDefaultPadColor = 0xC0C0C0;
+constexpr double kPi = 3.141592653589793;
+// A foot plate without a given size is drawn this size (metres).
+constexpr double kDefaultFootSize = 0.6;
+
+// Area of a rectangular (0) or circular (1) plate; other shapes bear nothing.
+double PlateArea(int shape, double length, double width, double diameter)
+{
+    switch (shape) {
+    case cOutriggerPad::Rectangular:
+        return length * width;
+    case cOutriggerPad::Circular:
+        return (diameter * 0.5) * (diameter * 0.5) * kPi;
+    default:
+        return 0.0;
+    }
+}
+
+double EffectiveFootSize(double stored, int databaseUnit)
+{
+    if (stored > 0.0)
+        return stored;
+    return databaseUnit == 1 ? cApp::MetersToFeet(kDefaultFootSize) : kDefaultFootSize;
+}
+
+} // namespace
+
+cKranOutriggerbase::cKranOutriggerbase(cBase3DObject* parent, cPropertyList* properties)
+    : cGroup(parent, properties),
+      FrontLeft(properties, QStringLiteral("FrontLeft")),
+      FrontRight(properties, QStringLiteral("FrontRight")),
+      BackLeft(properties, QStringLiteral("BackLeft")),
+      BackRight(properties, QStringLiteral("BackRight")),
+      m_keys(properties, QStringLiteral("Outriggerbase."))
+{
+    SetLength(-1.0);
+    SetYOffset(0.0);
+    SetWheelYOffset(0.0);
+    SetPadsType(cOutriggerPad::Rectangular);
+    SetPadsLength(0.0);
+    SetPadsWidth(0.0);
+    SetPadsDiameter(0.0);
+    SetPadsHeight(0.0);
+    SetPadsColor(kDefaultPadColor);
+    SetFootType(-1);
+    SetFootLength(0.0);
+    SetFootWidth(0.0);
+    Reset();
+}
+
+void cKranOutriggerbase::Reset()
+{
+    m_keys.SetDoubles({"Angle", "Length1_1", "Length1_2", "Length2_1", "Length2_2"}, 0.0);
+    Outriggers.clear();
+}
+
+const QStringList& cKranOutriggerbase::ASValueNames(int type)
+{
+    static const QStringList none;
+    static const QStringList straight = {QStringLiteral("Length1_1"), QStringLiteral("Length1_2"),
+                                         QStringLiteral("Length2_1"), QStringLiteral("Length2_2")};
+    static const QStringList swingOut = {QStringLiteral("Angle"), QStringLiteral("Length1_1"),
+                                         QStringLiteral("Length1_2")};
+    // Type 3 keeps the front pivot distance before the rear beam.
+    static const QStringList swingOutFront = {QStringLiteral("Angle"), QStringLiteral("Length1_2"),
+                                              QStringLiteral("Length1_1"), QStringLiteral("Length2_1")};
+    switch (type) {
+    case Straight:
+    case Sloped:
+        return straight;
+    case SwingOut:
+        return swingOut;
+    case SwingOutFront:
+        return swingOutFront;
+    default:
+        return none;
+    }
+}
+
+void cKranOutriggerbase::LoadFromDBSection(const QStringList* items)
+{
+    if (items == nullptr || items->isEmpty())
+        return;
+    const QString& key = items->at(0);
+    if (key == QLatin1String("AS")) {
+        ReadASRecord(*items);
+    } else if (key == QLatin1String("OTG")) {
+        cOutrigger outrigger;
+        outrigger.LoadFromDBSection(items);
+        Outriggers.push_back(outrigger);
+    }
+}
+
+void cKranOutriggerbase::ReadASRecord(const QStringList& items)
+{
+    SetType(velmarond::ReadRecordStyle(items, -1));
+    velmarond::ReadRecordKeys(items, 2, m_keys, ASValueNames(GetType()), velmarond::InvalidNumber::Keep);
+}
+
+QString cKranOutriggerbase::WriteDBSection(int type, const QStringList& fieldTexts, bool* ok) const
+{
+    QString text;
+    const bool written = AppendASRecord(text, type, fieldTexts);
+    if (ok != nullptr)
+        *ok = written;
+    return written ? text : QString();
+}
+
+bool cKranOutriggerbase::AppendASRecord(QString& text, int type, const QStringList& fieldTexts) const
+{
+    // No type chosen: no record, and nothing wrong.
+    if (type < NoOutriggers || type > BuildingSet)
+        return true;
+    QStringList values = {QString::number(type)};
+    for (int k = 0; k < ASValueNames(type).size(); ++k)
+        values << fieldTexts.value(k);
+    if (!velmarond::AppendTypedRecord(text, QStringLiteral("AS"), values))
+        return false;
+    if (type == BuildingSet) {
+        for (const cOutrigger& outrigger : Outriggers)
+            text += outrigger.GetDBText();
+    }
+    return true;
+}
+
+std::vector<const cOutrigger*> cKranOutriggerbase::GetCurrentOutriggers() const
+{
+    std::vector<const cOutrigger*> current;
+    const double length = GetLength();
+    for (const cOutrigger& outrigger : Outriggers) {
+        if (outrigger.BelongsTo(length))
+            current.push_back(&outrigger);
+    }
+    return current;
+}
+
+double cKranOutriggerbase::GetPadArea() const
+{
+    return PlateArea(GetPadsType(), GetPadsLength(), GetPadsWidth(), GetPadsDiameter());
+}
+
+double cKranOutriggerbase::GetFootArea() const
+{
+    // A round foot plate gives its diameter as its length.
+    return PlateArea(GetFootType(), GetFootLength(), GetFootWidth(), GetFootLength());
+}
+
+double cKranOutriggerbase::GetBearingArea() const
+{
+    return std::max(GetFootArea(), GetPadArea());
+}
+
+double cKranOutriggerbase::GetEffectiveFootLength(int databaseUnit) const
+{
+    return EffectiveFootSize(GetFootLength(), databaseUnit);
+}
+
+double cKranOutriggerbase::GetEffectiveFootWidth(int databaseUnit) const
+{
+    return EffectiveFootSize(GetFootWidth(), databaseUnit);
+}
+
+std::array<cOutriggerPad*, 4> cKranOutriggerbase::Pads()
+{
+    return {&FrontLeft, &FrontRight, &BackLeft, &BackRight};
+}
+
+template <class T>
+void cKranOutriggerbase::FollowPads(T oldValue, T newValue, T (cOutriggerPad::*get)() const,
+                                    void (cOutriggerPad::*set)(T))
+{
+    for (cOutriggerPad* pad : Pads()) {
+        // A pad changed on its own keeps its value.
+        if ((pad->*get)() == oldValue)
+            (pad->*set)(newValue);
+    }
+}
+
+void cKranOutriggerbase::SetFollowedPadValue(const QString& name, double value,
+                                             double (cOutriggerPad::*get)() const,
+                                             void (cOutriggerPad::*set)(double))
+{
+    const double old = m_keys.Double(name);
+    m_keys.SetDouble(name, value);
+    FollowPads(old, value, get, set);
+}
+
+int cKranOutriggerbase::GetType() const { return m_keys.Integer(QStringLiteral("Type")); }
+void cKranOutriggerbase::SetType(int type) { m_keys.SetInteger(QStringLiteral("Type"), type); }
+double cKranOutriggerbase::GetLength() const { return m_keys.Double(QStringLiteral("Length")); }
+void cKranOutriggerbase::SetLength(double length) { m_keys.SetDouble(QStringLiteral("Length"), length); }
+double cKranOutriggerbase::GetYOffset() const { return m_keys.Double(QStringLiteral("YOffset")); }
+void cKranOutriggerbase::SetYOffset(double offset) { m_keys.SetDouble(QStringLiteral("YOffset"), offset); }
+
+double cKranOutriggerbase::GetWheelYOffset() const
+{
+    return m_keys.Double(QStringLiteral("WheelYOffset"));
+}
+
+void cKranOutriggerbase::SetWheelYOffset(double offset)
+{
+    m_keys.SetDouble(QStringLiteral("WheelYOffset"), offset);
+}
+
+double cKranOutriggerbase::GetAngle() const { return m_keys.Double(QStringLiteral("Angle")); }
+void cKranOutriggerbase::SetAngle(double degrees) { m_keys.SetDouble(QStringLiteral("Angle"), degrees); }
+double cKranOutriggerbase::GetLength1_1() const { return m_keys.Double(QStringLiteral("Length1_1")); }
+void cKranOutriggerbase::SetLength1_1(double length) { m_keys.SetDouble(QStringLiteral("Length1_1"), length); }
+double cKranOutriggerbase::GetLength1_2() const { return m_keys.Double(QStringLiteral("Length1_2")); }
+void cKranOutriggerbase::SetLength1_2(double length) { m_keys.SetDouble(QStringLiteral("Length1_2"), length); }
+double cKranOutriggerbase::GetLength2_1() const { return m_keys.Double(QStringLiteral("Length2_1")); }
+void cKranOutriggerbase::SetLength2_1(double length) { m_keys.SetDouble(QStringLiteral("Length2_1"), length); }
+double cKranOutriggerbase::GetLength2_2() const { return m_keys.Double(QStringLiteral("Length2_2")); }
+void cKranOutriggerbase::SetLength2_2(double length) { m_keys.SetDouble(QStringLiteral("Length2_2"), length); }
+
+int cKranOutriggerbase::GetPadsType() const { return m_keys.Integer(QStringLiteral("PadsType")); }
+
+void cKranOutriggerbase::SetPadsType(int type)
+{
+    m_keys.SetInteger(QStringLiteral("PadsType"), type);
+    for (cOutriggerPad* pad : Pads())
+        pad->SetType(type);
+}
+
+double cKranOutriggerbase::GetPadsDiameter() const
+{
+    return m_keys.Double(QStringLiteral("PadsDiameter"));
+}
+
+void cKranOutriggerbase::SetPadsDiameter(double diameter)
+{
+    m_keys.SetDouble(QStringLiteral("PadsDiameter"), diameter);
+    for (cOutriggerPad* pad : Pads())
+        pad->SetDiameter(diameter);
+}
+
+double cKranOutriggerbase::GetPadsLength() const { return m_keys.Double(QStringLiteral("PadsLength")); }
+
+void cKranOutriggerbase::SetPadsLength(double length)
+{
+    SetFollowedPadValue(QStringLiteral("PadsLength"), length, &cOutriggerPad::GetLength,
+                        &cOutriggerPad::SetLength);
+}
+
+double cKranOutriggerbase::GetPadsWidth() const { return m_keys.Double(QStringLiteral("PadsWidth")); }
+
+void cKranOutriggerbase::SetPadsWidth(double width)
+{
+    SetFollowedPadValue(QStringLiteral("PadsWidth"), width, &cOutriggerPad::GetWidth,
+                        &cOutriggerPad::SetWidth);
+}
+
+double cKranOutriggerbase::GetPadsHeight() const { return m_keys.Double(QStringLiteral("PadsHeight")); }
+
+void cKranOutriggerbase::SetPadsHeight(double height)
+{
+    SetFollowedPadValue(QStringLiteral("PadsHeight"), height, &cOutriggerPad::GetHeight,
+                        &cOutriggerPad::SetHeight);
+}
+
+TColor cKranOutriggerbase::GetPadsColor() const { return m_keys.Color(QStringLiteral("PadsColor")); }
+
+void cKranOutriggerbase::SetPadsColor(TColor color)
+{
+    const TColor old = GetPadsColor();
+    m_keys.SetColor(QStringLiteral("PadsColor"), color);
+    FollowPads(old, color, &cOutriggerPad::GetColor, &cOutriggerPad::SetColor);
+}
+
+int cKranOutriggerbase::GetFootType() const { return m_keys.Integer(QStringLiteral("Foot.Type")); }
+void cKranOutriggerbase::SetFootType(int type) { m_keys.SetInteger(QStringLiteral("Foot.Type"), type); }
+double cKranOutriggerbase::GetFootLength() const { return m_keys.Double(QStringLiteral("Foot.Length")); }
+
+void cKranOutriggerbase::SetFootLength(double length)
+{
+    m_keys.SetDouble(QStringLiteral("Foot.Length"), length);
+}
+
+double cKranOutriggerbase::GetFootWidth() const { return m_keys.Double(QStringLiteral("Foot.Width")); }
+void cKranOutriggerbase::SetFootWidth(double width) { m_keys.SetDouble(QStringLiteral("Foot.Width"), width); }
+
+void cKranOutriggerbase::BuildGeometry()
+{
+    // The 3D shape of this part is not modelled yet: a rebuild leaves the
+    // group empty.
+    Clear();
+    Update();
+}

@@ -1,0 +1,93 @@
+#pragma once
+// Wheels on axles or crawler chains under the chassis, a part group; its
+// values are the "WheelChain." keys of the crane's property list, lengths in
+// the unit of the crane database. Only the axle distances are kept here:
+// they come from the "RA" record and are no property.
+#include "crane/core/PartKeys.h"
+#include "scene/cGroup.h"
+
+#include <QStringList>
+#include <vector>
+
+class cPropertyList;
+
+namespace velmarond {
+class IFormFields;
+}
+
+class cKranWheelChain : public cGroup
+{
+public:
+    enum ChainType { Wheels = 0, Crawler = 1 };
+    static constexpr int kMaxAxles = 99;
+
+    // Clears, then writes the two chain colours.
+    cKranWheelChain(cBase3DObject* parent, cPropertyList* properties);
+
+    QString GetClassName() const override;  // "cKranWheelChain"
+
+    // Type -1, every size and count 0, no axle distances; the colours stay.
+    // (The group's geometry is emptied by cGroup::Clear.)
+    void Clear();
+    // Rebuilds the 3D wheels or chains from the keys.
+    void Build3D();
+
+    // Reads an "RA" record (item 0 the key); a null list is ignored. Type 0
+    // takes the axle count (0 to 99) and the distances, a blank distance
+    // inside the list counting 0 so the later ones keep their places; the
+    // empty value the editor writes last adds nothing. Type 1 takes the
+    // chain sizes by position.
+    void ReadData(const QStringList* items);
+    // Reads an "RD" record: value 1 is the wheel diameter.
+    void ReadWheelWidth(const QStringList* items);
+    // The "RA" and "RD" records from the crane record editor's running-gear
+    // fields ("nbWheel" page, "edtAxles", "edtWheelWidth", "edtChainLength",
+    // "edtChainAxle", "edtChainWidth", "edtChainHeight", "edtChainBetween";
+    // "chkChainUseOutriggerbase" ticked when its item index is 1) and the
+    // cells of its axle grid, texts as typed with the display separator
+    // turned into ".". An empty diameter writes 1.40 m in the unit of the
+    // database (databaseUnit 1 imperial). Empty with *ok false for another
+    // form or a text that holds a record separator.
+    QString WriteData(const velmarond::IFormFields* form, const QStringList& axleCells, int databaseUnit,
+                      bool* ok = nullptr) const;
+
+    // Distance d_i of the list (front end to axle 0, then axle to axle, then
+    // last axle to rear end); 0 outside the list.
+    double GetAxleDistance(int i) const;
+    int GetAxleDistanceCount() const;
+    // x of axle i in the crane's frame: the chassis front end plus d_0..d_i.
+    double GetAxlePosition(int i) const;
+
+    int GetType() const;
+    void SetType(int type);
+    // Always within 0 to 99.
+    int GetAxlesCount() const;
+    void SetAxlesCount(int count);
+    // The wheel diameter.
+    double GetWheelWidth() const;
+    void SetWheelWidth(double diameter);
+    double GetChainLength() const;
+    void SetChainLength(double length);
+    // x of the chains' rear ends.
+    double GetChainAxles() const;
+    void SetChainAxles(double x);
+    double GetChainWidth() const;
+    void SetChainWidth(double width);
+    double GetChainHeight() const;
+    void SetChainHeight(double height);
+    // The clear width between the chains. When the chains follow the
+    // outrigger base their outer edges lie "Outriggerbase.Length" apart;
+    // without a spread (-1) or when that leaves no gap, the stored width.
+    double GetChainWidthBetween() const;
+    void SetChainWidthBetween(double width);
+    bool GetUseOutriggerbaseWidth() const;
+    void SetUseOutriggerbaseWidth(bool use);
+    double GetOutriggerbaseLength() const;
+
+private:
+    void ReadAxles(const QStringList& items);
+    void ReadChains(const QStringList& items);
+
+    velmarond::PartKeys m_keys;
+    std::vector<double> m_axleDistances;
+};

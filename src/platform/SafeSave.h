@@ -1,0 +1,12 @@
+#pragma once
+// The one way the system writes a file: through QSaveFile, checking every
+// write's length, flushing and comparing the written size before commit().
+// On any failure the old file stays as it was.
+#include <QByteArray>
+#include <QString>
+
+namespace velmarond {
+
+bool SafeSaveFile(const QString& path, const QByteArray& data, QString* errorText = nullptr);
+
+} // namespace velmarond

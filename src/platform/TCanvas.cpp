@@ -1,0 +1,413 @@
+#include "platform/TCanvas.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPagedPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+using velmarond::ToQColor;
+
+namespace {
+
+// Dash lengths of the original one-pixel pens, in pixels.
+QList<qreal> DashPattern(TPenStyle style)
+{
+    switch (style) {
+    case TPenStyle::Dash: return {18, 6};
+    case TPenStyle::Dot: return {3, 3};
+    case TPenStyle::DashDot: return {9, 6, 3, 6};
+    case TPenStyle::DashDotDot: return {9, 3, 3, 3, 3, 3};
+    default: return {};
+    }
+}
+
+QPen MakePen(const TPen& pen)
+{
+    if (pen.Style() == TPenStyle::Clear)
+        return QPen(Qt::NoPen);
+    const int width = std::max(1, pen.Width());
+    QPen qpen(ToQColor(pen.Color()));
+    qpen.setWidth(width);
+    if (width > 1) {
+        qpen.setCapStyle(Qt::RoundCap);
+        qpen.setJoinStyle(Qt::RoundJoin);
+        return qpen;
+    }
+    // A flat cap is what leaves the end pixel of a one-pixel line out.
+    qpen.setCapStyle(Qt::FlatCap);
+    qpen.setJoinStyle(Qt::MiterJoin);
+    const QList<qreal> dashes = DashPattern(pen.Style());
+    if (!dashes.isEmpty())
+        qpen.setDashPattern(dashes);
+    return qpen;
+}
+
+Qt::BrushStyle QtBrushStyle(TBrushStyle style)
+{
+    switch (style) {
+    case TBrushStyle::Solid: return Qt::SolidPattern;
+    case TBrushStyle::Clear: return Qt::NoBrush;
+    case TBrushStyle::Horizontal: return Qt::HorPattern;
+    case TBrushStyle::Vertical: return Qt::VerPattern;
+    case TBrushStyle::FDiagonal: return Qt::FDiagPattern;
+    case TBrushStyle::BDiagonal: return Qt::BDiagPattern;
+    case TBrushStyle::Cross: return Qt::CrossPattern;
+    case TBrushStyle::DiagCross: return Qt::DiagCrossPattern;
+    }
+    return Qt::SolidPattern;
+}
+
+QBrush MakeBrush(const TBrush& brush)
+{
+    return QBrush(ToQColor(brush.Color()), QtBrushStyle(brush.Style()));
+}
+
+// The painter's rectangle whose one-pixel outline covers Left..Right-1.
+QRect OutlineRect(const TRect& rect)
+{
+    const TRect r = rect.Normalized();
+    return QRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1);
+}
+
+QRect AreaRect(const TRect& rect)
+{
+    const TRect r = rect.Normalized();
+    return QRect(r.Left, r.Top, r.Width(), r.Height());
+}
+
+// The painter's arc angles are parametric on the ellipse; the radials are
+// taken through the given points.
+double ParametricAngle(const QRectF& box, QPoint p)
+{
+    const QPointF c = box.center();
+    const double t = std::atan2(-(p.y() - c.y()) / (box.height() / 2), (p.x() - c.x()) / (box.width() / 2));
+    return t * 180.0 / std::numbers::pi;
+}
+
+} // namespace
+
+TCanvas::TCanvas(QPaintDevice* device) : m_ownPainter(std::make_unique<QPainter>())
+{
+    if (!device || !m_ownPainter->begin(device))
+        return;
+    m_painter = m_ownPainter.get();
+    m_device = device;
+    m_pixelsPerInch = device->logicalDpiY();
+    m_font = TFont(m_pixelsPerInch);
+    m_painter->setRenderHint(QPainter::Antialiasing, false);
+    m_painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+}
+
+TCanvas::TCanvas(QPainter* painter)
+{
+    if (!painter || !painter->isActive())
+        return;
+    m_painter = painter;
+    m_device = painter->device();
+    m_pixelsPerInch = m_device->logicalDpiY();
+    m_font = TFont(m_pixelsPerInch);
+    m_painter->save();
+    m_painter->setRenderHint(QPainter::Antialiasing, false);
+    m_painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+}
+
+TCanvas::TCanvas(int pixelsPerInch) : m_pixelsPerInch(pixelsPerInch), m_font(pixelsPerInch) {}
+
+TCanvas::~TCanvas()
+{
+    if (m_ownPainter) {
+        if (m_ownPainter->isActive())
+            m_ownPainter->end();
+    } else if (m_painter) {
+        m_painter->restore();
+    }
+}
+
+bool TCanvas::IsActive() const
+{
+    return m_painter && m_painter->isActive();
+}
+
+void TCanvas::MoveTo(int x, int y)
+{
+    m_penPos = QPoint(x, y);
+}
+
+void TCanvas::LineTo(int x, int y)
+{
+    DoLine(m_penPos, QPoint(x, y));
+    m_penPos = QPoint(x, y);
+}
+
+void TCanvas::Polyline(const QList<QPoint>& points) { DoPolyline(points); }
+void TCanvas::Polygon(const QList<QPoint>& points) { DoPolygon(points); }
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) { DoRectangle(TRect(x1, y1, x2, y2)); }
+void TCanvas::Rectangle(const TRect& rect) { DoRectangle(rect); }
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) { DoEllipse(TRect(x1, y1, x2, y2)); }
+void TCanvas::Ellipse(const TRect& rect) { DoEllipse(rect); }
+void TCanvas::FillRect(const TRect& rect) { DoFillRect(rect); }
+void TCanvas::FrameRect(const TRect& rect) { DoFrameRect(rect); }
+
+void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+    DoArc(TRect(x1, y1, x2, y2), QPoint(x3, y3), QPoint(x4, y4));
+}
+
+void TCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+    DoPie(TRect(x1, y1, x2, y2), QPoint(x3, y3), QPoint(x4, y4));
+}
+
+void TCanvas::TextOut(int x, int y, const QString& text)
+{
+    DoTextOut(x, y, text);
+    m_penPos = QPoint(x + TextWidth(text), y);
+}
+
+void TCanvas::TextRect(const TRect& rect, int x, int y, const QString& text)
+{
+    DoTextRect(rect, x, y, text);
+}
+
+int TCanvas::TextWidth(const QString& text) const { return DoTextExtent(text).width(); }
+int TCanvas::TextHeight(const QString& text) const { return DoTextExtent(text).height(); }
+QSize TCanvas::TextExtent(const QString& text) const { return DoTextExtent(text); }
+
+void TCanvas::Draw(int x, int y, const QImage& image)
+{
+    if (!image.isNull())
+        DoDraw(x, y, image);
+}
+
+void TCanvas::StretchDraw(const TRect& rect, const QImage& image)
+{
+    if (!image.isNull())
+        DoStretchDraw(rect, image);
+}
+
+TColor TCanvas::Pixel(int x, int y) const { return DoPixel(x, y); }
+void TCanvas::SetPixel(int x, int y, TColor color) { DoSetPixel(x, y, color); }
+bool TCanvas::NewPage() { return DoNewPage(); }
+
+void TCanvas::PrepareShape(bool filled)
+{
+    m_painter->setPen(MakePen(m_pen));
+    m_painter->setBrush(filled ? MakeBrush(m_brush) : QBrush(Qt::NoBrush));
+    const QPaintEngine* engine = m_painter->paintEngine();
+    const bool rasterOps = engine && engine->hasFeature(QPaintEngine::RasterOpModes);
+    m_painter->setCompositionMode(m_pen.Mode() == TPenMode::NotXor && rasterOps
+                                      ? QPainter::RasterOp_NotSourceXorDestination
+                                      : QPainter::CompositionMode_SourceOver);
+}
+
+void TCanvas::PrepareText()
+{
+    m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    m_painter->setFont(m_font.ToQFont());
+}
+
+void TCanvas::PaintLine(QPoint from, QPoint to)
+{
+    const int dx = to.x() - from.x();
+    const int dy = to.y() - from.y();
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    const bool backwards = std::abs(dx) >= std::abs(dy) ? dx < 0 : dy < 0;
+    if (steps == 0 || !backwards || std::max(1, m_pen.Width()) > 1) {
+        m_painter->drawLine(from, to);
+        return;
+    }
+    // The painter covers the same pixels in both directions, with the lower
+    // end in and the upper end out. Running backwards, draw from one step
+    // short of the end up to the start, then set the start pixel.
+    const QPointF step(-static_cast<double>(dx) / steps, -static_cast<double>(dy) / steps);
+    m_painter->drawLine(QPointF(to) + step, QPointF(from));
+    m_painter->drawPoint(from);
+}
+
+void TCanvas::DoLine(QPoint from, QPoint to)
+{
+    if (!IsActive())
+        return;
+    PrepareShape(false);
+    PaintLine(from, to);
+}
+
+void TCanvas::DoPolyline(const QList<QPoint>& points)
+{
+    if (!IsActive())
+        return;
+    PrepareShape(false);
+    if (std::max(1, m_pen.Width()) > 1) {
+        m_painter->drawPolyline(points.constData(), static_cast<int>(points.size()));
+        return;
+    }
+    for (qsizetype i = 1; i < points.size(); ++i)
+        PaintLine(points[i - 1], points[i]);
+}
+
+void TCanvas::DoPolygon(const QList<QPoint>& points)
+{
+    if (!IsActive())
+        return;
+    PrepareShape(true);
+    m_painter->drawPolygon(points.constData(), static_cast<int>(points.size()), Qt::OddEvenFill);
+}
+
+void TCanvas::DoRectangle(const TRect& rect)
+{
+    if (!IsActive())
+        return;
+    PrepareShape(true);
+    m_painter->drawRect(OutlineRect(rect));
+}
+
+void TCanvas::DoEllipse(const TRect& rect)
+{
+    if (!IsActive())
+        return;
+    PrepareShape(true);
+    m_painter->drawEllipse(OutlineRect(rect));
+}
+
+void TCanvas::DoFillRect(const TRect& rect)
+{
+    if (!IsActive())
+        return;
+    m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    m_painter->fillRect(AreaRect(rect), MakeBrush(m_brush));
+}
+
+void TCanvas::DoFrameRect(const TRect& rect)
+{
+    if (!IsActive())
+        return;
+    QPen pen(ToQColor(m_brush.Color()));
+    pen.setWidth(1);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    m_painter->setPen(pen);
+    m_painter->setBrush(Qt::NoBrush);
+    m_painter->drawRect(OutlineRect(rect));
+}
+
+void TCanvas::PaintArc(ArcKind kind, const TRect& box, QPoint start, QPoint end)
+{
+    const QRectF r(OutlineRect(box));
+    if (r.width() <= 0 || r.height() <= 0)
+        return;
+    const double from = ParametricAngle(r, start);
+    double span = ParametricAngle(r, end) - from;
+    if (span <= 0)
+        span += 360; // equal radials draw the whole ellipse
+    const int from16 = static_cast<int>(std::lround(from * 16));
+    const int span16 = static_cast<int>(std::lround(span * 16));
+    PrepareShape(kind == ArcKind::Pie);
+    if (kind == ArcKind::Pie)
+        m_painter->drawPie(r, from16, span16);
+    else
+        m_painter->drawArc(r, from16, span16);
+}
+
+void TCanvas::DoArc(const TRect& box, QPoint start, QPoint end)
+{
+    if (IsActive())
+        PaintArc(ArcKind::Arc, box, start, end);
+}
+
+void TCanvas::DoPie(const TRect& box, QPoint start, QPoint end)
+{
+    if (IsActive())
+        PaintArc(ArcKind::Pie, box, start, end);
+}
+
+void TCanvas::PaintText(int x, int y, const QString& text)
+{
+    PrepareText();
+    const QFontMetrics metrics(m_painter->font(), m_device);
+    m_painter->save();
+    m_painter->translate(x, y);
+    if (m_font.Orientation() != 0)
+        m_painter->rotate(-m_font.Orientation() / 10.0);
+    if (m_brush.Style() != TBrushStyle::Clear)
+        m_painter->fillRect(QRect(0, 0, metrics.horizontalAdvance(text), metrics.height()),
+                            MakeBrush(m_brush));
+    m_painter->setPen(ToQColor(m_font.Color()));
+    m_painter->drawText(0, metrics.ascent(), text);
+    m_painter->restore();
+}
+
+void TCanvas::DoTextOut(int x, int y, const QString& text)
+{
+    if (IsActive())
+        PaintText(x, y, text);
+}
+
+void TCanvas::DoTextRect(const TRect& rect, int x, int y, const QString& text)
+{
+    if (!IsActive())
+        return;
+    m_painter->save();
+    m_painter->setClipRect(AreaRect(rect), Qt::IntersectClip);
+    if (m_brush.Style() != TBrushStyle::Clear)
+        m_painter->fillRect(AreaRect(rect), MakeBrush(m_brush));
+    PaintText(x, y, text);
+    m_painter->restore();
+}
+
+QSize TCanvas::DoTextExtent(const QString& text) const
+{
+    const QFont font = m_font.ToQFont();
+    const QFontMetrics metrics = m_device ? QFontMetrics(font, m_device) : QFontMetrics(font);
+    return QSize(metrics.horizontalAdvance(text), metrics.height());
+}
+
+void TCanvas::DoDraw(int x, int y, const QImage& image)
+{
+    if (!IsActive())
+        return;
+    m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    m_painter->drawImage(QPoint(x, y), image);
+}
+
+void TCanvas::DoStretchDraw(const TRect& rect, const QImage& image)
+{
+    const QRect target = AreaRect(rect);
+    if (!IsActive() || target.isEmpty())
+        return;
+    m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    m_painter->drawImage(target, image);
+}
+
+QImage* TCanvas::RasterImage() const
+{
+    if (m_device && m_device->devType() == QInternal::Image)
+        return static_cast<QImage*>(m_device);
+    return nullptr;
+}
+
+TColor TCanvas::DoPixel(int x, int y) const
+{
+    const QImage* image = RasterImage();
+    if (!image || !image->valid(x, y))
+        return -1;
+    return velmarond::FromQColor(image->pixelColor(x, y));
+}
+
+void TCanvas::DoSetPixel(int x, int y, TColor color)
+{
+    if (!IsActive())
+        return;
+    m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    m_painter->fillRect(QRect(x, y, 1, 1), ToQColor(color));
+}
+
+bool TCanvas::DoNewPage()
+{
+    auto* paged = dynamic_cast<QPagedPaintDevice*>(m_device);
+    return IsActive() && paged && paged->newPage();
+}

@@ -1,0 +1,132 @@
+#pragma once
+// The drawing surface of the system, with the conventions of the original
+// platform's canvas kept so that drawing code reads the same:
+//  - pen, brush and font are state objects read at every call;
+//  - integer device coordinates; LineTo and Polyline leave out their end
+//    pixel; Rectangle, Ellipse, Arc and Pie cover their box without its right
+//    and bottom edge (x1..x2-1);
+//  - polygons fill with the alternate (even-odd) rule;
+//  - Arc and Pie run counter-clockwise from the radial through (x3, y3) to the
+//    radial through (x4, y4);
+//  - TextOut places the top-left of the text cell at (x, y), fills the cell
+//    with the brush unless it is clear, and moves the pen position behind the
+//    text;
+//  - the not-xor pen mode on raster targets.
+//
+// TCanvas paints with a QPainter on any paint device: images, widgets in
+// their paint event, printers and PDF writers. Subclasses replace the
+// protected hooks; TRecordingCanvas records every call for tests.
+#include "platform/TBrush.h"
+#include "platform/TFont.h"
+#include "platform/TPen.h"
+#include "platform/TRect.h"
+
+#include <QList>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <memory>
+
+class QImage;
+class QPaintDevice;
+class QPainter;
+
+class TCanvas
+{
+public:
+    // Paints on the device with a painter of its own, ended with the canvas.
+    explicit TCanvas(QPaintDevice* device);
+    // Paints with the caller's active painter (a widget's paint event); its
+    // state is restored when the canvas goes.
+    explicit TCanvas(QPainter* painter);
+    virtual ~TCanvas();
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    // False when the painter could not begin on the device.
+    bool IsActive() const;
+    // The resolution fonts are sized for.
+    int PixelsPerInch() const { return m_pixelsPerInch; }
+
+    TPen& Pen() { return m_pen; }
+    const TPen& Pen() const { return m_pen; }
+    TBrush& Brush() { return m_brush; }
+    const TBrush& Brush() const { return m_brush; }
+    TFont& Font() { return m_font; }
+    const TFont& Font() const { return m_font; }
+
+    QPoint PenPos() const { return m_penPos; }
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    void Polyline(const QList<QPoint>& points);
+    void Polygon(const QList<QPoint>& points);
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void Rectangle(const TRect& rect);
+    void Ellipse(int x1, int y1, int x2, int y2);
+    void Ellipse(const TRect& rect);
+    // Brush only, no outline; covers Left..Right-1.
+    void FillRect(const TRect& rect);
+    // A one-pixel border in the brush colour.
+    void FrameRect(const TRect& rect);
+    void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    void Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+
+    void TextOut(int x, int y, const QString& text);
+    // The text at (x, y), clipped to the rectangle, which the brush fills first
+    // unless it is clear.
+    void TextRect(const TRect& rect, int x, int y, const QString& text);
+    int TextWidth(const QString& text) const;
+    int TextHeight(const QString& text) const;
+    QSize TextExtent(const QString& text) const;
+
+    void Draw(int x, int y, const QImage& image);
+    void StretchDraw(const TRect& rect, const QImage& image);
+
+    // Raster targets only: the colour at (x, y), -1 elsewhere or outside.
+    TColor Pixel(int x, int y) const;
+    void SetPixel(int x, int y, TColor color);
+
+    // Ends the page on printers and PDF writers; false on other targets.
+    bool NewPage();
+
+protected:
+    // For canvases without a painter.
+    explicit TCanvas(int pixelsPerInch);
+
+    // One hook per call; the pen position is kept by the public calls.
+    virtual void DoLine(QPoint from, QPoint to);
+    virtual void DoPolyline(const QList<QPoint>& points);
+    virtual void DoPolygon(const QList<QPoint>& points);
+    virtual void DoRectangle(const TRect& rect);
+    virtual void DoEllipse(const TRect& rect);
+    virtual void DoFillRect(const TRect& rect);
+    virtual void DoFrameRect(const TRect& rect);
+    virtual void DoArc(const TRect& box, QPoint start, QPoint end);
+    virtual void DoPie(const TRect& box, QPoint start, QPoint end);
+    virtual void DoTextOut(int x, int y, const QString& text);
+    virtual void DoTextRect(const TRect& rect, int x, int y, const QString& text);
+    virtual QSize DoTextExtent(const QString& text) const;
+    virtual void DoDraw(int x, int y, const QImage& image);
+    virtual void DoStretchDraw(const TRect& rect, const QImage& image);
+    virtual TColor DoPixel(int x, int y) const;
+    virtual void DoSetPixel(int x, int y, TColor color);
+    virtual bool DoNewPage();
+
+private:
+    enum class ArcKind { Arc, Pie };
+    void PrepareShape(bool filled);
+    void PrepareText();
+    void PaintLine(QPoint from, QPoint to);
+    void PaintArc(ArcKind kind, const TRect& box, QPoint start, QPoint end);
+    void PaintText(int x, int y, const QString& text);
+    QImage* RasterImage() const;
+
+    std::unique_ptr<QPainter> m_ownPainter;
+    QPainter* m_painter = nullptr;
+    QPaintDevice* m_device = nullptr;
+    int m_pixelsPerInch = 96;
+    TPen m_pen;
+    TBrush m_brush;
+    TFont m_font;
+    QPoint m_penPos;
+};

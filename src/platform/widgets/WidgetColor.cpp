@@ -1,0 +1,26 @@
+#include "platform/widgets/WidgetColor.h"
+
+#include "app/cColor.h"
+
+#include <QWidget>
+
+namespace velmarond {
+
+void SetBackgroundColor(QWidget* widget, TColor colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, ToQColor(cColor::ResolveColor(colour)));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void SetTextColor(QWidget* widget, TColor colour)
+{
+    QPalette palette = widget->palette();
+    const QColor text = ToQColor(cColor::ResolveColor(colour));
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::ButtonText, text);
+    widget->setPalette(palette);
+}
+
+} // namespace velmarond

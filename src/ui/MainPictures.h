@@ -1,0 +1,43 @@
+#pragma once
+// The main window's pictures: its 16-pixel icon list (by the indexes the
+// forms use), the crane-type pictures and source-type icons of the crane
+// lists, and the product's logo and symbol. All are drawn, none is loaded.
+#include "platform/TImageList.h"
+
+namespace velmarond {
+
+// Icon indexes of the main 16-pixel list that forms refer to.
+enum MainImage {
+    ImgClose = 1,
+    ImgNew = 2,
+    ImgSave = 4,
+    ImgHelp = 10,
+    ImgAllCranes = 17,
+    ImgCancel = 19,
+    ImgOK = 22,
+    ImgBack = 25,
+    ImgForward = 26,
+    ImgFleet = 34,
+    ImgFolder = 38,
+    ImgFolderOpen = 39,
+    ImgDefault = 41,
+    ImgOptions = 42,
+    ImgLanguage = 43,
+    MainImageCount
+};
+
+void FillMainImages(TImageList& list);
+// 32 x 16: 0 telescopic crane, 1 lattice boom crane, 2 self-erecting crane,
+// 3 mini crane, 4 lorry crane.
+void FillCraneTypeImages(TImageList& list);
+// 16 x 16: 0 crane book, 1 flyer, 2 user-made, 3 maker-supplied, 10 unknown.
+void FillSourceTypeImages(TImageList& list);
+
+// A picture of the main window's 16-pixel list; without a main window the
+// same picture drawn afresh.
+QIcon MainIcon(int index);
+
+QPixmap ProductLogo(QSize size);    // the name beside the symbol
+QPixmap ProductSymbol(int size);    // a crane on a yellow square
+
+} // namespace velmarond

@@ -1,0 +1,224 @@
+#include "ui/frmSplat.h"
+
+#include "app/cApp.h"
+#include "app/cColor.h"
+#include "app/cLanguage.h"
+#include "app/cSkin.h"
+#include "app/cSqliteDB.h"
+#include "app/widgets/LanguageTranslator.h"
+#include "app/widgets/Messages.h"
+#include "app/widgets/cSupporter.h"
+#include "platform/widgets/WidgetColor.h"
+#include "ui/MainPictures.h"
+#include "ui/frmMain.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+TFormSplat* FormSplat = nullptr;
+
+namespace {
+
+QString Text(const QString& key)
+{
+    return cApp::GetInstance()->Language->GetText(key);
+}
+
+} // namespace
+
+TFormSplat::TFormSplat(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
+      m_terminate([]() { QCoreApplication::exit(0); })
+{
+    setObjectName(QStringLiteral("FormSplat"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFixedSize(589, 439);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSize(8);
+    setFont(font);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 8);
+    layout->setSpacing(6);
+
+    Panel2 = new QWidget(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFixedHeight(57);
+    velmarond::SetBackgroundColor(Panel2, 0xFFFFFF);
+    auto* header = new QHBoxLayout(Panel2);
+    header->setContentsMargins(8, 8, 8, 8);
+    Image1 = new QLabel(Panel2);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(velmarond::ProductLogo(QSize(160, 40)));
+    Image2 = new QLabel(Panel2);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setPixmap(velmarond::ProductSymbol(32));
+    header->addWidget(Image1);
+    header->addStretch();
+    header->addWidget(Image2);
+    layout->addWidget(Panel2);
+
+    ToolBarMain = new QToolBar(this);
+    ToolBarMain->setObjectName(QStringLiteral("ToolBarMain"));
+    ToolBarMain->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    ToolBarMain->setIconSize(QSize(16, 16));
+    layout->addWidget(ToolBarMain);
+
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(8, 0, 8, 0);
+    lblEULAText = new QLabel(this);
+    lblEULAText->setObjectName(QStringLiteral("lblEULAText"));
+    QFont heading(QStringLiteral("Tahoma"));
+    heading.setPointSize(10);
+    heading.setBold(true);
+    lblEULAText->setFont(heading);
+    body->addWidget(lblEULAText);
+    RichEULA = new QTextEdit(this);
+    RichEULA->setObjectName(QStringLiteral("RichEULA"));
+    RichEULA->setReadOnly(true);
+    RichEULA->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    body->addWidget(RichEULA, 1);
+    lblProgress = new QLabel(this);
+    lblProgress->setObjectName(QStringLiteral("lblProgress"));
+    lblProgress->setText(QString());
+    body->addWidget(lblProgress);
+
+    auto* bottom = new QHBoxLayout;
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto* units = new QHBoxLayout(Panel1);
+    units->setContentsMargins(8, 4, 8, 4);
+    lblUnit = new QLabel(Panel1);
+    lblUnit->setObjectName(QStringLiteral("lblUnit"));
+    rbMetric = new QRadioButton(Panel1);
+    rbMetric->setObjectName(QStringLiteral("rbMetric"));
+    rbMetric->setChecked(true);
+    rbImperial = new QRadioButton(Panel1);
+    rbImperial->setObjectName(QStringLiteral("rbImperial"));
+    units->addWidget(lblUnit);
+    units->addWidget(rbMetric);
+    units->addWidget(rbImperial);
+    bottom->addWidget(Panel1);
+    bottom->addStretch();
+    btnAccept = new QPushButton(this);
+    btnAccept->setObjectName(QStringLiteral("btnAccept"));
+    btnAccept->setDefault(true);
+    btnAccept->setEnabled(false);
+    btnDecline = new QPushButton(this);
+    btnDecline->setObjectName(QStringLiteral("btnDecline"));
+    btnDecline->setEnabled(false);
+    bottom->addWidget(btnAccept);
+    bottom->addWidget(btnDecline);
+    body->addLayout(bottom);
+    layout->addLayout(body, 1);
+
+    velmarond::SetLanguageKey(lblEULAText, QStringLiteral("splat.eula"));
+    velmarond::SetLanguageKey(btnAccept, QStringLiteral("word.accept"));
+    velmarond::SetLanguageKey(btnDecline, QStringLiteral("word.disclaim"));
+    velmarond::SetLanguageKey(lblUnit, QStringLiteral("word.unit"));
+    velmarond::SetLanguageKey(rbMetric, QStringLiteral("word.metric"));
+    velmarond::SetLanguageKey(rbImperial, QStringLiteral("word.imperial"));
+
+    connect(btnAccept, &QPushButton::clicked, this, &TFormSplat::btnAcceptClick);
+    connect(btnDecline, &QPushButton::clicked, this, &TFormSplat::btnDeclineClick);
+
+    // The main window does not exist yet: its place is the screen's centre.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    ApplyColors();
+}
+
+void TFormSplat::ApplyColors()
+{
+    const cSkin& skin = *cApp::GetInstance()->Skin;
+    const TColor background = cColor::ResolveColor(skin.background);
+    velmarond::SetBackgroundColor(this, background);
+    velmarond::SetBackgroundColor(Panel1, cColor::Darken(background, 10));
+    velmarond::SetBackgroundColor(ToolBarMain, background);
+    velmarond::SetTextColor(ToolBarMain, skin.font);
+}
+
+void TFormSplat::Translate()
+{
+    const cLanguage& language = *cApp::GetInstance()->Language;
+    velmarond::TranslateTree(language, this);
+    setWindowTitle(cApp::Title());
+    velmarond::LoadEula(language, RichEULA);
+}
+
+QString TFormSplat::DatabaseFileFor(int unit)
+{
+    return unit == 1 ? QStringLiteral("Velmarond-us.dat") : QStringLiteral("Velmarond.dat");
+}
+
+void TFormSplat::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    ToolBarMain->update();
+}
+
+void TFormSplat::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Translate();
+    QDialog::changeEvent(event);
+}
+
+void TFormSplat::reject()
+{
+    // Escape declines, as the decline button does, once it may be pressed.
+    if (btnDecline->isEnabled())
+        btnDeclineClick();
+}
+
+bool TFormSplat::OpenChosenDatabase()
+{
+    cApp& app = *cApp::GetInstance();
+    const int unit = rbImperial->isChecked() ? 1 : 0;
+    app.SetUnit(unit);
+    app.Database->Close();
+    const QString file = DatabaseFileFor(unit);
+    const bool opened = app.OpenDatabase(file);
+    if (m_main)
+        m_main->pnlDBReadOnly->setVisible(opened && app.Database->ReadOnly());
+    if (!opened) {
+        MsgErrorFmt(Text(QStringLiteral("msg.databasenotfound")), file);
+        if (m_terminate)
+            m_terminate();
+    }
+    return opened;
+}
+
+void TFormSplat::btnAcceptClick()
+{
+    OpenChosenDatabase();
+    if (m_main) {
+        m_main->ShowDatabase();
+        m_main->setEnabled(true);
+        for (const QString& argument : m_arguments) {
+            if (QFileInfo(argument).isFile())
+                m_main->OpenPlanFile(argument);
+        }
+        m_main->setWindowTitle(cApp::Title());
+    }
+    if (cSupporter* supporter = cApp::GetInstance()->Supporter)
+        supporter->ApplyVisible();
+    accept();
+}
+
+void TFormSplat::btnDeclineClick()
+{
+    QDialog::reject();
+    if (m_main)
+        m_main->actFileClose->trigger();
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The start screen: the end-user agreement of the current language, one
+// button per language, and the choice of metric or imperial units, which
+// picks the crane database. Accepting opens the database and hands the
+// program to the main window; declining ends the program. The main window
+// fills the language buttons, translates the screen and enables its buttons
+// once it is shown.
+#include <QDialog>
+#include <QStringList>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTextEdit;
+class QToolBar;
+class QWidget;
+class TVLMMain;
+
+class TFormSplat : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TFormSplat(QWidget* owner = nullptr);
+
+    void ApplyColors();
+    // The texts of the screen from the current language.
+    void Translate();
+
+    // The main window whose start the screen completes.
+    void SetMainWindow(TVLMMain* main) { m_main = main; }
+    // The program's command-line arguments, without the program itself.
+    void SetArguments(const QStringList& arguments) { m_arguments = arguments; }
+    // Asks the program to end (by default the application's event loop).
+    void SetTerminateHandler(std::function<void()> handler) { m_terminate = std::move(handler); }
+
+    // "Velmarond.dat" for unit 0, "Velmarond-us.dat" for unit 1.
+    static QString DatabaseFileFor(int unit);
+
+    void btnAcceptClick();
+    void btnDeclineClick();
+
+    QWidget* Panel2;
+    QLabel* Image1;
+    QLabel* Image2;
+    QToolBar* ToolBarMain;
+    QLabel* lblEULAText;
+    QTextEdit* RichEULA;
+    QLabel* lblProgress;
+    QWidget* Panel1;
+    QLabel* lblUnit;
+    QRadioButton* rbMetric;
+    QRadioButton* rbImperial;
+    QPushButton* btnAccept;
+    QPushButton* btnDecline;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void reject() override;
+
+private:
+    bool OpenChosenDatabase();
+
+    TVLMMain* m_main = nullptr;
+    QStringList m_arguments;
+    std::function<void()> m_terminate;
+};
+
+// The start screen while it exists (main keeps it until the end).
+extern TFormSplat* FormSplat;

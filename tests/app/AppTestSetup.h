@@ -1,0 +1,35 @@
+#pragma once
+// Folders for an application object under test: the user data in a folder
+// of the test's own, the shipped data of the build, a program that is not
+// installed, English as the user's language. And a crane database that
+// holds nothing but its unit rows.
+#include "app/cApp.h"
+#include "app/cSqliteDB.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <vector>
+
+inline cApp::Setup AppTestSetup(const QString& folder)
+{
+    cApp::Setup setup;
+    QDir().mkpath(folder + QStringLiteral("/user"));
+    QDir().mkpath(folder + QStringLiteral("/bin"));
+    setup.userDataFolder = folder + QStringLiteral("/user/");
+    setup.commonDataFolder = testsupport::ShareDir() + QLatin1Char('/');
+    setup.programFile = folder + QStringLiteral("/bin/velmarond");
+    setup.programFilesFolder = QStringLiteral("/nowhere/");
+    setup.systemLanguage = QStringLiteral("en");
+    return setup;
+}
+
+inline void MakeUnitDatabase(const QString& path, const std::vector<const char*>& units)
+{
+    cSqliteDB db;
+    ASSERT_TRUE(db.Create(path));
+    ASSERT_TRUE(db.Exec(QStringLiteral("CREATE TABLE programm (field TEXT, wert TEXT);")));
+    for (const char* unit : units)
+        ASSERT_TRUE(db.Exec(QStringLiteral("INSERT INTO programm VALUES ('Unit', ?);"), {unit}));
+}

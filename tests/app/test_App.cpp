@@ -1,0 +1,277 @@
+// The application object: the order in which it builds and removes its
+// members, the configuration file written once at the end, the folders, and
+// the unit system operations.
+#include <gtest/gtest.h>
+
+#include "app/AppTestSetup.h"
+#include "app/ErrorLog.h"
+#include "app/TVerInfo.h"
+#include "app/cApp.h"
+#include "app/cLanguage.h"
+#include "app/cLastOpenFiles.h"
+#include "app/cOptions.h"
+#include "app/cPropertyList.h"
+#include "app/cSkin.h"
+#include "app/cSqliteDB.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Alive(const cApp& app)
+{
+    std::string s;
+    s += app.VersionInfo ? 'V' : '-';
+    s += app.Database ? 'D' : '-';
+    s += app.Config ? 'C' : '-';
+    s += app.Skin ? 'S' : '-';
+    s += app.Language ? 'L' : '-';
+    s += app.Options ? 'O' : '-';
+    s += app.LastOpenFiles ? 'R' : '-';
+    return s;
+}
+
+// A late member that notes what of the application exists when it comes and goes.
+class Recorder : public cAppMember
+{
+public:
+    Recorder(std::string name, cApp& app, std::vector<std::string>& log)
+        : m_name(std::move(name)), m_app(app), m_log(log)
+    {
+        m_log.push_back(m_name + " created " + Alive(app));
+    }
+    ~Recorder() override
+    {
+        m_log.push_back(m_name + " deleted " + Alive(m_app));
+        m_app.Config->SetString(QString::fromStdString(m_name + ".gone"), QStringLiteral("1"));
+        if (m_name == "images")
+            m_log.push_back(QFile::exists(m_app.UserDataFolder + QStringLiteral("LastOpenFiles.txt"))
+                                ? "recent files written"
+                                : "recent files missing");
+    }
+
+private:
+    std::string m_name;
+    cApp& m_app;
+    std::vector<std::string>& m_log;
+};
+
+class AppTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        base = dir.path() + QLatin1Char('/');
+        setup = AppTestSetup(dir.path());
+    }
+    void TearDown() override
+    {
+        cApp::FreeInstance();
+        cApp::SetMemberFactories({});
+    }
+
+    cPropertyList SavedConfig() const
+    {
+        cPropertyList list;
+        EXPECT_TRUE(list.LoadFromFile(setup.userDataFolder + QStringLiteral("Velmarond.cnf")));
+        return list;
+    }
+
+    QTemporaryDir dir;
+    QString base;
+    cApp::Setup setup;
+};
+
+TEST_F(AppTest, BuildsAndRemovesMembersInOrderAndSavesTheConfigurationLast)
+{
+    std::vector<std::string> log;
+    cApp::MemberFactories factories;
+    auto recorder = [&log](const char* name) {
+        return [&log, name](cApp& app) { return std::make_unique<Recorder>(name, app, log); };
+    };
+    factories.supporter = recorder("supporter");
+    factories.action = recorder("action");
+    factories.imageStorage = recorder("images");
+    cApp::SetMemberFactories(factories);
+
+    cApp* app = cApp::CreateInstance(setup);
+    ASSERT_TRUE(app->Language->SetLanguage(QStringLiteral("Deutsch")));
+    app->LastOpenFiles->Add(QStringLiteral("/plans/a.plan"), {}, {}, {}, {}, {}, {}, {}, {});
+    const QString configFile = app->ConfigFile;
+    EXPECT_EQ(configFile, setup.userDataFolder + QStringLiteral("Velmarond.cnf"));
+    EXPECT_FALSE(QFile::exists(configFile));  // written at no other time
+    cApp::FreeInstance();
+
+    const std::vector<std::string> expected = {
+        "supporter created VDCS---", "action created VDCSLOR", "images created VDCSLOR",
+        "supporter deleted VDCSLOR", "action deleted -DC----", "images deleted -DC----",
+        "recent files written",
+    };
+    EXPECT_EQ(log, expected);
+    const cPropertyList saved = SavedConfig();
+    EXPECT_EQ(saved.GetString(QStringLiteral("app.language")), QStringLiteral("de"));
+    for (const char* key : {"supporter.gone", "action.gone", "images.gone"})
+        EXPECT_TRUE(saved.Has(QLatin1String(key))) << key;
+    EXPECT_EQ(saved.GetString(QStringLiteral("app.path.language")), setup.commonDataFolder + QStringLiteral("language/"));
+}
+
+TEST_F(AppTest, AConfigurationThatCannotBeReadIsLeftAsItIs)
+{
+    const QByteArray garbage = "<VelmarondSetup><property><item";
+    QFile file(setup.userDataFolder + QStringLiteral("Velmarond.cnf"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(garbage);
+    file.close();
+    cApp* app = cApp::CreateInstance(setup);
+    EXPECT_TRUE(app->ConfigLoadFailed());
+    app->SetUnit(1);
+    cApp::FreeInstance();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), garbage);
+}
+
+TEST_F(AppTest, AFailedSaveAtShutDownIsReportedInTheUsersLanguage)
+{
+    QString reported;
+    cApp::SetConfigSaveFailedHandler([&reported](const QString& message) { reported = message; });
+    cApp* app = cApp::CreateInstance(setup);
+    // A file below a regular file can never be written.
+    QFile blocker(setup.userDataFolder + QStringLiteral("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    app->ConfigFile = blocker.fileName() + QStringLiteral("/Velmarond.cnf");
+    const QString expected = app->Language->GetText(QStringLiteral("msg.savefail"));
+    cApp::FreeInstance();
+    cApp::SetConfigSaveFailedHandler({});
+    EXPECT_FALSE(expected.isEmpty());
+    EXPECT_EQ(reported, expected);
+}
+
+TEST_F(AppTest, SettingsOfTheLastRunAreLoaded)
+{
+    cApp::CreateInstance(setup)->Options->SetMoveLoadAngle(7.5);
+    cApp::FreeInstance();
+    cApp* app = cApp::CreateInstance(setup);
+    EXPECT_FALSE(app->ConfigLoadFailed());
+    EXPECT_DOUBLE_EQ(app->Options->GetMoveLoadAngle(), 7.5);
+    EXPECT_EQ(velmarond::ErrorLogFile(), setup.userDataFolder + QStringLiteral("error.log"));
+}
+
+TEST_F(AppTest, DatabaseFolderIsTheCommonFolderOnlyForAnInstalledCopy)
+{
+    const struct
+    {
+        const char* programFile;
+        const char* programFiles;
+        bool common;
+    } cases[] = {
+        {"/opt/vlm/bin/velmarond", "/opt/vlm/", true},
+        {"/opt/vlm/bin/velmarond", "/usr/", false},
+        {"/home/me/vlm/velmarond", "/home/me/vlm/bin/", false},
+    };
+    for (const auto& c : cases) {
+        setup.programFile = QString::fromLatin1(c.programFile);
+        setup.programFilesFolder = QString::fromLatin1(c.programFiles);
+        cApp* app = cApp::CreateInstance(setup);
+        const QString own = QFileInfo(setup.programFile).absolutePath() + QLatin1Char('/');
+        EXPECT_EQ(app->DatabaseFolder, c.common ? app->CommonDataFolder : own) << c.programFile;
+    }
+}
+
+TEST_F(AppTest, UnitChoiceIsReadAsATruncatedNumber)
+{
+    cApp* app = cApp::CreateInstance(setup);
+    EXPECT_EQ(app->GetUnit(), 0);
+    EXPECT_EQ(app->Config->GetProperty(QStringLiteral("app.unit")).type, int(cProperty::TypeInteger));
+    app->Config->SetString(QStringLiteral("app.unit"), QStringLiteral("1.7"));
+    EXPECT_EQ(app->GetUnit(), 1);
+    EXPECT_DOUBLE_EQ(app->GetLengthFactor(), 3.28084);
+    EXPECT_EQ(app->GetUnitSystemName(1), QStringLiteral("Imperial"));
+    EXPECT_EQ(app->GetUnitSystemName(2), QStringLiteral("Metric"));
+    EXPECT_DOUBLE_EQ(cApp::FeetToMeters(cApp::MetersToFeet(12.5)), 12.5);
+    EXPECT_NEAR(cApp::TonsToPounds(60), 132277.2, 1e-6);
+}
+
+TEST_F(AppTest, UnitTextsFollowTheOpenDatabase)
+{
+    MakeUnitDatabase(base + QStringLiteral("bin/none.dat"), {});
+    MakeUnitDatabase(base + QStringLiteral("bin/us.dat"), {"0", "1"});  // the last row counts
+    MakeUnitDatabase(base + QStringLiteral("bin/odd.dat"), {"1.0"});
+    cApp* app = cApp::CreateInstance(setup);
+    app->SetUnit(1);
+    const struct
+    {
+        const char* file;
+        int unit;
+        const char* length;
+        const char* weight;
+        const char* area;
+    } cases[] = {
+        {"none.dat", 0, "m", "t", "m\u00B2"},
+        {"us.dat", 1, "ft", "lbs", "sq ft"},
+        {"odd.dat", 0, "m", "t", "m\u00B2"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(app->OpenDatabase(QString::fromLatin1(c.file)));
+        EXPECT_EQ(app->GetDatabaseUnit(), c.unit) << c.file;
+        EXPECT_EQ(app->GetLengthUnitText(), QString::fromUtf8(c.length));
+        EXPECT_EQ(app->GetWeightUnitText(), QString::fromUtf8(c.weight));
+        EXPECT_EQ(app->GetAreaUnitText(), QString::fromUtf8(c.area));
+    }
+    app->Database->Close();
+    EXPECT_EQ(app->GetDatabaseUnit(), 0);
+}
+
+// Nothing is cached: a changed unit row and a connection opened past
+// OpenDatabase answer at once.
+TEST_F(AppTest, DatabaseUnitFollowsTheOpenFileAndItsWrites)
+{
+    MakeUnitDatabase(base + QStringLiteral("bin/us.dat"), {"1"});
+    MakeUnitDatabase(base + QStringLiteral("bin/metric.dat"), {"0"});
+    cApp* app = cApp::CreateInstance(setup);
+    ASSERT_TRUE(app->OpenDatabase(QStringLiteral("us.dat")));
+    EXPECT_EQ(app->GetDatabaseUnit(), 1);
+    ASSERT_TRUE(app->Database->Exec(QStringLiteral("UPDATE programm SET wert='0';")));
+    EXPECT_EQ(app->GetDatabaseUnit(), 0);
+    EXPECT_EQ(app->GetLengthUnitText(), QStringLiteral("m"));
+    ASSERT_TRUE(app->Database->Exec(QStringLiteral("UPDATE programm SET wert='1';")));
+    EXPECT_EQ(app->GetWeightUnitText(), QStringLiteral("lbs"));
+    ASSERT_TRUE(app->Database->Open(base + QStringLiteral("bin/metric.dat")));
+    EXPECT_EQ(app->GetDatabaseUnit(), 0);
+}
+
+TEST(VersionInfo, ComesFromTheBuildWithFourParts)
+{
+    const TVerInfo info;
+    EXPECT_EQ(info.GetValue(TVerInfo::FileVersion).split(QLatin1Char('.')).size(), 4);
+    EXPECT_TRUE(info.GetValue(TVerInfo::FileVersion).startsWith(QStringLiteral(VELMAROND_VERSION)));
+    EXPECT_EQ(info.GetValue(TVerInfo::ProductName), QStringLiteral("Velmarond"));
+    EXPECT_EQ(info.GetValue(42), info.GetValue(TVerInfo::FileVersion));
+    EXPECT_EQ(info.QueryValue(QStringLiteral("ProductVersion")), QStringLiteral(VELMAROND_VERSION));
+    EXPECT_EQ(info.IsNewerVersion(info.GetValue(TVerInfo::FileVersion)), 1);
+}
+
+TEST(VersionInfo, ComparesFourNumberedParts)
+{
+    const struct
+    {
+        const char* own;
+        const char* other;
+        int result;
+    } cases[] = {
+        {"3.2.1.9", "3.2.1.10", 3}, {"3.2.1.9", " 3.2.1.9 ", 1}, {"3.2.1.9", "3.2.1", 0},
+        {"3.2.1.9", "3.02.1.9", 0}, {"3.2.1.9", "3.1.9.9", 2},   {"3.2.1.9", "4.x.0.0", 3},
+        {"", "", 1},                {"", "1.0.0.0", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TVerInfo::CompareVersions(QString::fromLatin1(c.own), QString::fromLatin1(c.other)), c.result)
+            << c.own << " / " << c.other;
+}
+
+} // namespace

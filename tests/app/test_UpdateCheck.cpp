@@ -1,0 +1,258 @@
+// The update check against a small HTTP server on 127.0.0.1: what counts as
+// an answer, redirects, the beta rule, the delivery on the UI thread, and the
+// plain download into a file.
+#include <gtest/gtest.h>
+
+#include "app/Download.h"
+#include "app/TVerInfo.h"
+#include "app/cCheckUpdateThread.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QHash>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+struct Answer
+{
+    int status = 200;
+    QByteArray body;
+    QByteArray location;  // for redirects
+};
+
+// Answers one request per connection from a table of paths; unknown paths 404.
+class TinyHttpServer : public QObject
+{
+public:
+    TinyHttpServer()
+    {
+        EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost));
+        connect(&m_server, &QTcpServer::newConnection, this, [this]() {
+            while (QTcpSocket* socket = m_server.nextPendingConnection())
+                Serve(socket);
+        });
+    }
+
+    QString Base() const { return QStringLiteral("http://127.0.0.1:%1/").arg(m_server.serverPort()); }
+    void Route(const QByteArray& path, const Answer& answer) { m_routes.insert(path, answer); }
+    int Requests() const { return m_requests; }
+
+private:
+    void Serve(QTcpSocket* socket)
+    {
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket]() {
+            m_buffers[socket] += socket->readAll();
+            const QByteArray& request = m_buffers[socket];
+            if (!request.contains("\r\n\r\n"))
+                return;
+            ++m_requests;
+            const QByteArray path = request.split(' ').value(1);
+            m_buffers.remove(socket);
+            const Answer answer = m_routes.value(path, Answer{404, "<AppVersion>99.0.0.0</AppVersion>", {}});
+            QByteArray response = "HTTP/1.1 " + QByteArray::number(answer.status) + " Status\r\n";
+            if (!answer.location.isEmpty())
+                response += "Location: " + answer.location + "\r\n";
+            response += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+            response += "Connection: close\r\n\r\n" + answer.body;
+            socket->write(response);
+            socket->disconnectFromHost();
+        });
+    }
+
+    QTcpServer m_server;
+    QHash<QByteArray, Answer> m_routes;
+    QHash<QTcpSocket*, QByteArray> m_buffers;
+    int m_requests = 0;
+};
+
+const QByteArray kDescription = "/download/update/Velmarond.xml";
+
+struct Outcome
+{
+    bool delivered = false;
+    bool onUiThread = false;
+    bool updateFound = false;
+    QString version;
+    bool isBeta = false;
+    bool available = false;
+};
+
+// Runs one check to its end; the thread deletes itself afterwards.
+Outcome RunCheck(const QString& server, bool includeBeta)
+{
+    Outcome outcome;
+    QEventLoop loop;
+    auto* thread = new cCheckUpdateThread(false, includeBeta, server);
+    QPointer<cCheckUpdateThread> guard(thread);
+    QObject::connect(thread, &cCheckUpdateThread::CheckFinished, &loop,
+                     [&](bool found, const QString& version, bool isBeta) {
+                         outcome.delivered = true;
+                         outcome.onUiThread = QThread::currentThread() == QCoreApplication::instance()->thread();
+                         outcome.updateFound = found;
+                         outcome.version = version;
+                         outcome.isBeta = isBeta;
+                         outcome.available = thread->IsUpdateAvailable(TVerInfo());
+                         loop.quit();
+                     });
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);  // a guard, not a measurement
+    loop.exec();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull()) << "the finished thread deletes itself";
+    return outcome;
+}
+
+QByteArray Description(const char* app, const char* beta = nullptr)
+{
+    QByteArray text = "<?xml version=\"1.0\"?>\r\n<Update>\r\n<AppVersion>" + QByteArray(app) + "</AppVersion>\r\n";
+    if (beta)
+        text += "<BETAVersion>" + QByteArray(beta) + "</BETAVersion>\r\n";
+    return text + "</Update>\r\n";
+}
+
+TEST(UpdateCheck, ReadsTheVersionOnlyFromAnOkAnswer)
+{
+    const QByteArray own = TVerInfo().GetValue(TVerInfo::FileVersion).toLatin1();
+    TinyHttpServer server;
+    server.Route("/new" + kDescription, {200, Description("99.0.0.0"), {}});
+    server.Route("/same" + kDescription, {200, Description(own.constData()), {}});
+    server.Route("/moved" + kDescription, {302, {}, "/new" + kDescription});
+    server.Route("/empty" + kDescription, {200, "<Update></Update>", {}});
+    server.Route("/loop" + kDescription, {302, {}, "/loop" + kDescription});
+    server.Route("/error" + kDescription, {500, Description("99.0.0.0"), {}});
+    const struct
+    {
+        const char* folder;
+        bool found;
+        const char* version;
+        bool available;
+    } cases[] = {
+        {"new", true, "99.0.0.0", true},   {"same", true, own.constData(), false},
+        {"moved", true, "99.0.0.0", true}, {"missing", false, "", false},
+        {"empty", false, "", false},       {"loop", false, "", false},
+        {"error", false, "", false},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = RunCheck(server.Base() + QLatin1String(c.folder), false);
+        ASSERT_TRUE(o.delivered) << c.folder;
+        EXPECT_TRUE(o.onUiThread);
+        EXPECT_EQ(o.updateFound, c.found) << c.folder;
+        EXPECT_EQ(o.version, QLatin1String(c.version)) << c.folder;
+        EXPECT_FALSE(o.isBeta);
+        EXPECT_EQ(o.available, c.available) << c.folder;
+    }
+}
+
+TEST(UpdateCheck, BetaVersionCountsOnlyWhenAskedForAndPresent)
+{
+    TinyHttpServer server;
+    server.Route("/both" + kDescription, {200, Description("98.0.0.0", "99.1.0.0"), {}});
+    server.Route("/nobeta" + kDescription, {200, Description("98.0.0.0"), {}});
+    server.Route("/equal" + kDescription, {200, Description("98.0.0.0", "98.0.0.0"), {}});
+    const struct
+    {
+        const char* folder;
+        bool includeBeta;
+        const char* version;
+        bool isBeta;
+    } cases[] = {
+        {"both", false, "98.0.0.0", false},  {"both", true, "99.1.0.0", true},
+        {"nobeta", true, "98.0.0.0", false}, {"equal", true, "98.0.0.0", false},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = RunCheck(server.Base() + QLatin1String(c.folder), c.includeBeta);
+        ASSERT_TRUE(o.delivered);
+        EXPECT_TRUE(o.updateFound) << c.folder;
+        EXPECT_EQ(o.version, QLatin1String(c.version)) << c.folder << " beta " << c.includeBeta;
+        EXPECT_EQ(o.isBeta, c.isBeta) << c.folder;
+        EXPECT_TRUE(o.available);
+    }
+}
+
+TEST(UpdateCheck, UnreachableServerEndsWithoutUpdate)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QString address = QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort());
+    closed.close();
+    const Outcome o = RunCheck(address, true);
+    ASSERT_TRUE(o.delivered);
+    EXPECT_FALSE(o.updateFound);
+}
+
+TEST(Download, WritesTheFileOnlyForACompleteOkAnswer)
+{
+    TinyHttpServer server;
+    server.Route("/file.bin", {200, QByteArray("payload\0bytes", 13), {}});
+    server.Route("/moved.bin", {301, {}, "/file.bin"});
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString target = dir.filePath(QStringLiteral("out.bin"));
+
+    // The download runs its own loop; the server needs this thread's loop, so
+    // the download goes to a worker as in the update check.
+    auto download = [&](const QString& url) {
+        bool result = false;
+        QEventLoop loop;
+        std::unique_ptr<QThread> worker(QThread::create([&]() { result = DownloadFile(url, target); }));
+        QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+        worker->start();
+        loop.exec();
+        worker->wait();
+        return result;
+    };
+    EXPECT_FALSE(download(server.Base() + QStringLiteral("missing.bin")));
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_TRUE(download(server.Base() + QStringLiteral("moved.bin")));
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("payload\0bytes", 13));
+}
+
+TEST(Download, OnlyWebAddressesAreFetched)
+{
+    QByteArray data;
+    const QString own = QCoreApplication::applicationFilePath();
+    EXPECT_FALSE(velmarond::DownloadData(QUrl::fromLocalFile(own), data));
+    EXPECT_FALSE(velmarond::DownloadData(QUrl(QStringLiteral("ftp://127.0.0.1/x")), data));
+    EXPECT_TRUE(data.isEmpty());
+}
+
+TEST(Download, StopsAtTheSizeLimit)
+{
+    TinyHttpServer server;
+    server.Route("/big", {200, QByteArray(100000, 'x'), {}});
+    velmarond::DownloadLimits limits;
+    limits.maxBytes = 1000;
+    bool result = true;
+    QByteArray data;
+    QEventLoop loop;
+    std::unique_ptr<QThread> worker(QThread::create(
+        [&]() { result = velmarond::DownloadData(QUrl(server.Base() + QStringLiteral("big")), data, limits); }));
+    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    loop.exec();
+    worker->wait();
+    EXPECT_FALSE(result);
+    EXPECT_TRUE(data.isEmpty());
+}
+
+TEST(UpdateDescription, ReadsTheFirstElementsOnly)
+{
+    const auto r = cCheckUpdateThread::ReadDescription(
+        QStringLiteral("<AppVersion>1.2.3.4</AppVersion><AppVersion>9.9.9.9</AppVersion>"), true);
+    EXPECT_TRUE(r.updateFound);
+    EXPECT_EQ(r.version, QStringLiteral("1.2.3.4"));
+    EXPECT_EQ(cCheckUpdateThread::DescriptionUrl(QStringLiteral("http://host/base")),
+              QStringLiteral("http://host/base/download/update/Velmarond.xml"));
+}
+
+} // namespace

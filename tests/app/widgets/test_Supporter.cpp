@@ -1,0 +1,195 @@
+// The help side pane: which page it shows for a page name or a control, the
+// English fallback, loading a page once, docking into a dialog and floating
+// again, closing it, and what the links of its pages may do.
+#include <gtest/gtest.h>
+
+#include "app/ICommandDispatcher.h"
+#include "app/cLanguage.h"
+#include "app/cPropertyList.h"
+#include "app/widgets/LanguageTranslator.h"
+#include "app/widgets/WindowTestApp.h"
+#include "app/widgets/frmSupporter.h"
+#include "platform/OpenUrl.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QTextBrowser>
+#include <QToolButton>
+
+namespace {
+
+class Dispatcher : public velmarond::ICommandDispatcher
+{
+public:
+    void Execute(const QString& command) override { commands << command; }
+    QStringList commands;
+};
+
+class SupporterTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        pane.SetCommandDispatcher(&dispatcher);
+        velmarond::SetUrlOpenHandler([this](const QUrl& url) {
+            opened << url;
+            return true;
+        });
+        Write("en/only.english.htm", "<p>English only</p>");
+        Write("en/links.htm", "<a href='default.htm'>x</a>");
+    }
+    void TearDown() override { velmarond::SetUrlOpenHandler({}); }
+
+    void Write(const char* page, const char* html)
+    {
+        QFile file(Help() + QString::fromLatin1(page));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(html);
+    }
+
+    QString Help() const { return test.common + QStringLiteral("help/"); }
+    QString Shown() { return pane.Window()->Browser->source().toLocalFile(); }
+    void German() { test.app->Language->SetLanguage(QStringLiteral("Deutsch")); }
+
+    WindowTestApp test;
+    cSupporter& pane = *test.app->Supporter;
+    Dispatcher dispatcher;
+    QList<QUrl> opened;
+};
+
+TEST_F(SupporterTest, APageOfTheCurrentLanguageElseTheEnglishOne)
+{
+    German();
+    pane.SetVisible(true);
+    EXPECT_EQ(Shown(), Help() + QStringLiteral("de/default.htm"));
+    pane.ShowPage(QStringLiteral("options.planner"));
+    EXPECT_EQ(Shown(), Help() + QStringLiteral("de/options.planner.htm"));
+    pane.ShowPage(QStringLiteral("only.english"));
+    EXPECT_EQ(Shown(), Help() + QStringLiteral("en/only.english.htm"));
+    pane.ShowPage(QStringLiteral("nowhere"));  // no page: the browser keeps the last
+    EXPECT_EQ(Shown(), Help() + QStringLiteral("en/only.english.htm"));
+    EXPECT_EQ(pane.CurrentPage(), QStringLiteral("nowhere"));
+    // Switching on looks for the language's own page only.
+    pane.SetVisible(false);
+    pane.Reload = true;
+    pane.ShowPage(QStringLiteral("only.english"));
+    pane.SetVisible(true);
+    EXPECT_EQ(Shown(), Help() + QStringLiteral("en/only.english.htm"));
+    EXPECT_EQ(pane.GetPageFile(), Help() + QStringLiteral("de/only.english.htm"));
+    EXPECT_EQ(pane.GetDefaultPageFile(), Help() + QStringLiteral("en/only.english.htm"));
+}
+
+TEST_F(SupporterTest, APageIsLoadedOnceUnlessReloadIsSet)
+{
+    pane.SetVisible(true);
+    int loads = 0;
+    QObject::connect(pane.Window()->Browser, &QTextBrowser::sourceChanged, [&loads]() { ++loads; });
+    pane.ShowPage(QStringLiteral("language"));
+    pane.ShowPage(QStringLiteral("language"));
+    EXPECT_EQ(loads, 1);
+    pane.Reload = true;
+    pane.ShowPage(QStringLiteral("language"));
+    EXPECT_EQ(loads, 2);
+    EXPECT_FALSE(pane.Reload);
+}
+
+TEST_F(SupporterTest, AControlsHelpContextNamesItsPage)
+{
+    pane.SetVisible(true);
+    QAction action;
+    velmarond::Translate(*test.app->Language, &action, QStringLiteral("options.planner"));
+    pane.ShowByComponent(&action);
+    EXPECT_EQ(pane.CurrentPage(), QStringLiteral("options.planner"));
+    QDialog form;
+    velmarond::Translate(*test.app->Language, &form, QStringLiteral("_language"));  // line 0: no page
+    pane.ShowByComponent(&form);
+    EXPECT_EQ(pane.CurrentPage(), QStringLiteral("options.planner"));
+    QWidget window;
+    QLabel label(&window);
+    pane.ShowByComponent(&label);
+    ASSERT_EQ(test.messages.size(), 1u);
+    EXPECT_EQ(test.messages[0].second, QStringLiteral("cSupporter::ShowByComponent  NOT SUPPORTED OBJECT"));
+}
+
+TEST_F(SupporterTest, DockingWidensTheDialogByTheFixedWidthAndFloatingRestoresThePosition)
+{
+    pane.Window()->setGeometry(40, 30, 410, 200);  // the pane's own width does not matter
+    QDialog host;
+    host.resize(400, 300);
+    host.show();
+    pane.Dock(&host);
+    EXPECT_EQ(host.width(), 650);
+    EXPECT_EQ(pane.Window()->parentWidget(), &host);
+    EXPECT_EQ(pane.Window()->geometry(), QRect(400, 0, 250, 300));
+    EXPECT_TRUE(pane.GetVisible());
+    EXPECT_EQ(test.app->Config->GetInteger(QStringLiteral("Supporter.Position.Width")), 410);
+    // Stored as text by hand: read without regard to the locale, truncated.
+    test.app->Config->SetString(QStringLiteral("Supporter.Position.Width"), QStringLiteral("300.7"));
+    pane.Undock(&host);
+    EXPECT_EQ(host.width(), 400);
+    EXPECT_FALSE(pane.GetVisible());
+    EXPECT_EQ(pane.Window()->parentWidget(), nullptr);
+    EXPECT_EQ(pane.Window()->geometry(), QRect(40, 30, 300, 200));
+}
+
+TEST_F(SupporterTest, ADialogDeletedWithThePaneDockedLeavesAWorkingPane)
+{
+    {
+        QDialog host;
+        pane.Dock(&host);
+    }
+    pane.SetVisible(true);
+    pane.ShowPage(QStringLiteral("language"));
+    EXPECT_EQ(Shown(), Help() + QStringLiteral("en/language.htm"));
+}
+
+TEST_F(SupporterTest, ClosingTheWindowSwitchesThePaneOff)
+{
+    pane.SetVisible(true);
+    TFormSupporter* window = pane.Window();
+    EXPECT_FALSE(window->close());
+    EXPECT_FALSE(pane.GetVisible());
+    EXPECT_EQ(test.app->Config->GetInteger(QStringLiteral("Supporter.Visible"), -1), 0);
+    EXPECT_EQ(pane.Window(), window);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(SupporterTest, CommandLinksRunOnlyOnTheProgramsOwnPages)
+{
+    pane.SetVisible(true);
+    QTextBrowser* browser = pane.Window()->Browser;
+    emit browser->anchorClicked(QUrl(QStringLiteral("action::%20language.save()%20")));
+    EXPECT_EQ(dispatcher.commands, QStringList{QStringLiteral("action::language.save()")});
+
+    // A page from outside the help folder runs nothing.
+    const QString outside = test.dir.filePath(QStringLiteral("outside.htm"));
+    QFile file(outside);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<a href='action::options.show(0)'>x</a>");
+    file.close();
+    pane.Window()->Navigate(QUrl::fromLocalFile(outside));
+    emit browser->anchorClicked(QUrl(QStringLiteral("action::options.show(0)")));
+    EXPECT_EQ(dispatcher.commands.size(), 1);
+}
+
+TEST_F(SupporterTest, WebLinksOpenInTheBrowserPagesInThePaneOthersNowhere)
+{
+    pane.SetVisible(true);
+    pane.ShowPage(QStringLiteral("links"));
+    QTextBrowser* browser = pane.Window()->Browser;
+    emit browser->anchorClicked(QUrl(QStringLiteral("https://example.org/velmarond")));
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/velmarond"))});
+    for (const char* ignored : {"mailto:someone@example.org", "file:///etc/passwd", "ftp://example.org/"})
+        emit browser->anchorClicked(QUrl(QString::fromLatin1(ignored)));
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(Shown(), Help() + QStringLiteral("en/links.htm"));
+    emit browser->anchorClicked(browser->source().resolved(QUrl(QStringLiteral("default.htm"))));
+    EXPECT_EQ(Shown(), Help() + QStringLiteral("en/default.htm"));
+    EXPECT_TRUE(pane.Window()->tbBack->isEnabled());  // a followed link enters the history
+    pane.Window()->tbBack->click();
+    EXPECT_EQ(Shown(), Help() + QStringLiteral("en/links.htm"));
+}
+
+} // namespace

@@ -1,0 +1,68 @@
+// cKran::CanLiftAtRadius on copies of both sample databases: loads and radii
+// in the display form, the reach row never counts.
+#include <gtest/gtest.h>
+
+#include "support/DatabaseTestSupport.h"
+
+#include "app/cSqliteDB.h"
+#include "crane/core/cKran.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+struct Case
+{
+    const char* file;
+    QChar separator;
+    int crane;
+    const char* load;
+    const char* radius;
+    bool expected;
+};
+
+TEST(CanLiftAtRadius, AnswersFromTheChartCells)
+{
+    const Case cases[] = {
+        {"Velmarond.dat", '.', 1, "60", "3", true},
+        {"Velmarond.dat", '.', 1, "60.1", "3", false},
+        {"Velmarond.dat", '.', 1, "5", "12", true},
+        {"Velmarond.dat", '.', 1, "0.5", "44", true},
+        {"Velmarond.dat", '.', 1, "0.5", "44.5", false},
+        // Radius 1000 is the reach row, not a radius: only it would do.
+        {"Velmarond.dat", '.', 1, "1", "100", false},
+        {"Velmarond.dat", '.', 3, "3.30", "14", true},
+        {"Velmarond.dat", '.', 3, "3.31", "14", false},
+        {"Velmarond.dat", ',', 3, "3,30", "14", true},
+        {"Velmarond.dat", ',', 3, "3,31", "14", false},
+        {"Velmarond.dat", ',', 2, "14", "45,5", true},
+        {"Velmarond.dat", '.', 2, "301", "", false},
+        {"Velmarond.dat", '.', 4, "0", "0", false},
+        {"Velmarond.dat", '.', 99, "0", "0", false},
+        {"Velmarond-us.dat", '.', 1, "132277", "9.84", true},
+        {"Velmarond-us.dat", '.', 1, "132278", "9.84", false},
+        {"Velmarond-us.dat", '.', 1, "1", "1000", false},
+    };
+    QTemporaryDir dir;
+    testsupport::ScopedErrorLog log;
+    for (const Case& c : cases) {
+        testsupport::ScopedDecimalSeparator separator(c.separator);
+        cSqliteDB db;
+        ASSERT_TRUE(db.Open(testsupport::CopySampleDatabase(dir, QString::fromLatin1(c.file))));
+        EXPECT_EQ(cKran::CanLiftAtRadius(db, c.crane, QString::fromLatin1(c.load), QString::fromLatin1(c.radius)),
+                  c.expected)
+            << c.file << " crane " << c.crane << " load " << c.load << " radius " << c.radius;
+    }
+    EXPECT_TRUE(log.Lines().isEmpty());
+}
+
+TEST(CanLiftAtRadius, FailedQueryIsFalse)
+{
+    testsupport::ScopedErrorLog log;
+    cSqliteDB db;
+    ASSERT_TRUE(db.Open(QStringLiteral(":memory:")));
+    EXPECT_FALSE(cKran::CanLiftAtRadius(db, 1, QStringLiteral("1"), QStringLiteral("1")));
+    EXPECT_EQ(log.Lines().size(), 1);
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+// Selecting a telescoping column: stepping through the lengths with the
+// beep at either end, by length and by state text, what a selection applies
+// to the boom, and the lists the planner fills from the columns.
+#include "ChartTestSupport.h"
+
+namespace {
+
+using cranetest::AddChart;
+using cranetest::ChartHeader;
+using cranetest::ScopedBeepCounter;
+
+class ChartTelescopes : public cranetest::SampleCraneTest
+{
+protected:
+    void SetUp() override
+    {
+        SampleCraneTest::SetUp();
+        ChartHeader header;
+        const int id = AddChart(db, header, {{1, 3.0, 9.0}, {1, 5.0, 8.0}, {1, 1000.0, 2.0}, {1, 12.0, 4.0},
+                                             {2, 4.0, 9.5}, {3, 6.0, 7.0}},
+                                {{1, 30.5, "0;46"}, {2, 30.5, "46;0"}, {3, 35.0, "46;46"}});
+        LoadChart(id, 0, 10.0);
+    }
+};
+
+TEST_F(ChartTelescopes, StepsThroughTheLengthsAndBeepsAtTheEnds)
+{
+    ScopedBeepCounter beeps;
+    ASSERT_EQ(Chart().GetTelescopeCellX(), 1);
+    Chart().NextTelescope();
+    EXPECT_EQ(Chart().GetTelescopeCellX(), 3);
+    EXPECT_EQ(beeps.Count(), 0);
+    Chart().NextTelescope();
+    EXPECT_EQ(Chart().GetTelescopeCellX(), 3);
+    EXPECT_EQ(beeps.Count(), 1);
+    Chart().PrevTelescope();
+    EXPECT_EQ(Chart().GetTelescopeCellX(), 1);  // the first of the 30.5 m columns
+    EXPECT_EQ(beeps.Count(), 1);
+
+    Chart().SetTelescopeCellX(2);
+    Chart().NextTelescope();
+    EXPECT_EQ(Chart().GetTelescopeCellX(), 3);
+    Chart().SetTelescopeCellX(2);
+    Chart().PrevTelescope();
+    EXPECT_EQ(Chart().GetTelescopeCellX(), 1);
+    EXPECT_EQ(beeps.Count(), 2);
+}
+
+TEST_F(ChartTelescopes, ASelectionSetsLengthAndRadiusRange)
+{
+    Chart().SetTelescopeCellX(3);
+    EXPECT_EQ(Boom().GetMainLengthText(), QStringLiteral("35.0"));
+    EXPECT_EQ(Chart().GetSelectedBoomLength(), 35.0);
+    EXPECT_EQ(Chart().GetMinRadius(), 6.0);
+    EXPECT_EQ(Chart().GetTelescopeState(), QStringLiteral("46;46"));
+
+    // The reach row takes no part in the range.
+    Chart().SetTelescopeCellX(1);
+    EXPECT_EQ(Chart().GetMinRadius(), 3.0);
+    EXPECT_EQ(Chart().GetMaxRadius(), 12.0);
+
+    // -1 and unknown columns are stored but apply nothing.
+    Chart().SetTelescopeCellX(-1);
+    EXPECT_EQ(Chart().GetTelescopeCellX(), -1);
+    Chart().SetTelescopeCellX(7);
+    EXPECT_EQ(Chart().GetTelescopeCellX(), 7);
+    EXPECT_EQ(Boom().GetMainLengthText(), QStringLiteral("30.5"));
+    EXPECT_EQ(Chart().GetMaxRadius(), 12.0);
+    EXPECT_EQ(Chart().GetTelescopeBoomLength(), 0.0);
+    EXPECT_EQ(Chart().GetTelescopeState(), QString());
+}
+
+TEST_F(ChartTelescopes, JibChartsSetTheJibLength)
+{
+    Boom().SetMainLength(QStringLiteral("48"), false);
+    Chart().SetBoomType(30);
+    Chart().SetTelescopeCellX(3);
+    EXPECT_EQ(Boom().GetJibLengthText(), QStringLiteral("35.0"));
+    EXPECT_EQ(Boom().GetMainLengthText(), QStringLiteral("48"));
+}
+
+TEST_F(ChartTelescopes, SelectsByLengthAndByStateText)
+{
+    ScopedBeepCounter beeps;
+    Chart().SelectTelescopeByLength(35.0);
+    EXPECT_EQ(Chart().GetTelescopeCellX(), 3);
+    Chart().SelectTelescopeByLength(31.0);
+    EXPECT_EQ(Chart().GetTelescopeCellX(), 3);
+    EXPECT_EQ(beeps.Count(), 1);
+
+    Chart().SelectTelescopeByText(30.5, QStringLiteral("46;0"));
+    EXPECT_EQ(Chart().GetTelescopeCellX(), 2);
+    Chart().SelectTelescopeByText(30.5, QStringLiteral("46;46"));
+    EXPECT_EQ(Chart().GetTelescopeCellX(), 2);
+    EXPECT_EQ(beeps.Count(), 1);
+}
+
+TEST_F(ChartTelescopes, FillsTheColumnAndLengthLists)
+{
+    testsupport::ScopedDecimalSeparator comma(QLatin1Char(','));
+    QStringList items{QStringLiteral("old")};
+    Chart().FillTelescopeList(items);
+    EXPECT_EQ(items, QStringList({QStringLiteral("1"), QStringLiteral("2")}));
+    QStringList lengths;
+    Chart().GetBoomLengths(lengths);
+    EXPECT_EQ(lengths, QStringList({QStringLiteral("30,5"), QStringLiteral("35")}));
+}
+
+} // namespace

@@ -1,0 +1,269 @@
+// The painter side of the canvas on small images, antialiasing off: the
+// pixel conventions that drawing code relies on.
+#include <gtest/gtest.h>
+
+#include "platform/TCanvas.h"
+
+#include <QImage>
+#include <QPainter>
+#include <cstdlib>
+#include <initializer_list>
+
+namespace {
+
+QImage WhiteImage(int w = 40, int h = 40)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+TColor At(const QImage& image, int x, int y)
+{
+    return velmarond::FromQColor(image.pixelColor(x, y));
+}
+
+struct PixelAt
+{
+    int x;
+    int y;
+    TColor color;
+};
+
+void ExpectPixels(const QImage& image, std::initializer_list<PixelAt> pixels)
+{
+    for (const PixelAt& p : pixels)
+        EXPECT_EQ(At(image, p.x, p.y), p.color) << "at " << p.x << "," << p.y;
+}
+
+struct LineCase
+{
+    QPoint from;
+    QPoint to;
+    QPoint lastDrawn;
+};
+
+class LineEndPixel : public ::testing::TestWithParam<LineCase>
+{
+};
+
+TEST_P(LineEndPixel, LineToLeavesOutItsEndPixelAndMovesThePen)
+{
+    const LineCase c = GetParam();
+    QImage image = WhiteImage();
+    {
+        TCanvas canvas(&image);
+        canvas.MoveTo(c.from.x(), c.from.y());
+        canvas.LineTo(c.to.x(), c.to.y());
+        EXPECT_EQ(canvas.PenPos(), c.to);
+    }
+    ExpectPixels(image, {{c.from.x(), c.from.y(), clBlack},
+                         {c.lastDrawn.x(), c.lastDrawn.y(), clBlack},
+                         {c.to.x(), c.to.y(), clWhite}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, LineEndPixel,
+                         ::testing::Values(LineCase{{2, 5}, {10, 5}, {9, 5}},
+                                           LineCase{{10, 7}, {2, 7}, {3, 7}},
+                                           LineCase{{5, 14}, {5, 18}, {5, 17}},
+                                           LineCase{{20, 30}, {30, 20}, {29, 21}}));
+
+TEST(CanvasPixels, PolylineLeavesOutOnlyItsLastPixel)
+{
+    QImage image = WhiteImage();
+    {
+        TCanvas canvas(&image);
+        canvas.Polyline({QPoint(2, 30), QPoint(10, 30), QPoint(10, 22)});
+    }
+    ExpectPixels(image, {{2, 30, clBlack}, {10, 30, clBlack}, {10, 23, clBlack}, {10, 22, clWhite}});
+}
+
+TEST(CanvasPixels, RectangleCoversItsBoxWithoutTheRightAndBottomEdge)
+{
+    QImage image = WhiteImage();
+    {
+        TCanvas canvas(&image);
+        canvas.Brush().SetColor(clRed);
+        canvas.Rectangle(2, 3, 9, 8);
+        canvas.Ellipse(TRect(2, 20, 12, 30));
+        canvas.Pen().SetStyle(TPenStyle::Clear);
+        canvas.Rectangle(20, 3, 27, 8);
+    }
+    ExpectPixels(image, {
+                            // outline on x 2..8 and y 3..7, filled inside
+                            {2, 3, clBlack}, {8, 3, clBlack}, {2, 7, clBlack}, {8, 7, clBlack},
+                            {5, 7, clBlack}, {9, 5, clWhite}, {5, 8, clWhite}, {5, 5, clRed},
+                            // without a pen the fill stops one pixel earlier still
+                            {20, 3, clRed}, {25, 6, clRed}, {26, 6, clWhite}, {25, 7, clWhite},
+                            // the ellipse's outline touches its box's left and top edges only
+                            {2, 25, clBlack}, {7, 20, clBlack}, {11, 25, clBlack}, {12, 25, clWhite},
+                            {7, 30, clWhite},
+                        });
+}
+
+TEST(CanvasPixels, FillRectAndFrameRectUseTheBrush)
+{
+    QImage image = WhiteImage();
+    {
+        TCanvas canvas(&image);
+        canvas.Brush().SetColor(clBlue);
+        canvas.FillRect(TRect(2, 2, 6, 6));
+        canvas.Brush().SetColor(clLime);
+        canvas.FrameRect(TRect(10, 2, 16, 8));
+    }
+    ExpectPixels(image, {{2, 2, clBlue}, {5, 5, clBlue}, {6, 5, clWhite}, {10, 2, clLime},
+                         {15, 7, clLime}, {16, 7, clWhite}, {12, 4, clWhite}});
+}
+
+TEST(CanvasPixels, PolygonFillsAlternatelySoTheInnerOverlapStaysEmpty)
+{
+    // A five-pointed star drawn in one stroke: its centre is wound twice.
+    QImage image = WhiteImage(100, 100);
+    {
+        TCanvas canvas(&image);
+        canvas.Brush().SetColor(clRed);
+        canvas.Polygon({QPoint(50, 5), QPoint(77, 90), QPoint(5, 35), QPoint(95, 35), QPoint(23, 90)});
+    }
+    ExpectPixels(image, {{50, 50, clWhite}, {50, 20, clRed}, {15, 37, clRed}}); // centre, two spikes
+}
+
+TEST(CanvasPixels, NotXorPenDrawnTwiceRestoresTheImage)
+{
+    QImage image = WhiteImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixelColor(x, y, QColor(x * 6, y * 6, 90));
+    const QImage original = image.copy();
+    TCanvas canvas(&image);
+    canvas.Pen().SetMode(TPenMode::NotXor);
+    canvas.Pen().SetColor(clBlack);
+    canvas.Brush().SetStyle(TBrushStyle::Clear);
+    auto draw = [&] {
+        canvas.Rectangle(3, 3, 30, 25);
+        canvas.MoveTo(0, 39);
+        canvas.LineTo(39, 0);
+    };
+    draw();
+    // Black under not-xor inverts.
+    EXPECT_EQ(canvas.Pixel(3, 3), 0xFFFFFF ^ velmarond::FromQColor(original.pixelColor(3, 3)));
+    draw();
+    EXPECT_EQ(image, original);
+}
+
+TEST(CanvasPixels, ArcRunsCounterClockwiseFromTheStartRadial)
+{
+    QImage image = WhiteImage(50, 50);
+    {
+        TCanvas canvas(&image);
+        // From three o'clock to twelve o'clock: the upper right quarter only.
+        canvas.Arc(0, 0, 41, 41, 41, 20, 20, 0);
+    }
+    int quarter[2][2] = {{0, 0}, {0, 0}};
+    for (int y = 0; y < 41; ++y)
+        for (int x = 0; x < 41; ++x)
+            if (At(image, x, y) == clBlack && std::abs(x - 20) > 1 && std::abs(y - 20) > 1)
+                ++quarter[y < 20 ? 0 : 1][x > 20 ? 1 : 0];
+    EXPECT_GT(quarter[0][1], 20);
+    EXPECT_EQ(quarter[0][0], 0);
+    EXPECT_EQ(quarter[1][0], 0);
+    EXPECT_EQ(quarter[1][1], 0);
+}
+
+TEST(CanvasPixels, TextOutFromTheTopLeftTurnsWithTheFontOrientation)
+{
+    QImage image = WhiteImage(200, 200);
+    TCanvas canvas(&image);
+    canvas.Brush().SetStyle(TBrushStyle::Clear);
+    canvas.Font().SetSize(12);
+    canvas.TextOut(20, 20, QStringLiteral("HHHH"));
+    EXPECT_EQ(canvas.PenPos(), QPoint(20 + canvas.TextWidth(QStringLiteral("HHHH")), 20));
+    canvas.Font().SetOrientation(900);
+    canvas.TextOut(100, 150, QStringLiteral("HHHH"));
+
+    auto inkIn = [&](int x1, int y1, int x2, int y2) {
+        int count = 0;
+        for (int y = y1; y < y2; ++y)
+            for (int x = x1; x < x2; ++x)
+                count += qGray(image.pixel(x, y)) < 128;
+        return count;
+    };
+    const int w = canvas.TextWidth(QStringLiteral("HHHH"));
+    const int h = canvas.TextHeight(QStringLiteral("HHHH"));
+    EXPECT_GT(inkIn(20, 20, 20 + w, 20 + h), 0);
+    EXPECT_EQ(inkIn(0, 0, 200, 20), 0);
+    // Turned by 90 degrees the text runs upwards from its reference point,
+    // the tops of the letters towards the left.
+    EXPECT_GT(inkIn(100, 150 - w, 100 + h, 150), 0);
+    EXPECT_EQ(inkIn(0, 100, 100, 200), 0);
+    EXPECT_EQ(inkIn(0, 151, 200, 200), 0);
+}
+
+TEST(CanvasPixels, OpaqueBrushFillsTheTextCell)
+{
+    QImage image = WhiteImage(100, 40);
+    TCanvas canvas(&image);
+    canvas.Brush().SetColor(clYellow);
+    canvas.TextOut(5, 5, QStringLiteral("ii"));
+    EXPECT_EQ(canvas.Pixel(5, 5), clYellow);
+    EXPECT_EQ(canvas.Pixel(5 + canvas.TextWidth(QStringLiteral("ii")) - 1, 5 + canvas.TextHeight(QStringLiteral("ii")) - 1), clYellow);
+    EXPECT_EQ(canvas.Pixel(5 + canvas.TextWidth(QStringLiteral("ii")), 5), clWhite);
+}
+
+TEST(CanvasPixels, PixelsReadAndWriteOnImagesOnly)
+{
+    QImage image = WhiteImage(10, 10);
+    TCanvas canvas(&image);
+    canvas.SetPixel(3, 4, 0x123456);
+    EXPECT_EQ(canvas.Pixel(3, 4), 0x123456);
+    EXPECT_EQ(canvas.Pixel(10, 0), -1);
+    EXPECT_FALSE(canvas.NewPage());
+}
+
+TEST(CanvasPixels, StretchDrawFillsTheTargetRectangle)
+{
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QImage image = WhiteImage(20, 20);
+    {
+        TCanvas canvas(&image);
+        canvas.StretchDraw(TRect(4, 4, 12, 10), picture);
+        canvas.Draw(15, 15, picture);
+    }
+    ExpectPixels(image, {{4, 4, clBlue}, {11, 9, clBlue}, {12, 9, clWhite}, {11, 10, clWhite},
+                         {16, 16, clBlue}, {17, 17, clWhite}});
+}
+
+TEST(CanvasPixels, ACanvasOverTheCallersPainterLeavesItsStateAlone)
+{
+    QImage image = WhiteImage(20, 20);
+    QPainter painter(&image);
+    painter.setPen(QPen(Qt::green, 5));
+    {
+        TCanvas canvas(&painter);
+        ASSERT_TRUE(canvas.IsActive());
+        canvas.MoveTo(0, 3);
+        canvas.LineTo(10, 3);
+    }
+    EXPECT_EQ(painter.pen(), QPen(Qt::green, 5));
+    painter.end();
+    ExpectPixels(image, {{0, 3, clBlack}, {9, 3, clBlack}, {10, 3, clWhite}, {0, 4, clWhite}});
+}
+
+TEST(CanvasFont, SizeAndHeightAreOneValueAtTheDeviceResolution)
+{
+    TFont screen(96);
+    EXPECT_EQ(screen.Size(), 8);
+    EXPECT_EQ(screen.Height(), -11);
+    screen.SetSize(10);
+    EXPECT_EQ(screen.Height(), -13);
+    TFont printer(1200);
+    printer.SetSize(10);
+    EXPECT_EQ(printer.Height(), -167);
+    printer.SetHeight(-100);
+    EXPECT_EQ(printer.Size(), 6);
+    EXPECT_EQ(TFont::FamilyFor(QStringLiteral("Arial")), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(TFont::FamilyFor(QStringLiteral("Tahoma")), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(printer.ToQFont().pixelSize(), 100);
+}
+
+} // namespace

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "app/cPropertyList.h"
+#include "scene/GLSurfaceFormat.h"
+#include "scene/cGLEmitter.h"
+#include "scene/cGLParam.h"
+#include "scene/cGroup.h"
+#include "scene/cPart.h"
+#include "scene/cVertex.h"
+
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+
+#include <GL/gl.h>
+
+#include <array>
+#include <memory>
+
+namespace {
+
+// The immediate-mode emitter on a real context: a part group drawn into a
+// small framebuffer, unlit, with identity matrices.
+class PartGroupGL : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_context.setFormat(velmarond::ViewSurfaceFormat());
+        ASSERT_TRUE(m_context.create());
+        m_surface.setFormat(m_context.format());
+        m_surface.create();
+        ASSERT_TRUE(m_context.makeCurrent(&m_surface));
+        m_fbo = std::make_unique<QOpenGLFramebufferObject>(
+            kSize, kSize, QOpenGLFramebufferObject::CombinedDepthStencil);
+        ASSERT_TRUE(m_fbo->bind());
+        glViewport(0, 0, kSize, kSize);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glDisable(GL_LIGHTING);
+        glDisable(GL_DEPTH_TEST);
+    }
+    void TearDown() override
+    {
+        m_fbo.reset();
+        m_context.doneCurrent();
+    }
+    std::array<int, 3> Pixel(int x, int y) const
+    {
+        unsigned char p[4] = {};
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+        return {p[0], p[1], p[2]};
+    }
+
+    static constexpr int kSize = 16;
+    QOpenGLContext m_context;
+    QOffscreenSurface m_surface;
+    std::unique_ptr<QOpenGLFramebufferObject> m_fbo;
+};
+
+TEST_F(PartGroupGL, AGroupIsDrawnInItsOwnersFillColour)
+{
+    cGLEmitter::Current().ClearBuffers(cColor(0xFFFFFF));
+    cGLParam param;
+    param.SetDrawMode(cGLParam::ModeSolid);
+    cPropertyList properties;
+    properties.SetColor("Box.Color.Fill", 0x0000FF);  // red
+    cGroup group(&param, &properties);
+    cPart* box = group.AddPart("Box", "Box.Color.Fill", "Color.Wireframe");
+    cVertex* v = group.GetVertexStore();
+    box->AddCuboid(cPart::BothListsCode, v->AddVertex(-0.5, -0.5, -0.5), v->AddVertex(0.5, 0.5, 0.5));
+    group.Render();
+    glFinish();
+    EXPECT_EQ(Pixel(kSize / 2, kSize / 2), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_EQ(Pixel(0, 0), (std::array<int, 3>{255, 255, 255}));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(PartGroupGL, PolygonModeAndClearGoThroughToOpenGL)
+{
+    cGLEmitter& gl = cGLEmitter::Current();
+    EXPECT_EQ(gl.FrontPolygonMode(), GL_FILL);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    EXPECT_EQ(gl.FrontPolygonMode(), GL_LINE);
+    gl.ClearBuffers(cColor(0x00FF00));
+    EXPECT_EQ(Pixel(3, 3), (std::array<int, 3>{0, 255, 0}));
+}
+
+} // namespace

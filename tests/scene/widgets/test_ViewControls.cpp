@@ -1,0 +1,217 @@
+// The two own view controls on the offscreen platform: the bitmap view's
+// buffers, focus frame and keys, and the OpenGL panel where no OpenGL
+// context can be had.
+#include <gtest/gtest.h>
+
+#include "platform/TCanvas.h"
+#include "scene/cKeyState.h"
+#include "scene/cMouse.h"
+#include "scene/cOpenGL.h"
+#include "scene/widgets/TKranView.h"
+#include "scene/widgets/TOGLPanel.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+#include <memory>
+
+namespace {
+
+void Click(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), button, button, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), button, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+void Key(QWidget* w, QEvent::Type type, int key)
+{
+    QKeyEvent event(type, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+// Two controls side by side in a shown, active window.
+template <class Control>
+class Window
+{
+public:
+    Window()
+    {
+        auto* layout = new QHBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        first = new Control(&window);
+        second = new Control(&window);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        window.resize(480, 120);
+        window.show();
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+        QApplication::processEvents();
+    }
+    QWidget window;
+    Control* first = nullptr;
+    Control* second = nullptr;
+};
+
+bool IsBlack(const QImage& image, int x, int y)
+{
+    return image.pixelColor(x, y) == QColor(Qt::black);
+}
+
+TEST(KranView, BuffersFollowTheSizeWithoutScalingThePicture)
+{
+    TKranView view;
+    view.resize(100, 80);
+    TCanvas* canvas = view.Canvas();  // hidden: the buffers follow on first use
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(view.PaintBuffer().size(), QSize(100, 80));
+    EXPECT_EQ(view.ViewBuffer().size(), QSize(100, 80));
+    canvas->Brush().SetColor(clRed);
+    canvas->Pen().SetColor(clRed);
+    canvas->Rectangle(0, 0, 100, 80);
+    view.Paint();
+    view.show();
+    view.resize(150, 40);  // shown: the resize event itself refits and repaints
+    EXPECT_EQ(view.PaintBuffer().size(), QSize(150, 40));
+    EXPECT_EQ(view.ViewBuffer().size(), QSize(150, 40));
+    EXPECT_EQ(view.PaintBuffer().pixelColor(99, 39), QColor(Qt::red));  // kept 1:1
+    EXPECT_EQ(view.PaintBuffer().pixelColor(100, 10), QColor(Qt::white));
+}
+
+TEST(KranView, SavedPictureComesBack)
+{
+    TKranView view;
+    view.resize(50, 50);
+    view.Canvas()->Brush().SetColor(clBlue);
+    view.Canvas()->FillRect(TRect(0, 0, 50, 50));
+    view.BufferView();
+    view.Canvas()->Brush().SetColor(clLime);
+    view.Canvas()->FillRect(TRect(0, 0, 25, 25));
+    view.Paint();
+    EXPECT_EQ(view.PaintBuffer().pixelColor(10, 10), QColor(Qt::green));
+    view.BufferPaint();
+    EXPECT_EQ(view.PaintBuffer().pixelColor(10, 10), QColor(Qt::blue));
+}
+
+TEST(KranView, ClickFocusesAndTheFrameGoesIntoThePaintBuffer)
+{
+    Window<TKranView> w;
+    int downs = 0;
+    QObject::connect(w.first, &TKranView::mouseDown, [&](int button, Qt::KeyboardModifiers, QPoint p) {
+        EXPECT_EQ(button, 0);
+        EXPECT_EQ(p, QPoint(5, 6));
+        ++downs;
+    });
+    Click(w.first, QPoint(5, 6));
+    EXPECT_EQ(downs, 1);
+    ASSERT_TRUE(w.first->IsFocused());
+    const QImage& buffer = w.first->PaintBuffer();
+    const int right = buffer.width() - 1;
+    const int bottom = buffer.height() - 1;
+    EXPECT_TRUE(IsBlack(buffer, 0, 0));
+    EXPECT_TRUE(IsBlack(buffer, right, 0));
+    EXPECT_TRUE(IsBlack(buffer, right, bottom));
+    EXPECT_TRUE(IsBlack(buffer, 0, bottom));
+    EXPECT_TRUE(IsBlack(buffer, right / 2, bottom));
+    EXPECT_FALSE(IsBlack(buffer, 1, 1));
+}
+
+TEST(KranView, WithoutMouseFocusAClickStillReportsButNeverFocuses)
+{
+    Window<TKranView> w;
+    w.second->setFocus();
+    w.first->SetCanMouseFocus(false);
+    EXPECT_FALSE(w.first->property("CanMouseFocus").toBool());
+    int downs = 0;
+    QObject::connect(w.first, &TKranView::mouseDown, [&] { ++downs; });
+    // The owner draws the view afresh (an earlier frame stays in the buffer).
+    w.first->Canvas()->Brush().SetColor(clWhite);
+    w.first->Canvas()->FillRect(TRect(0, 0, 500, 500));
+    Click(w.first, QPoint(3, 3), Qt::RightButton);
+    EXPECT_EQ(downs, 1);
+    EXPECT_FALSE(w.first->IsFocused());
+    w.first->Paint();
+    EXPECT_FALSE(IsBlack(w.first->PaintBuffer(), 0, 0));
+}
+
+TEST(KranView, ArrowsAndTabStayWithTheView)
+{
+    Window<TKranView> w;
+    w.first->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.first->hasFocus());
+    QList<int> keys;
+    QObject::connect(w.first, &TKranView::keyDown, [&](int key) { keys << key; });
+    for (const int key : {int(Qt::Key_Left), int(Qt::Key_Tab), int(Qt::Key_Down), int(Qt::Key_Backtab)})
+        Key(w.first, QEvent::KeyPress, key);
+    EXPECT_EQ(keys, QList<int>({Qt::Key_Left, Qt::Key_Tab, Qt::Key_Down, Qt::Key_Backtab}));
+    EXPECT_TRUE(w.first->hasFocus());
+}
+
+// The panel's fallback: forced, so the test runs the same everywhere.
+class PanelWithoutGL : public ::testing::Test
+{
+protected:
+    PanelWithoutGL() { TOGLPanel::SetContextProbe([] { return false; }); }
+    ~PanelWithoutGL() override { TOGLPanel::SetContextProbe(nullptr); }
+};
+
+TEST_F(PanelWithoutGL, ShowsTheMessageAndStaysUsable)
+{
+    Window<TOGLPanel> w;
+    auto view = std::make_unique<cOpenGL>();
+    w.first->SetView(view.get());
+    EXPECT_FALSE(w.first->HasGL());
+    EXPECT_EQ(w.first->objectName(), "pnlOGL");
+    w.first->SetRendering(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(w.first->GrabFrame().isNull());
+    // The message is painted: the panel's picture is not one plain colour.
+    const QImage shot = w.first->grab().toImage();
+    shot.save(testsupport::OutputDir() + QStringLiteral("/panel-without-opengl.png"));
+    const QColor background = shot.pixelColor(0, 0);
+    int other = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            other += shot.pixelColor(x, y) != background;
+    EXPECT_GT(other, 20);
+    EXPECT_FALSE(TOGLPanel::NoContextMessage().isEmpty());
+    // The plan document (and its view) may go before the window.
+    view.reset();
+    EXPECT_EQ(w.first->GetView(), nullptr);
+    Click(w.first, QPoint(5, 5));
+    w.second->setFocus();
+}
+
+TEST_F(PanelWithoutGL, ForwardsMouseAndKeysToTheView)
+{
+    Window<TOGLPanel> w;
+    cOpenGL view;
+    view.SetStyle(100);
+    view.SetViewSize(120, 100);
+    w.first->SetView(&view);
+    w.second->setFocus();
+    Click(w.first, QPoint(100, 80));  // lower right: the fourth pane
+    EXPECT_TRUE(w.first->hasFocus());
+    EXPECT_EQ(view.GetMouse()->ActivePane, 3);
+    EXPECT_FALSE(view.GetMouse()->Left);  // released again
+    Key(w.first, QEvent::KeyPress, Qt::Key_Up);
+    Key(w.first, QEvent::KeyPress, Qt::Key_Tab);
+    EXPECT_TRUE(view.GetKeys()->IsDown(Qt::Key_Up));
+    EXPECT_TRUE(w.first->hasFocus());  // tab did not move on
+    Key(w.first, QEvent::KeyRelease, Qt::Key_Up);
+    EXPECT_FALSE(view.GetKeys()->IsDown(Qt::Key_Up));
+    // A key still held when the focus goes is let go.
+    Key(w.first, QEvent::KeyPress, Qt::Key_W);
+    w.second->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(view.GetKeys()->IsDown(Qt::Key_W));
+}
+
+} // namespace
