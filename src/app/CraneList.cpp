@@ -4,7 +4,6 @@
 #include "app/CraneQueries.h"
 #include "app/Folders.h"
 #include "app/NumberText.h"
-#include "app/StrictNumber.h"
 #include "crane/core/cKran.h"
 
 #include <QHash>

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -644,6 +645,25 @@ int StrToIntDef(const QString& text, int defaultValue)
     if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
         return defaultValue;
     return static_cast<int>(value);
+}
+
+} // namespace velmarond
+
+namespace velmarond {
+
+bool TryStrToFloatLocale(const QString& text, double& value)
+{
+    const bool hasDigit = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    if (!hasDigit || !IsNumeric(text) || text.count(DecimalSeparator()) > 1)
+        return false;
+    value = StrToFloatLocale(text);
+    return true;
+}
+
+double StrToFloatDef(const QString& text, double fallback)
+{
+    double value = 0;
+    return TryStrToFloatLocale(text, value) ? value : fallback;
 }
 
 } // namespace velmarond

@@ -45,5 +45,10 @@ namespace velmarond {
 // A whole decimal number in int range ([sign] digits, spaces around);
 // defaultValue for anything else.
 int StrToIntDef(const QString& text, int defaultValue);
+// Number text that must really be a number, as the runtime library's
+// StrToFloatDef reads it: digits, at most one display separator, a leading
+// minus, blanks around; anything else is refused.
+bool TryStrToFloatLocale(const QString& text, double& value);
+double StrToFloatDef(const QString& text, double fallback);
 
 } // namespace velmarond

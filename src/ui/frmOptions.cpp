@@ -1,7 +1,6 @@
 #include "ui/frmOptions.h"
 
 #include "app/NumberText.h"
-#include "app/StrictNumber.h"
 #include "app/cApp.h"
 #include "app/cColor.h"
 #include "app/cLanguage.h"

@@ -259,4 +259,20 @@ TEST(NumberText, StrToIntDef)
     EXPECT_EQ(velmarond::StrToIntDef(QString(), 7), 7);
 }
 
+TEST_P(NumberTextBoth, StrToFloatDefRefusesWhatIsNoNumber)
+{
+    struct Case
+    {
+        QString text;
+        double value;  // 99 is the fallback
+    };
+    const Case cases[] = {
+        {Shown(" 12.5 "), 12.5}, {QStringLiteral("-3"), -3}, {Shown(".5"), 0.5},
+        {QString(), 99},         {QStringLiteral("-"), 99},  {Shown("1.2.3"), 99},
+        {QStringLiteral("1e5"), 99}, {QStringLiteral("abc"), 99},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(velmarond::StrToFloatDef(c.text, 99), c.value) << c.text.toStdString();
+}
+
 } // namespace
