@@ -29,6 +29,7 @@ test: build
 bench: configure
 	cmake --build $(BUILD) --target benchmarks -j $(JOBS)
 	@set -e; for b in $(BUILD)/bench/bench_*; do \
+	    [ -f "$$b" ] && [ -x "$$b" ] || continue; \
 	    echo "== $$b"; xvfb-run -a -s "-screen 0 1600x1200x24" $$b; done
 
 clean:

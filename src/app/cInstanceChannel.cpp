@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -177,7 +178,8 @@ bool cInstanceChannel::HandOver(const QStringList& arguments, int timeoutMs)
     if (!socket.waitForConnected(timeoutMs))
         return false;
     for (const QString& argument : arguments) {
-        if (!Send(socket, kHandOverCode, TrimArgument(argument), timeoutMs))
+        const QString text = ResolveArgument(TrimArgument(argument), QDir::currentPath());
+        if (!Send(socket, kHandOverCode, text, timeoutMs))
             return false;
     }
     const bool activated = Send(socket, kActivateCode, QString(), timeoutMs);
@@ -194,6 +196,14 @@ QString cInstanceChannel::TrimArgument(const QString& argument)
     while (end > begin && argument.at(end - 1).unicode() <= 32)
         --end;
     return argument.mid(begin, end - begin);
+}
+
+QString cInstanceChannel::ResolveArgument(const QString& argument, const QString& workingFolder)
+{
+    if (argument.isEmpty() || QDir::isAbsolutePath(argument))
+        return argument;
+    const QFileInfo file(QDir(workingFolder), argument);
+    return file.exists() ? file.absoluteFilePath() : argument;
 }
 
 QByteArray cInstanceChannel::EncodeMessage(quint32 code, const QString& text)

@@ -57,8 +57,8 @@ public:
     bool Listen();
     void Release();
 
-    // Second instance: sends each argument, trimmed, then the request to come
-    // to the front. False, with nothing sent, when no first instance listens
+    // Second instance: sends each argument, trimmed and with a relative file
+    // name made absolute, then the request to come to the front. False, with nothing sent, when no first instance listens
     // yet (it is still starting) or it stops answering.
     bool HandOver(const QStringList& arguments, int timeoutMs = 10000);
 
@@ -67,6 +67,10 @@ public:
 
     // Leading and trailing blanks and control characters removed.
     static QString TrimArgument(const QString& argument);
+    // A relative name of an existing file, seen from workingFolder, becomes
+    // its absolute path: the first instance runs in a folder of its own.
+    // Any other text stays as it is.
+    static QString ResolveArgument(const QString& argument, const QString& workingFolder);
     // One frame: code, byte count, text as UTF-16LE with its terminating zero.
     static QByteArray EncodeMessage(quint32 code, const QString& text);
     // Takes every complete frame from the front of buffer. False for a frame

@@ -25,6 +25,11 @@ bool CanCreateGLContext()
 {
     if (!QGuiApplication::instance())
         return false;
+    // These plugins may make a context (through the X display beside them)
+    // but cannot show an OpenGL widget: it would crash on its first flush.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return false;
     QOpenGLContext context;
     context.setFormat(ViewSurfaceFormat());
     return context.create() && context.isValid();

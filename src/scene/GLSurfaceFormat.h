@@ -6,8 +6,8 @@
 namespace velmarond {
 
 QSurfaceFormat ViewSurfaceFormat();
-// Whether a context of that format can be made here at all (a display
-// without OpenGL, a platform plugin without it).
+// Whether the 3D view can draw here at all: false on a display without
+// OpenGL and on platform plugins that cannot show an OpenGL widget.
 bool CanCreateGLContext();
 
 } // namespace velmarond

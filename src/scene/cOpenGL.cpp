@@ -103,8 +103,9 @@ cOpenGL::cOpenGL(const ViewSettings& settings, ScreenPointer* pointer)
 
 cOpenGL::~cOpenGL()
 {
-    if (m_detachHook)
-        m_detachHook();
+    // The panel clears the hook from inside it: call a moved-out copy.
+    if (const std::function<void()> detach = std::move(m_detachHook))
+        detach();
     // The nodes point at the drawing parameters: the scene goes first.
     m_camera.reset();
     m_scene.reset();

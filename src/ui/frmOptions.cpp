@@ -343,7 +343,7 @@ TColorPanel* TFormOptions::ColorPanel(const char* name)
 {
     auto* panel = new TColorPanel(this);
     panel->setObjectName(QString::fromLatin1(name));
-    panel->setFixedSize(70, 15);
+    panel->setFixedSize(50, 15);
     return panel;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -128,6 +129,20 @@ TEST_F(InstanceChannelTest, WithNoneRunningTheStartedInstanceBecomesTheFirst)
     EXPECT_TRUE(second.TryBecomeFirst());
 }
 
+TEST_F(InstanceChannelTest, AFirstInstanceThatWasKilledLeavesNothingInTheWay)
+{
+    Probe probe({dir.path()});
+    ASSERT_EQ(probe.ReadLine(), QStringLiteral("first"));
+    probe.process.kill();  // no chance to release its lock or remove its socket
+    ASSERT_TRUE(probe.process.waitForFinished(30000));
+    ASSERT_TRUE(QFileInfo::exists(first.LockFile()));
+    BecomeFirst();
+    Probe second({dir.path(), QStringLiteral("after.plan")});
+    ASSERT_TRUE(second.Finish());
+    EXPECT_EQ(second.output, QStringList{QStringLiteral("handed over")});
+    EXPECT_EQ(received, QStringList{QStringLiteral("after.plan")});
+}
+
 TEST_F(InstanceChannelTest, ReleasingTheLockLetsTheNextInstanceBecomeFirst)
 {
     BecomeFirst();
@@ -135,6 +150,21 @@ TEST_F(InstanceChannelTest, ReleasingTheLockLetsTheNextInstanceBecomeFirst)
     EXPECT_FALSE(other.TryBecomeFirst());
     first.Release();
     EXPECT_TRUE(other.TryBecomeFirst());
+}
+
+TEST(InstanceMessages, ARelativeFileNameIsSentAsItsAbsolutePath)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile plan(folder.filePath(QStringLiteral("site plan.plan")));
+    ASSERT_TRUE(plan.open(QIODevice::WriteOnly));
+    plan.close();
+    const QString base = folder.path();
+    EXPECT_EQ(cInstanceChannel::ResolveArgument(QStringLiteral("site plan.plan"), base), plan.fileName());
+    EXPECT_EQ(cInstanceChannel::ResolveArgument(plan.fileName(), QStringLiteral("/")), plan.fileName());
+    EXPECT_EQ(cInstanceChannel::ResolveArgument(QStringLiteral("missing.plan"), base), QStringLiteral("missing.plan"));
+    EXPECT_EQ(cInstanceChannel::ResolveArgument(QStringLiteral("/s"), base), QStringLiteral("/s"));
+    EXPECT_EQ(cInstanceChannel::ResolveArgument(QString(), base), QString());
 }
 
 TEST(InstanceMessages, AFramedTextCarriesItsTerminatingZeroUnit)

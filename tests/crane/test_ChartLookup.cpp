@@ -188,6 +188,16 @@ TEST_F(ChartLookup, MakerValuesAreThoseOfTheChosenColumn)
     Chart().Update();
     EXPECT_EQ(Chart().GetTelescopeCellX(), 1);
     EXPECT_EQ(List().GetDouble(QStringLiteral("Chart.MHK.Gu")), 1.0);
+
+    // Column 1 ends at 10 m and is chosen with load 0 at 12 m; column 2's
+    // empty cell at 12 m permits no more and lends it no maker values.
+    const int beyond = AddChart(db, header, {{1, 10.0, 5.0, 0.0, "Gu=1;"}, {2, 12.0, 0.0, 0.0, "Gu=2;"}},
+                                {{1, 30.0}, {2, 30.0}});
+    LoadChart(beyond, 0, 12.0);
+    Chart().Update();
+    EXPECT_EQ(Chart().GetTelescopeCellX(), 1);
+    EXPECT_TRUE(Chart().GetNoChartData());
+    EXPECT_EQ(List().GetDouble(QStringLiteral("Chart.MHK.Gu")), -1.0);
 }
 
 TEST_F(ChartLookup, SampleChartTelescopesToTheBetterState)

@@ -62,6 +62,11 @@ TEST_F(ChassisRecords, AShortRecordKeepsTheOtherSizesAndResetKeepsTheHeading)
     Chassis().LoadFromDBSection(&shortRecord);
     EXPECT_EQ(Chassis().GetType(), 4);
     EXPECT_EQ(Sizes(), (std::array<double, 9>{9, 3, 3.1, 2.3, 3.4, 0, 0, 0, 0.35}));
+    // A value that is there but no number reads as 0.
+    const QStringList unreadable = {QStringLiteral("UW"), QStringLiteral("4"), QStringLiteral("x"),
+                                    QStringLiteral("1.2.3")};
+    Chassis().LoadFromDBSection(&unreadable);
+    EXPECT_EQ(Sizes(), (std::array<double, 9>{0, 0, 3.1, 2.3, 3.4, 0, 0, 0, 0.35}));
     Chassis().LoadFromDBSection(nullptr);
     EXPECT_EQ(Chassis().GetType(), 4);
 

@@ -31,6 +31,7 @@ struct RecordCase
 
 struct PartCase
 {
+    const char* file;
     int id;
     int chassisType;
     int superstructureType;
@@ -89,14 +90,23 @@ TEST_F(LoadFromDB, FillsTheRecordKeysOfEachSampleCrane)
 
 TEST_F(LoadFromDB, HandsEverySectionToItsPart)
 {
+    // The imperial twin holds the same sections with lengths in feet.
     const PartCase cases[] = {
-        {1, 0, 1, 1, 0, 3.20, 3.05, 1.20, 0, 0, 0, 0, 0},
-        {2, 3, 3, 0, 1, 3.40, 3.50, 1.60, 2, 1, 2, 1, 0},
-        {3, 1, 2, 2, 0, 3.00, 1.60, 0.00, 0, 0, 0, 0, 1},
+        {"Velmarond.dat", 1, 0, 1, 1, 0, 3.20, 3.05, 1.20, 0, 0, 0, 0, 0},
+        {"Velmarond.dat", 2, 3, 3, 0, 1, 3.40, 3.50, 1.60, 2, 1, 2, 1, 0},
+        {"Velmarond.dat", 3, 1, 2, 2, 0, 3.00, 1.60, 0.00, 0, 0, 0, 0, 1},
+        {"Velmarond.dat", 4, -1, -1, 0, -1, 0.00, 0.00, 0.00, 0, 0, 0, 0, 0},
+        {"Velmarond-us.dat", 1, 0, 1, 1, 0, 10.50, 10.01, 3.94, 0, 0, 0, 0, 0},
+        {"Velmarond-us.dat", 2, 3, 3, 0, 1, 11.15, 11.48, 5.25, 2, 1, 2, 1, 0},
+        {"Velmarond-us.dat", 3, 1, 2, 2, 0, 9.84, 5.25, 0.00, 0, 0, 0, 0, 1},
+        {"Velmarond-us.dat", 4, -1, -1, 0, -1, 0.00, 0.00, 0.00, 0, 0, 0, 0, 0},
     };
     for (const PartCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        cSqliteDB file;
+        ASSERT_TRUE(file.Open(testsupport::CopySampleDatabase(dir, QString::fromLatin1(c.file))));
         cKran loaded(nullptr, defaults.options);
-        ASSERT_TRUE(loaded.LoadFromDB(db, c.id));
+        ASSERT_TRUE(loaded.LoadFromDB(file, c.id));
         cPropertyList& keys = *loaded.GetProperties();
         EXPECT_EQ(keys.GetInteger(QStringLiteral("Chassis.Type")), c.chassisType) << c.id;
         EXPECT_EQ(keys.GetInteger(QStringLiteral("Superstructure.Type")), c.superstructureType) << c.id;

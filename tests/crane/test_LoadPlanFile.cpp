@@ -206,22 +206,27 @@ TEST_F(LoadPlanFile, ValuesAsReadFromText)
     }
 }
 
-TEST_F(LoadPlanFile, HookRowTextKeepsItsFieldsAndMovesItsNumbers)
+TEST_F(LoadPlanFile, HookRowTextIsStoredAndReadBackVerbatim)
 {
     const ScopedDecimalSeparator comma(QLatin1Char(','));
-    // The last field is no number: its point and comma are its own.
-    const QString row = QStringLiteral("7;2;12,5;4;80;1,25;1,8;Typ A.2, kurz");
+    // Display commas, a stored-form number and a name with a point and a
+    // comma of its own: none of them may change on the way through the file.
+    const QString row = QStringLiteral("7;2;12,5;4;80;1,25;1,8;2.5;Typ A.2, kurz");
     source.Hook().SetID(7);
     source.Hook().SetCBOText(row);
     const pugi::xml_node crane = SaveAndReopen(source.load);
     const pugi::xml_node hook = crane.child("Hook");
-    EXPECT_STREQ(hook.attribute("Text").value(), "7;2;12.5;4;80;1.25;1.8;Typ A.2, kurz");
+    EXPECT_EQ(QString::fromUtf8(hook.attribute("Text").value()), row);
     EXPECT_STREQ(hook.attribute("Style").value(), "1");  // four falls
     EXPECT_STREQ(hook.attribute("Weight").value(), "1.25");
     EXPECT_STREQ(hook.attribute("HeightD").value(), "1.8");
     target.load.LoadFromCraneElement(crane);
     EXPECT_EQ(target.Hook().GetCBOText(), row);
     EXPECT_EQ(target.Hook().GetWeightText(), "1,25");
+    const ScopedDecimalSeparator point(QLatin1Char('.'));
+    LoadOnList elsewhere;
+    elsewhere.load.LoadFromCraneElement(crane);
+    EXPECT_EQ(elsewhere.Hook().GetCBOText(), row);
 }
 
 TEST_F(LoadPlanFile, OwnHookWeightInStorageForm)

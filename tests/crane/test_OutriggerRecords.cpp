@@ -90,6 +90,11 @@ TEST_F(OutriggerRecords, AShortRecordLeavesTheMissingValuesAndResetKeepsTheType)
     const QStringList shortRecord = velmarond::SplitRecord(QStringLiteral("AS:2,30"));
     Base().LoadFromDBSection(&shortRecord);
     EXPECT_EQ(Base().GetLength1_1(), 2.5);
+    // A value that is there but no number reads as 0; a missing one stays.
+    const QStringList unreadable = velmarond::SplitRecord(QStringLiteral("AS:2,x"));
+    Base().LoadFromDBSection(&unreadable);
+    EXPECT_EQ(Base().GetAngle(), 0.0);
+    EXPECT_EQ(Base().GetLength1_1(), 2.5);
 
     Base().Reset();
     EXPECT_EQ(Base().GetType(), 2);
@@ -111,7 +116,9 @@ TEST_F(OutriggerRecords, AnOTGRecordAppendsOneOutriggerWithTheDefaultsForMissing
         {"OTG:7.5,1", {7.5, 1, 0, 0.2, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"OTG:7.125,1,2,0.3,2.1,2.2,1.1,4.5,1.2,4.6,0.9,0.4,1.5,99",
          {7.125, 1, 2, 0.3, 2.1, 2.2, 1.1, 4.5, 1.2, 4.6, 0.9, 0.4, 1.5}},
-        {"OTG:x,y,1,,0.5", {-1, 0, 1, 0, 0.5, 0, 0, 0, 0, 0, 0, 0, 0}},
+        // A value that is no number reads as 0, not as the default.
+        {"OTG:x,y,1,,0.5", {0, 0, 1, 0, 0.5, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"OTG:7.5,1,0,abc,1.2.3", {7.5, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"OTG", {-1, 0, 0, 0.2, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
     };
     cranetest::UnderBothSeparators([&] {

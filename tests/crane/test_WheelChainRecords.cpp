@@ -100,6 +100,8 @@ TEST_F(WheelChainRecords, AnRAOfCrawlersGivesTheChainSizesByPosition)
         {"RA:1,10.20,5.10,1.50,1.40,4.60,0,9;", {10.2, 5.1, 1.5, 1.4, 4.6, 0}},
         {"RA:1,6.5,3.25;", {6.5, 3.25, 0, 0, 0, 0}},
         {"RA:1,6.5,3.25,0.8,1.1,3.4,x;", {6.5, 3.25, 0.8, 1.1, 3.4, 0}},
+        // A second record: what is no number reads as 0, what is missing stays.
+        {"RA:1,6.5,3.25,0.8;RA:1,x,1.2.3;", {0, 0, 0.8, 0, 0, 0}},
     };
     cranetest::UnderBothSeparators([&] {
         for (const Case& c : cases) {
@@ -121,6 +123,7 @@ TEST_F(WheelChainRecords, AnRDGivesTheWheelDiameter)
     };
     const Case cases[] = {
         {"RA:0,2,1,2,;RD:1.30;", 1.3}, {"RD:0.9,5;", 0.9}, {"RD:;", 0.0}, {"RD;", 0.0}, {"", 0.0},
+        {"RD:1.30;RD:x;", 0.0},
     };
     cranetest::UnderBothSeparators([&] {
         for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 #include "app/widgets/cSupporter.h"
 
+#include "app/DegreeMath.h"
 #include "app/HelpPages.h"
 #include "app/NumberText.h"
 #include "app/cLanguage.h"
@@ -14,6 +15,8 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -72,10 +75,13 @@ void Widen(QWidget* host, int delta)
     host->setContentsMargins(margins);
 }
 
+// Far beyond any screen, yet small enough that Qt's geometry sums cannot overflow.
+constexpr int kMaxPixels = 1 << 16;
+
 int StoredInt(const cPropertyList& config, const QString& key)
 {
     // Stored as integers, but a hand-edited file may hold any number text.
-    return static_cast<int>(StrToFloatLocale(config.GetString(key)));
+    return std::clamp(velmarond::TruncToInt(StrToFloatLocale(config.GetString(key))), -kMaxPixels, kMaxPixels);
 }
 
 } // namespace

@@ -41,33 +41,28 @@ QStringList Fields(const QString& prefix, int lengths, const QString& lengthWord
     return names + tail;
 }
 
-// One section from the form's texts as typed, the display separator turned
-// into "."; false when a text would break the record apart.
-bool AppendSection(QString& text, const QString& head, const QStringList& fields,
-                   const velmarond::IFormFields& form)
+// One section from the form's texts as typed, after the leading items
+// (the variant); false when a text would break the record apart.
+bool AppendSection(QString& text, const QString& key, const QStringList& leading,
+                   const QStringList& fields, const velmarond::IFormFields& form)
 {
-    QStringList values;
-    for (const QString& field : fields) {
-        const QString value = DecimalSeparatorToDot(form.FieldText(field));
-        if (!velmarond::IsRecordSafeText(value))
-            return false;
-        values << value;
-    }
-    text += head + values.join(QLatin1Char(',')) + QLatin1Char(';');
-    return true;
+    QStringList values = leading;
+    for (const QString& field : fields)
+        values << form.FieldText(field);
+    return velmarond::AppendTypedRecord(text, key, values);
 }
 
 bool AppendLuffingJib(QString& text, const velmarond::IFormFields& form)
 {
     switch (form.FieldItemIndex(QStringLiteral("cbbLuffingJibType"))) {
     case 1:
-        return AppendSection(text, QStringLiteral("LJib:1,"),
+        return AppendSection(text, QStringLiteral("LJib"), {QStringLiteral("1")},
                              Fields(QStringLiteral("edtLufJibStyle1_"), 3, QStringLiteral("Lenth"),
                                     {QStringLiteral("edtLufJibStyle1_Angle1"),
                                      QStringLiteral("edtLufJibStyle1_Angle2")}),
                              form);
     case 2:
-        return AppendSection(text, QStringLiteral("LJib:2,"),
+        return AppendSection(text, QStringLiteral("LJib"), {QStringLiteral("2")},
                              Fields(QStringLiteral("edtLufJibStyle2_"), 2, QStringLiteral("Length"),
                                     {QStringLiteral("edtLufJibStyle2_Angle1")}),
                              form);
@@ -86,7 +81,7 @@ bool AppendSelfErecting(QString& text, const velmarond::IFormFields& form)
         return true;
     }
     const QString prefix = QStringLiteral("edtSelfMobStyle%1_").arg(style);
-    return AppendSection(text, QStringLiteral("SEMC:%1,").arg(style),
+    return AppendSection(text, QStringLiteral("SEMC"), {QString::number(style)},
                          Fields(prefix, kLengths[style], QStringLiteral("Length"),
                                 {prefix + QStringLiteral("Angle1")}),
                          form);
@@ -320,9 +315,9 @@ QString cKranBoom::WriteData(const velmarond::IFormFields* form, bool* ok) const
         return QString();
     QString text;
     const bool written =
-        AppendSection(text, QStringLiteral("BM:"),
+        AppendSection(text, QStringLiteral("BM"), {},
                       {QStringLiteral("edtBoomWidth"), QStringLiteral("edtPikeWidth")}, *form)
-        && AppendSection(text, QStringLiteral("SL:"),
+        && AppendSection(text, QStringLiteral("SL"), {},
                          {QStringLiteral("edtSLPosition"), QStringLiteral("edtSLLength"),
                           QStringLiteral("edtSLOfset")},
                          *form)

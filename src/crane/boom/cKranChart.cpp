@@ -114,7 +114,7 @@ cKranChart::cKranChart(cPropertyList* properties, cKranBoom* boom, cKranLines* l
                        "VarSuspendCounterweight"},
                       -1.0);
     SetNoChartData(true);
-    m_keys.SetDoubles({"MHK.Gu", "MHK.MGux", "MHK.MKux", "MHK.MGuy", "MHK.MKuy"}, -1.0);
+    ResetMakerValues();
     m_keys.SetDoubles({"MinRadius", "MaxRadius", "BoomLengthAngleDistance"}, 0.0);
     SetAutomaticTelescope(true);
     SetBoomType(-1);
@@ -402,6 +402,11 @@ void cKranChart::Lookup(double& load, double& outriggerLoad, double& varCounterw
     varSuspendCounterweight = std::max(lower->SuspendCounterweight, upper->SuspendCounterweight);
 }
 
+void cKranChart::ResetMakerValues()
+{
+    m_keys.SetDoubles({"MHK.Gu", "MHK.MGux", "MHK.MKux", "MHK.MGuy", "MHK.MKuy"}, -1.0);
+}
+
 void cKranChart::SetMakerValues(const TLoad& lower, const TLoad* upper, double upperRadius, double r)
 {
     if (!IsMakerCrane())
@@ -424,7 +429,7 @@ void cKranChart::Update()
     SetVarCounterweight(-1.0);
     SetVarSuspendCounterweight(-1.0);
     SetNoChartData(false);
-    m_keys.SetDoubles({"MHK.Gu", "MHK.MGux", "MHK.MKux", "MHK.MGuy", "MHK.MKuy"}, -1.0);
+    ResetMakerValues();
     SetChartLoad(-1.0);
     SetChartRadius(-1.0);
     if (GetAutomaticTelescope())
@@ -465,8 +470,10 @@ void cKranChart::UpdateAutomatic()
     }
     if (chosen == -1)
         return;
-    // The maker values are those of the chosen column, not of the last read.
+    // The maker values are those of the chosen column, not of the last read;
+    // a column beyond its chart gives none.
     if (IsMakerCrane()) {
+        ResetMakerValues();
         double load = -1.0, chartLoad = -1.0, chartRadius = -1.0;
         double outriggerLoad = -1.0, counterweight = -1.0, suspendCounterweight = -1.0;
         bool noChartData = false;

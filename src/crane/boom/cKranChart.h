@@ -212,6 +212,7 @@ private:
     Bracket FindBracket(int cellX, double length, double r) const;
     void KeepUsableUpper(Bracket& bracket, double r) const;
     bool IsMakerCrane() const;
+    void ResetMakerValues();
     void SetMakerValues(const TLoad& lower, const TLoad* upper, double upperRadius, double r);
     void UpdateAutomatic();
     void UpdateManual();

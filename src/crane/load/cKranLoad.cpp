@@ -91,37 +91,6 @@ double DepthOfSaddleRoof(double u, double v, double l, double w, double h)
     return 0.0;
 }
 
-// A field of a hook row is a number when it is [-]digits[point digits].
-bool IsNumberField(const QString& field, QChar point)
-{
-    int digits = 0;
-    bool seenPoint = false;
-    for (qsizetype i = 0; i < field.size(); ++i) {
-        const QChar c = field.at(i);
-        if (c.isDigit() && c.unicode() < 128)
-            ++digits;
-        else if (c == point && !seenPoint)
-            seenPoint = true;
-        else if (!(c == QLatin1Char('-') && i == 0))
-            return false;
-    }
-    return digits > 0;
-}
-
-// Only the numbers of a hook row change separator; any other field, which
-// may hold points or commas of its own, stays as it is.
-QString ConvertRowNumbers(const QString& row, QChar from, QChar to)
-{
-    if (from == to)
-        return row;
-    QStringList fields = row.split(QLatin1Char(';'));
-    for (QString& field : fields) {
-        if (IsNumberField(field, from))
-            field.replace(from, to);
-    }
-    return fields.join(QLatin1Char(';'));
-}
-
 struct NumberAttribute
 {
     const char* name;
@@ -392,8 +361,9 @@ void cKranLoad::SaveHookElement(pugi::xml_node craneElement) const
     velmarond::WriteAttribute(element, "Style", m_hook->GetStyle());
     velmarond::WriteAttribute(element, "Weight", DecimalSeparatorToDot(m_hook->GetWeightText()));
     velmarond::WriteAttribute(element, "HeightD", DecimalSeparatorToDot(m_hook->GetHeightD()));
-    velmarond::WriteAttribute(element, "Text",
-                              ConvertRowNumbers(m_hook->GetCBOText(), DecimalSeparator(), QLatin1Char('.')));
+    // The row's fields are the hook record's own texts, names as well as
+    // numbers: any separator change would alter them on the way back.
+    velmarond::WriteAttribute(element, "Text", m_hook->GetCBOText());
 }
 
 void cKranLoad::LoadFromPlan(pugi::xml_node child)
@@ -432,7 +402,7 @@ void cKranLoad::LoadHookElement(pugi::xml_node element)
     if (velmarond::ReadAttribute(element, "HeightD", text))
         m_hook->SetHeightD(StrToFloatLocale(text));
     if (velmarond::ReadAttribute(element, "Text", text))
-        m_hook->SetCBOText(ConvertRowNumbers(text, QLatin1Char('.'), DecimalSeparator()));
+        m_hook->SetCBOText(text);
 }
 
 void cKranLoad::LoadFromCraneElement(pugi::xml_node craneElement)

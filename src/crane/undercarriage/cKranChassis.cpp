@@ -59,7 +59,7 @@ void cKranChassis::LoadFromDBSection(const QStringList* fields)
         return;
     SetType(velmarond::ReadRecordStyle(*fields, -1));
     const int type = GetType();
-    velmarond::ReadRecordKeys(*fields, 2, m_keys, DBValueNames(type), velmarond::InvalidNumber::Keep);
+    velmarond::ReadRecordKeys(*fields, 2, m_keys, DBValueNames(type), velmarond::InvalidNumber::Zero);
     // A box has one top.
     if (type == Box || type == CrawlerBox)
         SetHeightBetween(GetHeight());

@@ -103,7 +103,7 @@ void cKranOutriggerbase::LoadFromDBSection(const QStringList* items)
 void cKranOutriggerbase::ReadASRecord(const QStringList& items)
 {
     SetType(velmarond::ReadRecordStyle(items, -1));
-    velmarond::ReadRecordKeys(items, 2, m_keys, ASValueNames(GetType()), velmarond::InvalidNumber::Keep);
+    velmarond::ReadRecordKeys(items, 2, m_keys, ASValueNames(GetType()), velmarond::InvalidNumber::Zero);
 }
 
 QString cKranOutriggerbase::WriteDBSection(int type, const QStringList& fieldTexts, bool* ok) const

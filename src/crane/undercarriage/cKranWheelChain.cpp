@@ -105,7 +105,7 @@ void cKranWheelChain::ReadChains(const QStringList& items)
     static const QStringList sizes = {QStringLiteral("ChainLength"), QStringLiteral("ChainAxles"),
                                       QStringLiteral("ChainWidth"), QStringLiteral("ChainHeight"),
                                       QStringLiteral("ChainWidthBetween")};
-    velmarond::ReadRecordKeys(items, 2, m_keys, sizes, velmarond::InvalidNumber::Keep);
+    velmarond::ReadRecordKeys(items, 2, m_keys, sizes, velmarond::InvalidNumber::Zero);
     int flag = 0;
     if (velmarond::ReadRecordWholeNumber(items, 2 + static_cast<int>(sizes.size()), flag))
         SetUseOutriggerbaseWidth(flag != 0);
@@ -114,7 +114,7 @@ void cKranWheelChain::ReadChains(const QStringList& items)
 void cKranWheelChain::ReadWheelWidth(const QStringList* items)
 {
     double diameter = GetWheelWidth();
-    if (items != nullptr && velmarond::ReadRecordNumber(*items, 1, diameter))
+    if (items != nullptr && velmarond::ReadRecordNumber(*items, 1, diameter, velmarond::InvalidNumber::Zero))
         SetWheelWidth(diameter);
 }
 

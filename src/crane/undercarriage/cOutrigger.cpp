@@ -26,12 +26,13 @@ void cOutrigger::LoadFromDBSection(const QStringList* items)
 {
     if (items == nullptr)
         return;
-    velmarond::ReadRecordNumber(*items, 1, BaseLength);
+    using velmarond::InvalidNumber;
+    velmarond::ReadRecordNumber(*items, 1, BaseLength, InvalidNumber::Zero);
     velmarond::ReadRecordWholeNumber(*items, 2, Style);
     velmarond::ReadRecordWholeNumber(*items, 3, Style2);
     int index = kFirstSize;
     for (double cOutrigger::*size : kSizes)
-        velmarond::ReadRecordNumber(*items, index++, this->*size);
+        velmarond::ReadRecordNumber(*items, index++, this->*size, InvalidNumber::Zero);
 }
 
 QString cOutrigger::GetDBText() const

@@ -22,7 +22,7 @@ struct cOutrigger
     double Middle = 0.0;
 
     // Fills the fields from the items of an "OTG" record by position; a
-    // missing or unreadable value keeps its field.
+    // missing value keeps its field, one that is no number reads as 0.
     void LoadFromDBSection(const QStringList* items);
     // "OTG:" and the thirteen fields. The base value keeps three decimals
     // like the other lengths, so a base of 7.125 is found again.

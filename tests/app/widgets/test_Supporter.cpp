@@ -134,6 +134,19 @@ TEST_F(SupporterTest, DockingWidensTheDialogByTheFixedWidthAndFloatingRestoresTh
     EXPECT_EQ(pane.Window()->geometry(), QRect(40, 30, 300, 200));
 }
 
+TEST_F(SupporterTest, AHandEditedPositionOutOfAnyRangeStaysOnTheScreensSide)
+{
+    // Numbers beyond the int range must not wrap round (or be undefined).
+    test.app->Config->SetString(QStringLiteral("Supporter.Position.Left"), QStringLiteral("1e300"));
+    test.app->Config->SetString(QStringLiteral("Supporter.Position.Top"), QStringLiteral("-1e300"));
+    test.app->Config->SetString(QStringLiteral("Supporter.Position.Width"), QStringLiteral("3e9"));
+    pane.Float();
+    const QRect frame = pane.Window()->geometry();
+    EXPECT_GT(frame.left(), 0);
+    EXPECT_LT(frame.top(), 0);
+    EXPECT_GT(frame.width(), 0);
+}
+
 TEST_F(SupporterTest, ADialogDeletedWithThePaneDockedLeavesAWorkingPane)
 {
     {

@@ -214,4 +214,19 @@ TEST_F(PanelWithoutGL, ForwardsMouseAndKeysToTheView)
     EXPECT_FALSE(view.GetKeys()->IsDown(Qt::Key_W));
 }
 
+// The offscreen plugin (these tests' platform) can make a context through
+// the X display beside it but cannot show an OpenGL widget: the panel must
+// take its fallback by itself, without a forced probe.
+TEST(PanelOnOffscreenPlatform, ShowsTheMessageWithoutBeingToldTo)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("offscreen"));
+    Window<TOGLPanel> w;
+    cOpenGL view;
+    w.first->SetView(&view);
+    w.first->SetRendering(true);
+    QApplication::processEvents();
+    EXPECT_FALSE(w.first->HasGL());
+    EXPECT_TRUE(w.first->GrabFrame().isNull());
+}
+
 } // namespace

@@ -14,6 +14,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -177,6 +179,29 @@ TEST_F(OptionsDialogTest, ExecuteOpensThePageAndStoresOnlyWhenConfirmed)
         dialog.btnOK->click();
     }));
     EXPECT_DOUBLE_EQ(Options().GetMainBoomWidth(), 9.0);
+}
+
+TEST_F(OptionsDialogTest, EveryCaptionFitsOnEveryPageInEveryLanguage)
+{
+    for (const TLanguage& language : test.app->Language->GetLanguages()) {
+        ASSERT_TRUE(test.app->Language->SetLanguage(language.DisplayName));
+        TFormOptions dialog;
+        dialog.Fill(Options());
+        dialog.show();
+        for (int page = 0; page < dialog.NotebookMain->count(); ++page) {
+            dialog.SelectPage(page);
+            QWidget* shown = dialog.NotebookMain->currentWidget();
+            shown->layout()->activate();
+            for (const QLabel* label : shown->findChildren<QLabel*>()) {
+                if (label->isVisible() && label->pixmap().isNull()) {
+                    EXPECT_GE(label->width(), label->sizeHint().width())
+                        << language.Code.toStdString() << ": " << label->text().toStdString();
+                }
+            }
+            for (const QCheckBox* box : shown->findChildren<QCheckBox*>())
+                EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
+        }
+    }
 }
 
 TEST_F(OptionsDialogTest, AVisibleHelpPaneIsDockedWhileTheDialogShows)
