@@ -222,3 +222,8 @@ QString cLanguage::SystemLanguageCode()
 {
     return LanguageCodeFor(QLocale::system().language());
 }
+
+void cLanguage::AddLanguage(const TLanguage& language)
+{
+    m_languages.push_back(language);
+}

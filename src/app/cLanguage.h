@@ -45,6 +45,9 @@ public:
     bool SetLanguage(const QString& displayName);
     TLanguage GetCurrentLanguage() const { return m_current; }
     const std::vector<TLanguage>& GetLanguages() const { return m_languages; }
+    // A language the editor has just created joins the list (and with it the
+    // language menu) at once; its table file is written when the editor saves.
+    void AddLanguage(const TLanguage& language);
 
     QString GetLanguageName() const;             // "app.language"
     void SetLanguageName(const QString& code);

@@ -236,6 +236,7 @@ void TFormLanguage::actNewLanguageExecute()
     const int column = m_grid.AddLanguage(language);
     if (column < 0)
         return;
+    App().Language->AddLanguage(language);
     m_filling = true;
     NextGrid->setColumnCount(m_grid.ColumnCount() + 1);
     AddColumnHeader(column + 1, language);

@@ -144,6 +144,8 @@ void TVLMMain::BuildMenus()
         velmarond::SetLanguageKey(menu, QString::fromLatin1(entry.key));
         this->*entry.field = menu;
     }
+    // A language created in the language editor is offered at once.
+    connect(mnuLanguage, &QMenu::aboutToShow, this, &TVLMMain::FillLanguageMenu);
 }
 
 void TVLMMain::BuildActions()

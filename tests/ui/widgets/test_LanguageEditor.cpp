@@ -113,6 +113,10 @@ TEST_F(LanguageEditorTest, ANewLanguageComesThroughItsDialogAndMarksTheEditorMod
     EXPECT_EQ(editor.NextGrid->item(RowOf(editor, QStringLiteral("splat.accept")), 3)->text(),
               QStringLiteral("[=word.accept=]"));
     EXPECT_FALSE(QFile::exists(Folder() + QStringLiteral("fr.lang")));
+    const std::vector<TLanguage>& languages = cApp::GetInstance()->Language->GetLanguages();
+    ASSERT_FALSE(languages.empty());
+    EXPECT_EQ(languages.back().Code, QStringLiteral("fr"));
+    EXPECT_EQ(languages.back().FileName, QStringLiteral("fr.lang"));
     editor.actSave->trigger();
     EXPECT_TRUE(QFile::exists(Folder() + QStringLiteral("fr.lang")));
 }

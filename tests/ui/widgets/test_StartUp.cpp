@@ -170,6 +170,22 @@ TEST_F(StartUpTest, ALanguageButtonTranslatesEveryOpenWindow)
     EXPECT_TRUE(splat->RichEULA->toPlainText().contains(QStringLiteral("Lizenzvertrag")));
 }
 
+TEST_F(StartUpTest, ANewlyCreatedLanguageIsOfferedInTheLanguageMenu)
+{
+    Start();
+    TLanguage french;
+    french.Code = QStringLiteral("fr");
+    french.FileName = QStringLiteral("fr.lang");
+    french.DisplayName = QStringLiteral("Fran\u00E7ais");
+    test.app->Language->AddLanguage(french);
+    emit main->mnuLanguage->aboutToShow();
+    QStringList entries;
+    for (const QAction* action : main->mnuLanguage->actions())
+        entries << action->text();
+    EXPECT_TRUE(entries.contains(QStringLiteral("Fran\u00E7ais"))) << entries.join(u',').toStdString();
+    EXPECT_TRUE(entries.contains(QStringLiteral("Deutsch")));
+}
+
 TEST_F(StartUpTest, HandedOverFilesWaitForTheirWindowsAndNothingElseIsTaken)
 {
     Start();
