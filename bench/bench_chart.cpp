@@ -8,8 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include "app/cOptions.h"
-#include "app/cPropertyList.h"
-#include "app/cSqliteDB.h"
+#include "core/cPropertyList.h"
+#include "db/cSqliteDB.h"
 #include "crane/boom/cKranBoom.h"
 #include "crane/boom/cKranChart.h"
 #include "crane/core/cKran.h"

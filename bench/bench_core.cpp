@@ -4,8 +4,8 @@
 // ratio = ours / baseline (targets: property list <= 1.5, FormatFloat <= 3).
 #include <benchmark/benchmark.h>
 
-#include "app/NumberText.h"
-#include "app/cPropertyList.h"
+#include "core/NumberText.h"
+#include "core/cPropertyList.h"
 
 #include <QHash>
 #include <QString>

@@ -9,8 +9,8 @@
 //    and a first read (counters in milliseconds).
 #include <benchmark/benchmark.h>
 
-#include "app/NumberText.h"
-#include "app/cSqliteDB.h"
+#include "core/NumberText.h"
+#include "db/cSqliteDB.h"
 #include "crane/core/cKran.h"
 
 #include <QDir>

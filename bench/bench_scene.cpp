@@ -4,7 +4,7 @@
 // "ratio" is scene frame time over bare frame time.
 #include <benchmark/benchmark.h>
 
-#include "app/cPropertyList.h"
+#include "core/cPropertyList.h"
 #include "scene/GLSurfaceFormat.h"
 #include "scene/cCamera.h"
 #include "scene/cGLParam.h"

@@ -1,9 +1,9 @@
 // The program: one instance per user; the application object, the start
 // screen and the main window; the message loop; and the tear-down in order.
-#include "app/NumberText.h"
+#include "core/NumberText.h"
 #include "app/cApp.h"
 #include "app/cInstanceChannel.h"
-#include "app/cLanguage.h"
+#include "language/cLanguage.h"
 #include "app/widgets/Messages.h"
 #include "app/widgets/cSupporter.h"
 #include "platform/Beep.h"

@@ -1,6 +1,6 @@
 #include "app/TVerInfo.h"
 
-#include "app/NumberText.h"
+#include "core/NumberText.h"
 
 #include <QStringList>
 

@@ -2,14 +2,14 @@
 
 #include "app/ErrorLog.h"
 #include "app/Folders.h"
-#include "app/NumberText.h"
+#include "core/NumberText.h"
 #include "app/TVerInfo.h"
-#include "app/cLanguage.h"
+#include "language/cLanguage.h"
 #include "app/cLastOpenFiles.h"
 #include "app/cOptions.h"
-#include "app/cPropertyList.h"
+#include "core/cPropertyList.h"
 #include "app/cSkin.h"
-#include "app/cSqliteDB.h"
+#include "db/cSqliteDB.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

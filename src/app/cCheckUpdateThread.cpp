@@ -3,7 +3,7 @@
 #include "app/Download.h"
 #include "app/Folders.h"
 #include "app/TVerInfo.h"
-#include "app/TextCodec.h"
+#include "core/TextCodec.h"
 
 namespace {
 

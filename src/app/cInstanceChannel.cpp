@@ -1,6 +1,6 @@
 #include "app/cInstanceChannel.h"
 
-#include "app/TextCodec.h"
+#include "core/TextCodec.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

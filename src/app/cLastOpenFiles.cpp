@@ -1,6 +1,6 @@
 #include "app/cLastOpenFiles.h"
 
-#include "app/TextCodec.h"
+#include "core/TextCodec.h"
 #include "platform/SafeSave.h"
 
 #include <QFileInfo>

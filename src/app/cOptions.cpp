@@ -1,8 +1,8 @@
 #include "app/cOptions.h"
 
 #include "app/Folders.h"
-#include "app/cLanguage.h"
-#include "app/cPropertyList.h"
+#include "language/cLanguage.h"
+#include "core/cPropertyList.h"
 
 #include <QCoreApplication>
 

@@ -4,7 +4,7 @@
 // key, its default without storing it. Lengths are kept as a ".m" (metres)
 // and a ".ft" (feet) key; their getters pick the one that fits the unit of
 // the open crane database.
-#include "app/cColor.h"
+#include "core/cColor.h"
 
 #include <QString>
 #include <functional>

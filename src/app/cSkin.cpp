@@ -1,6 +1,6 @@
 #include "app/cSkin.h"
 
-#include "app/cPropertyList.h"
+#include "core/cPropertyList.h"
 
 namespace {
 

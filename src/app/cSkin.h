@@ -1,7 +1,7 @@
 #pragma once
 // The window colour scheme chosen by the user and the two skin switches of
 // the configuration. Forms read the public colours when they apply theirs.
-#include "app/cColor.h"
+#include "core/cColor.h"
 
 class cPropertyList;
 

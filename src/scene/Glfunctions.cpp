@@ -1,6 +1,6 @@
 #include "scene/Glfunctions.h"
 
-#include "app/DegreeMath.h"
+#include "core/DegreeMath.h"
 #include "scene/cGLEmitter.h"
 
 #include <cmath>

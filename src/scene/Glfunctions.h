@@ -3,9 +3,9 @@
 // ellipses and arcs, spheres, and the solid shapes drawn between two corner
 // points. Everything goes through the current GL emitter, in single
 // precision; nothing is kept between calls.
-#include "app/cColor.h"
-#include "app/cVector2D.h"
-#include "app/cVector3D.h"
+#include "core/cColor.h"
+#include "core/cVector2D.h"
+#include "core/cVector3D.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 // (edtBaseHeight ... edtLength4) and the two colour pickers
 // (NxColorPickerTerrainFill, NxColorPickerTerrainLine). The plan window
 // implements it; the model never sees the widgets.
-#include "app/cColor.h"
+#include "core/cColor.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The pointer's position on the screen and the warp that drags use to put
 // it back where the button went down. Tests replace it with their own.
-#include "app/cVector2D.h"
+#include "core/cVector2D.h"
 
 namespace velmarond {
 

@@ -1,6 +1,6 @@
 #include "scene/TerrainPlanView.h"
 
-#include "app/DegreeMath.h"
+#include "core/DegreeMath.h"
 #include "platform/TCanvas.h"
 #include "platform/TRect.h"
 #include "scene/IDrawLayer.h"

@@ -2,7 +2,7 @@
 // The terrain in the 2D plan views: in the top view lines across the view at
 // the breaks with hatching on the slopes; in the front, side and free-angle
 // views a section polygon of the ground, filled and outlined.
-#include "app/cColor.h"
+#include "core/cColor.h"
 #include "scene/TerrainProfile.h"
 
 class IDrawLayer;

@@ -1,6 +1,6 @@
 #include "scene/cBackground.h"
 
-#include "app/cPropertyList.h"
+#include "core/cPropertyList.h"
 #include "scene/cGLEmitter.h"
 
 namespace {

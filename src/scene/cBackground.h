@@ -1,7 +1,7 @@
 #pragma once
 // The first node of every scene: the plain colour behind each view and
 // pane, cleared before the terrain, the site and the cranes are drawn.
-#include "app/cColor.h"
+#include "core/cColor.h"
 #include "scene/cSceneNode.h"
 
 class cBackground : public cSceneNode

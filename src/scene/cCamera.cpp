@@ -1,6 +1,6 @@
 #include "scene/cCamera.h"
 
-#include "app/NumberText.h"
+#include "core/NumberText.h"
 #include "scene/cKeyState.h"
 #include "scene/cMouse.h"
 

@@ -2,7 +2,7 @@
 // The eye of the perspective view: where it stands, what it looks at and
 // which way is up; moved by the keyboard and mouse once per drawn frame and
 // kept in the plan file as the element "Camera".
-#include "app/cVector3D.h"
+#include "core/cVector3D.h"
 
 #include <pugixml.hpp>
 

@@ -2,7 +2,7 @@
 // The thin layer every drawing call of the 3D scene goes through, so that
 // what would be drawn can be recorded and checked without a GL context.
 // The current emitter is the immediate-mode one unless another is installed.
-#include "app/cColor.h"
+#include "core/cColor.h"
 
 #include <GL/gl.h>
 

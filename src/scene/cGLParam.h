@@ -2,7 +2,7 @@
 // Drawing parameters of one view: the draw mode and the counter that hands
 // every scene node of the view its own selection colour. Scene objects reach
 // it as (the root of) their parent.
-#include "app/cColor.h"
+#include "core/cColor.h"
 #include "scene/cBase3DObject.h"
 
 class cGLParam : public cBase3DObject

@@ -3,7 +3,7 @@
 // into its group's vertex store. A primitive whose indices do not all name
 // points of the store draws nothing; a list that is not a whole number of
 // steps drops the incomplete last step.
-#include "app/cVector3D.h"
+#include "core/cVector3D.h"
 
 #include <GL/gl.h>
 #include <QString>

@@ -2,8 +2,8 @@
 // An emitter that records every call instead of drawing. It follows the
 // model-view matrix like OpenGL does, so each vertex is also kept in scene
 // coordinates, and it keeps the colour and normal in force at each vertex.
-#include "app/cColor.h"
-#include "app/cVector3D.h"
+#include "core/cColor.h"
+#include "core/cVector3D.h"
 #include "scene/cGLEmitter.h"
 
 #include <array>

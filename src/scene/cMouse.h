@@ -2,7 +2,7 @@
 // What the OpenGL panel's mouse events leave for the next frame: where a
 // button went down, where the pointer is, which buttons are held, the pane
 // of the last press and whether the panel had the keyboard focus.
-#include "app/cVector2D.h"
+#include "core/cVector2D.h"
 
 namespace velmarond {
 class ScreenPointer;

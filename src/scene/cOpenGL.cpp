@@ -1,6 +1,6 @@
 #include "scene/cOpenGL.h"
 
-#include "app/NumberText.h"
+#include "core/NumberText.h"
 #include "app/cOptions.h"
 #include "scene/GLSurfaceFormat.h"
 #include "scene/cBackground.h"

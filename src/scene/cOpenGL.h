@@ -4,7 +4,7 @@
 // framebuffer (the OpenGL panel makes its context current first) or
 // off-screen into a picture, and keeps its settings as the plan element
 // "OpenGL".
-#include "app/cColor.h"
+#include "core/cColor.h"
 #include "scene/ViewLayout.h"
 #include "scene/cTerrain.h"
 

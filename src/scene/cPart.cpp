@@ -1,7 +1,7 @@
 #include "scene/cPart.h"
 
-#include "app/cColor.h"
-#include "app/cPropertyList.h"
+#include "core/cColor.h"
+#include "core/cPropertyList.h"
 #include "scene/cGLCone.h"
 #include "scene/cGLCuboid.h"
 #include "scene/cGLCylinder.h"

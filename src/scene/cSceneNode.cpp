@@ -1,7 +1,7 @@
 #include "scene/cSceneNode.h"
 
-#include "app/cProperty.h"
-#include "app/cPropertyList.h"
+#include "core/cProperty.h"
+#include "core/cPropertyList.h"
 #include "scene/cGLParam.h"
 
 namespace {

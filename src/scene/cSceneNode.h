@@ -2,7 +2,7 @@
 // A top-level object of the 3D view. Its whole state (placement, visibility,
 // selection, selection colour and its subclass's keys) lives in the property
 // list it owns and is read every frame.
-#include "app/cColor.h"
+#include "core/cColor.h"
 #include "scene/cBase3DObject.h"
 
 #include <QString>

@@ -1,8 +1,8 @@
 #include "scene/cTerrain.h"
 
-#include "app/NumberText.h"
+#include "core/NumberText.h"
 #include "app/cOptions.h"
-#include "app/cPropertyList.h"
+#include "core/cPropertyList.h"
 #include "scene/ITerrainControls.h"
 #include "scene/TerrainGeometry.h"
 #include "scene/TerrainPlanView.h"

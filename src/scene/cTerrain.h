@@ -2,7 +2,7 @@
 // The ground of the lift site: one profile along the plan's x axis, the same
 // at every depth, made of level sections joined by slopes or steps. All
 // state lives in the node's property list.
-#include "app/cColor.h"
+#include "core/cColor.h"
 #include "scene/TerrainProfile.h"
 #include "scene/cSceneNode.h"
 

@@ -1,6 +1,6 @@
 #include "scene/cVector3DList.h"
 
-#include "app/cMath2d.h"
+#include "core/cMath2d.h"
 
 #include <cstddef>
 

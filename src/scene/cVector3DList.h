@@ -2,7 +2,7 @@
 // An ordered list of 3D points, one caller-owned flag per point and a running
 // bounding box. Base of the polygons of the depth-sorted side-view drawing;
 // a plain value type, copied deeply.
-#include "app/cVector3D.h"
+#include "core/cVector3D.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // The vertex store shared by all parts of one part group. Entry 0 is a
 // placeholder (0, 0, 0); real points start at index 1. Indices stay valid
 // until the next Clear.
-#include "app/cVector3D.h"
+#include "core/cVector3D.h"
 
 #include <vector>
 

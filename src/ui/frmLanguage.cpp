@@ -2,9 +2,9 @@
 
 #include "app/CommandLinks.h"
 #include "app/cApp.h"
-#include "app/cLanguage.h"
+#include "language/cLanguage.h"
 #include "app/cSkin.h"
-#include "app/widgets/LanguageTranslator.h"
+#include "language/widgets/LanguageTranslator.h"
 #include "app/widgets/Messages.h"
 #include "app/widgets/cSupporter.h"
 #include "platform/widgets/WidgetColor.h"

@@ -3,7 +3,7 @@
 // one column per language, and the command that starts a new language. A
 // child window of the main window with a tab of its own. The tables and
 // their files are app/LanguageGrid.h; this window only shows and edits them.
-#include "app/LanguageGrid.h"
+#include "language/LanguageGrid.h"
 
 #include <QWidget>
 

@@ -1,10 +1,10 @@
 #include "ui/frmLanguageNew.h"
 
 #include "app/cApp.h"
-#include "app/cColor.h"
-#include "app/cLanguage.h"
+#include "core/cColor.h"
+#include "language/cLanguage.h"
 #include "app/cSkin.h"
-#include "app/widgets/LanguageTranslator.h"
+#include "language/widgets/LanguageTranslator.h"
 #include "app/widgets/Messages.h"
 #include "app/widgets/cSupporter.h"
 #include "platform/Beep.h"

@@ -1,10 +1,10 @@
 #include "ui/frmMain.h"
 
 #include "app/cApp.h"
-#include "app/cLanguage.h"
+#include "language/cLanguage.h"
 #include "app/cOptions.h"
-#include "app/cSqliteDB.h"
-#include "app/widgets/LanguageTranslator.h"
+#include "db/cSqliteDB.h"
+#include "language/widgets/LanguageTranslator.h"
 #include "app/widgets/Messages.h"
 #include "app/widgets/cSupporter.h"
 #include "ui/MainPictures.h"

@@ -4,7 +4,7 @@
 // installed, English as the user's language. And a crane database that
 // holds nothing but its unit rows.
 #include "app/cApp.h"
-#include "app/cSqliteDB.h"
+#include "db/cSqliteDB.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -7,12 +7,12 @@
 #include "app/ErrorLog.h"
 #include "app/TVerInfo.h"
 #include "app/cApp.h"
-#include "app/cLanguage.h"
+#include "language/cLanguage.h"
 #include "app/cLastOpenFiles.h"
 #include "app/cOptions.h"
-#include "app/cPropertyList.h"
+#include "core/cPropertyList.h"
 #include "app/cSkin.h"
-#include "app/cSqliteDB.h"
+#include "db/cSqliteDB.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // The recent-plan list: its file, and the add, remove and move-to-top rules.
 #include <gtest/gtest.h>
 
-#include "app/TextCodec.h"
+#include "core/TextCodec.h"
 #include "app/cLastOpenFiles.h"
 
 #include <QFile>

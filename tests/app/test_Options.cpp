@@ -5,10 +5,10 @@
 #include "app/AppTestSetup.h"
 #include "app/Folders.h"
 #include "app/cApp.h"
-#include "app/cLanguage.h"
+#include "language/cLanguage.h"
 #include "app/cOptions.h"
-#include "app/cPropertyList.h"
-#include "app/cSqliteDB.h"
+#include "core/cPropertyList.h"
+#include "db/cSqliteDB.h"
 #include "support/TestSupport.h"
 
 #include <QHash>

@@ -5,8 +5,8 @@
 #include "CraneTestSupport.h"
 #include "support/DatabaseTestSupport.h"
 
-#include "app/NumberText.h"
-#include "app/cSqliteDB.h"
+#include "core/NumberText.h"
+#include "db/cSqliteDB.h"
 #include "crane/boom/cKranBoom.h"
 #include "crane/boom/cKranChart.h"
 #include "crane/core/cKran.h"

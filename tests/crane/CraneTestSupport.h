@@ -2,7 +2,7 @@
 // Shared pieces of the crane tests: options over an empty configuration (the
 // built-in defaults) and a stand-in for the crane record editor's fields.
 #include "app/cOptions.h"
-#include "app/cPropertyList.h"
+#include "core/cPropertyList.h"
 #include "crane/core/IFormFields.h"
 
 #include <QMap>

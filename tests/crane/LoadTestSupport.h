@@ -3,7 +3,7 @@
 // and an observer that counts what it hears.
 #include "CraneTestSupport.h"
 
-#include "app/cPropertyList.h"
+#include "core/cPropertyList.h"
 #include "crane/load/ILoadObserver.h"
 #include "crane/load/cKranHook.h"
 #include "crane/load/cKranLoad.h"

@@ -6,7 +6,7 @@
 #include "CraneTestSupport.h"
 #include "support/TestSupport.h"
 
-#include "app/NumberText.h"
+#include "core/NumberText.h"
 #include "crane/boom/cKranBoom.h"
 #include "crane/core/CraneRecord.h"
 

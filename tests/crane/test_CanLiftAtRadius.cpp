@@ -4,7 +4,7 @@
 
 #include "support/DatabaseTestSupport.h"
 
-#include "app/cSqliteDB.h"
+#include "db/cSqliteDB.h"
 #include "crane/core/cKran.h"
 
 #include <QTemporaryDir>

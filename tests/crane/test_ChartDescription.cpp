@@ -2,7 +2,7 @@
 // type, numbers in the user's format, stored texts as stored.
 #include "ChartTestSupport.h"
 
-#include "app/cLanguage.h"
+#include "language/cLanguage.h"
 #include "crane/boom/ChartDescription.h"
 #include "crane/boom/ConfigurationCodes.h"
 

@@ -5,8 +5,8 @@
 
 #include "support/TestSupport.h"
 
-#include "app/cLanguage.h"
-#include "app/cPropertyList.h"
+#include "language/cLanguage.h"
+#include "core/cPropertyList.h"
 #include "crane/boom/ConfigurationCodes.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "support/TestSupport.h"
 
-#include "app/cPropertyList.h"
+#include "core/cPropertyList.h"
 #include "crane/core/CraneRecord.h"
 #include "crane/superstructure/cKranSuperstructure.h"
 #include "crane/superstructure/cKranSuperstructureCounterweight.h"

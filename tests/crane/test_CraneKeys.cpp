@@ -5,7 +5,7 @@
 #include "CraneTestSupport.h"
 #include "support/TestSupport.h"
 
-#include "app/cProperty.h"
+#include "core/cProperty.h"
 #include "crane/boom/cKranBoom.h"
 #include "crane/boom/cKranChart.h"
 #include "crane/core/CraneKeys.h"

@@ -2,7 +2,7 @@
 // empty item and an item that is no number give under either rule.
 #include <gtest/gtest.h>
 
-#include "app/cPropertyList.h"
+#include "core/cPropertyList.h"
 #include "crane/core/CraneRecord.h"
 #include "crane/core/PartKeys.h"
 #include "support/TestSupport.h"

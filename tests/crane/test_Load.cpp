@@ -6,7 +6,7 @@
 #include "LoadTestSupport.h"
 #include "support/TestSupport.h"
 
-#include "app/cVector3D.h"
+#include "core/cVector3D.h"
 
 #include <vector>
 

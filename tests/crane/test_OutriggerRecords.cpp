@@ -4,7 +4,7 @@
 #include "UndercarriageTestSupport.h"
 #include "support/TestSupport.h"
 
-#include "app/NumberText.h"
+#include "core/NumberText.h"
 #include "crane/core/CraneRecord.h"
 #include "crane/undercarriage/cKranOutriggerbase.h"
 

@@ -4,7 +4,7 @@
 
 #include "support/DatabaseTestSupport.h"
 
-#include "app/cPropertyList.h"
+#include "core/cPropertyList.h"
 #include "crane/superstructure/cKranSuperstructure.h"
 #include "platform/Beep.h"
 

@@ -5,7 +5,7 @@
 
 #include "CraneTestSupport.h"
 
-#include "app/cPropertyList.h"
+#include "core/cPropertyList.h"
 #include "crane/core/CraneRecord.h"
 #include "crane/core/cKran.h"
 #include "crane/superstructure/cKranSuperstructure.h"

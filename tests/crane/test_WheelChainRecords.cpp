@@ -4,7 +4,7 @@
 #include "UndercarriageTestSupport.h"
 #include "support/TestSupport.h"
 
-#include "app/NumberText.h"
+#include "core/NumberText.h"
 #include "crane/undercarriage/cKranChassis.h"
 #include "crane/undercarriage/cKranOutriggerbase.h"
 #include "crane/undercarriage/cKranWheelChain.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Scene tests record what would be drawn instead of drawing it.
-#include "app/cVector3D.h"
+#include "core/cVector3D.h"
 #include "scene/cGLEmitterScope.h"
 #include "scene/cGLRecorder.h"
 

@@ -1,7 +1,7 @@
 // The background node: its keys and the clear it issues in each polygon mode.
 #include <gtest/gtest.h>
 
-#include "app/cPropertyList.h"
+#include "core/cPropertyList.h"
 #include "scene/cBackground.h"
 #include "scene/cGLEmitterScope.h"
 #include "scene/cGLParam.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/cOptions.h"
-#include "app/cPropertyList.h"
+#include "core/cPropertyList.h"
 #include "scene/ScreenPointer.h"
 #include "scene/ViewLayout.h"
 #include "scene/cCamera.h"

@@ -1,6 +1,6 @@
 #include "SceneRecording.h"
 
-#include "app/cPropertyList.h"
+#include "core/cPropertyList.h"
 #include "scene/cBackground.h"
 #include "scene/cGLParam.h"
 #include "scene/cScene.h"

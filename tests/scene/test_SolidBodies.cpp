@@ -1,6 +1,6 @@
 #include "SceneRecording.h"
 
-#include "app/DegreeMath.h"
+#include "core/DegreeMath.h"
 #include "scene/Glfunctions.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // the plan window's controls and its 3D geometry.
 #include <gtest/gtest.h>
 
-#include "app/cPropertyList.h"
+#include "core/cPropertyList.h"
 #include "scene/ITerrainControls.h"
 #include "scene/cGLParam.h"
 #include "scene/cGLPrimitives.h"

@@ -2,7 +2,7 @@
 // recording canvas.
 #include <gtest/gtest.h>
 
-#include "app/DegreeMath.h"
+#include "core/DegreeMath.h"
 #include "platform/TRecordingCanvas.h"
 #include "scene/IDrawLayer.h"
 #include "scene/TerrainPlanView.h"

@@ -1,6 +1,6 @@
 #include "SceneRecording.h"
 
-#include "app/cPropertyList.h"
+#include "core/cPropertyList.h"
 #include "scene/cGLParam.h"
 #include "scene/cGLPrimitives.h"
 #include "scene/cGLRoundLine.h"

@@ -4,7 +4,7 @@
 #include "support/TestSupport.h"
 
 #include "app/ErrorLog.h"
-#include "app/cSqliteDB.h"
+#include "db/cSqliteDB.h"
 
 #include <QDir>
 #include <QFile>

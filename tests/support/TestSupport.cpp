@@ -1,6 +1,6 @@
 #include "support/TestSupport.h"
 
-#include "app/NumberText.h"
+#include "core/NumberText.h"
 
 namespace testsupport {
 

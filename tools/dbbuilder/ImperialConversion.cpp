@@ -1,7 +1,7 @@
 #include "ImperialConversion.h"
 
-#include "app/NumberText.h"
-#include "app/cSqliteDB.h"
+#include "core/NumberText.h"
+#include "db/cSqliteDB.h"
 
 #include <QRegularExpression>
 

@@ -7,7 +7,7 @@
 #include "ImperialConversion.h"
 
 #include "app/ErrorLog.h"
-#include "app/cSqliteDB.h"
+#include "db/cSqliteDB.h"
 
 #include <QCoreApplication>
 #include <QDir>

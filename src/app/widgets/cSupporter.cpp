@@ -1,11 +1,11 @@
 #include "app/widgets/cSupporter.h"
 
-#include "app/DegreeMath.h"
+#include "core/DegreeMath.h"
 #include "app/HelpPages.h"
-#include "app/NumberText.h"
-#include "app/cLanguage.h"
-#include "app/cPropertyList.h"
-#include "app/widgets/LanguageTranslator.h"
+#include "core/NumberText.h"
+#include "language/cLanguage.h"
+#include "core/cPropertyList.h"
+#include "language/widgets/LanguageTranslator.h"
 #include "app/widgets/Messages.h"
 #include "app/widgets/frmSupporter.h"
 

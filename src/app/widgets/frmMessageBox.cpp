@@ -1,8 +1,8 @@
 #include "app/widgets/frmMessageBox.h"
 
 #include "app/cApp.h"
-#include "app/cColor.h"
-#include "app/cLanguage.h"
+#include "core/cColor.h"
+#include "language/cLanguage.h"
 #include "app/cSkin.h"
 
 #include <QFont>

@@ -2,7 +2,7 @@
 
 #include "app/CommandLinks.h"
 #include "app/ICommandDispatcher.h"
-#include "app/cLanguage.h"
+#include "language/cLanguage.h"
 #include "app/widgets/cSupporter.h"
 #include "platform/Beep.h"
 #include "platform/OpenUrl.h"

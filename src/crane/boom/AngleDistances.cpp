@@ -1,6 +1,6 @@
 #include "crane/boom/AngleDistances.h"
 
-#include "app/NumberText.h"
+#include "core/NumberText.h"
 #include "crane/boom/ConfigurationNumbers.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "crane/boom/ChartBoomLimits.h"
 
-#include "app/DegreeMath.h"
+#include "core/DegreeMath.h"
 #include "crane/boom/ChartGeometry.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "crane/boom/ChartDescription.h"
 
-#include "app/NumberText.h"
+#include "core/NumberText.h"
 #include "crane/boom/BoomTypeFamilies.h"
 #include "crane/boom/ConfigurationCodes.h"
 #include "crane/core/cKran.h"

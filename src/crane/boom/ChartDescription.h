@@ -3,8 +3,8 @@
 // in the chart selection and the crane record editor: the chart id, then the
 // texts of its configuration. The model gives the texts; the window puts
 // them into its list (caption first, sub-items after).
-#include "app/SqliteResult.h"
-#include "app/cSqliteDB.h"
+#include "db/SqliteResult.h"
+#include "db/cSqliteDB.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "crane/boom/ChartGeometry.h"
 
-#include "app/DegreeMath.h"
+#include "core/DegreeMath.h"
 
 #include <cmath>
 

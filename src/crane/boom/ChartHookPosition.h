@@ -3,7 +3,7 @@
 // plane: x horizontal from the boom pivot toward the hook (the slewing axis
 // lies at x = pivot x), y the height with the pivot at pivot y. The
 // geometry follows the chart record's boom type.
-#include "app/cVector3D.h"
+#include "core/cVector3D.h"
 
 namespace velmarond {
 

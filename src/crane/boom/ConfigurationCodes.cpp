@@ -1,6 +1,6 @@
 #include "crane/boom/ConfigurationCodes.h"
 
-#include "app/cLanguage.h"
+#include "language/cLanguage.h"
 #include "crane/core/CraneRecord.h"
 
 #include <iterator>

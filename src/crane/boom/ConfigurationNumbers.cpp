@@ -1,6 +1,6 @@
 #include "crane/boom/ConfigurationNumbers.h"
 
-#include "app/NumberText.h"
+#include "core/NumberText.h"
 
 #include <QRegularExpression>
 #include <QStringList>

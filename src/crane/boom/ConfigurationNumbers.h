@@ -5,7 +5,7 @@
 // and angles the planner sets with one). Matching against the crane
 // database therefore compares numbers within the rounding of those forms,
 // never texts.
-#include "app/SqlValue.h"
+#include "db/SqlValue.h"
 
 #include <QString>
 

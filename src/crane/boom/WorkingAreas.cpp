@@ -1,6 +1,6 @@
 #include "crane/boom/WorkingAreas.h"
 
-#include "app/NumberText.h"
+#include "core/NumberText.h"
 
 namespace velmarond {
 

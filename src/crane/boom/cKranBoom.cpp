@@ -1,6 +1,6 @@
 #include "crane/boom/cKranBoom.h"
 
-#include "app/NumberText.h"
+#include "core/NumberText.h"
 #include "app/cOptions.h"
 #include "crane/boom/ConfigurationCodes.h"
 #include "crane/core/CraneRecord.h"

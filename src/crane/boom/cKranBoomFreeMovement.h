@@ -2,7 +2,7 @@
 // A free-movement range of the boom: a span of boom lengths and a span of
 // boom angles, drawn in its own colour and width. One "FreeMovement" record
 // of the boom data text.
-#include "app/cColor.h"
+#include "core/cColor.h"
 
 #include <QString>
 #include <QStringList>

@@ -6,7 +6,7 @@
 // permitted load at the boom's radius, the column selection and the limits
 // the chart puts on the boom. It points to the parts whose values it sets
 // (none of them owned).
-#include "app/cVector3D.h"
+#include "core/cVector3D.h"
 #include "crane/boom/AngleDistances.h"
 #include "crane/core/PartKeys.h"
 

@@ -1,6 +1,6 @@
 #include "crane/boom/cSuspendCounterweight.h"
 
-#include "app/NumberText.h"
+#include "core/NumberText.h"
 #include "crane/core/CraneRecord.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "crane/core/CraneLookups.h"
 
-#include "app/NumberText.h"
+#include "core/NumberText.h"
 #include "crane/boom/BoomTypeFamilies.h"
 #include "crane/boom/ConfigurationNumbers.h"
 

@@ -3,7 +3,7 @@
 // database. Every value goes into the statements as a bound parameter;
 // numbers of the configuration are matched as numbers within the rounding
 // of the texts they come back as from a plan file.
-#include "app/cSqliteDB.h"
+#include "db/cSqliteDB.h"
 
 #include <QString>
 

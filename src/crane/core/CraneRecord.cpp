@@ -1,6 +1,6 @@
 #include "crane/core/CraneRecord.h"
 
-#include "app/NumberText.h"
+#include "core/NumberText.h"
 #include "crane/core/PartKeys.h"
 
 #include <QRegularExpression>

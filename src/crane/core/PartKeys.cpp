@@ -1,6 +1,6 @@
 #include "crane/core/PartKeys.h"
 
-#include "app/cPropertyList.h"
+#include "core/cPropertyList.h"
 
 namespace velmarond {
 

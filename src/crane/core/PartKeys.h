@@ -3,7 +3,7 @@
 // prefix ("Chassis.") joined with the value name ("Angle"). Numbers are read
 // from the stored text; an absent key reads as empty, 0 or false. Booleans
 // are stored as the integers 0 and 1.
-#include "app/cColor.h"
+#include "core/cColor.h"
 
 #include <QString>
 #include <initializer_list>

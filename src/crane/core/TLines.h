@@ -1,8 +1,8 @@
 #pragma once
 // One segment of a crane's 2D line list, in crane coordinates: x along the
 // superstructure towards the boom, y up, z across.
-#include "app/cColor.h"
-#include "app/cVector3D.h"
+#include "core/cColor.h"
+#include "core/cVector3D.h"
 
 struct TLines
 {

@@ -3,9 +3,9 @@
 // of the crane. The whole state of the crane is the property list of its
 // scene node; every part reads and writes that one list through its own
 // prefixed keys, so no part keeps a copy of the crane's data.
-#include "app/SqliteResult.h"
-#include "app/cColor.h"
-#include "app/cVector3D.h"
+#include "db/SqliteResult.h"
+#include "core/cColor.h"
+#include "core/cVector3D.h"
 #include "crane/core/PartKeys.h"
 #include "scene/cSceneNode.h"
 

@@ -1,6 +1,6 @@
 #include "crane/load/PlanAttributes.h"
 
-#include "app/NumberText.h"
+#include "core/NumberText.h"
 
 namespace velmarond {
 

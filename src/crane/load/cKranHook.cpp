@@ -1,6 +1,6 @@
 #include "crane/load/cKranHook.h"
 
-#include "app/NumberText.h"
+#include "core/NumberText.h"
 
 namespace {
 constexpr int kRowFallsField = 3;

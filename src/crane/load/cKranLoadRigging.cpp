@@ -1,6 +1,6 @@
 #include "crane/load/cKranLoadRigging.h"
 
-#include "app/NumberText.h"
+#include "core/NumberText.h"
 #include "crane/load/PlanAttributes.h"
 #include "crane/load/RiggingDimensions.h"
 

@@ -1,7 +1,7 @@
 #include "crane/load/cRopeCalculation.h"
 
-#include "app/DegreeMath.h"
-#include "app/NumberText.h"
+#include "core/DegreeMath.h"
+#include "core/NumberText.h"
 #include "crane/load/IRiggingFields.h"
 #include "crane/load/RiggingDimensions.h"
 

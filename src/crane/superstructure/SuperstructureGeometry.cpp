@@ -1,6 +1,6 @@
 #include "crane/superstructure/SuperstructureGeometry.h"
 
-#include "app/DegreeMath.h"
+#include "core/DegreeMath.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "crane/superstructure/SuperstructureRecordWriter.h"
 
-#include "app/NumberText.h"
+#include "core/NumberText.h"
 #include "crane/core/CraneRecord.h"
 #include "crane/core/IFormFields.h"
 #include "crane/superstructure/cKranSuperstructureSuspension.h"

@@ -1,7 +1,7 @@
 #include "crane/superstructure/cKranSuperstructure.h"
 
 #include "app/ErrorLog.h"
-#include "app/cPropertyList.h"
+#include "core/cPropertyList.h"
 #include "crane/core/IFormFields.h"
 #include "crane/core/CraneRecord.h"
 #include "crane/superstructure/PartRecord.h"

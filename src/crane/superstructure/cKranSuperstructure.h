@@ -5,7 +5,7 @@
 // one of them in use (3); -1 until a record is read. Its values are the
 // "Superstructure." keys of the crane's property list; the object holds
 // only its parts.
-#include "app/cColor.h"
+#include "core/cColor.h"
 #include "crane/core/PartKeys.h"
 #include "crane/superstructure/SlewingLimits.h"
 #include "crane/superstructure/cKranSuperstructureCounterweight.h"

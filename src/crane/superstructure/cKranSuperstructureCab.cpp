@@ -1,6 +1,6 @@
 #include "crane/superstructure/cKranSuperstructureCab.h"
 
-#include "app/DegreeMath.h"
+#include "core/DegreeMath.h"
 #include "crane/core/CraneRecord.h"
 #include "crane/superstructure/SuperstructureGeometry.h"
 

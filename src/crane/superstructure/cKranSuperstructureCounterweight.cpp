@@ -1,6 +1,6 @@
 #include "crane/superstructure/cKranSuperstructureCounterweight.h"
 
-#include "app/NumberText.h"
+#include "core/NumberText.h"
 #include "crane/core/CraneRecord.h"
 #include "crane/superstructure/PartRecord.h"
 #include "crane/superstructure/SuperstructureGeometry.h"

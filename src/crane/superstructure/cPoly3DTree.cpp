@@ -1,6 +1,6 @@
 #include "crane/superstructure/cPoly3DTree.h"
 
-#include "app/DegreeMath.h"
+#include "core/DegreeMath.h"
 #include "platform/TCanvas.h"
 
 #include <algorithm>

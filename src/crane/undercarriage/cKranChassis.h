@@ -1,7 +1,7 @@
 #pragma once
 // The crane's chassis, a part group; its values are the "Chassis." keys of
 // the crane's property list, lengths in the unit of the crane database.
-#include "app/cColor.h"
+#include "core/cColor.h"
 #include "crane/core/PartKeys.h"
 #include "scene/cGroup.h"
 

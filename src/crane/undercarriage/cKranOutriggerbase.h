@@ -4,7 +4,7 @@
 // are handed on to the pads: type and diameter to all four, length, width,
 // height and colour only to pads that still hold the old common value.
 // Lengths are in the unit of the crane database the crane came from.
-#include "app/cColor.h"
+#include "core/cColor.h"
 #include "crane/core/PartKeys.h"
 #include "crane/undercarriage/cOutrigger.h"
 #include "crane/undercarriage/cOutriggerPad.h"

@@ -1,8 +1,8 @@
 #include "crane/undercarriage/cKranWheelChain.h"
 
-#include "app/NumberText.h"
+#include "core/NumberText.h"
 #include "app/cApp.h"
-#include "app/cPropertyList.h"
+#include "core/cPropertyList.h"
 #include "crane/core/CraneRecord.h"
 #include "crane/core/IFormFields.h"
 

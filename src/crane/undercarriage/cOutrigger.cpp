@@ -1,6 +1,6 @@
 #include "crane/undercarriage/cOutrigger.h"
 
-#include "app/NumberText.h"
+#include "core/NumberText.h"
 #include "crane/core/CraneRecord.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 // One of the four outrigger pads; its values are the keys
 // "Outriggerbase.Pads." + its name + "." + value name.
-#include "app/cColor.h"
+#include "core/cColor.h"
 #include "crane/core/PartKeys.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "platform/widgets/NumericKeyEventFilter.h"
 
-#include "app/NumericKeyFilter.h"
+#include "core/NumericKeyFilter.h"
 
 #include <QChildEvent>
 #include <QCoreApplication>

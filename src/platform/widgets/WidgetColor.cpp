@@ -1,6 +1,6 @@
 #include "platform/widgets/WidgetColor.h"
 
-#include "app/cColor.h"
+#include "core/cColor.h"
 
 #include <QWidget>
 

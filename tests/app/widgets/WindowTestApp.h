@@ -5,7 +5,7 @@
 // may change them. Message boxes are answered by `answer` and recorded.
 #include "app/AppTestSetup.h"
 #include "app/cApp.h"
-#include "app/cLanguage.h"
+#include "language/cLanguage.h"
 #include "app/widgets/Messages.h"
 #include "app/widgets/cSupporter.h"
 #include "platform/Beep.h"

@@ -5,7 +5,7 @@
 
 #include "app/AppTestSetup.h"
 #include "app/cApp.h"
-#include "app/cColor.h"
+#include "core/cColor.h"
 #include "app/cSkin.h"
 #include "app/widgets/Messages.h"
 #include "support/TestSupport.h"

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "app/ICommandDispatcher.h"
-#include "app/cLanguage.h"
-#include "app/cPropertyList.h"
-#include "app/widgets/LanguageTranslator.h"
+#include "language/cLanguage.h"
+#include "core/cPropertyList.h"
+#include "language/widgets/LanguageTranslator.h"
 #include "app/widgets/WindowTestApp.h"
 #include "app/widgets/frmSupporter.h"
 #include "platform/OpenUrl.h"

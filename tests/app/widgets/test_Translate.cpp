@@ -2,9 +2,9 @@
 // German, the language menu and the agreement text.
 #include <gtest/gtest.h>
 
-#include "app/cLanguage.h"
-#include "app/cPropertyList.h"
-#include "app/widgets/LanguageTranslator.h"
+#include "language/cLanguage.h"
+#include "core/cPropertyList.h"
+#include "language/widgets/LanguageTranslator.h"
 #include "support/TestSupport.h"
 
 #include <QAction>

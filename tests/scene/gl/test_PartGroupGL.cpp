@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/cPropertyList.h"
+#include "core/cPropertyList.h"
 #include "scene/GLSurfaceFormat.h"
 #include "scene/cGLEmitter.h"
 #include "scene/cGLParam.h"

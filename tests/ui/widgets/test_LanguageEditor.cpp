@@ -4,8 +4,8 @@
 // editor's link commands.
 #include <gtest/gtest.h>
 
-#include "app/TextCodec.h"
-#include "app/cLanguage.h"
+#include "core/TextCodec.h"
+#include "language/cLanguage.h"
 #include "app/widgets/WindowTestApp.h"
 #include "ui/frmLanguage.h"
 #include "ui/frmLanguageNew.h"

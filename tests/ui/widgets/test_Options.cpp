@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/cOptions.h"
-#include "app/cPropertyList.h"
+#include "core/cPropertyList.h"
 #include "app/widgets/WindowTestApp.h"
 #include "app/widgets/frmSupporter.h"
 #include "platform/widgets/CommonDialogs.h"

@@ -4,8 +4,8 @@
 // window, and files handed over wait for their windows.
 #include <gtest/gtest.h>
 
-#include "app/cLanguage.h"
-#include "app/cSqliteDB.h"
+#include "language/cLanguage.h"
+#include "db/cSqliteDB.h"
 #include "app/widgets/WindowTestApp.h"
 #include "ui/frmLanguage.h"
 #include "ui/frmMain.h"

@@ -1,7 +1,0 @@
-#pragma once
-#include "app/cSqliteDB.h"
-
-class QComboBox;
-
-// Replaces the combo box's items by the manufacturer names, ordered by name.
-void FillManufacturerList(QComboBox* combo, cSqliteDB& db);

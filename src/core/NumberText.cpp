@@ -1,0 +1,669 @@
+#include "core/NumberText.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+// Rounding rule of the formatters: a value is taken as the shortest decimal
+// text that reads back as the same double (1.2345 is "1.2345", not
+// 1.23449999999999993...), and that decimal text is rounded half away from
+// zero. So FormatFloat("0.00#", 1.2345) is "1.235" and FormatFloat("0.00",
+// 2.675) is "2.68", as a user reading the number expects.
+
+namespace {
+
+QChar g_decimalSeparator = QLatin1Char('.');
+
+constexpr int kGeneralDigits = 15;
+
+// The decimal digits of a finite magnitude: value = 0.d1d2...dn * 10^point,
+// no leading or trailing zeros (count 0 for zero).
+struct Decimal
+{
+    std::array<char, 32> digits{};
+    int count = 0;
+    int point = 0;
+};
+
+void StripTrailingZeros(Decimal& d)
+{
+    while (d.count > 0 && d.digits[static_cast<size_t>(d.count - 1)] == '0')
+        --d.count;
+    if (d.count == 0)
+        d.point = 0;  // zero has no integer digits
+}
+
+// Reads to_chars' scientific output "d.ddde+xx" into a Decimal.
+Decimal ParseScientific(const char* begin, const char* end)
+{
+    Decimal d;
+    const char* p = begin;
+    for (; p != end && *p != 'e'; ++p) {
+        if (*p != '.')
+            d.digits[static_cast<size_t>(d.count++)] = *p;
+    }
+    int exponent = 0;
+    if (p != end)
+        std::from_chars(p + (p[1] == '+' ? 2 : 1), end, exponent);
+    d.point = exponent + 1;
+    StripTrailingZeros(d);
+    return d;
+}
+
+Decimal ShortestDecimal(double magnitude)
+{
+    char buf[40];
+    const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+    return ParseScientific(buf, r.ptr);
+}
+
+// At most `significant` digits, correctly rounded from the binary value
+// and without trailing zeros. For normal numbers that is also the shortest
+// text when the shortest needs no more digits; subnormals carry fewer
+// digits of their own, and their shortest text is taken when it is short.
+Decimal GeneralDecimal(double magnitude, int significant)
+{
+    if (magnitude < std::numeric_limits<double>::min()) {
+        const Decimal d = ShortestDecimal(magnitude);
+        if (d.count <= significant)
+            return d;
+    }
+    char buf[40];
+    const auto r = std::to_chars(buf, buf + sizeof buf, magnitude,
+                                 std::chars_format::scientific, significant - 1);
+    return ParseScientific(buf, r.ptr);
+}
+
+// Rounds half away from zero so that `decimals` digits follow the point.
+void RoundDecimal(Decimal& d, int decimals)
+{
+    const int keep = d.point + decimals;
+    if (keep >= d.count)
+        return;
+    if (keep < 0) {
+        d.count = 0;
+        d.point = 0;
+        return;
+    }
+    const bool up = d.digits[static_cast<size_t>(keep)] >= '5';
+    d.count = keep;
+    if (up) {
+        int i = keep - 1;
+        while (i >= 0 && d.digits[static_cast<size_t>(i)] == '9')
+            --i;
+        if (i < 0) {
+            d.digits[0] = '1';
+            d.count = 1;
+            ++d.point;
+            return;
+        }
+        ++d.digits[static_cast<size_t>(i)];
+        d.count = i + 1;
+    }
+    StripTrailingZeros(d);
+}
+
+// Digit at a position counted from the first significant digit; zeros
+// outside the stored digits.
+char DigitAt(const Decimal& d, int index)
+{
+    return index >= 0 && index < d.count ? d.digits[static_cast<size_t>(index)] : '0';
+}
+
+// Writes straight into the storage of the result; the capacity given
+// must cover the longest text the caller can write.
+class TextBuffer
+{
+public:
+    explicit TextBuffer(qsizetype capacity)
+        : m_text(capacity, Qt::Uninitialized), m_data(reinterpret_cast<char16_t*>(m_text.data()))
+    {
+    }
+    void Add(char16_t c) { m_data[m_size++] = c; }
+    void Add(QChar c) { m_data[m_size++] = c.unicode(); }
+    void Add(const char* text)
+    {
+        for (; *text; ++text)
+            Add(static_cast<char16_t>(*text));
+    }
+    QString Take()
+    {
+        m_text.truncate(m_size);
+        return std::move(m_text);
+    }
+
+private:
+    QString m_text;
+    char16_t* m_data;
+    qsizetype m_size = 0;
+};
+
+const char* NonFiniteText(double value)
+{
+    if (std::isnan(value))
+        return "NAN";
+    return value > 0 ? "INF" : "-INF";
+}
+
+QString GeneralText(double value, QChar separator)
+{
+    if (!std::isfinite(value))
+        return QString::fromLatin1(NonFiniteText(value));
+    const Decimal d = GeneralDecimal(std::fabs(value), kGeneralDigits);
+    if (d.count == 0)
+        return QStringLiteral("0");
+    // Sign, 15 digits, point, and a three-place zero fill or "E-324".
+    TextBuffer out(24);
+    if (value < 0)
+        out.Add(u'-');
+    if (d.point > kGeneralDigits || d.point < -3) {
+        out.Add(static_cast<char16_t>(d.digits[0]));
+        if (d.count > 1) {
+            out.Add(separator);
+            for (int i = 1; i < d.count; ++i)
+                out.Add(static_cast<char16_t>(d.digits[static_cast<size_t>(i)]));
+        }
+        out.Add(u'E');
+        char exponent[8];
+        *std::to_chars(exponent, exponent + 7, d.point - 1).ptr = '\0';
+        out.Add(exponent);
+        return out.Take();
+    }
+    if (d.point <= 0)
+        out.Add(u'0');
+    for (int i = 0; i < d.point; ++i)
+        out.Add(static_cast<char16_t>(DigitAt(d, i)));
+    if (d.count > d.point) {
+        out.Add(separator);
+        for (int i = d.point; i < d.count; ++i)
+            out.Add(static_cast<char16_t>(DigitAt(d, i)));
+    }
+    return out.Take();
+}
+
+// ---- FormatFloat patterns -------------------------------------------------
+
+// Walks the quoted literal text of a pattern: "..." and '...'.
+class QuoteState
+{
+public:
+    enum Kind { Plain, Quote, Quoted };
+
+    Kind Classify(QChar c)
+    {
+        if (!m_quote.isNull()) {
+            if (c != m_quote)
+                return Quoted;
+            m_quote = QChar();
+            return Quote;
+        }
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            m_quote = c;
+            return Quote;
+        }
+        return Plain;
+    }
+
+private:
+    QChar m_quote;
+};
+
+// Up to three sections separated by ";" outside quotes: positive, negative, zero.
+struct Sections
+{
+    int begin[3] = {0, 0, 0};
+    int end[3] = {0, 0, 0};
+    int count = 0;
+};
+
+Sections SplitSections(const QString& pattern)
+{
+    Sections s;
+    const QChar* p = pattern.constData();
+    const int n = static_cast<int>(pattern.size());
+    QuoteState quotes;
+    int start = 0;
+    for (int i = 0; i < n && s.count < 2; ++i) {
+        if (quotes.Classify(p[i]) == QuoteState::Plain && p[i] == QLatin1Char(';')) {
+            s.begin[s.count] = start;
+            s.end[s.count] = i;
+            ++s.count;
+            start = i + 1;
+        }
+    }
+    s.begin[s.count] = start;
+    s.end[s.count] = n;
+    ++s.count;
+    return s;
+}
+
+// What a section asks for: placeholders before and after the point.
+struct Layout
+{
+    int intPlaces = 0;
+    int intMin = 0;     // digits from the first "0" before the point
+    int fracPlaces = 0;
+    int fracMin = 0;    // up to the last "0" after the point
+    bool grouping = false;
+};
+
+Layout ScanSection(const QChar* p, int begin, int end)
+{
+    Layout l;
+    bool afterPoint = false;
+    int firstZero = -1;
+    QuoteState quotes;
+    for (int i = begin; i < end; ++i) {
+        const QChar c = p[i];
+        if (quotes.Classify(c) != QuoteState::Plain)
+            continue;
+        if (c == QLatin1Char('0') || c == QLatin1Char('#')) {
+            if (afterPoint) {
+                ++l.fracPlaces;
+                if (c == QLatin1Char('0'))
+                    l.fracMin = l.fracPlaces;
+            } else {
+                if (c == QLatin1Char('0') && firstZero < 0)
+                    firstZero = l.intPlaces;
+                ++l.intPlaces;
+            }
+        } else if (c == QLatin1Char('.')) {
+            afterPoint = true;
+        } else if (c == QLatin1Char(',')) {
+            l.grouping = true;
+        }
+    }
+    if (firstZero >= 0)
+        l.intMin = l.intPlaces - firstZero;
+    return l;
+}
+
+struct Separators
+{
+    QChar decimal;
+    QChar thousands;
+};
+
+// Writes the number into one section: integer digits beyond the
+// placeholders go to the first one, literal text stays where it stands.
+class SectionWriter
+{
+public:
+    SectionWriter(const Decimal& d, const Layout& l, Separators seps)
+        : m_d(d), m_l(l), m_seps(seps)
+    {
+        m_intDigits = std::max(d.point, 0);
+        m_intShown = std::max(m_intDigits, l.intMin);
+        m_fracShown = std::max(l.fracMin, std::max(d.count - d.point, 0));
+    }
+
+    void Write(const QChar* p, int begin, int end, TextBuffer& out)
+    {
+        bool afterPoint = false;
+        int intPlace = 0;
+        int fracPlace = 0;
+        QuoteState quotes;
+        for (int i = begin; i < end; ++i) {
+            const QChar c = p[i];
+            const QuoteState::Kind kind = quotes.Classify(c);
+            if (kind == QuoteState::Quoted) {
+                out.Add(c);
+            } else if (kind == QuoteState::Quote) {
+                continue;
+            } else if (c == QLatin1Char('0') || c == QLatin1Char('#')) {
+                if (afterPoint) {
+                    if (fracPlace < m_fracShown)
+                        out.Add(static_cast<char16_t>(DigitAt(m_d, m_d.point + fracPlace)));
+                    ++fracPlace;
+                } else {
+                    WriteIntegerPlace(intPlace++, out);
+                }
+            } else if (c == QLatin1Char('.')) {
+                if (!afterPoint) {
+                    afterPoint = true;
+                    if (m_l.intPlaces == 0)
+                        WriteIntegerDigits(m_intShown - 1, 0, out);
+                    if (m_fracShown > 0)
+                        out.Add(m_seps.decimal);
+                }
+            } else if (c != QLatin1Char(',')) {
+                out.Add(c);
+            }
+        }
+    }
+
+private:
+    // Placeholder `place` stands for the digit `intPlaces - 1 - place`
+    // positions left of the point; the first takes all higher digits too.
+    void WriteIntegerPlace(int place, TextBuffer& out)
+    {
+        const int position = m_l.intPlaces - 1 - place;
+        if (place == 0)
+            WriteIntegerDigits(m_intShown - 1, position, out);
+        else if (position < m_intShown)
+            WriteIntegerDigits(position, position, out);
+    }
+
+    void WriteIntegerDigits(int fromPosition, int toPosition, TextBuffer& out)
+    {
+        for (int pos = fromPosition; pos >= toPosition; --pos) {
+            out.Add(static_cast<char16_t>(DigitAt(m_d, m_intDigits - 1 - pos)));
+            if (m_l.grouping && pos > 0 && pos % 3 == 0)
+                out.Add(m_seps.thousands);
+        }
+    }
+
+    const Decimal& m_d;
+    const Layout& m_l;
+    Separators m_seps;
+    int m_intDigits = 0;
+    int m_intShown = 0;
+    int m_fracShown = 0;
+};
+
+// The analysis of the few patterns in use, kept per thread.
+struct Pattern
+{
+    QString text;
+    Sections sections;
+    Layout layouts[3];
+};
+
+const Pattern& AnalysedPattern(const QString& text)
+{
+    constexpr int kCached = 4;
+    thread_local Pattern cache[kCached];
+    thread_local int next = 0;
+    for (const Pattern& p : cache) {
+        if (!p.text.isNull() && p.text == text)
+            return p;
+    }
+    Pattern& p = cache[next];
+    next = (next + 1) % kCached;
+    p.text = text;
+    p.sections = SplitSections(text);
+    for (int i = 0; i < p.sections.count; ++i)
+        p.layouts[i] = ScanSection(text.constData(), p.sections.begin[i], p.sections.end[i]);
+    return p;
+}
+
+// The section a value is written with: the negative one for a negative
+// value when there is one, the zero one for a value that rounds to zero.
+int ChooseSection(const Pattern& pattern, double value, const Decimal& exact, Decimal& rounded)
+{
+    const Sections& s = pattern.sections;
+    const auto usable = [&](int i) { return s.count > i && s.end[i] > s.begin[i]; };
+    int section = value < 0 && usable(1) ? 1 : 0;
+    rounded = exact;
+    RoundDecimal(rounded, pattern.layouts[section].fracPlaces);
+    if (rounded.count == 0 && section == 1) {
+        section = 0;
+        rounded = exact;
+        RoundDecimal(rounded, pattern.layouts[0].fracPlaces);
+    }
+    if (rounded.count == 0 && usable(2))
+        section = 2;
+    return section;
+}
+
+QString FormatWith(const QString& text, double value, Separators seps)
+{
+    if (text.isEmpty())
+        return GeneralText(value, seps.decimal);
+    if (!std::isfinite(value))
+        return QString::fromLatin1(NonFiniteText(value));
+    const Pattern& pattern = AnalysedPattern(text);
+    Decimal d;
+    const int section = ChooseSection(pattern, value, ShortestDecimal(std::fabs(value)), d);
+    const Layout& layout = pattern.layouts[section];
+    const int begin = pattern.sections.begin[section];
+    const int end = pattern.sections.end[section];
+
+    const int intShown = std::max(d.point, layout.intMin);
+    TextBuffer out(end - begin + intShown + intShown / 3 + 2);
+    // The sign is part of the first section only, and never of a zero.
+    if (section == 0 && value < 0 && d.count > 0)
+        out.Add(u'-');
+    SectionWriter(d, layout, seps).Write(text.constData(), begin, end, out);
+    return out.Take();
+}
+
+QChar ThousandsFor(QChar decimal)
+{
+    return decimal == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+}
+
+// Leading and trailing spaces and control characters.
+QStringView TrimmedView(const QString& text)
+{
+    const QChar* p = text.constData();
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && p[begin].unicode() <= 32)
+        ++begin;
+    while (end > begin && p[end - 1].unicode() <= 32)
+        --end;
+    return QStringView(p + begin, end - begin);
+}
+
+bool IsDigit(QChar c)
+{
+    return c.unicode() >= '0' && c.unicode() <= '9';
+}
+
+// Copies a number of the form [sign] digits [point digits] [e [sign] digits]
+// into `out` with "." as its point; "." and `separator` are both points.
+// False for anything else.
+bool NormaliseNumber(QStringView text, QChar separator, std::string& out)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    out.clear();
+    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+        if (text[i] == QLatin1Char('-'))
+            out.push_back('-');
+        ++i;
+    }
+    int digits = 0;
+    bool point = false;
+    for (; i < n; ++i) {
+        const QChar c = text[i];
+        if (IsDigit(c)) {
+            out.push_back(static_cast<char>(c.unicode()));
+            ++digits;
+        } else if ((c == QLatin1Char('.') || c == separator) && !point) {
+            out.push_back('.');
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0)
+        return false;
+    if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
+        out.push_back('e');
+        ++i;
+        if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+            out.push_back(static_cast<char>(text[i++].unicode()));
+        int expDigits = 0;
+        for (; i < n && IsDigit(text[i]); ++i, ++expDigits)
+            out.push_back(static_cast<char>(text[i].unicode()));
+        if (expDigits == 0)
+            return false;
+    }
+    return i == n;
+}
+
+// A number too large or too small for a double saturates: the largest
+// double keeps its sign, a tiny one becomes zero.
+double OutOfRange(const std::string& number)
+{
+    const bool negative = !number.empty() && number[0] == '-';
+    size_t i = negative ? 1 : 0;
+    long long magnitude = 0;  // decimal position of the first significant digit
+    bool seenDigit = false;
+    bool afterPoint = false;
+    for (; i < number.size() && number[i] != 'e'; ++i) {
+        if (number[i] == '.') {
+            afterPoint = true;
+            continue;
+        }
+        if (!seenDigit && number[i] == '0') {
+            if (afterPoint)
+                --magnitude;
+            continue;
+        }
+        seenDigit = true;
+        if (!afterPoint)
+            ++magnitude;
+    }
+    if (i < number.size()) {
+        long long exponent = 0;
+        const auto r = std::from_chars(number.data() + i + 1 + (number[i + 1] == '+'),
+                                       number.data() + number.size(), exponent);
+        if (r.ec == std::errc::result_out_of_range)
+            exponent = number[i + 1] == '-' ? -100000 : 100000;
+        magnitude += exponent;
+    }
+    const double result = magnitude > 0 ? std::numeric_limits<double>::max() : 0.0;
+    return negative ? -result : result;
+}
+
+} // namespace
+
+QChar DecimalSeparator() { return g_decimalSeparator; }
+void SetDecimalSeparator(QChar separator) { g_decimalSeparator = separator; }
+
+void InitDecimalSeparatorFromLocale()
+{
+    const QString sep = QLocale::system().decimalPoint();
+    g_decimalSeparator = sep.isEmpty() ? QLatin1Char('.') : sep.at(0);
+}
+
+QString FormatFloat(const QString& pattern, double value)
+{
+    return FormatWith(pattern, value, {g_decimalSeparator, ThousandsFor(g_decimalSeparator)});
+}
+
+QString FloatToStr(double value)
+{
+    return GeneralText(value, g_decimalSeparator);
+}
+
+// Non-finite values are written as "NAN", "INF" and "-INF" for people to see;
+// they are not numbers of the storage form and read back as 0, so a NaN
+// never enters the model from text.
+double StrToFloatLocale(const QString& text)
+{
+    const QStringView trimmed = TrimmedView(text);
+    if (trimmed.isEmpty())
+        return 0.0;
+    thread_local std::string number;
+    if (!NormaliseNumber(trimmed, g_decimalSeparator, number))
+        return 0.0;
+    double value = 0.0;
+    const auto r = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (r.ec == std::errc::result_out_of_range)
+        return OutOfRange(number);
+    return r.ec == std::errc() ? value : 0.0;
+}
+
+QString FloatToStrDot(double value)
+{
+    return GeneralText(value, QLatin1Char('.'));
+}
+
+QString FormatFloatDot(const QString& pattern, double value)
+{
+    return FormatWith(pattern, value, {QLatin1Char('.'), QLatin1Char(',')});
+}
+
+QString DecimalSeparatorToDot(const QString& text)
+{
+    if (g_decimalSeparator == QLatin1Char('.'))
+        return text;
+    QString result = text;
+    return result.replace(g_decimalSeparator, QLatin1Char('.'));
+}
+
+QString DotToDecimalSeparator(const QString& text)
+{
+    QString result = TrimmedView(text).toString();
+    if (g_decimalSeparator != QLatin1Char('.'))
+        result.replace(QLatin1Char('.'), g_decimalSeparator);
+    return result;
+}
+
+QString FormatFloatFromDB(const QString& pattern, const QString& text)
+{
+    return FormatFloat(pattern, StrToFloatLocale(text));
+}
+
+bool IsNumeric(const QString& text)
+{
+    const QStringView trimmed = TrimmedView(text);
+    if (trimmed.isEmpty())
+        return false;
+    for (qsizetype i = 0; i < trimmed.size(); ++i) {
+        const QChar c = trimmed[i];
+        const bool passes = IsDigit(c) || c == g_decimalSeparator || (c == QLatin1Char('-') && i == 0);
+        if (!passes)
+            return false;
+    }
+    return true;
+}
+
+namespace velmarond {
+
+int StrToIntDef(const QString& text, int defaultValue)
+{
+    const QStringView trimmed = TrimmedView(text);
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < trimmed.size() && (trimmed[i] == QLatin1Char('+') || trimmed[i] == QLatin1Char('-'))) {
+        negative = trimmed[i] == QLatin1Char('-');
+        ++i;
+    }
+    if (i == trimmed.size())
+        return defaultValue;
+    std::int64_t value = 0;
+    for (; i < trimmed.size(); ++i) {
+        if (!IsDigit(trimmed[i]))
+            return defaultValue;
+        value = value * 10 + (trimmed[i].unicode() - '0');
+        if (value > std::int64_t(std::numeric_limits<int>::max()) + 1)
+            return defaultValue;
+    }
+    if (negative)
+        value = -value;
+    if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
+        return defaultValue;
+    return static_cast<int>(value);
+}
+
+} // namespace velmarond
+
+namespace velmarond {
+
+bool TryStrToFloatLocale(const QString& text, double& value)
+{
+    const bool hasDigit = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    if (!hasDigit || !IsNumeric(text) || text.count(DecimalSeparator()) > 1)
+        return false;
+    value = StrToFloatLocale(text);
+    return true;
+}
+
+double StrToFloatDef(const QString& text, double fallback)
+{
+    double value = 0;
+    return TryStrToFloatLocale(text, value) ? value : fallback;
+}
+
+} // namespace velmarond

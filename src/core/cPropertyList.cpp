@@ -1,0 +1,242 @@
+#include "core/cPropertyList.h"
+
+#include "core/NumberText.h"
+#include "platform/SafeSave.h"
+
+#include <QFile>
+
+#include <cstring>
+
+namespace {
+
+const char* const kTypeNames[] = {"string", "double", "integer", "bool", "color"};
+
+bool HasName(const pugi::xml_node& node, const char* name)
+{
+    return node.type() == pugi::node_element && std::strcmp(node.name(), name) == 0;
+}
+
+QString ElementText(const pugi::xml_node& node)
+{
+    return QString::fromUtf8(node.text().get());
+}
+
+// The element text of an entry as the item format writes it.
+QString ItemText(const cProperty& p)
+{
+    switch (p.type) {
+    case cProperty::TypeString:
+        return p.text;
+    case cProperty::TypeDouble:
+        return FloatToStrDot(p.AsDouble());
+    case cProperty::TypeInteger:
+    case cProperty::TypeBool:
+        return QString::number(p.AsInteger());
+    case cProperty::TypeColor:
+        return p.color.ToString();
+    default:
+        return QString();
+    }
+}
+
+class ByteArrayWriter : public pugi::xml_writer
+{
+public:
+    void write(const void* data, size_t size) override
+    {
+        bytes.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
+    }
+    QByteArray bytes;
+};
+
+} // namespace
+
+cPropertyList::cPropertyList() = default;
+
+cPropertyList::~cPropertyList() = default;
+
+bool cPropertyList::Has(const QString& key) const { return m_items.contains(key); }
+
+cProperty cPropertyList::GetProperty(const QString& key)
+{
+    // Inserting the missing key keeps what readers of the crane model rely
+    // on: a key once read is saved with the list.
+    return m_items[key];
+}
+
+void cPropertyList::SetProperty(const QString& key, const cProperty& property)
+{
+    m_items[key] = property;
+}
+
+void cPropertyList::SetString(const QString& key, const QString& text)
+{
+    m_items[key].SetString(text);
+}
+
+void cPropertyList::SetDouble(const QString& key, double value)
+{
+    m_items[key].SetDouble(value);
+}
+
+void cPropertyList::SetInteger(const QString& key, int value)
+{
+    m_items[key].SetInteger(value);
+}
+
+void cPropertyList::SetColor(const QString& key, TColor color)
+{
+    m_items[key].SetColor(cColor(color));
+}
+
+void cPropertyList::SetColor(const QString& key, const cColor& color)
+{
+    m_items[key].SetColor(color);
+}
+
+QString cPropertyList::GetString(const QString& key, const QString& defaultValue) const
+{
+    const cProperty* p = Find(key);
+    return p ? p->text : defaultValue;
+}
+
+double cPropertyList::GetDouble(const QString& key, double defaultValue) const
+{
+    const cProperty* p = Find(key);
+    return p ? p->AsDouble() : defaultValue;
+}
+
+int cPropertyList::GetInteger(const QString& key, int defaultValue) const
+{
+    const cProperty* p = Find(key);
+    return p ? p->AsInteger() : defaultValue;
+}
+
+bool cPropertyList::GetBool(const QString& key, bool defaultValue) const
+{
+    const cProperty* p = Find(key);
+    return p ? p->AsBool() : defaultValue;
+}
+
+cColor cPropertyList::GetColor(const QString& key, const cColor& defaultValue) const
+{
+    const cProperty* p = Find(key);
+    return p ? p->GetColor() : defaultValue;
+}
+
+const cProperty* cPropertyList::Find(const QString& key) const
+{
+    const auto it = m_items.find(key);
+    return it == m_items.end() ? nullptr : &it->second;
+}
+
+void cPropertyList::Remove(const QString& key) { m_items.erase(key); }
+
+void cPropertyList::Clear() { m_items.clear(); }
+
+int cPropertyList::Count() const { return static_cast<int>(m_items.size()); }
+
+QStringList cPropertyList::Keys() const
+{
+    QStringList keys;
+    keys.reserve(static_cast<qsizetype>(m_items.size()));
+    for (const auto& [key, property] : m_items)
+        keys << key;
+    return keys;
+}
+
+void cPropertyList::WriteItems(pugi::xml_node parent) const
+{
+    for (const auto& [key, p] : m_items) {
+        pugi::xml_node item = parent.append_child("item");
+        item.append_attribute("name") = key.toUtf8().constData();
+        if (p.type < cProperty::TypeString || p.type > cProperty::TypeColor)
+            continue;
+        item.append_attribute("type") = kTypeNames[p.type];
+        item.text() = ItemText(p).toUtf8().constData();
+    }
+}
+
+int cPropertyList::ReadItems(pugi::xml_node parent)
+{
+    int bad = 0;
+    for (pugi::xml_node item = parent.first_child(); item; item = item.next_sibling()) {
+        if (!HasName(item, "item"))
+            continue;
+        const pugi::xml_attribute typeAttr = item.attribute("type");
+        if (!typeAttr)
+            continue;
+        const pugi::xml_attribute nameAttr = item.attribute("name");
+        const QString key = nameAttr ? QString::fromUtf8(nameAttr.value()) : QString();
+        const char* type = typeAttr.value();
+        if (std::strcmp(type, "string") == 0) {
+            SetString(key, ElementText(item));
+        } else if (std::strcmp(type, "double") == 0) {
+            SetDouble(key, StrToFloatLocale(ElementText(item)));
+        } else if (std::strcmp(type, "integer") == 0 || std::strcmp(type, "bool") == 0) {
+            SetInteger(key, velmarond::StrToIntDef(ElementText(item), 0));
+        } else if (std::strcmp(type, "color") == 0) {
+            // A bad colour costs that item only, never the rest of the file.
+            TColor color = 0;
+            if (cColor::TryFromString(ElementText(item), color))
+                SetColor(key, color);
+            else
+                ++bad;
+        }
+    }
+    return bad;
+}
+
+bool cPropertyList::SaveToFile(const QString& fileName, QString* errorText) const
+{
+    pugi::xml_document doc;
+    pugi::xml_node decl = doc.append_child(pugi::node_declaration);
+    decl.append_attribute("version") = "1.0";
+    decl.append_attribute("encoding") = "UTF-8";
+    pugi::xml_node property = doc.append_child("VelmarondSetup").append_child("property");
+    WriteItems(property);
+    ByteArrayWriter writer;
+    doc.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
+    return velmarond::SafeSaveFile(fileName, writer.bytes, errorText);
+}
+
+bool cPropertyList::LoadFromFile(const QString& fileName)
+{
+    m_badItems = 0;
+    m_loadFailed = false;
+    QFile file(fileName);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_loadFailed = true;
+        return false;
+    }
+    const QByteArray data = file.readAll();
+    if (data.isEmpty() && file.error() == QFileDevice::NoError)
+        return true;  // an empty file holds no settings to lose
+    pugi::xml_document doc;
+    // pugixml keeps a partial tree on error: such a file is not read at all.
+    const pugi::xml_parse_result parsed = doc.load_buffer(data.constData(), static_cast<size_t>(data.size()));
+    if (!parsed || file.error() != QFileDevice::NoError) {
+        m_loadFailed = true;
+        return false;
+    }
+    const pugi::xml_node root = doc.document_element();
+    for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling()) {
+        if (HasName(child, "property"))
+            m_badItems += ReadItems(child);
+    }
+    return true;
+}
+
+bool cPropertyList::LoadFailed() const { return m_loadFailed; }
+
+int cPropertyList::BadItemCount() const { return m_badItems; }
+
+void cPropertyList::Assign(const cPropertyList& source)
+{
+    pugi::xml_document doc;
+    pugi::xml_node element = doc.append_child("Property");
+    source.WriteItems(element);
+    ReadItems(element);
+}

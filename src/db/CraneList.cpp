@@ -1,0 +1,167 @@
+#include "db/CraneList.h"
+
+#include "app/CommandLinks.h"
+#include "db/CraneQueries.h"
+#include "app/Folders.h"
+#include "core/NumberText.h"
+#include "crane/core/cKran.h"
+
+#include <QHash>
+
+namespace velmarond {
+
+namespace {
+
+constexpr int kImageAllCranes = 17;
+constexpr int kImageFleet = 34;
+constexpr int kImageFolder = 38;
+constexpr int kImageFolderOpen = 39;
+constexpr int kNoSourceImage = 10;
+
+const QString kCraneColumns = QStringLiteral(
+    "kran.idhersteller, kran.seriennr, kran.quelltyp, kran.quelle, kran.krantyp, kran.bezeichnung,"
+    " kran.tragfaehigkeit, kran.auslegerlaenge");
+const QString kOrder = QStringLiteral(" ORDER BY kran.tragfaehigkeit, kran.bezeichnung, kran.auslegerlaenge;");
+
+CraneTreeNode Node(CraneNodeData data, const QString& key, const QString& text, int image, int selected)
+{
+    CraneTreeNode node;
+    node.data = data;
+    node.textKey = key;
+    node.text = text;
+    node.image = image;
+    node.selectedImage = selected;
+    return node;
+}
+
+void AddFolders(std::vector<CraneTreeNode>& into, const std::vector<FleetFolder>& folders)
+{
+    for (const FleetFolder& folder : folders) {
+        into.push_back(Node({1, folder.id}, QString(), folder.text, kImageFolder, kImageFolderOpen));
+        AddFolders(into.back().children, folder.children);
+    }
+}
+
+sqlite_result QueryNode(cSqliteDB& db, const CraneNodeData& node)
+{
+    if (node.kind == 1)
+        return db.Query(QStringLiteral("SELECT kran.id AS kranid, fuhrpark.id AS fuhrparkid, fuhrpark.kennzeichen,"
+                                       " fuhrpark.werknummer, fuhrpark.idkran, ")
+                            + kCraneColumns
+                            + QStringLiteral(" FROM fuhrpark JOIN kran ON fuhrpark.idkran = kran.id"
+                                             " WHERE fuhrpark.idfleettree = ?")
+                            + kOrder,
+                        {node.id});
+    const QString select = QStringLiteral("SELECT kran.id AS kranid, ") + kCraneColumns + QStringLiteral(" FROM kran");
+    if (node.id == -1)
+        return db.Query(select + kOrder);
+    return db.Query(select + QStringLiteral(" WHERE kran.idhersteller = ?") + kOrder, {node.id});
+}
+
+int Sign(int value) { return (value > 0) - (value < 0); }
+
+} // namespace
+
+std::vector<CraneTreeNode> ReadCraneTree(cSqliteDB& db)
+{
+    std::vector<CraneTreeNode> roots;
+    roots.push_back(Node({0, -1}, QStringLiteral("word.allobjects"), QString(), kImageAllCranes, kImageAllCranes));
+    roots.push_back(Node({1, -1}, QStringLiteral("word.favorite"), QString(), kImageFleet, kImageFleet));
+    AddFolders(roots.back().children, ReadFleetTree(db, -1));
+    roots.push_back(Node({0, -1}, QStringLiteral("word.manufacturer"), QString(), kImageFolder, kImageFolderOpen));
+    for (const sqlite_fields& row : db.Query(QStringLiteral("SELECT id, name FROM hersteller ORDER BY name;"))) {
+        roots.back().children.push_back(Node({0, StrToIntDef(row.value(u"id"), -1)}, QString(), row.value(u"name"),
+                                             kImageFolder, kImageFolderOpen));
+    }
+    return roots;
+}
+
+std::vector<CraneListRow> ReadCraneListRows(cSqliteDB& db, const CraneNodeData& node)
+{
+    std::vector<CraneListRow> rows;
+    QHash<int, QString> manufacturers;
+    for (const sqlite_fields& fields : QueryNode(db, node)) {
+        const int manufacturerId = StrToIntDef(fields.value(u"idhersteller"), -1);
+        auto known = manufacturers.find(manufacturerId);
+        if (known == manufacturers.end())
+            known = manufacturers.insert(manufacturerId, GetManufacturerName(db, manufacturerId));
+        CraneListRow row;
+        row << fields.value(u"kranid") << known.value() << fields.value(u"krantyp") << fields.value(u"bezeichnung")
+            << FormatFloatFromDB(QStringLiteral("0.0##"), fields.value(u"tragfaehigkeit"))
+            << FormatFloatFromDB(QStringLiteral("0.0##"), fields.value(u"auslegerlaenge"))
+            << fields.value(u"quelltyp") << fields.value(u"quelle") << fields.value(u"seriennr")
+            << fields.value(u"kennzeichen") << fields.value(u"fuhrparkid");
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+bool CraneRowMatches(const CraneListRow& row, const QString& filter)
+{
+    if (filter.isEmpty())
+        return true;
+    const QString wanted = filter.toLower();
+    return row.value(ColManufacturer).toLower().contains(wanted) || row.value(ColDesignation).toLower().contains(wanted)
+        || row.value(ColCapacity).contains(wanted);
+}
+
+std::vector<CraneListRow> FilterCraneRows(const std::vector<CraneListRow>& rows, const QString& filter)
+{
+    std::vector<CraneListRow> kept;
+    for (const CraneListRow& row : rows) {
+        if (CraneRowMatches(row, filter))
+            kept.push_back(row);
+    }
+    return kept;
+}
+
+std::vector<CraneListRow> SearchCraneRowsByLoad(cSqliteDB& db, const std::vector<CraneListRow>& rows,
+                                                const QString& load, const QString& radius,
+                                                const LoadSearchStep& step)
+{
+    std::vector<CraneListRow> listed;
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        const CraneListRow& row = rows[i];
+        const bool lifts = cKran::CanLiftAtRadius(db, StrToIntDef(row.value(ColCraneId), -1), load, radius);
+        if (lifts)
+            listed.push_back(row);
+        if (step && !step(i, lifts ? &row : nullptr))
+            break;
+    }
+    return listed;
+}
+
+int CompareCraneListCells(int column, const QString& a, const QString& b)
+{
+    if (column > 0) {
+        double x = 0;
+        double y = 0;
+        const bool aNumber = TryStrToFloatLocale(a, x);
+        const bool bNumber = TryStrToFloatLocale(b, y);
+        if (aNumber && bNumber)
+            return (x > y) - (x < y);
+        if (aNumber != bNumber)
+            return aNumber ? -1 : 1;
+    }
+    return Sign(QString::localeAwareCompare(a, b));
+}
+
+int CraneTypeImageIndex(const QString& cell)
+{
+    return StrToIntDef(cell, -1);
+}
+
+int SourceTypeImageIndex(const QString& cell)
+{
+    return StrToIntDef(cell, kNoSourceImage);
+}
+
+QString CranePictureFolder(const QString& databaseFolder, const QString& manufacturer, const QString& designation)
+{
+    const QString data = databaseFolder + QStringLiteral("Data");
+    const QString folder = data + QLatin1Char('/') + MakeValidFileName(manufacturer) + QLatin1Char('/')
+        + MakeValidFileName(designation);
+    return IsInsideFolder(folder, data) ? folder : QString();
+}
+
+} // namespace velmarond

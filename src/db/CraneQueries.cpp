@@ -1,0 +1,202 @@
+#include "db/CraneQueries.h"
+
+#include "core/NumberText.h"
+
+#include <QSet>
+
+namespace {
+
+using velmarond::StrToIntDef;
+
+// Splits like a line list does: a separator at the very end opens no
+// further, empty line.
+QStringList SplitLines(const QString& text, QChar separator)
+{
+    QStringList lines = text.split(separator);
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QString NormaliseLineBreaks(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+int FirstInteger(const sqlite_result& rows, QAnyStringView column)
+{
+    return rows.empty() ? -1 : StrToIntDef(rows.front().value(column), -1);
+}
+
+QString FormatChoice(const QString& value, const QString& format)
+{
+    if (format.isEmpty())
+        return value;
+    if (format == QLatin1String("Decimal"))
+        return DotToDecimalSeparator(value);
+    return FormatFloatFromDB(format, value);
+}
+
+int DefaultChoice(const QStringList& lines, const QString& column)
+{
+    if (lines.isEmpty())
+        return -1;
+    // Mode 6 is rarely the one wanted first when another mode is offered.
+    if (column == QLatin1String("betriebsart") && lines.first() == QLatin1String("6") && lines.size() >= 2)
+        return 1;
+    return 0;
+}
+
+std::vector<int> ChildFolders(cSqliteDB& db, int parentId)
+{
+    std::vector<int> ids;
+    for (const sqlite_fields& row : db.Query(QStringLiteral("SELECT id FROM fleettree WHERE idparent=?;"), {parentId})) {
+        const int id = StrToIntDef(row.value(u"id"), -1);
+        if (id != -1)
+            ids.push_back(id);
+    }
+    return ids;
+}
+
+std::vector<velmarond::FleetFolder> ReadFleetLevel(cSqliteDB& db, int parentId, QSet<int>& seen)
+{
+    std::vector<velmarond::FleetFolder> folders;
+    const sqlite_result rows =
+        db.Query(QStringLiteral("SELECT id, text FROM fleettree WHERE idparent=? ORDER BY text;"), {parentId});
+    for (const sqlite_fields& row : rows) {
+        velmarond::FleetFolder folder;
+        folder.id = StrToIntDef(row.value(u"id"), -1);
+        folder.text = row.value(u"text");
+        if (folder.id != -1) {
+            if (seen.contains(folder.id))
+                continue;
+            seen.insert(folder.id);
+            folder.children = ReadFleetLevel(db, folder.id, seen);
+        }
+        folders.push_back(std::move(folder));
+    }
+    return folders;
+}
+
+} // namespace
+
+namespace velmarond {
+
+QStringList ManufacturerNames(cSqliteDB& db)
+{
+    QStringList names;
+    for (const sqlite_fields& row : db.Query(QStringLiteral("SELECT id, name FROM hersteller ORDER BY name;")))
+        names << row.value(u"name");
+    return names;
+}
+
+std::vector<FleetFolder> ReadFleetTree(cSqliteDB& db, int parentId)
+{
+    QSet<int> seen{parentId};
+    return ReadFleetLevel(db, parentId, seen);
+}
+
+} // namespace velmarond
+
+QString GetOtherValue(const QString& text, const QString& key, bool formatted)
+{
+    QString lines = text;
+    lines.replace(QLatin1Char(';'), QLatin1Char('\n'));
+    for (const QString& line : SplitLines(NormaliseLineBreaks(lines), QLatin1Char('\n'))) {
+        const QStringList parts = SplitLines(line, QLatin1Char('='));
+        if (parts.size() >= 2 && parts.at(0) == key)
+            return formatted ? FormatFloatFromDB(QStringLiteral("0.0##"), parts.at(1)) : parts.at(1);
+    }
+    return {};
+}
+
+QString GetDatabaseDataVersion(cSqliteDB& db)
+{
+    const sqlite_result rows = db.Query(QStringLiteral("SELECT field, wert FROM programm WHERE field='dbdataversion';"));
+    return rows.empty() ? QStringLiteral("-1") : rows.front().value(u"wert");
+}
+
+int GetMaxLoadTableId(cSqliteDB& db, int craneId)
+{
+    return FirstInteger(db.Query(QStringLiteral("SELECT max(id) AS id FROM kranlast WHERE idkran=?;"), {craneId}), u"id");
+}
+
+int GetMaxFleetTreeId(cSqliteDB& db, int parentId)
+{
+    return FirstInteger(db.Query(QStringLiteral("SELECT max(id) AS id FROM fleettree WHERE idparent=?;"), {parentId}),
+                        u"id");
+}
+
+int GetMaxCraneId(cSqliteDB& db)
+{
+    return FirstInteger(db.Query(QStringLiteral("SELECT max(id) AS id FROM kran;")), u"id");
+}
+
+int GetMaxFleetId(cSqliteDB& db)
+{
+    return FirstInteger(db.Query(QStringLiteral("SELECT max(id) AS id FROM fuhrpark;")), u"id");
+}
+
+int GetFleetIdOfCrane(cSqliteDB& db, int craneId)
+{
+    return FirstInteger(db.Query(QStringLiteral("SELECT id FROM fuhrpark WHERE idkran=?;"), {craneId}), u"id");
+}
+
+bool FleetEntryExists(cSqliteDB& db, int fleetId, int craneId)
+{
+    return !db.Query(QStringLiteral("SELECT id, idkran FROM fuhrpark WHERE id=? AND idkran=?;"), {fleetId, craneId})
+                .empty();
+}
+
+int GetManufacturerId(cSqliteDB& db, const QString& name)
+{
+    const sqlite_result rows = db.Query(QStringLiteral("SELECT id FROM hersteller WHERE name=?;"), {name});
+    return rows.empty() ? -1 : StrToIntDef(rows.back().value(u"id"), -1);
+}
+
+QString GetManufacturerName(cSqliteDB& db, int id)
+{
+    const sqlite_result rows = db.Query(QStringLiteral("SELECT name FROM hersteller WHERE id=?;"), {id});
+    return rows.empty() ? QString() : rows.back().value(u"name");
+}
+
+void FillComboItemFromQuery(cSqliteDB& db, velmarond::ComboChoices& item, const QString& sql,
+                            const cSqliteDB::Values& values, const QString& column, const QString& format)
+{
+    const bool hadChoice = item.selected != -1;
+    const QString remembered = item.text;
+    item.lines.clear();
+    for (const sqlite_fields& row : db.Query(sql, values))
+        item.lines << FormatChoice(row.value(column), format);
+    const int kept = hadChoice ? int(item.lines.indexOf(remembered)) : -1;
+    item.selected = kept >= 0 ? kept : DefaultChoice(item.lines, column);
+    item.text = item.selected >= 0 ? item.lines.at(item.selected) : QString();
+}
+
+bool DeleteFleetFolder(cSqliteDB& db, int folderId)
+{
+    if (folderId == -1)
+        return false;
+    return db.Transaction([&] {
+        // Breadth first with a guard against revisits; deleting in reverse
+        // order then removes the deepest folders first.
+        std::vector<int> order{folderId};
+        QSet<int> seen{folderId};
+        for (size_t i = 0; i < order.size(); ++i) {
+            for (const int child : ChildFolders(db, order[i])) {
+                if (!seen.contains(child)) {
+                    seen.insert(child);
+                    order.push_back(child);
+                }
+            }
+        }
+        for (auto it = order.rbegin(); it != order.rend(); ++it) {
+            if (!db.Exec(QStringLiteral("DELETE FROM fuhrpark WHERE idfleettree=?;"), {*it})
+                || !db.Exec(QStringLiteral("DELETE FROM fleettree WHERE id=?;"), {*it}))
+                return false;
+        }
+        return true;
+    });
+}

@@ -1,0 +1,361 @@
+#include "db/cSqliteDB.h"
+
+#include "app/ErrorLog.h"
+#include "core/NumberText.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+namespace {
+
+const QString kNoDatabase = QStringLiteral("no open database");
+constexpr qsizetype kBlockTextLimit = qsizetype(1) << 30;
+
+QString Utf8(const char* text) { return QString::fromUtf8(text ? text : ""); }
+
+// Appends one value to the statement's block. Most values are ASCII
+// (numbers, codes), which skip the decoder.
+void AppendValue(QString& text, const char* data, int size, QStringDecoder& decoder)
+{
+    const qsizetype used = text.size();
+    if (text.capacity() < used + size)
+        text.reserve(std::max<qsizetype>(2 * text.capacity(), used + size));
+    text.resize(used + size);
+    char16_t* const out = reinterpret_cast<char16_t*>(text.data()) + used;
+    int i = 0;
+    while (i < size && static_cast<unsigned char>(data[i]) < 0x80) {
+        out[i] = char16_t(static_cast<unsigned char>(data[i]));
+        ++i;
+    }
+    if (i < size) {
+        const QChar* end = decoder.appendToBuffer(reinterpret_cast<QChar*>(out) + i, QByteArrayView(data + i, size - i));
+        text.truncate(end - text.constData());
+    }
+}
+
+sqlite_fields ReadRow(sqlite3_stmt* statement, const std::shared_ptr<velmarond::SqliteBlock>& block,
+                      QStringDecoder& decoder)
+{
+    const int count = int(block->names.size());
+    const int first = int(block->ends.size());
+    const int begin = int(block->text.size());
+    for (int i = 0; i < count; ++i) {
+        // Text first, then its length: the order SQLite asks for.
+        const char* data = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
+        const int size = sqlite3_column_bytes(statement, i);
+        if (data && size > 0)
+            AppendValue(block->text, data, size, decoder);
+        block->ends.push_back(int(block->text.size()));
+    }
+    return sqlite_fields(block, first, begin);
+}
+
+std::shared_ptr<velmarond::SqliteBlock> NewBlock(sqlite3_stmt* statement)
+{
+    auto block = std::make_shared<velmarond::SqliteBlock>();
+    const int count = sqlite3_column_count(statement);
+    block->names.reserve(count);
+    for (int i = 0; i < count; ++i)
+        block->names.append(Utf8(sqlite3_column_name(statement, i)));
+    return block;
+}
+
+} // namespace
+
+cSqliteDB::cSqliteDB() = default;
+
+cSqliteDB::~cSqliteDB() { Close(); }
+
+bool cSqliteDB::Open(const QString& fileName)
+{
+    Close();
+    m_error.clear();
+    m_integrityFailed = false;
+    if (fileName == QLatin1String(":memory:"))
+        return OpenConnection(QByteArrayLiteral(":memory:"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+
+    // Opening never creates: a missing crane database must not turn into an
+    // empty one that later looks like a database without cranes.
+    const QFileInfo info(fileName);
+    m_readOnly = false;
+    m_openFailed = true;
+    if (!info.isFile()) {
+        m_error = QStringLiteral("no such file");
+        WriteErrorLog(QStringLiteral("Can't open database file ") + fileName + QStringLiteral(": ") + m_error);
+        return false;
+    }
+    // The permission bit, not an access check: as root every file is
+    // writable, and a write-protected crane database must stay untouched.
+    m_readOnly = !info.permission(QFileDevice::WriteOwner);
+    if (m_readOnly)
+        WriteErrorLog(QStringLiteral("Filename ") + fileName + QStringLiteral(" is readonly!"));
+    if (!OpenConnection(QFile::encodeName(fileName), m_readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE)
+        || !CheckIntegrity(fileName)) {
+        WriteErrorLog(QStringLiteral("Can't open database file ") + fileName + QStringLiteral(": ") + m_error);
+        Close();
+        return false;
+    }
+    m_openFailed = false;
+    return true;
+}
+
+bool cSqliteDB::Create(const QString& fileName)
+{
+    Close();
+    m_error.clear();
+    m_integrityFailed = false;
+    m_readOnly = false;
+    m_openFailed = true;
+    if (QFileInfo::exists(fileName))
+        m_error = QStringLiteral("file exists");
+    else if (OpenConnection(QFile::encodeName(fileName), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE))
+        m_openFailed = false;
+    if (m_openFailed)
+        WriteErrorLog(QStringLiteral("Can't create database file ") + fileName + QStringLiteral(": ") + m_error);
+    return !m_openFailed;
+}
+
+void cSqliteDB::Close()
+{
+    if (!m_db)
+        return;
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+    ++m_openCount;
+}
+
+quint64 cSqliteDB::StateStamp() const
+{
+    const quint64 changes = m_db ? static_cast<quint64>(sqlite3_total_changes64(m_db)) : 0;
+    return (m_openCount << 40) ^ changes;
+}
+
+bool cSqliteDB::OpenConnection(const QByteArray& name, int flags)
+{
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(name.constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        m_error = db ? Utf8(sqlite3_errmsg(db)) : Utf8(sqlite3_errstr(rc));
+        sqlite3_close_v2(db);
+        return false;
+    }
+    m_db = db;
+    ApplyDefensiveSettings();
+    return true;
+}
+
+void cSqliteDB::ApplyDefensiveSettings()
+{
+    // A database file is outside input: no schema tricks, no functions run
+    // from views or triggers the file brings along.
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+}
+
+bool cSqliteDB::CheckIntegrity(const QString& fileName)
+{
+    // quick_check reads every page but skips the index cross-check, which
+    // keeps it affordable at every start. A file that is no database at all
+    // fails here already.
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(m_db, "PRAGMA quick_check;", -1, &statement, nullptr) != SQLITE_OK) {
+        m_error = Utf8(sqlite3_errmsg(m_db));
+        return false;
+    }
+    QStringList findings;
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
+        findings << Utf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    if (rc != SQLITE_DONE)
+        m_error = Utf8(sqlite3_errmsg(m_db));
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE)
+        return false;
+    if (findings != QStringList{QStringLiteral("ok")}) {
+        m_integrityFailed = true;
+        WriteErrorLog(QStringLiteral("Filename ") + fileName + QStringLiteral(" failed the integrity check: ")
+                      + findings.join(QStringLiteral("; ")));
+    }
+    return true;
+}
+
+sqlite_result cSqliteDB::Query(const QString& sql)
+{
+    sqlite_result rows;
+    Run(sql, nullptr, &rows, LogStyle::Statement);
+    return rows;
+}
+
+sqlite_result cSqliteDB::Query(const QString& sql, const Values& values)
+{
+    sqlite_result rows;
+    Run(sql, &values, &rows, LogStyle::Statement);
+    return rows;
+}
+
+bool cSqliteDB::Exec(const QString& sql) { return Run(sql, nullptr, nullptr, LogStyle::StatementAndMessage); }
+
+bool cSqliteDB::Exec(const QString& sql, const Values& values)
+{
+    return Run(sql, &values, nullptr, LogStyle::StatementAndMessage);
+}
+
+int cSqliteDB::Count(const QString& table)
+{
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!identifier.match(table).hasMatch()) {
+        m_error = QStringLiteral("not a table name");
+        WriteErrorLog(QStringLiteral("Count: not a table name: ") + table);
+        return 0;
+    }
+    const sqlite_result rows = Query(QStringLiteral("SELECT count(*) AS anz FROM ") + table + QStringLiteral(";"));
+    return rows.empty() ? 0 : velmarond::StrToIntDef(rows.front().value(u"anz"), 0);
+}
+
+bool cSqliteDB::Transaction(const std::function<bool()>& work)
+{
+    if (!m_db) {
+        m_error = kNoDatabase;
+        return false;
+    }
+    const int failuresBefore = m_failures;
+    if (!sqlite3_get_autocommit(m_db))
+        return work() && m_failures == failuresBefore;
+    if (!Exec(QStringLiteral("BEGIN;")))
+        return false;
+    if (work() && m_failures == failuresBefore && Exec(QStringLiteral("COMMIT;")))
+        return true;
+    const QString error = m_error;
+    if (!sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "ROLLBACK;", nullptr, nullptr, nullptr);
+    m_error = error.isEmpty() ? QStringLiteral("transaction rolled back") : error;
+    return false;
+}
+
+bool cSqliteDB::Run(const QString& sql, const Values* values, sqlite_result* rows, LogStyle style)
+{
+    m_error.clear();
+    if (!m_db) {
+        m_error = kNoDatabase;
+        return false;
+    }
+    // A text that opens a transaction and fails half-way must not leave it
+    // open: every later write would land in it and be lost at close.
+    const bool ownTransaction = sqlite3_get_autocommit(m_db) != 0;
+    const QByteArray utf8 = sql.toUtf8();
+    const char* tail = utf8.constData();
+    const char* const end = tail + utf8.size();
+    size_t next = 0;
+    while (tail < end) {
+        sqlite3_stmt* statement = nullptr;
+        const char* rest = end;
+        if (sqlite3_prepare_v2(m_db, tail, int(end - tail), &statement, &rest) != SQLITE_OK) {
+            Fail(sql, Utf8(sqlite3_errmsg(m_db)), style, ownTransaction);
+            return false;
+        }
+        tail = rest;
+        if (!statement)
+            continue; // only blanks or a comment were left
+        bool ok = !values || BindValues(statement, *values, next);
+        if (ok && values && next < values->size() && !HasStatement(rest, end)) {
+            m_error = QStringLiteral("more values than placeholders");
+            ok = false;
+        }
+        ok = ok && StepStatement(statement, rows);
+        sqlite3_finalize(statement);
+        if (!ok) {
+            Fail(sql, m_error, style, ownTransaction);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Left-over values must find a later statement; when none follows, the
+// current one does not run at all.
+bool cSqliteDB::HasStatement(const char* tail, const char* end)
+{
+    while (tail < end) {
+        sqlite3_stmt* statement = nullptr;
+        const char* rest = end;
+        if (sqlite3_prepare_v2(m_db, tail, int(end - tail), &statement, &rest) != SQLITE_OK)
+            return true; // it fails on its own turn
+        sqlite3_finalize(statement);
+        if (statement)
+            return true;
+        tail = rest;
+    }
+    return false;
+}
+
+bool cSqliteDB::BindValues(sqlite3_stmt* statement, const Values& values, size_t& next)
+{
+    const int count = sqlite3_bind_parameter_count(statement);
+    for (int i = 1; i <= count; ++i, ++next) {
+        if (next >= values.size()) {
+            m_error = QStringLiteral("fewer values than placeholders");
+            return false;
+        }
+        const velmarond::SqlValue& value = values[next];
+        int rc = SQLITE_OK;
+        switch (value.kind()) {
+        case velmarond::SqlValue::Kind::Null:
+            rc = sqlite3_bind_null(statement, i);
+            break;
+        case velmarond::SqlValue::Kind::Text: {
+            const QByteArray text = value.text().toUtf8();
+            rc = sqlite3_bind_text64(statement, i, text.constData(), sqlite3_uint64(text.size()), SQLITE_TRANSIENT,
+                                     SQLITE_UTF8);
+            break;
+        }
+        case velmarond::SqlValue::Kind::Integer:
+            rc = sqlite3_bind_int64(statement, i, value.integer());
+            break;
+        case velmarond::SqlValue::Kind::Real:
+            rc = sqlite3_bind_double(statement, i, value.real());
+            break;
+        }
+        if (rc != SQLITE_OK) {
+            m_error = Utf8(sqlite3_errmsg(m_db));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool cSqliteDB::StepStatement(sqlite3_stmt* statement, sqlite_result* rows)
+{
+    std::shared_ptr<velmarond::SqliteBlock> block;
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    for (;;) {
+        const int rc = sqlite3_step(statement);
+        if (rc == SQLITE_DONE)
+            return true;
+        if (rc != SQLITE_ROW) {
+            m_error = Utf8(sqlite3_errmsg(m_db));
+            return false;
+        }
+        if (!rows)
+            continue;
+        // Offsets into a block are ints: a huge result spreads over blocks.
+        if (!block || block->text.size() > kBlockTextLimit)
+            block = NewBlock(statement);
+        rows->push_back(ReadRow(statement, block, decoder));
+    }
+}
+
+void cSqliteDB::Fail(const QString& sql, const QString& message, LogStyle style, bool ownTransaction)
+{
+    m_error = message;
+    ++m_failures;
+    WriteErrorLog(style == LogStyle::Statement ? sql : sql + message);
+    if (ownTransaction && !sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "ROLLBACK;", nullptr, nullptr, nullptr);
+}

@@ -1,0 +1,229 @@
+#include "language/cLanguage.h"
+
+#include "app/Folders.h"
+#include "core/TextCodec.h"
+#include "core/cPropertyList.h"
+#include "language/cRtfReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString kLanguageKey = QStringLiteral("app.language");
+const QString kLanguagePathKey = QStringLiteral("app.path.language");
+const QString kDisplayNameKey = QStringLiteral("_language");
+const QString kRedirectStart = QStringLiteral("[=");
+const QString kRedirectEnd = QStringLiteral("=]");
+// A longer chain is taken for a circle the visited list missed.
+constexpr int kMaxRedirections = 32;
+
+QString FoldKey(const QString& key) { return key.toCaseFolded(); }
+
+// The key a redirection names, or an empty text when the text is none.
+QString RedirectionTarget(const QString& text)
+{
+    if (!text.startsWith(kRedirectStart))
+        return QString();
+    const qsizetype end = text.indexOf(kRedirectEnd, kRedirectStart.size());
+    if (end < 0 || end != text.size() - kRedirectEnd.size())
+        return QString();
+    return text.mid(kRedirectStart.size(), end - kRedirectStart.size());
+}
+
+} // namespace
+
+bool cLanguage::Table::Load(const QString& fileName)
+{
+    lines.clear();
+    values.clear();
+    firstLine.clear();
+    QString text;
+    if (!velmarond::ReadTextFile(fileName, text))
+        return false;
+    lines = velmarond::SplitTextLines(text);
+    values.reserve(lines.size());
+    firstLine.reserve(lines.size());
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq <= 0) {
+            values << QString();
+            continue;
+        }
+        values << line.mid(eq + 1);
+        const QString folded = FoldKey(line.left(eq));
+        if (!firstLine.contains(folded))
+            firstLine.insert(folded, i);
+    }
+    return true;
+}
+
+int cLanguage::Table::IndexOf(const QString& key) const
+{
+    return firstLine.value(FoldKey(key), -1);
+}
+
+QString cLanguage::Table::Value(const QString& key) const
+{
+    const int i = IndexOf(key);
+    return i < 0 ? QString() : values.at(i);
+}
+
+cLanguage::cLanguage(cPropertyList* config, const QString& languageFolder, const QString& systemCode)
+    : m_config(config), m_folder(languageFolder)
+{
+    SetLanguagePath(languageFolder);
+    if (!QFileInfo(languageFolder).isDir()) {
+        m_errorText = QStringLiteral("Language path not exists! ") + languageFolder;
+        m_loaded = false;
+        return;
+    }
+    QStringList files;
+    FindFiles(languageFolder, QStringLiteral("lang"), files);
+    for (const QString& file : files) {
+        TLanguage language;
+        language.FileName = file;
+        language.Code = QFileInfo(file).completeBaseName();
+        Table table;
+        table.Load(languageFolder + file);
+        language.DisplayName = table.Value(kDisplayNameKey);
+        m_languages.push_back(language);
+    }
+    if (ChooseByCode(GetLanguageName()) || ChooseByCode(systemCode))
+        return;
+    m_errorText = QStringLiteral("Found no language files in folder ") + languageFolder;
+    m_loaded = false;
+}
+
+cLanguage::~cLanguage()
+{
+    SetLanguageName(m_current.Code);
+}
+
+bool cLanguage::ChooseByCode(const QString& code)
+{
+    bool matched = false;
+    for (const TLanguage& language : m_languages) {
+        if (language.Code == code) {
+            matched = true;
+            SetLanguage(language.DisplayName);
+        }
+    }
+    return matched;
+}
+
+bool cLanguage::SetLanguage(const QString& displayName)
+{
+    m_table = Table();
+    bool loaded = false;
+    for (const TLanguage& language : m_languages) {
+        if (language.DisplayName != displayName)
+            continue;
+        m_current = language;
+        const QString file = m_folder + language.FileName;
+        if (QFileInfo::exists(file) && m_table.Load(file))
+            loaded = true;
+    }
+    if (!loaded) {
+        m_table = Table();
+        m_errorText = QStringLiteral("Language '") + displayName + QStringLiteral("' not found!");
+        return false;
+    }
+    m_errorText.clear();
+    return true;
+}
+
+QString cLanguage::GetText(const QString& key) const
+{
+    QStringList chain;
+    return Resolve(key, chain);
+}
+
+QString cLanguage::Resolve(const QString& key, QStringList& chain) const
+{
+    const QString text = m_table.Value(key);
+    const QString target = RedirectionTarget(text);
+    if (target.isEmpty())
+        return text;
+    const QString folded = FoldKey(key);
+    if (chain.contains(folded) || chain.size() >= kMaxRedirections)
+        return QString();
+    chain << folded;
+    return Resolve(target, chain);
+}
+
+int cLanguage::GetHelpContext(const QString& key) const
+{
+    return m_table.IndexOf(key);
+}
+
+QString cLanguage::GetKeyName(int index) const
+{
+    if (index < 0 || index >= m_table.lines.size())
+        return QString();
+    const QString& line = m_table.lines.at(index);
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    return eq < 0 ? QString() : line.left(eq);
+}
+
+QString cLanguage::GetLanguageName() const
+{
+    return m_config ? m_config->GetString(kLanguageKey) : QString();
+}
+
+void cLanguage::SetLanguageName(const QString& code)
+{
+    if (m_config)
+        m_config->SetString(kLanguageKey, code);
+}
+
+QString cLanguage::GetLanguagePath() const
+{
+    return m_config ? m_config->GetString(kLanguagePathKey) : QString();
+}
+
+void cLanguage::SetLanguagePath(const QString& path)
+{
+    if (m_config)
+        m_config->SetString(kLanguagePathKey, path);
+}
+
+QString cLanguage::GetFlagFile(const TLanguage& language) const
+{
+    const QString file = m_folder + language.Code + QStringLiteral(".png");
+    return QFileInfo::exists(file) ? file : QString();
+}
+
+QString cLanguage::GetEulaHtml() const
+{
+    for (const QString& code : {m_current.Code, QStringLiteral("en")}) {
+        QFile file(m_folder + code + QStringLiteral(".rtf"));
+        if (!code.isEmpty() && file.open(QIODevice::ReadOnly))
+            return cRtfReader::ToHtml(file.readAll());
+    }
+    return QStringLiteral("<p>EULA file not found!</p>");
+}
+
+QString cLanguage::LanguageCodeFor(QLocale::Language language)
+{
+    switch (language) {
+    case QLocale::German:
+        return QStringLiteral("de");
+    case QLocale::Spanish:
+        return QStringLiteral("es");
+    default:
+        return QStringLiteral("en");
+    }
+}
+
+QString cLanguage::SystemLanguageCode()
+{
+    return LanguageCodeFor(QLocale::system().language());
+}
+
+void cLanguage::AddLanguage(const TLanguage& language)
+{
+    m_languages.push_back(language);
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The language tables: every text a user sees comes from the table of the
+// current language by key. Windows translate themselves through the widget
+// side (app/widgets/LanguageTranslator.h); this class only knows the tables.
+#include "language/TLanguage.h"
+
+#include <QHash>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class cPropertyList;
+
+class cLanguage
+{
+public:
+    // config is not owned. languageFolder ends with "/". systemCode stands
+    // for the user's language when the configuration names none.
+    cLanguage(cPropertyList* config, const QString& languageFolder,
+              const QString& systemCode = SystemLanguageCode());
+    // Stores the current code under "app.language".
+    ~cLanguage();
+    cLanguage(const cLanguage&) = delete;
+    cLanguage& operator=(const cLanguage&) = delete;
+
+    // False when the folder is missing or no table fits; the program ends then.
+    bool IsLoaded() const { return m_loaded; }
+    // The fixed English text of the last failure (start-up or SetLanguage);
+    // the caller shows it. Empty after success.
+    QString GetErrorText() const { return m_errorText; }
+
+    // Redirections "[=other.key=]" resolved; empty for a missing key and for
+    // a chain of redirections that runs in a circle.
+    QString GetText(const QString& key) const;
+    // Zero-based line of the key in the current table (every line counts); -1
+    // when missing.
+    int GetHelpContext(const QString& key) const;
+    // The key of a table line; empty for an index outside the table.
+    QString GetKeyName(int index) const;
+    int LineCount() const { return static_cast<int>(m_table.lines.size()); }
+
+    // Loads every table with that display name, later ones winning. False,
+    // with an empty table, when none could be loaded.
+    bool SetLanguage(const QString& displayName);
+    TLanguage GetCurrentLanguage() const { return m_current; }
+    const std::vector<TLanguage>& GetLanguages() const { return m_languages; }
+    // A language the editor has just created joins the list (and with it the
+    // language menu) at once; its table file is written when the editor saves.
+    void AddLanguage(const TLanguage& language);
+
+    QString GetLanguageName() const;             // "app.language"
+    void SetLanguageName(const QString& code);
+    QString GetLanguagePath() const;             // "app.path.language"
+    void SetLanguagePath(const QString& path);
+
+    // The flag picture of a language; empty when it has none.
+    QString GetFlagFile(const TLanguage& language) const;
+    // The end-user agreement of the current language ("en" when it has none)
+    // as rich text.
+    QString GetEulaHtml() const;
+
+    // "de" for German, "es" for Spanish, "en" for every other language.
+    static QString LanguageCodeFor(QLocale::Language language);
+    static QString SystemLanguageCode();
+
+private:
+    struct Table
+    {
+        QStringList lines;
+        QStringList values;           // per line; empty for lines without "="
+        QHash<QString, int> firstLine;  // case-folded key -> first line
+        bool Load(const QString& fileName);
+        int IndexOf(const QString& key) const;
+        QString Value(const QString& key) const;
+    };
+
+    bool ChooseByCode(const QString& code);
+    QString Resolve(const QString& key, QStringList& chain) const;
+
+    cPropertyList* m_config;
+    QString m_folder;
+    Table m_table;
+    TLanguage m_current;
+    bool m_loaded = true;
+    std::vector<TLanguage> m_languages;
+    QString m_errorText;
+};

@@ -1,0 +1,181 @@
+#include "language/widgets/LanguageTranslator.h"
+
+#include "language/cLanguage.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QHash>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace velmarond {
+
+namespace {
+
+constexpr char kLanguageEntryProperty[] = "languageEntry";
+constexpr int kFlagSize = 16;
+
+QString Hint(const cLanguage& language, const QString& key)
+{
+    return language.GetText(key + QStringLiteral(".hint"));
+}
+
+void SetHelpContext(QObject* object, const cLanguage& language, const QString& key)
+{
+    object->setProperty(kHelpContextProperty, language.GetHelpContext(key));
+}
+
+// The tab widget that shows page as one of its tabs, or null.
+QTabWidget* TabWidgetOf(QWidget* page)
+{
+    auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget());
+    return stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+}
+
+bool TranslateTabPage(const cLanguage& language, QWidget* page, const QString& key)
+{
+    QTabWidget* tabs = TabWidgetOf(page);
+    const int index = tabs ? tabs->indexOf(page) : -1;
+    if (index < 0)
+        return false;
+    tabs->setTabText(index, language.GetText(key));
+    return true;
+}
+
+void TranslateButton(const cLanguage& language, QAbstractButton* button, const QString& key)
+{
+    button->setText(language.GetText(key));
+    button->setToolTip(Hint(language, key));
+    if (qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button))
+        SetHelpContext(button, language, key);
+}
+
+// Flags are scaled once per run and language.
+QIcon FlagIcon(const cLanguage& language, const TLanguage& entry)
+{
+    static QHash<QString, QIcon> cache;
+    const QString file = language.GetFlagFile(entry);
+    if (file.isEmpty())
+        return QIcon();
+    auto it = cache.find(file);
+    if (it == cache.end()) {
+        const QPixmap flag = QPixmap(file).scaled(kFlagSize, kFlagSize, Qt::IgnoreAspectRatio,
+                                                  Qt::SmoothTransformation);
+        it = cache.insert(file, flag.isNull() ? QIcon() : QIcon(flag));
+    }
+    return it.value();
+}
+
+} // namespace
+
+void SetLanguageKey(QObject* object, const QString& key)
+{
+    object->setProperty(kLanguageKeyProperty, key);
+}
+
+QString LanguageKeyOf(const QObject* object)
+{
+    return object->property(kLanguageKeyProperty).toString();
+}
+
+int HelpContextOf(const QObject* object)
+{
+    const QVariant value = object->property(kHelpContextProperty);
+    return value.isValid() ? value.toInt() : -1;
+}
+
+void Translate(const cLanguage& language, QAction* action, const QString& key)
+{
+    action->setText(language.GetText(key));
+    action->setToolTip(Hint(language, key));
+    SetHelpContext(action, language, key);
+}
+
+void Translate(const cLanguage& language, QMenu* menu, const QString& key)
+{
+    menu->setTitle(language.GetText(key));
+    menu->setToolTip(Hint(language, key));
+    SetHelpContext(menu, language, key);
+    SetHelpContext(menu->menuAction(), language, key);
+}
+
+void Translate(const cLanguage& language, QWidget* widget, const QString& key)
+{
+    if (auto* menu = qobject_cast<QMenu*>(widget)) {
+        Translate(language, menu, key);
+    } else if (widget->isWindow()) {
+        widget->setWindowTitle(language.GetText(key));
+        SetHelpContext(widget, language, key);
+    } else if (TranslateTabPage(language, widget, key)) {
+        return;
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        TranslateButton(language, button, key);
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(language.GetText(key));
+        label->setToolTip(Hint(language, key));
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        group->setTitle(language.GetText(key));
+        group->setToolTip(Hint(language, key));
+    }
+}
+
+void TranslateTree(const cLanguage& language, QWidget* root)
+{
+    const QString rootKey = LanguageKeyOf(root);
+    if (!rootKey.isEmpty())
+        Translate(language, root, rootKey);
+    const QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        const QString key = LanguageKeyOf(widget);
+        if (!key.isEmpty())
+            Translate(language, widget, key);
+    }
+    const QList<QAction*> actions = root->findChildren<QAction*>();
+    for (QAction* action : actions) {
+        const QString key = LanguageKeyOf(action);
+        if (!key.isEmpty())
+            Translate(language, action, key);
+    }
+}
+
+void FillLanguageMenu(const cLanguage& language, QMenu* menu,
+                      const std::function<void(const QString& displayName)>& chosen)
+{
+    const QList<QAction*> existing = menu->actions();
+    for (QAction* action : existing) {
+        if (action->property(kLanguageEntryProperty).toBool())
+            delete action;
+    }
+    const QString currentCode = language.GetCurrentLanguage().Code;
+    QAction* before = menu->actions().value(0);
+    for (const TLanguage& entry : language.GetLanguages()) {
+        if (entry.DisplayName.isEmpty())
+            continue;
+        auto* action = new QAction(FlagIcon(language, entry), entry.DisplayName, menu);
+        action->setProperty(kLanguageEntryProperty, true);
+        const QString name = entry.DisplayName;
+        QObject::connect(action, &QAction::triggered, menu, [chosen, name]() {
+            if (chosen)
+                chosen(name);
+        });
+        menu->insertAction(before, action);
+        if (entry.Code == currentCode)
+            menu->setIcon(action->icon());
+    }
+}
+
+void LoadEula(const cLanguage& language, QTextEdit* target)
+{
+    target->clear();
+    target->setHtml(language.GetEulaHtml());
+}
+
+} // namespace velmarond

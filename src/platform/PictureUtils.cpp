@@ -1,0 +1,55 @@
+#include "platform/PictureUtils.h"
+
+#include "core/DegreeMath.h"
+#include "platform/TCanvas.h"
+
+#include <QImageReader>
+
+using velmarond::TruncToInt;
+
+void PrintBitmapStretched(TCanvas& canvas, int x, int y, int width, int height, const QImage& bitmap)
+{
+    canvas.StretchDraw(TRect(x, y, x + width, y + height), bitmap);
+}
+
+void DrawGraphicRect(TCanvas& canvas, int x1, int y1, int x2, int y2, const QImage& bitmap)
+{
+    PrintBitmapStretched(canvas, x1, y1, x2 - x1, y2 - y1, bitmap);
+}
+
+void StretchDrawProportional(TCanvas& canvas, const TRect& rect, const QImage& picture)
+{
+    if (picture.isNull())
+        return;
+    canvas.StretchDraw(velmarond::ProportionalRect(rect, picture.width(), picture.height()), picture);
+}
+
+namespace velmarond {
+
+bool ReadPicture(QIODevice* device, QImage& image)
+{
+    image = QImage();
+    if (!device)
+        return false;
+    QImageReader reader(device);
+    return reader.read(&image) && !image.isNull();
+}
+
+TRect ProportionalRect(const TRect& rect, int pictureWidth, int pictureHeight)
+{
+    const int w = rect.Width();
+    const int h = rect.Height();
+    if (w <= 0 || h <= 0 || pictureWidth <= 0 || pictureHeight <= 0)
+        return TRect(rect.Left, rect.Top, rect.Left, rect.Top);
+    const double pictureRatio = static_cast<double>(pictureHeight) / pictureWidth;
+    if (pictureRatio > static_cast<double>(h) / w) {
+        const double centre = rect.Left + w / 2;
+        const double half = h / pictureRatio / 2;
+        return TRect(TruncToInt(centre - half), rect.Top, TruncToInt(centre + half), rect.Bottom);
+    }
+    const double centre = rect.Top + h / 2;
+    const double half = w * pictureRatio / 2;
+    return TRect(rect.Left, TruncToInt(centre - half), rect.Right, TruncToInt(centre + half));
+}
+
+} // namespace velmarond

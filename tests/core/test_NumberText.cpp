@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include "core/NumberText.h"
+#include "support/TestSupport.h"
+
+#include <cmath>
+#include <limits>
+#include <random>
+
+using testsupport::ScopedDecimalSeparator;
+
+// Readable failures; internal linkage, found by argument-dependent lookup.
+static void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+// Runs each test of the fixture under "." and under "," as display separator.
+class NumberTextBoth : public ::testing::TestWithParam<QChar>
+{
+protected:
+    NumberTextBoth() : m_sep(GetParam()) {}
+    QChar Sep() const { return GetParam(); }
+    // Display text of a storage text.
+    QString Shown(const char* storage) const
+    {
+        return QString::fromLatin1(storage).replace(QLatin1Char('.'), Sep());
+    }
+
+private:
+    ScopedDecimalSeparator m_sep;
+};
+
+INSTANTIATE_TEST_SUITE_P(Separators, NumberTextBoth,
+                         ::testing::Values(QChar(u'.'), QChar(u',')),
+                         [](const auto& info) { return info.param == u'.' ? "Dot" : "Comma"; });
+
+struct FormatCase
+{
+    const char* pattern;
+    double value;
+    const char* storage;
+};
+
+TEST_P(NumberTextBoth, FormatPatterns)
+{
+    const FormatCase cases[] = {
+        {"0.00#", 1.2345, "1.235"},  // the decimal value 1.2345, not its binary neighbour
+        {"0.00#", 1.2346, "1.235"},
+        {"0.00#", 1.5, "1.50"},
+        {"0.00", 2.675, "2.68"},
+        {"0.00", 1.005, "1.01"},
+        {"0.00", -2.675, "-2.68"},
+        {"0.00", -0.001, "0.00"},  // no sign on a zero
+        {"0.000", 0.0, "0.000"},
+        {"0.000", 12.3456789, "12.346"},
+        {"0.000", 0.0005, "0.001"},
+        {"0.0#", 2.5, "2.5"},
+        {"0.0#", 2.0, "2.0"},
+        {"0.0#", 2.999, "3.0"},
+        {"0.0##", 0.125, "0.125"},
+        {"0.0##", 10.1, "10.1"},
+        {"0.00", 9.999, "10.00"},
+        {"0.00", 123456789.125, "123456789.13"},
+        {"0", 0.5, "1"},
+        {"0", -0.5, "-1"},
+        {"#.##", 0.5, ".5"},
+        {"#.##", 0.0, ""},
+        {"000", 7.0, "007"},
+        {"0.00", 1e20, "100000000000000000000.00"},
+        {"0.00", 1e-20, "0.00"},
+        {"0.00 m", 3.14159, "3.14 m"},
+        {"'Radius: '0.0' m'", 12.25, "Radius: 12.3 m"},
+        {"\"#\"0.0", 1.25, "#1.3"},
+        {"00-00", 1234.0, "12-34"},
+        {"#,##0.00", 1234567.891, "1,234,567.89"},
+        {"0.00;(0.00)", -5.5, "(5.50)"},
+        {"0.00;(0.00);'zero'", 0.0001, "zero"},
+        {"0.00;(0.00);'zero'", 1.0, "1.00"},
+    };
+    for (const FormatCase& c : cases) {
+        const QString pattern = QString::fromLatin1(c.pattern);
+        EXPECT_EQ(FormatFloatDot(pattern, c.value), QString::fromLatin1(c.storage))
+            << c.pattern << " " << c.value;
+        QString shown = FormatFloat(pattern, c.value);
+        if (Sep() == QLatin1Char(','))  // the display form swaps point and grouping
+            shown.replace(QLatin1Char(','), QLatin1Char('#')).replace(QLatin1Char('.'), QLatin1Char(','))
+                .replace(QLatin1Char('#'), QLatin1Char('.'));
+        if (QByteArray(c.pattern).contains('\'') || QByteArray(c.pattern).contains('"'))
+            continue;  // literal text is not swapped
+        EXPECT_EQ(shown, QString::fromLatin1(c.storage)) << c.pattern << " " << c.value;
+    }
+}
+
+TEST_P(NumberTextBoth, FormatLiteralKeepsItsText)
+{
+    EXPECT_EQ(FormatFloat(QStringLiteral("0.0' kN.m'"), 2.25), Shown("2.3") + QStringLiteral(" kN.m"));
+}
+
+TEST_P(NumberTextBoth, NonFiniteAndEmptyPattern)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(FormatFloatDot(QStringLiteral("0.00"), std::nan("")), QStringLiteral("NAN"));
+    EXPECT_EQ(FormatFloatDot(QStringLiteral("0.00"), -inf), QStringLiteral("-INF"));
+    EXPECT_EQ(FloatToStrDot(inf), QStringLiteral("INF"));
+    EXPECT_EQ(FormatFloat(QString(), 2.5), Shown("2.5"));
+}
+
+struct GeneralCase
+{
+    double value;
+    const char* storage;
+};
+
+TEST_P(NumberTextBoth, FloatToStrGeneralFormat)
+{
+    const GeneralCase cases[] = {
+        {2.5, "2.5"},
+        {3.0, "3"},
+        {0.0, "0"},
+        {-0.0, "0"},
+        {-12.75, "-12.75"},
+        {0.1 + 0.2, "0.3"},  // 15 significant digits
+        {1.0 / 3.0, "0.333333333333333"},
+        {123456789012345.0, "123456789012345"},
+        {1234567890123456.0, "1.23456789012346E15"},
+        {1e15, "1E15"},
+        {0.0001, "0.0001"},
+        {0.00001, "1E-5"},
+        {-1.5e-7, "-1.5E-7"},
+        {1e300, "1E300"},
+        {std::numeric_limits<double>::denorm_min(), "5E-324"},  // shortest is exact enough here
+    };
+    for (const GeneralCase& c : cases) {
+        EXPECT_EQ(FloatToStrDot(c.value), QString::fromLatin1(c.storage)) << c.value;
+        EXPECT_EQ(FloatToStr(c.value), Shown(c.storage)) << c.value;
+    }
+}
+
+struct ParseCase
+{
+    const char* text;
+    double dotResult;    // "." as display separator
+    double commaResult;  // "," as display separator
+};
+
+TEST_P(NumberTextBoth, StrToFloatLocale)
+{
+    const ParseCase cases[] = {
+        {"", 0, 0},
+        {"   ", 0, 0},
+        {"abc", 0, 0},
+        {"  12.5 \t", 12.5, 12.5},
+        {"1.5", 1.5, 1.5},
+        {"1,5", 0, 1.5},
+        {"1,234.5", 0, 0},  // becomes two separators
+        {"1.2.3", 0, 0},
+        {"-7", -7, -7},
+        {"+7", 7, 7},
+        {".5", 0.5, 0.5},
+        {"5.", 5, 5},
+        {"-", 0, 0},
+        {".", 0, 0},
+        {"1e3", 1000, 1000},
+        {"1.5E-7", 1.5e-7, 1.5e-7},
+        {"2E+2", 200, 200},
+        {"1e", 0, 0},
+        {"1 000", 0, 0},
+        {"0x10", 0, 0},
+        {"INF", 0, 0},
+        {"NAN", 0, 0},
+        {"1E400", std::numeric_limits<double>::max(), std::numeric_limits<double>::max()},
+        {"-1E400", -std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()},
+        {"1E-400", 0, 0},
+        {"1.79769313486232E308", std::numeric_limits<double>::max(), std::numeric_limits<double>::max()},
+    };
+    for (const ParseCase& c : cases) {
+        const double expected = Sep() == QLatin1Char('.') ? c.dotResult : c.commaResult;
+        EXPECT_EQ(StrToFloatLocale(QString::fromLatin1(c.text)), expected) << '"' << c.text << '"';
+    }
+}
+
+TEST_P(NumberTextBoth, FloatToStrDotRoundTrips)
+{
+    std::mt19937_64 rng(42);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-320, 308);
+    for (int i = 0; i < 20000; ++i) {
+        const double v = mantissa(rng) * std::pow(10.0, exponent(rng));
+        if (!std::isfinite(v))
+            continue;
+        const QString text = FloatToStrDot(v);
+        const double back = StrToFloatLocale(text);
+        // Stable under the 15-digit limit, and close to the value.
+        ASSERT_EQ(FloatToStrDot(back), text) << text.toStdString();
+        if (std::fabs(v) > 1e-300) {
+            ASSERT_NEAR(back, v, std::fabs(v) * 1e-14) << text.toStdString();
+        }
+    }
+    // Values of at most 15 significant digits come back exactly.
+    std::uniform_int_distribution<long long> digits(1, 999999999999999LL);
+    std::uniform_int_distribution<int> shift(-30, 30);
+    for (int i = 0; i < 20000; ++i) {
+        const QString written = QString::number(digits(rng)) + QStringLiteral("E") + QString::number(shift(rng));
+        const double decimal = StrToFloatLocale(written);
+        ASSERT_EQ(StrToFloatLocale(FloatToStrDot(decimal)), decimal) << written.toStdString();
+    }
+    EXPECT_EQ(StrToFloatLocale(FloatToStrDot(std::numeric_limits<double>::max())),
+              std::numeric_limits<double>::max());
+    EXPECT_EQ(StrToFloatLocale(FloatToStr(0.65)), 0.65);
+}
+
+TEST_P(NumberTextBoth, SeparatorConversions)
+{
+    EXPECT_EQ(DecimalSeparatorToDot(QStringLiteral(" ") + Shown("2.5") + QStringLiteral(" ")),
+              QStringLiteral(" 2.5 "));
+    EXPECT_EQ(DotToDecimalSeparator(QStringLiteral("  2.5\t")), Shown("2.5"));
+    EXPECT_EQ(FormatFloatFromDB(QStringLiteral("0.0#"), QStringLiteral(" 2.50 ")), Shown("2.5"));
+    EXPECT_EQ(FormatFloatFromDB(QStringLiteral("0.0#"), QString()), Shown("0.0"));
+    EXPECT_EQ(FormatFloatFromDB(QStringLiteral("0.0#"), QStringLiteral("x")), Shown("0.0"));
+    EXPECT_EQ(FormatFloatFromDB(QStringLiteral("0.00#"), QStringLiteral("1.2345")), Shown("1.235"));
+}
+
+TEST_P(NumberTextBoth, IsNumeric)
+{
+    struct Case
+    {
+        QString text;
+        bool numeric;
+    };
+    const Case cases[] = {
+        {QString(), false},
+        {QStringLiteral("   "), false},
+        {QStringLiteral("12-3"), false},
+        {QStringLiteral("-"), true},
+        {QStringLiteral(" 42 "), true},
+        {Shown("1.2.3"), true},
+        {QStringLiteral("1e5"), false},
+        {QStringLiteral("+5"), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsNumeric(c.text), c.numeric) << c.text.toStdString();
+    // Only the display separator counts.
+    EXPECT_EQ(IsNumeric(QStringLiteral("1.5")), Sep() == QLatin1Char('.'));
+    EXPECT_EQ(IsNumeric(QStringLiteral("1,5")), Sep() == QLatin1Char(','));
+}
+
+TEST(NumberText, StrToIntDef)
+{
+    EXPECT_EQ(velmarond::StrToIntDef(QStringLiteral(" -42 "), 7), -42);
+    EXPECT_EQ(velmarond::StrToIntDef(QStringLiteral("+3"), 7), 3);
+    EXPECT_EQ(velmarond::StrToIntDef(QStringLiteral("2147483647"), 7), 2147483647);
+    EXPECT_EQ(velmarond::StrToIntDef(QStringLiteral("-2147483648"), 7), std::numeric_limits<int>::min());
+    EXPECT_EQ(velmarond::StrToIntDef(QStringLiteral("2147483648"), 7), 7);
+    EXPECT_EQ(velmarond::StrToIntDef(QStringLiteral("1.5"), 7), 7);
+    EXPECT_EQ(velmarond::StrToIntDef(QStringLiteral("-"), 7), 7);
+    EXPECT_EQ(velmarond::StrToIntDef(QString(), 7), 7);
+}
+
+TEST_P(NumberTextBoth, StrToFloatDefRefusesWhatIsNoNumber)
+{
+    struct Case
+    {
+        QString text;
+        double value;  // 99 is the fallback
+    };
+    const Case cases[] = {
+        {Shown(" 12.5 "), 12.5}, {QStringLiteral("-3"), -3}, {Shown(".5"), 0.5},
+        {QString(), 99},         {QStringLiteral("-"), 99},  {Shown("1.2.3"), 99},
+        {QStringLiteral("1e5"), 99}, {QStringLiteral("abc"), 99},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(velmarond::StrToFloatDef(c.text, 99), c.value) << c.text.toStdString();
+}
+
+} // namespace

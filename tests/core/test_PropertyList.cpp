@@ -1,0 +1,323 @@
+#include <gtest/gtest.h>
+
+#include "core/cPropertyList.h"
+#include "support/TestSupport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <pugixml.hpp>
+
+using testsupport::ScopedDecimalSeparator;
+
+namespace {
+
+QString Key(const char* key) { return QString::fromUtf8(key); }
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString Fixture(const char* name)
+{
+    return testsupport::FixturesDir() + QStringLiteral("/app/") + QString::fromLatin1(name);
+}
+
+// The items of an XML parent as "name|type|text" lines, in document order.
+QStringList ItemLines(const pugi::xml_node& parent)
+{
+    QStringList lines;
+    for (const pugi::xml_node& item : parent.children("item"))
+        lines << QString::fromUtf8(item.attribute("name").value()) + QLatin1Char('|')
+                     + QString::fromUtf8(item.attribute("type").value()) + QLatin1Char('|')
+                     + QString::fromUtf8(item.text().get());
+    return lines;
+}
+
+TEST(PropertyList, SettersStoreTextColourAndType)
+{
+    ScopedDecimalSeparator comma(u',');
+    cPropertyList list;
+    cColor translucent(0x00FF8000);
+    translucent.SetAlpha(0.5f);
+    list.SetString(Key("s"), QStringLiteral(" text "));
+    list.SetDouble(Key("d"), 0.65);
+    list.SetInteger(Key("i"), -42);
+    list.SetColor(Key("c"), 0x123456);
+    list.SetColor(Key("a"), translucent);
+
+    struct Case
+    {
+        const char* key;
+        const char* text;
+        int type;
+    };
+    // Doubles are held in the storage form, whatever the display separator.
+    const Case cases[] = {{"s", " text ", 0}, {"d", "0.65", 1}, {"i", "-42", 2}, {"c", "", 4}, {"a", "", 4}};
+    for (const Case& c : cases) {
+        const cProperty p = list.GetProperty(Key(c.key));
+        EXPECT_EQ(p.text, QString::fromUtf8(c.text)) << c.key;
+        EXPECT_EQ(p.type, c.type) << c.key;
+    }
+    EXPECT_EQ(list.GetProperty(Key("s")).GetColor().GetColor(), cColor().GetColor());
+    EXPECT_EQ(list.GetProperty(Key("c")).GetColor().GetColor(), 0x123456);
+    EXPECT_FLOAT_EQ(list.GetProperty(Key("c")).GetColor().GetAlpha(), 1.0f);
+    EXPECT_FLOAT_EQ(list.GetProperty(Key("a")).GetColor().GetAlpha(), 0.5f);
+
+    // A setter replaces the whole entry.
+    list.SetInteger(Key("c"), 3);
+    EXPECT_EQ(list.GetProperty(Key("c")).type, cProperty::TypeInteger);
+    EXPECT_EQ(list.GetProperty(Key("c")).GetColor().GetColor(), cColor().GetColor());
+}
+
+TEST(PropertyList, TypedReadsAndMissingKeys)
+{
+    cPropertyList list;
+    list.SetDouble(Key("Boom.Radius"), 12.5);
+    list.SetString(Key("Boom.Angle"), QStringLiteral("-7.9"));
+    list.SetString(Key("Bad"), QStringLiteral("abc"));
+    {
+        ScopedDecimalSeparator comma(u',');
+        EXPECT_EQ(list.GetDouble(Key("Boom.Radius")), 12.5);
+    }
+    EXPECT_EQ(list.GetDouble(Key("Boom.Radius")), 12.5);
+    EXPECT_EQ(list.GetInteger(Key("Boom.Angle")), -7);  // toward zero
+    EXPECT_TRUE(list.GetBool(Key("Boom.Angle")));
+    EXPECT_EQ(list.GetDouble(Key("Bad"), 5.0), 0.0);  // present but not a number
+    EXPECT_EQ(list.GetDouble(Key("none"), 5.0), 5.0);
+    EXPECT_TRUE(list.GetBool(Key("none"), true));
+    EXPECT_EQ(list.GetString(Key("none"), QStringLiteral("x")), QStringLiteral("x"));
+    EXPECT_FALSE(list.Has(Key("none")));  // typed reads never insert
+
+    const cProperty missing = list.GetProperty(Key("Hook.Height"));
+    EXPECT_TRUE(missing.text.isEmpty());
+    EXPECT_EQ(missing.AsDouble(), 0.0);
+    EXPECT_TRUE(list.Has(Key("Hook.Height")));
+    EXPECT_FALSE(list.Has(Key("hook.height")));  // case-sensitive
+}
+
+TEST(PropertyList, WriteItemsOfEveryTypeInKeyOrder)
+{
+    ScopedDecimalSeparator comma(u',');
+    cPropertyList list;
+    list.SetString(Key("z.string"), QStringLiteral("a < b & c"));
+    list.SetDouble(Key("b.double"), 0.65);
+    list.SetInteger(Key("c.integer"), -3);
+    list.SetColor(Key("Color"), 0x00FF8000);
+    cProperty boolean;
+    boolean.text = QStringLiteral("1");
+    boolean.type = cProperty::TypeBool;
+    list.SetProperty(Key("bool"), boolean);
+    cProperty notANumber;
+    notANumber.text = QStringLiteral("abc");
+    notANumber.type = cProperty::TypeInteger;
+    list.SetProperty(Key("d.abc"), notANumber);
+    cProperty commaDouble;  // a double as older code held it: display form
+    commaDouble.text = QStringLiteral("2,5");
+    commaDouble.type = cProperty::TypeDouble;
+    list.SetProperty(Key("e.comma"), commaDouble);
+    cProperty unknown;
+    unknown.text = QStringLiteral("lost");
+    unknown.type = 9;
+    list.SetProperty(Key("u.unknown"), unknown);
+    list.SetString(Key("\xC3\xA4"), QString());  // 0xE4 sorts after ASCII
+
+    pugi::xml_document doc;
+    pugi::xml_node parent = doc.append_child("p");
+    list.WriteItems(parent);
+    const QStringList expected = {
+        Key("Color|color|#0080FF"), Key("b.double|double|0.65"), Key("bool|bool|1"),
+        Key("c.integer|integer|-3"), Key("d.abc|integer|0"),     Key("e.comma|double|2.5"),
+        Key("u.unknown||"),           Key("z.string|string|a < b & c"), Key("\xC3\xA4|string|")};
+    EXPECT_EQ(ItemLines(parent), expected);
+    EXPECT_FALSE(parent.find_child_by_attribute("item", "name", "u.unknown").attribute("type"));
+    EXPECT_STREQ(parent.first_child().first_attribute().name(), "name");  // name before type
+    EXPECT_EQ(list.Keys().first(), Key("Color"));
+}
+
+TEST(PropertyList, ReadItemsOfEveryType)
+{
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(R"(<p>
+        text between items
+        <item name="s" type="string"> spaced </item>
+        <item name="d" type="double">0.65</item>
+        <item name="dbad" type="double">1,2.3</item>
+        <item name="i" type="integer">-12</item>
+        <item name="ibad" type="integer">1.5</item>
+        <item name="b" type="bool">1</item>
+        <item name="c" type="color">#0080ff</item>
+        <item type="string">no name</item>
+        <item name="notype">x</item>
+        <item name="other" type="float">1</item>
+        <Item name="case" type="string">x</Item>
+        <item name="keep" type="string">new</item>
+    </p>)"));
+    cPropertyList list;
+    list.SetString(Key("keep"), QStringLiteral("old"));
+    list.SetString(Key("untouched"), QStringLiteral("stays"));
+    {
+        ScopedDecimalSeparator comma(u',');
+        EXPECT_EQ(list.ReadItems(doc.child("p")), 0);
+    }
+    struct Case
+    {
+        const char* key;
+        const char* text;
+        int type;
+    };
+    const Case cases[] = {
+        {"s", " spaced ", 0}, {"d", "0.65", 1}, {"dbad", "0", 1},  {"i", "-12", 2},   {"ibad", "0", 2},
+        {"b", "1", 2},        {"c", "", 4},     {"", "no name", 0}, {"keep", "new", 0}, {"untouched", "stays", 0},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(list.Has(Key(c.key))) << c.key;
+        const cProperty p = list.GetProperty(Key(c.key));
+        EXPECT_EQ(p.text, QString::fromUtf8(c.text)) << c.key;
+        EXPECT_EQ(p.type, c.type) << c.key;
+    }
+    EXPECT_EQ(list.GetColor(Key("c")).GetColor(), 0x00FF8000);
+    EXPECT_FLOAT_EQ(list.GetColor(Key("c")).GetAlpha(), 1.0f);
+    EXPECT_EQ(list.Count(), static_cast<int>(std::size(cases)));  // the rest were ignored
+}
+
+TEST(PropertyList, BadColourSkipsThatItemOnly)
+{
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(R"(<p>
+        <item name="a" type="string">1</item>
+        <item name="bad" type="color">#ZZ0000</item>
+        <item name="empty" type="color"></item>
+        <item name="z" type="string">2</item>
+    </p>)"));
+    cPropertyList list;
+    list.SetColor(Key("bad"), 0x112233);
+    EXPECT_EQ(list.ReadItems(doc.child("p")), 2);
+    EXPECT_EQ(list.GetString(Key("a")), QStringLiteral("1"));
+    EXPECT_EQ(list.GetString(Key("z")), QStringLiteral("2"));
+    EXPECT_EQ(list.GetColor(Key("bad")).GetColor(), 0x112233);  // the old value stays
+    EXPECT_FALSE(list.Has(Key("empty")));
+}
+
+TEST(PropertyList, ConfigurationFileRoundTrip)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Velmarond.cnf"));
+    cPropertyList list;
+    list.SetInteger(Key("app.unit"), 0);
+    list.SetDouble(Key("Boom.Radius"), 1.0 / 3.0);
+    list.SetString(Key("app.lastfile"), QString::fromUtf8("/home/jörg/Plan \"1\".vpl"));
+    list.SetColor(Key("app.color"), 0x00FF8000);
+    ASSERT_TRUE(list.SaveToFile(path));
+
+    const QByteArray bytes = ReadAll(path);
+    EXPECT_TRUE(bytes.startsWith(R"(<?xml version="1.0" encoding="UTF-8"?>)")) << bytes.constData();
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_buffer(bytes.constData(), static_cast<size_t>(bytes.size())));
+    const pugi::xml_node property = doc.child("VelmarondSetup").child("property");
+    EXPECT_EQ(ItemLines(property),
+              (QStringList{Key("Boom.Radius|double|0.333333333333333"), Key("app.color|color|#0080FF"),
+                           Key("app.lastfile|string|/home/jörg/Plan \"1\".vpl"), Key("app.unit|integer|0")}));
+
+    ScopedDecimalSeparator comma(u',');
+    cPropertyList loaded;
+    EXPECT_TRUE(loaded.LoadFromFile(path));
+    EXPECT_FALSE(loaded.LoadFailed());
+    EXPECT_EQ(loaded.Keys(), list.Keys());
+    EXPECT_EQ(loaded.GetString(Key("app.lastfile")), list.GetString(Key("app.lastfile")));
+    EXPECT_EQ(loaded.GetDouble(Key("Boom.Radius")), 0.333333333333333);
+    EXPECT_EQ(loaded.GetColor(Key("app.color")).GetColor(), 0x00FF8000);
+    EXPECT_EQ(loaded.GetInteger(Key("app.unit"), 9), 0);
+}
+
+TEST(PropertyList, LoadKeepsTheGoodItemsOfAFileWithABadColour)
+{
+    cPropertyList list;
+    EXPECT_TRUE(list.LoadFromFile(Fixture("bad-colour.cnf")));
+    EXPECT_FALSE(list.LoadFailed());
+    EXPECT_EQ(list.BadItemCount(), 1);
+    EXPECT_EQ(list.Keys(), (QStringList{Key("app.color.back"), Key("app.lastfile"), Key("app.unit")}));
+    EXPECT_EQ(list.GetColor(Key("app.color.back")).GetColor(), 0x00FF00);
+    EXPECT_EQ(list.GetInteger(Key("app.unit")), 1);
+}
+
+TEST(PropertyList, UnparsableFileIsAFailedLoadAndReadsNothing)
+{
+    cPropertyList list;
+    list.SetInteger(Key("app.unit"), 7);
+    EXPECT_FALSE(list.LoadFromFile(Fixture("truncated.cnf")));
+    EXPECT_TRUE(list.LoadFailed());
+    EXPECT_EQ(list.Keys(), QStringList{Key("app.unit")});
+    EXPECT_EQ(list.GetInteger(Key("app.unit")), 7);
+
+    // A later good load clears the flag; a missing or empty file is no failure.
+    QTemporaryDir dir;
+    EXPECT_TRUE(list.LoadFromFile(dir.filePath(QStringLiteral("missing.cnf"))));
+    EXPECT_FALSE(list.LoadFailed());
+    const QString empty = dir.filePath(QStringLiteral("empty.cnf"));
+    QFile(empty).open(QIODevice::WriteOnly);
+    EXPECT_TRUE(list.LoadFromFile(empty));
+    EXPECT_FALSE(list.LoadFailed());
+}
+
+TEST(PropertyList, AnyDocumentElementWithPropertyChildrenIsRead)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("other.cnf"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"(<Other><property><item name="a" type="integer">1</item></property>)"
+            R"(<skip><item name="b" type="integer">2</item></skip>)"
+            R"(<property><item name="c" type="integer">3</item></property></Other>)");
+    f.close();
+    cPropertyList list;
+    EXPECT_TRUE(list.LoadFromFile(path));
+    EXPECT_EQ(list.Keys(), (QStringList{Key("a"), Key("c")}));
+}
+
+TEST(PropertyList, SaveFailureReturnsFalse)
+{
+    QTemporaryDir dir;
+    cPropertyList list;
+    list.SetInteger(Key("app.unit"), 1);
+    QString error;
+    EXPECT_FALSE(list.SaveToFile(dir.filePath(QStringLiteral("no/such/dir/Velmarond.cnf")), &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(PropertyList, AssignCopiesThroughTheItemFormat)
+{
+    ScopedDecimalSeparator comma(u',');
+    cPropertyList source;
+    cProperty boolean;
+    boolean.text = QStringLiteral("1");
+    boolean.type = cProperty::TypeBool;
+    source.SetProperty(Key("flag"), boolean);
+    cColor translucent(0x0000FF);
+    translucent.SetAlpha(0.2f);
+    source.SetColor(Key("colour"), translucent);
+    cProperty commaDouble;
+    commaDouble.text = QStringLiteral("2,50");
+    commaDouble.type = cProperty::TypeDouble;
+    source.SetProperty(Key("radius"), commaDouble);
+    source.SetString(Key("shared"), QStringLiteral("from source"));
+
+    cPropertyList target;
+    target.SetString(Key("shared"), QStringLiteral("old"));
+    target.SetString(Key("own"), QStringLiteral("stays"));
+    target.Assign(source);
+
+    EXPECT_EQ(target.GetProperty(Key("flag")).type, cProperty::TypeInteger);
+    EXPECT_EQ(target.GetProperty(Key("flag")).text, QStringLiteral("1"));
+    EXPECT_EQ(target.GetColor(Key("colour")).GetColor(), 0x0000FF);
+    EXPECT_FLOAT_EQ(target.GetColor(Key("colour")).GetAlpha(), 1.0f);
+    EXPECT_EQ(target.GetProperty(Key("radius")).text, QStringLiteral("2.5"));
+    EXPECT_EQ(target.GetString(Key("shared")), QStringLiteral("from source"));
+    EXPECT_EQ(target.GetString(Key("own")), QStringLiteral("stays"));
+    EXPECT_EQ(source.GetProperty(Key("flag")).type, cProperty::TypeBool);  // the source is left alone
+}
+
+} // namespace

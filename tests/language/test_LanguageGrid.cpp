@@ -1,0 +1,150 @@
+// The language tables side by side as the language editor edits them:
+// rows from the first table plus the keys only later tables have, texts
+// looked up by key, saving every table with every key in UTF-16LE, new
+// languages, and read-only tables.
+#include <gtest/gtest.h>
+
+#include "language/LanguageGrid.h"
+#include "core/TextCodec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+using velmarond::LanguageGrid;
+
+TLanguage Entry(const QString& code, const QString& name)
+{
+    TLanguage language;
+    language.FileName = code + QStringLiteral(".lang");
+    language.Code = code;
+    language.DisplayName = name;
+    return language;
+}
+
+class LanguageGridTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        folder = dir.path() + QLatin1Char('/');
+        Write("en", {"_language=English", "word.ok=OK", "dup=first", "dup=second", "word.cancel=[=word.no=]",
+                     "a line without", " spaced = text ", "word.no=No"});
+        Write("de", {"_language=Deutsch", "WORD.OK=Gut", "dup=erste", "dup=zweite", "word.no=Nein",
+                     "only.german=Nur hier"});
+        languages = {Entry("en", "English"), Entry("de", "Deutsch")};
+    }
+
+    void Write(const char* code, const QStringList& lines)
+    {
+        QFile file(folder + QString::fromUtf8(code) + QStringLiteral(".lang"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(velmarond::EncodeUtf16LeLines(lines));
+    }
+
+    QByteArray Bytes(const char* code) const
+    {
+        QFile file(folder + QString::fromUtf8(code) + QStringLiteral(".lang"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    QString folder;
+    std::vector<TLanguage> languages;
+};
+
+TEST_F(LanguageGridTest, RowsAreTheFirstTablesLinesThenKeysOnlyLaterTablesHave)
+{
+    LanguageGrid grid;
+    grid.Load(folder, languages);
+    ASSERT_EQ(grid.ColumnCount(), 2);
+    QStringList keys;
+    for (int row = 0; row < grid.RowCount(); ++row)
+        keys << grid.Key(row);
+    EXPECT_EQ(keys, (QStringList{"_language", "word.ok", "dup", "dup", "word.cancel", "", " spaced ", "word.no",
+                                 "only.german"}));
+    EXPECT_EQ(grid.Text(1, 1), QStringLiteral("Gut"));       // found without regard to case
+    EXPECT_EQ(grid.Text(2, 0), QStringLiteral("first"));
+    EXPECT_EQ(grid.Text(3, 0), QStringLiteral("second"));
+    EXPECT_EQ(grid.Text(3, 1), QStringLiteral("erste"));     // the first occurrence in both rows
+    EXPECT_EQ(grid.Text(4, 1), QString());                   // missing in German
+    EXPECT_EQ(grid.Text(6, 0), QStringLiteral(" text "));
+    EXPECT_EQ(grid.Text(8, 0), QString());
+    EXPECT_EQ(grid.Text(8, 1), QStringLiteral("Nur hier"));
+    EXPECT_FALSE(grid.Modified());
+    EXPECT_FALSE(grid.ReadOnly());
+}
+
+TEST_F(LanguageGridTest, SavingWritesEveryKeyToEachColumnsOwnFileInUtf16)
+{
+    // Two languages with one display name: the columns still go to their own files.
+    languages[1].DisplayName = QStringLiteral("English");
+    LanguageGrid grid;
+    grid.Load(folder, languages);
+    ASSERT_TRUE(grid.SetText(1, 1, QStringLiteral("Jawohl \u2713")));
+    EXPECT_TRUE(grid.Modified());
+    ASSERT_TRUE(grid.Save());
+    EXPECT_FALSE(grid.Modified());
+
+    const QByteArray german = Bytes("de");
+    ASSERT_TRUE(german.startsWith("\xFF\xFE"));
+    QString text;
+    ASSERT_TRUE(velmarond::DecodeTextBytes(german, text));
+    EXPECT_EQ(text, QStringLiteral("_language=Deutsch\r\nWORD.OK=Jawohl \u2713\r\n").replace("WORD.OK", "word.ok")
+                        + QStringLiteral("dup=erste\r\ndup=erste\r\nword.cancel=\r\n spaced =\r\nword.no=Nein\r\n"
+                                         "only.german=Nur hier\r\n"));
+    ASSERT_TRUE(velmarond::DecodeTextBytes(Bytes("en"), text));
+    EXPECT_EQ(text, QStringLiteral("_language=English\r\nword.ok=OK\r\ndup=first\r\ndup=second\r\n"
+                                   "word.cancel=[=word.no=]\r\n spaced = text \r\nword.no=No\r\nonly.german=\r\n"));
+
+    // Read back, the grid is the same.
+    LanguageGrid again;
+    again.Load(folder, languages);
+    EXPECT_EQ(again.RowCount(), grid.RowCount() - 1);  // the line without "=" is gone
+    EXPECT_EQ(again.Text(1, 1), QStringLiteral("Jawohl \u2713"));
+    EXPECT_EQ(again.Text(7, 1), QStringLiteral("Nur hier"));
+}
+
+TEST_F(LanguageGridTest, ANewLanguageGetsItsNameAndTheRedirectionsAndMarksTheGridModified)
+{
+    LanguageGrid grid;
+    grid.Load(folder, languages);
+    const int column = grid.AddLanguage(Entry("fr", "Fran\u00E7ais"));
+    ASSERT_EQ(column, 2);
+    EXPECT_TRUE(grid.Modified());
+    EXPECT_EQ(grid.Text(0, column), QStringLiteral("Fran\u00E7ais"));
+    EXPECT_EQ(grid.Text(4, column), QStringLiteral("[=word.no=]"));
+    EXPECT_EQ(grid.Text(1, column), QString());
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("fr.lang")));  // written by the next save
+    ASSERT_TRUE(grid.Save());
+    QString text;
+    ASSERT_TRUE(velmarond::ReadTextFile(folder + QStringLiteral("fr.lang"), text));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("_language=Fran\u00E7ais\r\nword.ok=\r\n")));
+}
+
+TEST_F(LanguageGridTest, AReadOnlyOrUnreadableTableLeavesEveryTableAsItIs)
+{
+    QFile::setPermissions(folder + QStringLiteral("de.lang"), QFile::ReadOwner | QFile::ReadGroup);
+    LanguageGrid grid;
+    grid.Load(folder, languages);
+    EXPECT_TRUE(grid.ReadOnly());
+    EXPECT_TRUE(grid.GetColumn(1).readOnly);
+    EXPECT_FALSE(grid.SetText(1, 0, QStringLiteral("changed")));
+    EXPECT_EQ(grid.AddLanguage(Entry("fr", "Fran\u00E7ais")), -1);
+    const QByteArray before = Bytes("en");
+    EXPECT_FALSE(grid.Save());
+    EXPECT_EQ(Bytes("en"), before);
+
+    QFile::setPermissions(folder + QStringLiteral("de.lang"), QFile::ReadOwner | QFile::WriteOwner);
+    QFile broken(folder + QStringLiteral("de.lang"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("\xFF\xFE\x00\xD8", 4);  // a lone surrogate
+    broken.close();
+    grid.Load(folder, languages);
+    EXPECT_TRUE(grid.ReadOnly());
+}
+
+} // namespace
