@@ -63,7 +63,8 @@ std::vector<CraneListRow> FilterCraneRows(const std::vector<CraneListRow>& rows,
 // when it is listed (null when not); returning false ends the search.
 using LoadSearchStep = std::function<bool(int index, const CraneListRow* listed)>;
 // The rows whose crane can lift the load at the radius (texts as the user
-// typed them). Returns the rows listed up to the end or the stop.
+// typed them; a load or radius that is no number lists none). Returns the
+// rows listed up to the end or the stop.
 std::vector<CraneListRow> SearchCraneRowsByLoad(cSqliteDB& db, const std::vector<CraneListRow>& rows,
                                                 const QString& load, const QString& radius,
                                                 const LoadSearchStep& step = {});

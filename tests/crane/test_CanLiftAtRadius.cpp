@@ -56,6 +56,24 @@ TEST(CanLiftAtRadius, AnswersFromTheChartCells)
     EXPECT_TRUE(log.Lines().isEmpty());
 }
 
+TEST(CanLiftAtRadius, ALoadOrRadiusThatIsNoNumberClaimsNothing)
+{
+    // Read as 0, any of these would let every crane lift it.
+    const char* const notNumbers[] = {"", " ", "5 t", "abc", "5,5", "1.2.3", "-", "nan", "inf"};
+    QTemporaryDir dir;
+    testsupport::ScopedErrorLog log;
+    testsupport::ScopedDecimalSeparator dot(QLatin1Char('.'));
+    cSqliteDB db;
+    ASSERT_TRUE(db.Open(testsupport::CopySampleDatabase(dir, QStringLiteral("Velmarond.dat"))));
+    ASSERT_TRUE(cKran::CanLiftAtRadius(db, 1, QStringLiteral("5"), QStringLiteral("12")));
+    for (const char* text : notNumbers) {
+        const QString bad = QString::fromLatin1(text);
+        EXPECT_FALSE(cKran::CanLiftAtRadius(db, 1, bad, QStringLiteral("12"))) << "load '" << text << "'";
+        EXPECT_FALSE(cKran::CanLiftAtRadius(db, 1, QStringLiteral("5"), bad)) << "radius '" << text << "'";
+    }
+    EXPECT_TRUE(log.Lines().isEmpty());
+}
+
 TEST(CanLiftAtRadius, FailedQueryIsFalse)
 {
     testsupport::ScopedErrorLog log;

@@ -95,6 +95,47 @@ TEST_F(ChartTelescopes, SelectsByLengthAndByStateText)
     EXPECT_EQ(beeps.Count(), 1);
 }
 
+TEST_F(ChartTelescopes, ALengthNeverSelectsANeighbouringColumn)
+{
+    // A plan keeps lengths with three decimals; columns closer than that
+    // each keep their own, and of two equally near the shorter is taken
+    // (the one "0.0##" rounds to the kept text).
+    ChartHeader header;
+    const int id = AddChart(db, header, {{1, 3.0, 9.0}, {2, 3.0, 9.0}, {3, 3.0, 9.0}, {4, 3.0, 9.0}, {5, 3.0, 9.0}},
+                            {{1, 30.0, "a"}, {2, 30.0005, "a"}, {3, 30.0005, "b"}, {4, 40.0025, "c"},
+                             {5, 40.0015, "c"}});
+    LoadChart(id, 0, 5.0);
+    ScopedBeepCounter beeps;
+    const struct
+    {
+        double length;
+        int byLength;
+        const char* state;
+        int byText;
+    } cases[] = {
+        {30.0, 1, "a", 1},
+        {30.0005, 2, "a", 2},
+        {30.0005, 2, "b", 3},
+        {30.0, 1, "b", 3},    // the only column of state b, within the rounding
+        {40.002, 5, "c", 5},  // 40.0015 and 40.0025 equally near: the shorter
+        {40.0025, 4, "c", 4},
+    };
+    for (const auto& c : cases) {
+        Chart().SetTelescopeCellX(-1);
+        Chart().SelectTelescopeByLength(c.length);
+        EXPECT_EQ(Chart().GetTelescopeCellX(), c.byLength) << c.length;
+        Chart().SetTelescopeCellX(-1);
+        Chart().SelectTelescopeByText(c.length, QString::fromUtf8(c.state));
+        EXPECT_EQ(Chart().GetTelescopeCellX(), c.byText) << c.length << " " << c.state;
+    }
+    EXPECT_EQ(beeps.Count(), 0);
+
+    // Loading the chart picks the column of the boom's length the same way.
+    Boom().SetMainLength(QStringLiteral("40.002"), false);
+    LoadChart(id, 0, 5.0);
+    EXPECT_EQ(Chart().GetTelescopeCellX(), 5);
+}
+
 TEST_F(ChartTelescopes, FillsTheColumnAndLengthLists)
 {
     testsupport::ScopedDecimalSeparator comma(QLatin1Char(','));

@@ -3,6 +3,8 @@
 // checks; finding a plan's crane and the load chart of its configuration.
 #include "ChartTestSupport.h"
 
+#include "db/CraneQueries.h"
+
 #include "crane/superstructure/cKranSuperstructure.h"
 #include "crane/undercarriage/cKranChassis.h"
 #include "crane/undercarriage/cKranOutriggerbase.h"
@@ -286,6 +288,107 @@ TEST_F(FindLoadChart, ValuesAPlanRoundedAreFoundAgain)
     EXPECT_EQ(Found(), 40);
     Chart().SetCounterweight(QStringLiteral("12,4"));
     EXPECT_EQ(Found(), -1);
+}
+
+TEST_F(FindLoadChart, NeighbouringCounterweightsEachFindTheirOwn)
+{
+    // 12.35 t is stored after 12.25 t: "the last record wins" must not make
+    // the plan's 12,3 the heavier counterweight, which permits more.
+    db.Exec(QStringLiteral("INSERT INTO kranlast(id, idkran, auslegertyp, betriebsart, ballast, abstuetzbasis,"
+                           " kipplast) VALUES (70, 1, 0, '5', 1.25, 7.2, '85%'), (71, 1, 0, '5', 1.3, 7.2, '85%'),"
+                           " (72, 1, 0, '5', 12.25, 7.2, '85%'), (73, 1, 0, '5', 12.35, 7.2, '85%');"));
+    const struct
+    {
+        const char* counterweight;
+        int expected;
+    } cases[] = {
+        {"1,25", 70}, {"1,3", 71}, {"1,30", 71},  // as chosen, or as a plan kept it
+        {"12,3", 72},                             // 12.25 and 12.35 equally near: the smaller
+        {"12,25", 72}, {"12,35", 73}, {"12,4", 73}, {"12,2", 72},
+        {"1,2", 70}, {"1,35", 71}, {"1,4", -1},
+    };
+    SetChartOne();
+    for (const auto& c : cases) {
+        Chart().SetCounterweight(QString::fromUtf8(c.counterweight));
+        EXPECT_EQ(Found(), c.expected) << c.counterweight;
+    }
+}
+
+TEST_F(FindLoadChart, ACounterweightChosenFromTheListFindsItsOwnChart)
+{
+    db.Exec(QStringLiteral("INSERT INTO kranlast(id, idkran, auslegertyp, betriebsart, ballast, abstuetzbasis,"
+                           " kipplast) VALUES (70, 1, 0, '5', 1.25, 7.2, '85%'), (71, 1, 0, '5', 1.3, 7.2, '85%');"));
+    velmarond::ComboChoices list;
+    FillComboItemFromQuery(db, list,
+                           QStringLiteral("SELECT DISTINCT ballast FROM kranlast WHERE idkran=? AND kipplast='85%'"
+                                          " ORDER BY ballast;"),
+                           {1}, QStringLiteral("ballast"), QStringLiteral("Decimal"));
+    ASSERT_EQ(list.lines, (QStringList{"1,25", "1,3", "12"}));
+    SetChartOne();
+    for (const QString& line : list.lines) {
+        Chart().SetCounterweight(line);
+        EXPECT_EQ(testsupport::FirstValue(db, QStringLiteral("SELECT ballast FROM kranlast WHERE id=?;"), {Found()}),
+                  DecimalSeparatorToDot(line))
+            << line.toStdString();
+    }
+}
+
+struct AngleRow
+{
+    double angle;    // abgewinkelt
+    double angleTo;  // abgewinkeltbis
+    const char* mountingAngles;
+};
+
+struct AngleCase
+{
+    int boomType;
+    AngleRow first;  // record 80
+    AngleRow second; // record 81
+    const char* angle;
+    int expected;
+};
+
+TEST_F(FindLoadChart, NeighbouringAnglesEachFindTheirOwn)
+{
+    const AngleCase cases[] = {
+        {10, {20, 0, ""}, {20.05, 0, ""}, "20,0", 80},
+        {10, {20, 0, ""}, {20.05, 0, ""}, "20,05", 81},
+        {10, {20, 0, ""}, {20.05, 0, ""}, "20,1", 81},  // 20 lies beyond the rounding
+        {10, {20.05, 0, ""}, {20.15, 0, ""}, "20,1", 80},  // equally near: the smaller
+        {20, {20, 25, ""}, {25.05, 30, ""}, "25", 80},
+        {20, {20, 25, ""}, {25.05, 30, ""}, "25,1", 81},
+        {20, {20, 25, ""}, {25.1, 30, ""}, "25,05", 80},
+        {20, {20, 30, ""}, {25, 25, ""}, "25", 81},  // both hold it: the last
+        {40, {75, 0, ""}, {75.05, 0, ""}, "75", 80},  // the main boom's angle
+        {50, {0, 0, "0;20"}, {0, 0, "20.05;40"}, "20", 80},
+        {50, {0, 0, "0;20"}, {0, 0, "20.05;40"}, "20,1", 81},
+        {50, {0, 0, "0;20.05"}, {0, 0, "19.95;40"}, "20", 81},
+    };
+    SetChartOne();
+    Boom().SetMainAddOnLength(QStringLiteral("0"), false);
+    Boom().SetJibAngle2(QStringLiteral("0"), false);
+    for (const AngleCase& c : cases) {
+        db.Exec(QStringLiteral("DELETE FROM kranlast WHERE id >= 80;"));
+        const double length = c.boomType == 50 ? 6.5 : 48.0;
+        int id = 80;
+        for (const AngleRow& row : {c.first, c.second}) {
+            db.Exec(QStringLiteral("INSERT INTO kranlast(id, idkran, auslegertyp, betriebsart, ballast, abstuetzbasis,"
+                                   " kipplast, hauptauslegerlaenge, abgewinkelt, abgewinkeltbis, montagespitzenwinkel)"
+                                   " VALUES (?, 1, ?, '5', 12, 7.2, '85%', ?, ?, ?, ?);"),
+                    {id++, c.boomType, length, row.angle, row.angleTo, row.mountingAngles});
+        }
+        Chart().SetBoomType(c.boomType);
+        Boom().SetMainLength(QStringLiteral("48"), false);
+        Boom().SetJibLength(QStringLiteral("6,5"), false);
+        const QString angle = QString::fromUtf8(c.angle);
+        if (c.boomType == 40)
+            Boom().SetMainAngle(StrToFloatLocale(angle));
+        else
+            Boom().SetJibAngle(angle, false);
+        EXPECT_EQ(Found(), c.expected) << c.boomType << " " << c.first.angle << "/" << c.second.angle << " "
+                                       << c.first.mountingAngles << "/" << c.second.mountingAngles << " " << c.angle;
+    }
 }
 
 TEST_F(FindLoadChart, TheLastMatchingRecordWins)

@@ -103,6 +103,14 @@ TEST_F(CraneListTest, TheLoadSearchListsTheCranesThatCanLiftAtTheRadius)
     EXPECT_EQ(Designations(SearchCraneRowsByLoad(db, all, "2,5", "20,0")), (QStringList{"QT 60-4", "VK 300"}));
 }
 
+TEST_F(CraneListTest, TheLoadSearchListsNoCraneForALoadOrRadiusThatIsNoNumber)
+{
+    const std::vector<CraneListRow> all = ReadCraneListRows(db, {0, -1});
+    const char* const cases[][2] = {{"", "20"}, {"2", ""}, {"5 t", "20"}, {"abc", "20"}, {"2", "20 m"}};
+    for (const auto& c : cases)
+        EXPECT_TRUE(SearchCraneRowsByLoad(db, all, c[0], c[1]).empty()) << c[0] << " / " << c[1];
+}
+
 TEST_F(CraneListTest, TheLoadSearchReportsEveryRowAndStopsWhenAsked)
 {
     const std::vector<CraneListRow> all = ReadCraneListRows(db, {0, -1});

@@ -3,7 +3,6 @@
 #include "core/NumberText.h"
 
 #include <QRegularExpression>
-#include <QStringList>
 
 #include <cmath>
 #include <cstdint>
@@ -32,22 +31,6 @@ SqlValue NumberValue(double value)
     if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) <= kLargestExact)
         return SqlValue(static_cast<std::int64_t>(value));
     return SqlValue(value);
-}
-
-SqlValue ConfigurationNumberValue(const QString& text)
-{
-    double value = 0.0;
-    return ReadConfigurationNumber(text, value) ? NumberValue(value) : SqlValue();
-}
-
-bool MountingAnglesContain(const QString& storedAngles, double angle)
-{
-    for (const QString& entry : storedAngles.split(QLatin1Char(';'))) {
-        double stored = 0.0;
-        if (ReadConfigurationNumber(entry, stored) && SameNumber(stored, angle, kOneDecimalTolerance))
-            return true;
-    }
-    return false;
 }
 
 } // namespace velmarond

@@ -3,8 +3,8 @@
 // display texts of the choice lists, which a plan file writes back rounded
 // (lengths, heights and angles with up to three decimals, counterweights
 // and angles the planner sets with one). Matching against the crane
-// database therefore compares numbers within the rounding of those forms,
-// never texts.
+// database therefore compares numbers, never texts; which stored number a
+// rounded one binds is the rule of ConfigurationMatch.h.
 #include "db/SqlValue.h"
 
 #include <QString>
@@ -24,15 +24,8 @@ bool SameNumber(double a, double b, double tolerance);
 // A configuration text as a number, in the display or the "." form, spaces
 // around allowed; false for empty text and anything that is no number.
 bool ReadConfigurationNumber(const QString& text, double& value);
-// The bound form of a configuration text: the number it denotes (an
-// integer when it has no fraction part), NULL when it is no number, so
-// that it matches no row.
-SqlValue ConfigurationNumberValue(const QString& text);
-// The same for a number the crane holds as a double.
+// The bound form of a configuration number: an integer when it has no
+// fraction part, as the statement text would have given it.
 SqlValue NumberValue(double value);
-
-// True when one entry of a ";"-separated list of stored angles ("0;20;40")
-// is the angle within the one-decimal rounding.
-bool MountingAnglesContain(const QString& storedAngles, double angle);
 
 } // namespace velmarond

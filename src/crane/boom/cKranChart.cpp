@@ -7,6 +7,7 @@
 #include "db/cSqliteDB.h"
 #include "crane/boom/ChartBoomLimits.h"
 #include "crane/boom/ChartHookPosition.h"
+#include "crane/boom/ConfigurationMatch.h"
 #include "crane/boom/ConfigurationNumbers.h"
 #include "crane/boom/WorkingAreas.h"
 #include "crane/boom/cKranBoom.h"
@@ -287,14 +288,26 @@ void cKranChart::ReadTelescopes(cSqliteDB& db, int id)
 
 void cKranChart::SelectAutomaticColumn(double boomLength)
 {
-    // The boom length is a display text a plan file wrote back rounded.
+    // The boom length is a display text a plan file may have written back
+    // rounded.
+    const std::vector<const TTelescope*> columns = ColumnsOfLength(boomLength);
+    SetTelescopeCellX(columns.empty() ? m_shortestCellX : columns.front()->CellX);
+}
+
+std::vector<const cKranChart::TTelescope*> cKranChart::ColumnsOfLength(double length, const QString* state) const
+{
+    std::vector<const TTelescope*> candidates;
+    std::vector<velmarond::StoredNearness> nearness;
     for (const TTelescope& column : m_telescopes) {
-        if (velmarond::SameNumber(column.BoomLength, boomLength, velmarond::kThreeDecimalTolerance)) {
-            SetTelescopeCellX(column.CellX);
-            return;
-        }
+        if (state != nullptr && column.State != *state)
+            continue;
+        candidates.push_back(&column);
+        nearness.push_back(velmarond::NearnessOfNumber(column.BoomLength, length));
     }
-    SetTelescopeCellX(m_shortestCellX);
+    std::vector<const TTelescope*> bound;
+    for (const std::size_t i : velmarond::BindNearest(nearness, velmarond::kThreeDecimalTolerance))
+        bound.push_back(candidates[i]);
+    return bound;
 }
 
 double cKranChart::GetAngleDistance(double length) const
@@ -583,23 +596,21 @@ void cKranChart::PrevTelescope() { SelectNeighbourLength(false); }
 
 void cKranChart::SelectTelescopeByLength(double length)
 {
-    for (const TTelescope& column : m_telescopes) {
-        if (velmarond::SameNumber(column.BoomLength, length, velmarond::kThreeDecimalTolerance)) {
-            SetTelescopeCellX(column.CellX);
-            return;
-        }
+    const std::vector<const TTelescope*> columns = ColumnsOfLength(length);
+    if (columns.empty()) {
+        velmarond::Beep();
+        return;
     }
-    velmarond::Beep();
+    SetTelescopeCellX(columns.front()->CellX);
 }
 
 void cKranChart::SelectTelescopeByText(double length, const QString& state)
 {
-    // Of several matches the last stays selected.
-    for (const TTelescope& column : m_telescopes) {
-        if (velmarond::SameNumber(column.BoomLength, length, velmarond::kThreeDecimalTolerance)
-            && column.State == state)
-            SetTelescopeCellX(column.CellX);
-    }
+    // The state text is compared as it stands; of several matches the last
+    // stays selected.
+    const std::vector<const TTelescope*> columns = ColumnsOfLength(length, &state);
+    if (!columns.empty())
+        SetTelescopeCellX(columns.back()->CellX);
 }
 
 double cKranChart::GetTelescopeBoomLength() const

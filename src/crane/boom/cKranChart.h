@@ -110,6 +110,9 @@ public:
     int GetTelescopeCellX() const;
     void NextTelescope();
     void PrevTelescope();
+    // By a length (and a state text) a plan file kept: the column of that
+    // length exactly, else the nearest within the three decimals kept, of
+    // two equally near the shorter; never a neighbouring length.
     void SelectTelescopeByLength(double length);
     void SelectTelescopeByText(double length, const QString& state);
     double GetTelescopeBoomLength() const;
@@ -202,6 +205,10 @@ private:
     void ReadTelescopes(cSqliteDB& db, int id);
     double ComputedBoomLength(int boomType) const;
     void SelectAutomaticColumn(double boomLength);
+    // The columns a length binds (ConfigurationMatch.h: a plan file keeps
+    // lengths with three decimals), in column order; with a state, only the
+    // columns of that state.
+    std::vector<const TTelescope*> ColumnsOfLength(double length, const QString* state = nullptr) const;
 
     void IndexColumns();
     const Column* FindColumn(int cellX) const;

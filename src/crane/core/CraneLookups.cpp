@@ -2,14 +2,46 @@
 
 #include "core/NumberText.h"
 #include "crane/boom/BoomTypeFamilies.h"
+#include "crane/boom/ConfigurationMatch.h"
 #include "crane/boom/ConfigurationNumbers.h"
+
+#include <QStringList>
+
+#include <cmath>
+#include <optional>
+#include <vector>
 
 namespace velmarond {
 
 namespace {
 
+// A configuration number as the look-up wants it: none when its text is no
+// number, which then matches no record.
+std::optional<double> WantedNumber(const QString& text)
+{
+    double value = 0.0;
+    if (!ReadConfigurationNumber(text, value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> WantedNumber(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+SqlValue Bound(std::optional<double> value)
+{
+    return value ? NumberValue(*value) : SqlValue();
+}
+
 // A statement under construction: conditions joined by AND, with their
-// values in placeholder order.
+// values in placeholder order, and the numbers of the configuration. The
+// statement keeps the records within the rounding of each number; among
+// those each number in turn binds the records that match it best
+// (ConfigurationMatch.h), so a record is never taken for its neighbour.
 class Conditions
 {
 public:
@@ -17,24 +49,82 @@ public:
     {
         Add(QStringLiteral("%1 = ?").arg(QLatin1String(column)), {value});
     }
-    // Within the rounding of the text the value came from.
-    void Near(const char* column, const SqlValue& value, double tolerance)
+    void Near(const char* column, std::optional<double> value, double tolerance)
     {
-        Add(QStringLiteral("abs(%1 - ?) <= ?").arg(QLatin1String(column)), {value, tolerance + kNumberNoise});
+        Add(QStringLiteral("abs(%1 - ?) <= ?").arg(QLatin1String(column)), {Bound(value), Slack(tolerance)});
+        m_numbers.push_back({Number::Kind::Single, column, nullptr, value, tolerance});
     }
-    void NotAbove(const char* column, const SqlValue& value, double tolerance)
+    // lower <= value <= upper, within the rounding.
+    void Within(const char* lower, const char* upper, std::optional<double> value, double tolerance)
     {
-        Add(QStringLiteral("%1 <= ? + ?").arg(QLatin1String(column)), {value, tolerance + kNumberNoise});
+        Add(QStringLiteral("%1 <= ? + ?").arg(QLatin1String(lower)), {Bound(value), Slack(tolerance)});
+        Add(QStringLiteral("%1 >= ? - ?").arg(QLatin1String(upper)), {Bound(value), Slack(tolerance)});
+        m_numbers.push_back({Number::Kind::Range, lower, upper, value, tolerance});
     }
-    void NotBelow(const char* column, const SqlValue& value, double tolerance)
+    // One entry of a ";"-separated list of numbers; the statement cannot
+    // test it, so it is only chosen among the records.
+    void InList(const char* column, std::optional<double> value, double tolerance)
     {
-        Add(QStringLiteral("%1 >= ? - ?").arg(QLatin1String(column)), {value, tolerance + kNumberNoise});
+        m_numbers.push_back({Number::Kind::List, column, nullptr, value, tolerance});
     }
 
+    QString Columns() const
+    {
+        QStringList columns{QStringLiteral("id")};
+        for (const Number& number : m_numbers) {
+            columns << QLatin1String(number.column);
+            if (number.upper != nullptr)
+                columns << QLatin1String(number.upper);
+        }
+        columns.removeDuplicates();
+        return columns.join(QStringLiteral(", "));
+    }
     QString Text() const { return m_text.join(QStringLiteral(" AND ")); }
     const cSqliteDB::Values& Values() const { return m_values; }
 
+    // The records every number binds, in the order given.
+    sqlite_result Bind(sqlite_result rows) const
+    {
+        for (const Number& number : m_numbers) {
+            std::vector<StoredNearness> nearness;
+            nearness.reserve(rows.size());
+            for (const sqlite_fields& row : rows)
+                nearness.push_back(number.Nearness(row));
+            sqlite_result bound;
+            for (const std::size_t i : BindNearest(nearness, number.tolerance))
+                bound.push_back(rows[i]);
+            rows = std::move(bound);
+        }
+        return rows;
+    }
+
 private:
+    struct Number
+    {
+        enum class Kind { Single, Range, List };
+        Kind kind;
+        const char* column;
+        const char* upper;
+        std::optional<double> value;
+        double tolerance;
+
+        StoredNearness Nearness(const sqlite_fields& row) const
+        {
+            const QString stored = row.value(QLatin1String(column));
+            switch (kind) {
+            case Kind::Range:
+                return NearnessOfRangeText(stored, row.value(QLatin1String(upper)), value);
+            case Kind::List:
+                return NearnessOfListText(stored, value);
+            case Kind::Single:
+                break;
+            }
+            return NearnessOfText(stored, value);
+        }
+    };
+
+    static SqlValue Slack(double tolerance) { return tolerance + kNumberNoise; }
+
     void Add(const QString& condition, std::initializer_list<SqlValue> values)
     {
         m_text << condition;
@@ -43,31 +133,32 @@ private:
 
     QStringList m_text;
     cSqliteDB::Values m_values;
+    std::vector<Number> m_numbers;
 };
 
 void AddCommonConditions(Conditions& where, const ChartConfiguration& c)
 {
     where.Equal("idkran", c.craneId);
     where.Equal("auslegertyp", c.boomType);
-    where.Near("auslegerzusatz", ConfigurationNumberValue(c.addOn), kThreeDecimalTolerance);
+    where.Near("auslegerzusatz", WantedNumber(c.addOn), kThreeDecimalTolerance);
     where.Equal("betriebsart", c.operationMode);
-    where.Near("ballast", ConfigurationNumberValue(c.counterweight), kOneDecimalTolerance);
-    where.Near("zentralballast", ConfigurationNumberValue(c.centralCounterweight), kOneDecimalTolerance);
-    where.Near("schwebeballast", ConfigurationNumberValue(c.suspendCounterweight), kOneDecimalTolerance);
-    where.Near("arbeitsbereich", ConfigurationNumberValue(c.workingArea), kThreeDecimalTolerance);
-    where.Near("abstuetzbasis", ConfigurationNumberValue(c.outriggerBase), kThreeDecimalTolerance);
+    where.Near("ballast", WantedNumber(c.counterweight), kOneDecimalTolerance);
+    where.Near("zentralballast", WantedNumber(c.centralCounterweight), kOneDecimalTolerance);
+    where.Near("schwebeballast", WantedNumber(c.suspendCounterweight), kOneDecimalTolerance);
+    where.Near("arbeitsbereich", WantedNumber(c.workingArea), kThreeDecimalTolerance);
+    where.Near("abstuetzbasis", WantedNumber(c.outriggerBase), kThreeDecimalTolerance);
     where.Equal("kipplast", c.tippingLoad);
 }
 
 void AddMainBoomConditions(Conditions& where, const ChartConfiguration& c)
 {
-    where.Near("hauptauslegerlaenge", ConfigurationNumberValue(c.mainLength), kThreeDecimalTolerance);
-    where.Near("verlaengerung", ConfigurationNumberValue(c.mainAddOnLength), kThreeDecimalTolerance);
+    where.Near("hauptauslegerlaenge", WantedNumber(c.mainLength), kThreeDecimalTolerance);
+    where.Near("verlaengerung", WantedNumber(c.mainAddOnLength), kThreeDecimalTolerance);
 }
 
 void AddTailConditions(Conditions& where, ChartBoomFamily family, const ChartConfiguration& c)
 {
-    const SqlValue jibAngle = ConfigurationNumberValue(c.jibAngle);
+    const std::optional<double> jibAngle = WantedNumber(c.jibAngle);
     switch (family) {
     case ChartBoomFamily::Extension:
         AddMainBoomConditions(where, c);
@@ -75,20 +166,21 @@ void AddTailConditions(Conditions& where, ChartBoomFamily family, const ChartCon
         break;
     case ChartBoomFamily::JibRange:
         AddMainBoomConditions(where, c);
-        where.NotAbove("abgewinkelt", jibAngle, kOneDecimalTolerance);
-        where.NotBelow("abgewinkeltbis", jibAngle, kOneDecimalTolerance);
+        where.Within("abgewinkelt", "abgewinkeltbis", jibAngle, kOneDecimalTolerance);
         break;
     case ChartBoomFamily::LuffingJib:
         AddMainBoomConditions(where, c);
-        where.Near("abgewinkelt", NumberValue(c.mainAngle), kOneDecimalTolerance);
-        where.Near("abgewinkeltbis", ConfigurationNumberValue(c.jibAngle2), kOneDecimalTolerance);
+        where.Near("abgewinkelt", WantedNumber(c.mainAngle), kOneDecimalTolerance);
+        where.Near("abgewinkeltbis", WantedNumber(c.jibAngle2), kOneDecimalTolerance);
         break;
     case ChartBoomFamily::ShortJib:
-        where.Near("hauptauslegerlaenge", NumberValue(c.jibLength), kThreeDecimalTolerance);
+        where.Near("hauptauslegerlaenge", WantedNumber(c.jibLength), kThreeDecimalTolerance);
+        // A short jib chart holds every mounting angle it was measured for.
+        where.InList("montagespitzenwinkel", jibAngle, kOneDecimalTolerance);
         break;
     case ChartBoomFamily::SelfErecting:
         where.Near("abgewinkelt", jibAngle, kOneDecimalTolerance);
-        where.Near("auslegerhoehe", ConfigurationNumberValue(c.height), kThreeDecimalTolerance);
+        where.Near("auslegerhoehe", WantedNumber(c.height), kThreeDecimalTolerance);
         break;
     case ChartBoomFamily::MainBoom:
     case ChartBoomFamily::Other:
@@ -130,19 +222,10 @@ int FindLoadChartRecord(cSqliteDB& db, const ChartConfiguration& configuration)
     Conditions where;
     AddCommonConditions(where, configuration);
     AddTailConditions(where, family, configuration);
-    const QString sql = QStringLiteral("SELECT id, montagespitzenwinkel FROM kranlast WHERE %1 ORDER BY id;")
-                            .arg(where.Text());
-    double jibAngle = 0.0;
-    const bool hasJibAngle = ReadConfigurationNumber(configuration.jibAngle, jibAngle);
-    int chartId = -1;
-    for (const sqlite_fields& row : db.Query(sql, where.Values())) {
-        // A short jib chart holds every mounting angle it was measured for.
-        if (family == ChartBoomFamily::ShortJib
-            && !(hasJibAngle && MountingAnglesContain(row.value(u"montagespitzenwinkel"), jibAngle)))
-            continue;
-        chartId = StrToIntDef(row.value(u"id"), -1);
-    }
-    return chartId;
+    const QString sql =
+        QStringLiteral("SELECT %1 FROM kranlast WHERE %2 ORDER BY id;").arg(where.Columns(), where.Text());
+    const sqlite_result rows = where.Bind(db.Query(sql, where.Values()));
+    return rows.empty() ? -1 : StrToIntDef(rows.back().value(u"id"), -1);
 }
 
 } // namespace velmarond

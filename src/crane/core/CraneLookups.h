@@ -1,8 +1,9 @@
 #pragma once
 // Finding a plan's crane and its load-chart configuration in the crane
 // database. Every value goes into the statements as a bound parameter;
-// numbers of the configuration are matched as numbers within the rounding
-// of the texts they come back as from a plan file.
+// numbers of the configuration are matched as numbers: the value they equal
+// first, else the nearest within the rounding of the texts they come back as
+// from a plan file (crane/boom/ConfigurationMatch.h).
 #include "db/cSqliteDB.h"
 
 #include <QString>
@@ -39,8 +40,10 @@ struct ChartConfiguration
 bool FindCraneRecord(cSqliteDB& db, int& id, const QString& title, const QString& serial, const QString& uuid);
 
 // The id of the load-chart record of the configuration, -1 when none
-// matches or the boom type has no charts to match. Of several matching
-// records the one stored last wins.
+// matches or the boom type has no charts to match. Each number binds the
+// records that hold it exactly; only when none does, the nearest within its
+// rounding, of two equally near the smaller. Of several records equally
+// matched the one stored last wins.
 int FindLoadChartRecord(cSqliteDB& db, const ChartConfiguration& configuration);
 
 } // namespace velmarond

@@ -138,6 +138,9 @@ public:
     bool GetShowSuperstructureCircle() const;
     void SetShowSuperstructureCircle(bool show);
 
+    // Whether a chart cell of the crane permits at least `load` at a radius
+    // of at least `radius` (texts as the user typed them; the reach row
+    // never counts). False for a load or radius that is empty or no number.
     static bool CanLiftAtRadius(cSqliteDB& db, int craneId, const QString& load, const QString& radius);
 
 private:
