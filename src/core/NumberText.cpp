@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 // Rounding rule of the formatters: a value is taken as the shortest decimal
 // text that reads back as the same double (1.2345 is "1.2345", not
@@ -500,39 +501,72 @@ bool NormaliseNumber(QStringView text, QChar separator, std::string& out)
     return i == n;
 }
 
-// A number too large or too small for a double saturates: the largest
-// double keeps its sign, a tiny one becomes zero.
-double OutOfRange(const std::string& number)
+// The 15-digit text that FloatToStrDot writes for the largest double,
+// 0.179769313486232E309, lies above it and so overflows; it and any number
+// up to it read as the largest double, so that every written number reads
+// back.
+constexpr std::string_view kLargestWrittenDigits = "179769313486232";
+constexpr long long kLargestWrittenPoint = 309;
+
+// An exponent is clamped to this before the point position of the digits
+// is added to it; a text's own digits move the point by far less, so the
+// sum stays exact in sign and can never overflow.
+constexpr long long kExponentLimit = std::numeric_limits<long long>::max() / 4;
+
+// The significant digits of a normalised number (no leading or trailing
+// zeros) and the position of the point: value = 0.digits * 10^point.
+struct Significand
 {
-    const bool negative = !number.empty() && number[0] == '-';
-    size_t i = negative ? 1 : 0;
-    long long magnitude = 0;  // decimal position of the first significant digit
-    bool seenDigit = false;
+    std::string digits;
+    long long point = 0;
+};
+
+Significand SignificandOf(const std::string& number)
+{
+    Significand s;
+    size_t i = !number.empty() && number[0] == '-' ? 1 : 0;
     bool afterPoint = false;
     for (; i < number.size() && number[i] != 'e'; ++i) {
-        if (number[i] == '.') {
+        const char c = number[i];
+        if (c == '.') {
             afterPoint = true;
-            continue;
-        }
-        if (!seenDigit && number[i] == '0') {
+        } else if (s.digits.empty() && c == '0') {
             if (afterPoint)
-                --magnitude;
-            continue;
+                --s.point;
+        } else {
+            s.digits.push_back(c);
+            if (!afterPoint)
+                ++s.point;
         }
-        seenDigit = true;
-        if (!afterPoint)
-            ++magnitude;
     }
+    while (!s.digits.empty() && s.digits.back() == '0')
+        s.digits.pop_back();
     if (i < number.size()) {
         long long exponent = 0;
-        const auto r = std::from_chars(number.data() + i + 1 + (number[i + 1] == '+'),
-                                       number.data() + number.size(), exponent);
+        const char* first = number.data() + i + 1;
+        if (*first == '+')
+            ++first;
+        const auto r = std::from_chars(first, number.data() + number.size(), exponent);
         if (r.ec == std::errc::result_out_of_range)
-            exponent = number[i + 1] == '-' ? -100000 : 100000;
-        magnitude += exponent;
+            exponent = *first == '-' ? -kExponentLimit : kExponentLimit;
+        s.point += std::clamp(exponent, -kExponentLimit, kExponentLimit);
     }
-    const double result = magnitude > 0 ? std::numeric_limits<double>::max() : 0.0;
-    return negative ? -result : result;
+    return s;
+}
+
+// A number beyond the range of a double. Too large reads as invalid, 0:
+// the largest double would stand for a value the text does not hold. Too
+// small reads as 0, the double nearest to it. Only the written text of the
+// largest double reads as that double.
+double OutOfRange(const std::string& number)
+{
+    const Significand s = SignificandOf(number);
+    const bool largestWritten = s.point == kLargestWrittenPoint && !s.digits.empty()
+        && std::string_view(s.digits) <= kLargestWrittenDigits;
+    if (!largestWritten)
+        return 0.0;
+    const double largest = std::numeric_limits<double>::max();
+    return number[0] == '-' ? -largest : largest;
 }
 
 } // namespace

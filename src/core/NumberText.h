@@ -26,7 +26,9 @@ QString FloatToStr(double value);
 
 // [sign] digits [point digits] [E [sign] digits], spaces around; "." and the
 // display separator both count as the point, at most one of them. Empty or
-// other text gives 0; out of range saturates to the largest double or 0.
+// other text gives 0. A number too large for a double is invalid and gives
+// 0 too, except the 15-digit text FloatToStrDot writes for the largest
+// double; a number too small for the smallest double reads as 0.
 double StrToFloatLocale(const QString& text);
 // Storage forms of FloatToStr and FormatFloat.
 QString FloatToStrDot(double value);

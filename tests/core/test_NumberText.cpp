@@ -171,15 +171,52 @@ TEST_P(NumberTextBoth, StrToFloatLocale)
         {"0x10", 0, 0},
         {"INF", 0, 0},
         {"NAN", 0, 0},
-        {"1E400", std::numeric_limits<double>::max(), std::numeric_limits<double>::max()},
-        {"-1E400", -std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()},
-        {"1E-400", 0, 0},
-        {"1.79769313486232E308", std::numeric_limits<double>::max(), std::numeric_limits<double>::max()},
     };
     for (const ParseCase& c : cases) {
         const double expected = Sep() == QLatin1Char('.') ? c.dotResult : c.commaResult;
         EXPECT_EQ(StrToFloatLocale(QString::fromLatin1(c.text)), expected) << '"' << c.text << '"';
     }
+}
+
+// A number beyond the range of a double is no value: as the largest double,
+// a pad length "1e999" would give an endless bearing area. One too small
+// reads as 0. Exponents beyond any integer type keep their sign.
+TEST_P(NumberTextBoth, OutOfRangeNumbers)
+{
+    const double largest = std::numeric_limits<double>::max();
+    const struct
+    {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"1e999", 0},
+        {"1E400", 0},
+        {"-1E400", 0},
+        {"1000E306", 0},
+        {"2E9223372036854775807", 0},
+        {"-2E9223372036854775807", 0},
+        {"1E99999999999999999999999", 0},
+        {"1E-400", 0},
+        {"1E-99999", 0},
+        {"1E-99999999999999999999999", 0},
+        {"0.01E-9223372036854775808", 0},  // the point shift once wrapped this to the largest double
+        {"0E99999999999999999999", 0},
+        // The largest double, and the 15-digit text it is written as.
+        {"1.7976931348623157E308", largest},
+        {"1.79769313486232E308", largest},
+        {"-1.79769313486232E308", -largest},
+        {"0.0179769313486232E310", largest},
+        {"179769313486232000E291", largest},
+        {"1.797693134862321E308", 0},
+        {"1.8E308", 0},
+        // Subnormal numbers are read, and what rounds below them is 0.
+        {"4.9E-324", std::numeric_limits<double>::denorm_min()},
+        {"1E-320", 1e-320},
+        {"2E-324", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StrToFloatLocale(QString::fromLatin1(c.text).replace(QLatin1Char('.'), Sep())), c.value)
+            << '"' << c.text << '"';
 }
 
 TEST_P(NumberTextBoth, FloatToStrDotRoundTrips)

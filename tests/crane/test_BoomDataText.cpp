@@ -116,7 +116,7 @@ TEST_F(BoomDataText, LuffingJibVariants)
         {"LJib:1,1,2,3,4,5", 1, {1, 2, 3, 4, 5}},
         {"LJib:2,12,8,30", 2, {12, 8, 9, 30, 9}},
         {"LJib:2,12", 2, {12, 9, 9, 9, 9}},
-        {"LJib:1,abc,2", 1, {9, 2, 9, 9, 9}},
+        {"LJib:1,abc,2", 1, {0, 2, 9, 9, 9}},
         {"LJib:0", 0, {9, 9, 9, 9, 9}},
         {"LJib:7,1,2", 7, {9, 9, 9, 9, 9}},
         {"LJib", 0, {9, 9, 9, 9, 9}},             // no type token: no variant
@@ -167,15 +167,71 @@ TEST_F(BoomDataText, WidthsAndStrutsReadStoredNumbersWhateverTheDisplaySeparator
     EXPECT_EQ(boom.GetSLLength(), 2.25);
     EXPECT_EQ(boom.GetSLOfset(), 0.125);
 
-    // A value that is no stored number keeps what the boom held.
-    Read(QStringLiteral("BM:abc,0.4;SL:2 5;"));
-    EXPECT_EQ(boom.GetBoomWidth(), 0.75);
-    EXPECT_EQ(boom.GetShortJibWidth(), 0.4);
-    EXPECT_EQ(boom.GetSLPosition(), 1.5);
-
     boom.ReadData(nullptr);
     Read(QStringLiteral("UW:1,2,3;bm:9;"));  // other parts' keys, and keys differ by case
     EXPECT_EQ(boom.GetBoomWidth(), 0.75);
+
+    // A value that is no stored number reads as 0.
+    Read(QStringLiteral("BM:abc,0.4;SL:2 5;"));
+    EXPECT_EQ(boom.GetBoomWidth(), 0.0);
+    EXPECT_EQ(boom.GetShortJibWidth(), 0.4);
+    EXPECT_EQ(boom.GetSLPosition(), 0.0);
+    EXPECT_EQ(boom.GetSLLength(), 2.25);
+}
+
+// Every section kind read after one of its kind: a value that is there but
+// is no number reads as 0, never as what the earlier record left; a value
+// that is not there keeps it.
+TEST_F(BoomDataText, ASectionAfterAnotherKeepsNoValueItCannotRead)
+{
+    struct Case
+    {
+        const char* earlier;
+        const char* later;
+        const char* value;
+        double (*read)(const cKranBoom&);
+        double expected;
+    };
+    const Case cases[] = {
+        {"BM:0.7,0.4", "BM:abc,0.5", "boom width", [](const cKranBoom& b) { return b.GetBoomWidth(); }, 0},
+        {"BM:0.7,0.4", "BM:abc,0.5", "short jib width", [](const cKranBoom& b) { return b.GetShortJibWidth(); }, 0.5},
+        {"BM:0.7,0.4", "BM:0.8,1e999", "short jib width", [](const cKranBoom& b) { return b.GetShortJibWidth(); }, 0},
+        {"SL:1.5,2.25,0.125", "SL:x,,0,5", "strut position", [](const cKranBoom& b) { return b.GetSLPosition(); }, 0},
+        {"SL:1.5,2.25,0.125", "SL:x,,0,5", "strut length", [](const cKranBoom& b) { return b.GetSLLength(); }, 0},
+        {"SL:1.5,2.25,0.125", "SL:1,2 5", "strut length", [](const cKranBoom& b) { return b.GetSLLength(); }, 0},
+        {"SL:1.5,2.25,0.125", "SL:1,2", "strut offset", [](const cKranBoom& b) { return b.GetSLOfset(); }, 0.125},
+        {"LJib:1,9,9,9,9,9", "LJib:1,abc,2", "luffing jib length 1",
+         [](const cKranBoom& b) { return b.LJibValues[cKranBoom::LuffingJibLength1]; }, 0},
+        {"LJib:2,12,8,30", "LJib:2,12,8,3O", "luffing jib angle 1",
+         [](const cKranBoom& b) { return b.LJibValues[cKranBoom::LuffingJibAngle1]; }, 0},
+        {"SEMC:3,1,2,3,4,5,6,7,8,45", "SEMC:3,1,2,x,4,5,6,7,8,45", "self-erecting length 3",
+         [](const cKranBoom& b) { return b.SEMCValues[2]; }, 0},
+        {"SEMC:3,1,2,3,4,5,6,7,8,45", "SEMC:3,1,2,3,4,5,6,7,8,45deg", "self-erecting angle",
+         [](const cKranBoom& b) { return b.SEMCValues[cKranBoom::SelfErectingAngle]; }, 0},
+        {"SuspendCounterweight:1,10,1,1,1", "SuspendCounterweight:1,12t,1,1,1", "suspended weight",
+         [](const cKranBoom& b) { return b.SuspendCounterweights.back().Weight; }, 0},
+        {"LatticeCrane:3,2#1#2#3#4#5,0", "LatticeCrane:4,2#1#x#3#4#5,0", "lattice main length 2",
+         [](const cKranBoom& b) { return b.Lattices.back().MainValues[1]; }, 0},
+        {"LatticeCrane:3,0,3#1#2#3#4", "LatticeCrane:4,0,3#1#2#3#-", "lattice jib angle 2",
+         [](const cKranBoom& b) { return b.Lattices.back().JibValues[3]; }, 0},
+        {"FreeMovement:10,40,30,80,#FF0000,0.5", "FreeMovement:10,abc,30,80,#FF0000,0.5", "free length to",
+         [](const cKranBoom& b) { return b.FreeMovements.back().LengthTo; }, 0},
+        {"FreeMovement:10,40,30,80,#FF0000,0.5", "FreeMovement:10,40,30,80,#FF0000,wide", "free width",
+         [](const cKranBoom& b) { return b.FreeMovements.back().Width; }, 0},
+        {"FreeMovement:10,40,30,80,#FF0000,0.5", "FreeMovement:10,40", "free angle to",
+         [](const cKranBoom& b) { return b.FreeMovements.back().AngleTo; }, 90},  // its default
+    };
+    for (QChar separator : {QLatin1Char('.'), QLatin1Char(',')}) {
+        ScopedDecimalSeparator scoped(separator);
+        for (const Case& c : cases) {
+            boom.Reset();
+            Read(QString::fromLatin1(c.earlier));
+            Read(QString::fromLatin1(c.later));
+            EXPECT_EQ(c.read(boom), c.expected)
+                << c.later << " after " << c.earlier << ": " << c.value << ", separator "
+                << QString(separator).toStdString();
+        }
+    }
 }
 
 TEST_F(BoomDataText, WriterTakesTheSelectedVariantsOnly)

@@ -83,7 +83,7 @@ TEST(FreeMovementRecord, ReadsWhatIsThereAndKeepsTheDefaultsForTheRest)
     const Case cases[] = {
         {"FreeMovement:10,40,30,80,#FF0000,0.5", 10, 40, 30, 80, 0x0000FF, 0.5},
         {"FreeMovement:5", 5, 90, 0, 90, 0xFF0000, 1.0},
-        {"FreeMovement:5,abc,1.5,,#GG0000,2", 5, 90, 1.5, 0, 0xFF0000, 2.0},
+        {"FreeMovement:5,abc,1.5,,#GG0000,2", 5, 0, 1.5, 0, 0xFF0000, 2.0},  // no number: 0
         {"SuspendCounterweight:5", 0, 90, 0, 90, 0xFF0000, 1.0},
     };
     ScopedDecimalSeparator comma(QLatin1Char(','));

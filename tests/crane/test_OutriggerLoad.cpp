@@ -3,10 +3,12 @@
 // the crane pressure factor with the load and pressure it gives.
 #include "UndercarriageTestSupport.h"
 
+#include "core/cPropertyList.h"
 #include "crane/undercarriage/cKranOutriggerLoad.h"
 #include "crane/undercarriage/cKranOutriggerbase.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -120,6 +122,83 @@ TEST_F(OutriggerLoad, NoBearingAreaGivesNoPressureRatherThanZeroOrInfinity)
     Base().SetFootType(-1);
     Base().SetFootLength(0.5);
     EXPECT_FALSE(Load().ScaledRatio(defaults.options, 100.0, Base().GetBearingArea()).has_value());
+}
+
+TEST_F(OutriggerLoad, AnAreaOrPressureThatIsNoFiniteNumberGivesNoPressure)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::nan("");
+    struct Case
+    {
+        double factor, load, area;
+    };
+    const Case cases[] = {
+        {0.65, 100.0, inf},   {0.65, 100.0, -inf}, {0.65, 100.0, nan},
+        {0.65, 1e308, 1e-300},  // the pressure overflows
+        {nan, 100.0, 0.96},     {0.65, inf, 0.96}, {0.65, nan, 0.96},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(cKranOutriggerLoad::ScaledRatioBy(c.factor, c.load, c.area).has_value())
+            << c.factor << " x " << c.load << " / " << c.area;
+    }
+}
+
+// Pad and foot sizes as the crane's properties hold them: a size that is no
+// finite number above 0 bears nothing, so the pressure has no value, or is
+// the pressure under the other plate.
+TEST_F(OutriggerLoad, AbsurdStoredSizesBearNothing)
+{
+    struct Case
+    {
+        int padsType;
+        const char* padsLength;
+        const char* padsWidth;
+        const char* padsDiameter;
+        int footType;
+        const char* footLength;
+        const char* footWidth;
+        double bearingArea;
+    };
+    const Case cases[] = {
+        {0, "1e999", "0.8", "0", -1, "0", "0", 0.0},
+        {0, "1.2", "1e999", "0", -1, "0", "0", 0.0},
+        {0, "1e300", "1e300", "0", -1, "0", "0", 0.0},  // the area overflows
+        {0, "-1.2", "-0.8", "0", -1, "0", "0", 0.0},    // two negative sides
+        {0, "-1.2", "0.8", "0", -1, "0", "0", 0.0},
+        {1, "0", "0", "1e999", -1, "0", "0", 0.0},
+        {1, "0", "0", "-1", -1, "0", "0", 0.0},
+        {1, "0", "0", "1e200", -1, "0", "0", 0.0},
+        {-1, "0", "0", "0", 0, "1e999", "0.3", 0.0},
+        {-1, "0", "0", "0", 1, "-0.5", "0", 0.0},
+        {0, "1e999", "0.8", "0", 0, "0.4", "0.3", 0.12},  // the foot plate still bears
+        {0, "1.2", "0.8", "0", 0, "1e999", "0.3", 0.96},
+    };
+    cPropertyList& properties = *crane.GetProperties();
+    const auto set = [&properties](const char* key, const char* text) {
+        properties.SetString(QStringLiteral("Outriggerbase.") + QString::fromLatin1(key), QString::fromLatin1(text));
+    };
+    cranetest::UnderBothSeparators([&]() {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "pads " << c.padsType << " " << c.padsLength << " x " << c.padsWidth
+                                            << " / " << c.padsDiameter << ", foot " << c.footType << " "
+                                            << c.footLength << " x " << c.footWidth);
+            Base().SetPadsType(c.padsType);
+            set("PadsLength", c.padsLength);
+            set("PadsWidth", c.padsWidth);
+            set("PadsDiameter", c.padsDiameter);
+            Base().SetFootType(c.footType);
+            set("Foot.Length", c.footLength);
+            set("Foot.Width", c.footWidth);
+            EXPECT_DOUBLE_EQ(Base().GetBearingArea(), c.bearingArea);
+            const std::optional<double> pressure = Load().ScaledRatio(defaults.options, 100.0, Base().GetBearingArea());
+            if (c.bearingArea == 0.0) {
+                EXPECT_FALSE(pressure.has_value());
+            } else {
+                ASSERT_TRUE(pressure.has_value());
+                EXPECT_DOUBLE_EQ(*pressure, 65.0 / c.bearingArea);
+            }
+        }
+    });
 }
 
 } // namespace

@@ -121,4 +121,58 @@ TEST_F(Slewing, AMalformedSectorCodeBeepsAndIsLoggedButTheAngleSteps)
     EXPECT_TRUE(lines[2].contains(QLatin1String("\"-3004503\""))) << lines[2].toStdString();
 }
 
+// Sector numbers of 000 and of 180 or more, angles beyond a turn and steps
+// of a turn or more once stopped at 360 or stepped to -1 or 361.
+TEST_F(Slewing, ExtremeCodesAnglesAndStepsStayWithinOneTurn)
+{
+    const SlewCase cases[] = {
+        // "-10000": only 0 is open; the stop at 360 - 0 is 0.
+        {"-10000", 5, 90, Command::Up, 0, true},
+        {"-10000", 5, 90, Command::Down, 0, true},
+        {"-10000", 5, 0, Command::Up, 0, true},
+        {"-20000", 5, 90, Command::Up, 180, true},
+        // Sectors of 180 and more close nothing or open everything.
+        {"-10999", 5, 90, Command::Up, 85, false},
+        {"-20999", 5, 90, Command::Down, 95, false},
+        {"-20181", 5, 2, Command::Up, 355, false},
+        // "-30000000": only 0 and 180; a step between them crosses to one of them.
+        {"-30000000", 5, 185, Command::Down, 0, false},
+        {"-30000000", 5, 350, Command::Down, 0, false},
+        {"-30000000", 5, 175, Command::Up, 180, false},
+        // The angle is taken within one turn, and so is the step's end.
+        {"", 1, 362, Command::Up, 1, false},
+        {"", 361, 0, Command::Up, 359, false},
+        {"", 5, -30, Command::Down, 335, false},
+        {"-10045", 5, 405, Command::Down, 45, true},
+    };
+    for (const SlewCase& c : cases) {
+        beeps = 0;
+        EXPECT_EQ(Slew(c), c.expected) << c.workingArea << " from " << c.angle << " by " << c.step;
+        EXPECT_EQ(beeps, c.beep ? 1 : 0) << c.workingArea << " from " << c.angle << " by " << c.step;
+    }
+}
+
+TEST_F(Slewing, EveryStepEndsFrom0ToBelow360)
+{
+    testsupport::ScopedErrorLog log;  // "-1004" is logged
+    const char* const codes[] = {"",          "3",         "4",         "5",         "6",
+                                 "-10000",    "-10-01",    "-10999",    "-10180",    "-20000",
+                                 "-20-99",    "-20181",    "-20999",    "-30000000", "-30999999",
+                                 "-30-01-01", "-30000181", "-30181000", "-40000",    "-1004"};
+    const double angles[] = {0, 0.5, 90, 179.99, 180, 270, 359.99, 360, 725, -30, 1e300};
+    const double steps[] = {0.5, 2, 179, 359, 360, 400, -5, 1e300};
+    for (const char* code : codes) {
+        for (double angle : angles) {
+            for (double step : steps) {
+                for (Command command : {Command::Up, Command::Down}) {
+                    const double a = Slew({code, step, angle, command, 0, false});
+                    EXPECT_TRUE(a >= 0.0 && a < 360.0)
+                        << code << " from " << angle << " by " << step << (command == Command::Up ? " up" : " down")
+                        << ": " << a;
+                }
+            }
+        }
+    }
+}
+
 } // namespace

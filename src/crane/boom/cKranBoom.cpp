@@ -10,6 +10,9 @@
 namespace {
 
 constexpr TColor kRopeColor = 0x808080;
+// A value that is there but is no number reads as 0, never as what an
+// earlier record left.
+constexpr velmarond::InvalidNumber kNoNumberIsZero = velmarond::InvalidNumber::Zero;
 
 // Where the values of each style land, in text order (the style is the index).
 const std::vector<std::vector<int>> kLJibPlaces = {{}, {0, 1, 2, 3, 4}, {0, 1, 3}};
@@ -28,7 +31,8 @@ void ReadStyleValues(const QStringList& items, int style, const std::vector<std:
         return;
     const std::vector<int>& used = places[static_cast<size_t>(style)];
     for (size_t k = 0; k < used.size(); ++k)
-        velmarond::ReadRecordNumber(items, static_cast<int>(k) + 2, values[static_cast<size_t>(used[k])]);
+        velmarond::ReadRecordNumber(items, static_cast<int>(k) + 2, values[static_cast<size_t>(used[k])],
+                                    kNoNumberIsZero);
 }
 
 // The edit fields of one section variant, in record order.
@@ -279,19 +283,10 @@ void cKranBoom::ReadData(const QStringList* items)
     if (items == nullptr || items->isEmpty())
         return;
     const QString& key = items->at(0);
-    double value = 0.0;
     if (key == QLatin1String("BM")) {
-        if (velmarond::ReadRecordNumber(*items, 1, value))
-            SetBoomWidth(value);
-        if (velmarond::ReadRecordNumber(*items, 2, value))
-            SetShortJibWidth(value);
+        velmarond::ReadRecordKeys(*items, 1, m_keys, {"BoomWidth", "ShortJibWidth"}, kNoNumberIsZero);
     } else if (key == QLatin1String("SL")) {
-        if (velmarond::ReadRecordNumber(*items, 1, value))
-            SetSLPosition(value);
-        if (velmarond::ReadRecordNumber(*items, 2, value))
-            SetSLLength(value);
-        if (velmarond::ReadRecordNumber(*items, 3, value))
-            SetSLOfset(value);
+        velmarond::ReadRecordKeys(*items, 1, m_keys, {"SLPosition", "SLLength", "SLOfset"}, kNoNumberIsZero);
     } else if (key == QLatin1String("LJib")) {
         LJibStyle = velmarond::ReadRecordStyle(*items, 0);
         ReadStyleValues(*items, LJibStyle, kLJibPlaces, LJibValues);

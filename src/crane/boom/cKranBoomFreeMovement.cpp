@@ -34,14 +34,16 @@ void cKranBoomFreeMovement::ReadData(const QStringList* items)
 {
     if (items == nullptr || items->isEmpty() || items->at(0) != kKey)
         return;
-    velmarond::ReadRecordNumber(*items, 1, LengthFrom);
-    velmarond::ReadRecordNumber(*items, 2, LengthTo);
-    velmarond::ReadRecordNumber(*items, 3, AngleFrom);
-    velmarond::ReadRecordNumber(*items, 4, AngleTo);
+    // A value that is missing keeps its default; one that is no number reads as 0.
+    const auto zero = velmarond::InvalidNumber::Zero;
+    velmarond::ReadRecordNumber(*items, 1, LengthFrom, zero);
+    velmarond::ReadRecordNumber(*items, 2, LengthTo, zero);
+    velmarond::ReadRecordNumber(*items, 3, AngleFrom, zero);
+    velmarond::ReadRecordNumber(*items, 4, AngleTo, zero);
     TColor color = 0;
     if (kColorItem < items->size() && cColor::TryFromString(items->at(kColorItem).trimmed(), color))
         Color.SetColor(color);
-    velmarond::ReadRecordNumber(*items, 6, Width);
+    velmarond::ReadRecordNumber(*items, 6, Width, zero);
 }
 
 QString cKranBoomFreeMovement::WriteData() const

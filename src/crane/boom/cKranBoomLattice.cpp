@@ -33,7 +33,8 @@ std::vector<int> JibStyleValues(int style)
     }
 }
 
-// "style#v#v..." of one group; its lines are the parts between the "#".
+// "style#v#v..." of one group; its lines are the parts between the "#". A
+// value that is no number reads as 0.
 template <size_t N>
 void ReadGroup(const QString& item, int& style, std::array<double, N>& values,
                std::vector<int> (*used)(int))
@@ -43,7 +44,8 @@ void ReadGroup(const QString& item, int& style, std::array<double, N>& values,
     velmarond::ReadRecordWholeNumber(lines, 0, style);
     const std::vector<int> indices = used(style);
     for (size_t k = 0; k < indices.size(); ++k)
-        velmarond::ReadRecordNumber(lines, static_cast<int>(k) + 1, values[static_cast<size_t>(indices[k])]);
+        velmarond::ReadRecordNumber(lines, static_cast<int>(k) + 1, values[static_cast<size_t>(indices[k])],
+                                    velmarond::InvalidNumber::Zero);
 }
 
 template <size_t N>

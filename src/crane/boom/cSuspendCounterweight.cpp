@@ -25,10 +25,12 @@ void cSuspendCounterweight::ReadData(const QStringList* items)
     Type = velmarond::ReadRecordStyle(*items, TypeWeightOnly);
     if (Type != TypeWithBox)
         return;
-    velmarond::ReadRecordNumber(*items, 2, Weight);
-    velmarond::ReadRecordNumber(*items, 3, Length1);
-    velmarond::ReadRecordNumber(*items, 4, Length2);
-    velmarond::ReadRecordNumber(*items, 5, Length3);
+    // A value that is no number reads as 0.
+    const auto zero = velmarond::InvalidNumber::Zero;
+    velmarond::ReadRecordNumber(*items, 2, Weight, zero);
+    velmarond::ReadRecordNumber(*items, 3, Length1, zero);
+    velmarond::ReadRecordNumber(*items, 4, Length2, zero);
+    velmarond::ReadRecordNumber(*items, 5, Length3, zero);
 }
 
 QString cSuspendCounterweight::WriteData() const

@@ -2,6 +2,8 @@
 
 #include "core/NumberText.h"
 
+#include <cmath>
+
 namespace velmarond {
 
 namespace {
@@ -20,6 +22,21 @@ bool Inside(double low, double value, double high)
 int SectorNumber(const QString& code, int position)
 {
     return StrToIntDef(code.mid(position, 3), 0);
+}
+
+// The same direction within one turn: 0 to below 360. The limits of
+// extreme sector numbers ("-10000" stops at 360 - 0), angles beyond a turn
+// and steps of a turn or more land outside it; an angle that is no number
+// becomes 0.
+double WithinOneTurn(double angle)
+{
+    if (!std::isfinite(angle))
+        return 0.0;
+    double a = std::fmod(angle, 360.0);
+    if (a < 0.0)
+        a += 360.0;
+    // A tiny negative remainder rounds up to a whole turn.
+    return a >= 360.0 ? 0.0 : a;
 }
 
 // The step itself: down from 0 goes to 360 - step, up to 360 goes to 0.
@@ -118,15 +135,17 @@ SlewStepResult SlewStep(SlewDirection direction, double angle, double step, cons
     const QString code = workingArea.trimmed();
     const int area = WorkingAreaCode(code);
     SlewStepResult result;
+    const double from = WithinOneTurn(angle);
     if (area == kFrontAndRear) {
-        result.Angle = angle == 0.0 ? 180.0 : 0.0;
+        result.Angle = from == 0.0 ? 180.0 : 0.0;
         return result;
     }
-    result.Angle = Stepped(direction, angle, step);
+    result.Angle = WithinOneTurn(Stepped(direction, from, step));
     if (area < -1)
         LimitSectorCode(direction, step, code, result);
     else
         LimitAreaCode(direction, area, result);
+    result.Angle = WithinOneTurn(result.Angle);
     return result;
 }
 

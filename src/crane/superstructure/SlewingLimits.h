@@ -25,8 +25,8 @@ struct SlewStepResult
 
 // The working-area code of the text: -1 when it is empty or no whole number.
 int WorkingAreaCode(const QString& workingArea);
-// One step of `step` degrees from `angle`; the result lies from 0 to below
-// 360 for angles in that range.
+// One step of `step` degrees from `angle`; the result always lies from 0 to
+// below 360, whatever the angle, the step and the sector numbers.
 SlewStepResult SlewStep(SlewDirection direction, double angle, double step, const QString& workingArea);
 
 } // namespace velmarond

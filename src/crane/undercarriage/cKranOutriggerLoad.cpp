@@ -2,6 +2,8 @@
 
 #include "app/cOptions.h"
 
+#include <cmath>
+
 cKranOutriggerLoad::cKranOutriggerLoad(cPropertyList* properties) : m_properties(properties) {}
 
 cPropertyList* cKranOutriggerLoad::GetProperties() const
@@ -31,8 +33,10 @@ double cKranOutriggerLoad::ScaleBy(double factor, double load)
 
 std::optional<double> cKranOutriggerLoad::ScaledRatioBy(double factor, double load, double area)
 {
-    // Also catches a NaN area.
-    if (!(area > 0.0))
+    if (!std::isfinite(area) || !(area > 0.0))
         return std::nullopt;
-    return factor * load / area;
+    const double pressure = factor * load / area;
+    if (!std::isfinite(pressure))
+        return std::nullopt;
+    return pressure;
 }

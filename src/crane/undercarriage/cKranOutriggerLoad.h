@@ -19,8 +19,9 @@ public:
     // factor × load: the maximum load on one outrigger.
     double Scale(const cOptions& options, double load) const;
     // factor × load ÷ area: the maximum ground pressure under one outrigger.
-    // No value for an area that is not above 0: a pressure of 0 or infinity
-    // would read as a real result.
+    // No value for an area that is not finite and above 0, nor for a
+    // pressure that is not finite: a pressure of 0 or infinity would read as
+    // a real result.
     std::optional<double> ScaledRatio(const cOptions& options, double load, double area) const;
 
     static double ScaleBy(double factor, double load);

@@ -4,6 +4,7 @@
 #include "crane/core/CraneRecord.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -12,17 +13,32 @@ constexpr double kPi = 3.141592653589793;
 // A foot plate without a given size is drawn this size (metres).
 constexpr double kDefaultFootSize = 0.6;
 
-// Area of a rectangular (0) or circular (1) plate; other shapes bear nothing.
-double PlateArea(int shape, double length, double width, double diameter)
+// A size a plate can bear on: finite and above 0.
+bool IsBearingSize(double size)
+{
+    return std::isfinite(size) && size > 0.0;
+}
+
+double ShapeArea(int shape, double length, double width, double diameter)
 {
     switch (shape) {
     case cOutriggerPad::Rectangular:
-        return length * width;
+        return IsBearingSize(length) && IsBearingSize(width) ? length * width : 0.0;
     case cOutriggerPad::Circular:
-        return (diameter * 0.5) * (diameter * 0.5) * kPi;
+        return IsBearingSize(diameter) ? (diameter * 0.5) * (diameter * 0.5) * kPi : 0.0;
     default:
         return 0.0;
     }
+}
+
+// Area of a rectangular (0) or circular (1) plate; other shapes bear
+// nothing, and neither do a size that is not above 0 (two negative sides
+// would multiply to a real-looking area) nor sizes whose area overflows:
+// a pressure under them would look safe.
+double PlateArea(int shape, double length, double width, double diameter)
+{
+    const double area = ShapeArea(shape, length, width, diameter);
+    return std::isfinite(area) ? area : 0.0;
 }
 
 double EffectiveFootSize(double stored, int databaseUnit)

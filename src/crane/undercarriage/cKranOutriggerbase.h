@@ -57,9 +57,11 @@ public:
     // The pads in their fixed order FrontLeft, FrontRight, BackLeft, BackRight.
     std::array<cOutriggerPad*, 4> Pads();
 
-    // Bearing area of one support pad, 0 for a pad type without shape.
+    // Bearing area of one support pad, 0 for a pad type without shape and
+    // for sizes that are not above 0 or give no finite area.
     double GetPadArea() const;
-    // Bearing area of one foot plate from the stored sizes, 0 without a type.
+    // Bearing area of one foot plate from the stored sizes, 0 without a type
+    // and for sizes as above.
     double GetFootArea() const;
     // The larger of the two: what one outrigger stands on.
     double GetBearingArea() const;
