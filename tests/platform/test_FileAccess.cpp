@@ -26,6 +26,7 @@ using velmarond::IsReadOnlyFile;
 constexpr QFile::Permissions kOwnerWrites = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
 constexpr QFile::Permissions kNobodyWrites = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
 constexpr QFile::Permissions kAllWrite = kOwnerWrites | QFile::WriteGroup | QFile::WriteOther;
+constexpr QFile::Permissions kOpenToAll = kOwnerWrites | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
 constexpr uid_t kOtherUser = 65534;  // "nobody"
 
 void WriteFile(const QString& path, const QByteArray& bytes, QFile::Permissions permissions)
@@ -57,17 +58,18 @@ TEST(ReadOnlyFile, OwnFilesByTheirPermissions)
     EXPECT_TRUE(IsReadOnlyFile(dir.filePath(QStringLiteral("missing.dat"))));
 }
 
-// The judgement of the probe, run as another user: "file", "database" and
-// "languages" each 0 or 1; empty when the probe could not run as that user.
-QHash<QString, int> ProbeAsOtherUser(const QString& database, const QString& folder, const QString& table)
+// The judgement of the probe, run as another user from `program`: "file",
+// "database" and "languages" each 0 or 1; empty when the probe could not run
+// as that user.
+QHash<QString, int> ProbeAsOtherUser(const QString& program, const QString& database, const QString& folder,
+                                     const QString& table)
 {
     QProcess probe;
     probe.setChildProcessModifier([] {
         if (setgroups(0, nullptr) != 0 || setgid(kOtherUser) != 0 || setuid(kOtherUser) != 0)
             _exit(71);
     });
-    probe.start(QCoreApplication::applicationDirPath() + QStringLiteral("/velmarond_access_probe"),
-                {database, folder, table});
+    probe.start(program, {database, folder, table});
     if (!probe.waitForFinished(60000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
         return {};
     QHash<QString, int> judged;
@@ -101,12 +103,15 @@ TEST(ReadOnlyFile, AnotherUsersFileIsReadOnlyForTheRunningUser)
     }
     // As root: the files belong to root and the probe runs as "nobody".
     QTemporaryDir dir;
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                      | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
-                                                      | QFile::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), kOpenToAll));
     const QString database = testsupport::CopySampleDatabase(dir);
     ASSERT_FALSE(database.isEmpty());
     const QString folder = dir.path() + QLatin1Char('/');
+    // A copy of the probe beside the files, where the other user may run it
+    // whatever the build folder's permissions are.
+    const QString program = folder + QStringLiteral("velmarond_access_probe");
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/velmarond_access_probe"), program));
+    ASSERT_TRUE(QFile::setPermissions(program, kOpenToAll));
     const QString table = QStringLiteral("en.lang");
     WriteFile(folder + table, velmarond::EncodeUtf16LeLines({QStringLiteral("_language=English")}), kOwnerWrites);
     const struct
@@ -120,7 +125,7 @@ TEST(ReadOnlyFile, AnotherUsersFileIsReadOnlyForTheRunningUser)
     for (const auto& c : cases) {
         ASSERT_TRUE(QFile::setPermissions(database, c.permissions));
         ASSERT_TRUE(QFile::setPermissions(folder + table, c.permissions));
-        const QHash<QString, int> judged = ProbeAsOtherUser(database, folder, table);
+        const QHash<QString, int> judged = ProbeAsOtherUser(program, database, folder, table);
         ASSERT_EQ(judged.size(), 3) << "the probe did not run as user " << kOtherUser;
         EXPECT_EQ(judged.value(QStringLiteral("file")), c.readOnly);
         EXPECT_EQ(judged.value(QStringLiteral("database")), c.readOnly);
