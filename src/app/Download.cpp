@@ -15,6 +15,9 @@ namespace velmarond {
 namespace {
 
 constexpr int kCancelPollMs = 50;
+// What the reply may hold that has not been taken yet. With a bound the
+// transfer waits for the reader, so the size cap also caps the memory.
+constexpr qint64 kReadBufferBytes = 64 * 1024;
 
 bool IsWebUrl(const QUrl& url)
 {
@@ -43,14 +46,33 @@ bool DownloadData(const QUrl& url, QByteArray& data, const DownloadLimits& limit
         return false;
     QNetworkAccessManager manager;
     std::unique_ptr<QNetworkReply> reply(manager.get(MakeRequest(url, limits)));
+    reply->setReadBufferSize(kReadBufferBytes);
     QEventLoop loop;
     bool tooLarge = false;
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64) {
-        if (received > limits.maxBytes && !tooLarge) {
+    QByteArray body;
+    const auto refuse = [&]() {
+        if (!tooLarge) {
             tooLarge = true;
             reply->abort();
         }
+    };
+    // Taken as it comes and counted: an answer without an end (or one that
+    // lies about its length) stops one read buffer past the cap.
+    const auto take = [&]() {
+        if (tooLarge)
+            return;
+        body += reply->readAll();
+        if (body.size() > limits.maxBytes)
+            refuse();
+    };
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, take);
+    // An announced length above the cap is refused before any of the body.
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, [&]() {
+        bool known = false;
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        if (known && length > limits.maxBytes)
+            refuse();
     });
     QTimer total;
     total.setSingleShot(true);
@@ -66,10 +88,11 @@ bool DownloadData(const QUrl& url, QByteArray& data, const DownloadLimits& limit
     }
     if (!reply->isFinished())
         loop.exec();
+    take();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (tooLarge || reply->error() != QNetworkReply::NoError || status != 200)
         return false;
-    data = reply->readAll();
+    data = std::move(body);
     return true;
 }
 

@@ -19,7 +19,9 @@ struct DownloadLimits
 
 // The body of an http or https URL. True only when the final answer, after
 // following redirects (never from https to http), has status 200 and arrived
-// whole within the limits; data is empty otherwise.
+// whole within the limits; data is empty otherwise. An answer longer than
+// maxBytes, announced or not, is given up as soon as that shows, so it
+// never costs much more memory than maxBytes.
 bool DownloadData(const QUrl& url, QByteArray& data, const DownloadLimits& limits = {});
 
 } // namespace velmarond

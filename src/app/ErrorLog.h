@@ -1,7 +1,8 @@
 #pragma once
 // The error log: "error.log" in the user data folder, one time-stamped line
-// appended per entry ("dd.mm.yyyy hh:nn:ss >>> text"). The file is never
-// rewritten or trimmed, and writing it never reports a failure.
+// appended per entry ("dd.mm.yyyy hh:nn:ss >>> text"), always on a line of its
+// own. The file is never rewritten or trimmed, and writing it never reports a
+// failure.
 #include <QDateTime>
 #include <QString>
 

@@ -9,6 +9,7 @@
 #include "app/cOptions.h"
 #include "core/cPropertyList.h"
 #include "app/cSkin.h"
+#include "db/CraneQueries.h"
 #include "db/cSqliteDB.h"
 
 #include <QCoreApplication>
@@ -218,5 +219,5 @@ double cApp::PoundsToTons(double pounds) { return pounds / kPoundsPerTon; }
 bool cApp::OpenDatabase(const QString& fileName)
 {
     Database->Close();
-    return Database->Open(DatabaseFolder + fileName);
+    return Database->Open(DatabaseFolder + fileName, velmarond::CraneDatabaseTables());
 }

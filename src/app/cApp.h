@@ -90,7 +90,8 @@ public:
     static double TonsToPounds(double tons);
     static double PoundsToTons(double pounds);
 
-    // Closes the connection and opens DatabaseFolder + fileName.
+    // Closes the connection and opens DatabaseFolder + fileName; a file
+    // without the crane database's tables is refused.
     bool OpenDatabase(const QString& fileName);
 
     // True when the configuration file existed but could not be read; it is

@@ -34,11 +34,19 @@ CraneTreeNode Node(CraneNodeData data, const QString& key, const QString& text, 
     return node;
 }
 
+// Without recursion, like the folders were read: a level is added whole
+// before its folders' levels are queued, so the queued pointers stay valid.
 void AddFolders(std::vector<CraneTreeNode>& into, const std::vector<FleetFolder>& folders)
 {
-    for (const FleetFolder& folder : folders) {
-        into.push_back(Node({1, folder.id}, QString(), folder.text, kImageFolder, kImageFolderOpen));
-        AddFolders(into.back().children, folder.children);
+    std::vector<std::pair<std::vector<CraneTreeNode>*, const std::vector<FleetFolder>*>> pending{{&into, &folders}};
+    while (!pending.empty()) {
+        const auto [nodes, level] = pending.back();
+        pending.pop_back();
+        const size_t first = nodes->size();
+        for (const FleetFolder& folder : *level)
+            nodes->push_back(Node({1, folder.id}, QString(), folder.text, kImageFolder, kImageFolderOpen));
+        for (size_t i = 0; i < level->size(); ++i)
+            pending.emplace_back(&(*nodes)[first + i].children, &(*level)[i].children);
     }
 }
 

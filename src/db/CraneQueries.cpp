@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace {
@@ -60,29 +61,31 @@ std::vector<int> ChildFolders(cSqliteDB& db, int parentId)
     return ids;
 }
 
-std::vector<velmarond::FleetFolder> ReadFleetLevel(cSqliteDB& db, int parentId, QSet<int>& seen)
+// Parent id -> its folders (id, text), each list ordered by text. A parent
+// that is no integer matches no folder.
+using FolderLevels = QHash<int, std::vector<std::pair<int, QString>>>;
+
+FolderLevels ReadFolderLevels(cSqliteDB& db)
 {
-    std::vector<velmarond::FleetFolder> folders;
-    const sqlite_result rows =
-        db.Query(QStringLiteral("SELECT id, text FROM fleettree WHERE idparent=? ORDER BY text;"), {parentId});
-    for (const sqlite_fields& row : rows) {
-        velmarond::FleetFolder folder;
-        folder.id = StrToIntDef(row.value(u"id"), -1);
-        folder.text = row.value(u"text");
-        if (folder.id != -1) {
-            if (seen.contains(folder.id))
-                continue;
-            seen.insert(folder.id);
-            folder.children = ReadFleetLevel(db, folder.id, seen);
-        }
-        folders.push_back(std::move(folder));
-    }
-    return folders;
+    FolderLevels levels;
+    const sqlite_result rows = db.Query(QStringLiteral(
+        "SELECT id, idparent, text FROM fleettree WHERE typeof(idparent) = 'integer' ORDER BY text;"));
+    for (const sqlite_fields& row : rows)
+        levels[StrToIntDef(row.value(u"idparent"), -1)].emplace_back(StrToIntDef(row.value(u"id"), -1),
+                                                                     row.value(u"text"));
+    return levels;
 }
 
 } // namespace
 
 namespace velmarond {
+
+QStringList CraneDatabaseTables()
+{
+    return {QStringLiteral("programm"),        QStringLiteral("hersteller"),    QStringLiteral("kran"),
+            QStringLiteral("kranlast"),        QStringLiteral("teleskopzustand"), QStringLiteral("kranlastdaten"),
+            QStringLiteral("kranhaken"),       QStringLiteral("fuhrpark"),      QStringLiteral("fleettree")};
+}
 
 QStringList ManufacturerNames(cSqliteDB& db)
 {
@@ -94,8 +97,42 @@ QStringList ManufacturerNames(cSqliteDB& db)
 
 std::vector<FleetFolder> ReadFleetTree(cSqliteDB& db, int parentId)
 {
+    // Level by level from a list of levels still to fill, so that no chain
+    // of folders, however long, deepens the call stack. A level is filled
+    // whole before its folders' levels are queued, which keeps the queued
+    // pointers valid.
+    const FolderLevels levels = ReadFolderLevels(db);
+    struct Level
+    {
+        std::vector<FleetFolder>* folders;
+        int parentId;
+        int depth;
+    };
+    std::vector<FleetFolder> top;
     QSet<int> seen{parentId};
-    return ReadFleetLevel(db, parentId, seen);
+    std::vector<Level> pending{{&top, parentId, 1}};
+    while (!pending.empty()) {
+        const Level level = pending.back();
+        pending.pop_back();
+        const auto found = levels.constFind(level.parentId);
+        if (found == levels.constEnd())
+            continue;
+        for (const auto& [id, text] : *found) {
+            if (id != -1) {
+                if (seen.contains(id))
+                    continue;
+                seen.insert(id);
+            }
+            level.folders->push_back(FleetFolder{id, text, {}});
+        }
+        if (level.depth >= kMaxFleetFolderDepth)
+            continue;
+        for (FleetFolder& folder : *level.folders) {
+            if (folder.id != -1)
+                pending.push_back({&folder.children, folder.id, level.depth + 1});
+        }
+    }
+    return top;
 }
 
 } // namespace velmarond

@@ -30,11 +30,21 @@ struct FleetFolder
     std::vector<FleetFolder> children;
 };
 
+// The tables every crane database file holds; a file in which one is
+// missing or no plain table is refused when it is opened.
+QStringList CraneDatabaseTables();
+
 // Manufacturer names ordered by name, for the manufacturer lists.
 QStringList ManufacturerNames(cSqliteDB& db);
 
+// Fleet folders nest this deep at most below the folder they are read from;
+// the folders of deeper levels are not read (a crafted file may nest
+// thousands).
+constexpr int kMaxFleetFolderDepth = 64;
+
 // The folders below `parentId` (-1: the top level), each level ordered by
-// name. A folder that is its own ancestor is listed once only.
+// name, at most kMaxFleetFolderDepth levels. A folder that is its own
+// ancestor is listed once only.
 std::vector<FleetFolder> ReadFleetTree(cSqliteDB& db, int parentId);
 
 } // namespace velmarond

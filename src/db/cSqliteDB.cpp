@@ -2,6 +2,7 @@
 
 #include "app/ErrorLog.h"
 #include "core/NumberText.h"
+#include "platform/FileAccess.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,27 @@ namespace {
 
 const QString kNoDatabase = QStringLiteral("no open database");
 constexpr qsizetype kBlockTextLimit = qsizetype(1) << 30;
+// How often a running statement looks at its clock, in virtual machine
+// steps: a few thousand times a second, too seldom to cost anything.
+constexpr int kProgressSteps = 10000;
+
+// Restarts the statement clock for the lifetime of the object; statements
+// the class runs for itself outside one (a rollback) are never stopped.
+class StatementClock
+{
+public:
+    explicit StatementClock(QElapsedTimer& clock)
+        : m_clock(clock)
+    {
+        m_clock.start();
+    }
+    ~StatementClock() { m_clock.invalidate(); }
+    StatementClock(const StatementClock&) = delete;
+    StatementClock& operator=(const StatementClock&) = delete;
+
+private:
+    QElapsedTimer& m_clock;
+};
 
 QString Utf8(const char* text) { return QString::fromUtf8(text ? text : ""); }
 
@@ -72,7 +94,7 @@ cSqliteDB::cSqliteDB() = default;
 
 cSqliteDB::~cSqliteDB() { Close(); }
 
-bool cSqliteDB::Open(const QString& fileName)
+bool cSqliteDB::Open(const QString& fileName, const QStringList& requiredTables)
 {
     Close();
     m_error.clear();
@@ -90,13 +112,11 @@ bool cSqliteDB::Open(const QString& fileName)
         WriteErrorLog(QStringLiteral("Can't open database file ") + fileName + QStringLiteral(": ") + m_error);
         return false;
     }
-    // The permission bit, not an access check: as root every file is
-    // writable, and a write-protected crane database must stay untouched.
-    m_readOnly = !info.permission(QFileDevice::WriteOwner);
+    m_readOnly = velmarond::IsReadOnlyFile(fileName);
     if (m_readOnly)
         WriteErrorLog(QStringLiteral("Filename ") + fileName + QStringLiteral(" is readonly!"));
     if (!OpenConnection(QFile::encodeName(fileName), m_readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE)
-        || !CheckIntegrity(fileName)) {
+        || !CheckIntegrity(fileName) || !CheckTables(requiredTables)) {
         WriteErrorLog(QStringLiteral("Can't open database file ") + fileName + QStringLiteral(": ") + m_error);
         Close();
         return false;
@@ -156,6 +176,13 @@ void cSqliteDB::ApplyDefensiveSettings()
     // from views or triggers the file brings along.
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_progress_handler(m_db, kProgressSteps, &cSqliteDB::OnProgress, this);
+}
+
+int cSqliteDB::OnProgress(void* self)
+{
+    const cSqliteDB* db = static_cast<const cSqliteDB*>(self);
+    return db->m_statementClock.isValid() && db->m_statementClock.hasExpired(db->m_timeLimitMs) ? 1 : 0;
 }
 
 bool cSqliteDB::CheckIntegrity(const QString& fileName)
@@ -168,6 +195,7 @@ bool cSqliteDB::CheckIntegrity(const QString& fileName)
         m_error = Utf8(sqlite3_errmsg(m_db));
         return false;
     }
+    const StatementClock clock(m_statementClock);
     QStringList findings;
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
@@ -181,6 +209,22 @@ bool cSqliteDB::CheckIntegrity(const QString& fileName)
         m_integrityFailed = true;
         WriteErrorLog(QStringLiteral("Filename ") + fileName + QStringLiteral(" failed the integrity check: ")
                       + findings.join(QStringLiteral("; ")));
+    }
+    return true;
+}
+
+bool cSqliteDB::CheckTables(const QStringList& requiredTables)
+{
+    // The schema's own judgement: "table" is a plain table, apart from
+    // "view", "virtual" and "shadow".
+    for (const QString& table : requiredTables) {
+        const sqlite_result found = Query(QStringLiteral("SELECT type FROM pragma_table_list"
+                                                         " WHERE schema = 'main' AND name = ? COLLATE NOCASE;"),
+                                          {table});
+        if (found.size() != 1 || found.front().value(u"type") != QLatin1String("table")) {
+            m_error = QStringLiteral("table ") + table + QStringLiteral(" is missing or no plain table");
+            return false;
+        }
     }
     return true;
 }
@@ -331,6 +375,7 @@ bool cSqliteDB::BindValues(sqlite3_stmt* statement, const Values& values, size_t
 
 bool cSqliteDB::StepStatement(sqlite3_stmt* statement, sqlite_result* rows)
 {
+    const StatementClock clock(m_statementClock);
     std::shared_ptr<velmarond::SqliteBlock> block;
     QStringDecoder decoder(QStringDecoder::Utf8,
                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
@@ -340,6 +385,8 @@ bool cSqliteDB::StepStatement(sqlite3_stmt* statement, sqlite_result* rows)
             return true;
         if (rc != SQLITE_ROW) {
             m_error = Utf8(sqlite3_errmsg(m_db));
+            if (rc == SQLITE_INTERRUPT)
+                m_error += QStringLiteral(": ran longer than %1 ms").arg(m_timeLimitMs);
             return false;
         }
         if (!rows)

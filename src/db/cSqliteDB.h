@@ -5,7 +5,9 @@
 #include "db/SqlValue.h"
 #include "db/SqliteResult.h"
 
+#include <QElapsedTimer>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <functional>
@@ -25,10 +27,13 @@ public:
     cSqliteDB& operator=(const cSqliteDB&) = delete;
 
     // Opens an existing file (or ":memory:"); a missing file is never
-    // created. A file without the owner's write permission opens read-only.
+    // created. A file the running user cannot write, or one without any
+    // write permission, opens read-only (platform/FileAccess.h).
     // The file's structure is checked at once and a damaged file is reported
-    // through IntegrityFailed(), never repaired.
-    bool Open(const QString& fileName);
+    // through IntegrityFailed(), never repaired. A file in which one of
+    // `requiredTables` is missing or no plain table (a view, a virtual
+    // table) is refused: such a name can answer without end.
+    bool Open(const QString& fileName, const QStringList& requiredTables = {});
     // Makes a new, empty database file; refuses a file that exists.
     bool Create(const QString& fileName);
     void Close();
@@ -52,6 +57,12 @@ public:
     // transaction it joins that one.
     bool Transaction(const std::function<bool()>& work);
 
+    // A statement that runs longer than this is stopped and fails like any
+    // other: a crafted file must not freeze the window. No statement over a
+    // sound crane database comes near it.
+    static constexpr int kStatementTimeLimitMs = 20000;
+    void SetStatementTimeLimit(int milliseconds) { m_timeLimitMs = milliseconds; }
+
     bool ReadOnly() const { return m_readOnly; }
     bool OpenFailed() const { return m_openFailed; }
     bool IntegrityFailed() const { return m_integrityFailed; }
@@ -64,6 +75,8 @@ private:
     bool OpenConnection(const QByteArray& name, int flags);
     void ApplyDefensiveSettings();
     bool CheckIntegrity(const QString& fileName);
+    bool CheckTables(const QStringList& requiredTables);
+    static int OnProgress(void* self);
     bool Run(const QString& sql, const Values* values, sqlite_result* rows, LogStyle style);
     bool HasStatement(const char* tail, const char* end);
     bool BindValues(sqlite3_stmt* statement, const Values& values, size_t& next);
@@ -77,4 +90,6 @@ private:
     bool m_integrityFailed = false;
     int m_failures = 0;
     QString m_error;
+    int m_timeLimitMs = kStatementTimeLimitMs;
+    QElapsedTimer m_statementClock;  // runs while a statement of ours steps
 };

@@ -1,6 +1,7 @@
 #include "language/LanguageGrid.h"
 
 #include "core/TextCodec.h"
+#include "platform/FileAccess.h"
 #include "platform/SafeSave.h"
 
 #include <QFileInfo>
@@ -34,8 +35,7 @@ QHash<QString, QString> FirstTexts(const QStringList& keys, const QStringList& t
 
 bool LanguageGrid::IsReadOnlyFile(const QString& path)
 {
-    const QFileInfo info(path);
-    return !info.exists() || !(info.permissions() & QFileDevice::WriteOwner);
+    return ::velmarond::IsReadOnlyFile(path);
 }
 
 bool LanguageGrid::ReadTable(const QString& path, Table& table)

@@ -2,9 +2,9 @@
 // The language tables side by side, as the language editor shows them: one
 // row per key, one column per language. The rows are the lines of the first
 // table in file order, followed by the keys that only later tables have, so
-// saving gives every table every key. A table file without the owner's
-// write permission, or one that cannot be read, makes the whole grid read
-// only: a table is never written over unless it was read whole.
+// saving gives every table every key. A table file the running user cannot
+// write, or one that cannot be read, makes the whole grid read only: a table
+// is never written over unless it was read whole.
 #include "language/TLanguage.h"
 
 #include <QString>

@@ -13,7 +13,7 @@ using velmarond::ToQColor;
 
 namespace {
 
-// Dash lengths of the original one-pixel pens, in pixels.
+// Dash lengths of the one-pixel pens, in pixels: long dashes, short gaps.
 QList<qreal> DashPattern(TPenStyle style)
 {
     switch (style) {

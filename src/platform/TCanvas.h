@@ -1,6 +1,6 @@
 #pragma once
-// The drawing surface of the system, with the conventions of the original
-// platform's canvas kept so that drawing code reads the same:
+// The drawing surface of the system. Its conventions are those every
+// drawing routine of the program is written against:
 //  - pen, brush and font are state objects read at every call;
 //  - integer device coordinates; LineTo and Polyline leave out their end
 //    pixel; Rectangle, Ellipse, Arc and Pie cover their box without its right

@@ -1,8 +1,8 @@
 #pragma once
-// The font state of a canvas. Sizes follow the original conventions: Size in
-// points and Height in pixels are two views of one value, converted with the
-// font's pixels per inch (the target device's resolution); a negative Height
-// is the character height, a positive one the cell height (ascent + descent).
+// The font state of a canvas. Size in points and Height in pixels are two
+// views of one value, converted with the font's pixels per inch (the target
+// device's resolution); a negative Height is the character height, a
+// positive one the cell height (ascent + descent).
 // Orientation turns text anticlockwise, in tenths of a degree.
 #include "platform/TColor.h"
 
@@ -36,9 +36,9 @@ public:
 
     bool operator==(const TFont&) const = default;
 
-    // The installed stand-in for a font name of the original platform:
-    // Tahoma and the other interface faces draw as DejaVu Sans, Arial as
-    // Liberation Sans; other names pass through to fontconfig.
+    // The installed face that draws a stored font name: Tahoma and the
+    // other interface faces draw as DejaVu Sans, Arial as Liberation Sans;
+    // other names pass through to fontconfig.
     static QString FamilyFor(const QString& name);
     // A pixel-sized font for the painter, without the orientation.
     QFont ToQFont() const;

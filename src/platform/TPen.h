@@ -1,11 +1,10 @@
 #pragma once
 // The pen state of a canvas: colour, width in pixels, style and mix mode.
-// Dash styles apply to one-pixel pens only; wider pens draw solid, as on the
-// original platform.
+// Dash styles apply to one-pixel pens only; wider pens always draw solid.
 #include "platform/TColor.h"
 
 enum class TPenStyle { Solid, Dash, Dot, DashDot, DashDotDot, Clear };
-// NotXor inverts what it draws over twice back to the original picture; it
+// NotXor inverts what it draws over, so drawing twice restores the picture; it
 // works on raster targets and falls back to Copy elsewhere (PDF, printers).
 enum class TPenMode { Copy, NotXor };
 

@@ -1,6 +1,6 @@
 #pragma once
-// A rectangle with the edges of the original drawing calls: Right and Bottom
-// lie just outside the area (a rectangle from 0 to 10 covers pixels 0..9).
+// A rectangle with the edges every canvas call uses: Right and Bottom lie
+// just outside the area (a rectangle from 0 to 10 covers pixels 0..9).
 // QRect's right() is the last pixel inside, hence a type of its own.
 
 struct TRect

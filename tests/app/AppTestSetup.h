@@ -2,7 +2,7 @@
 // Folders for an application object under test: the user data in a folder
 // of the test's own, the shipped data of the build, a program that is not
 // installed, English as the user's language. And a crane database that
-// holds nothing but its unit rows.
+// holds nothing but its unit rows in otherwise empty tables.
 #include "app/cApp.h"
 #include "db/cSqliteDB.h"
 #include "support/TestSupport.h"
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <vector>
 
 inline cApp::Setup AppTestSetup(const QString& folder)
@@ -29,7 +30,9 @@ inline void MakeUnitDatabase(const QString& path, const std::vector<const char*>
 {
     cSqliteDB db;
     ASSERT_TRUE(db.Create(path));
-    ASSERT_TRUE(db.Exec(QStringLiteral("CREATE TABLE programm (field TEXT, wert TEXT);")));
+    QFile schema(testsupport::SourceDir() + QStringLiteral("/data/database/schema.sql"));
+    ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(db.Exec(QString::fromUtf8(schema.readAll())));
     for (const char* unit : units)
         ASSERT_TRUE(db.Exec(QStringLiteral("INSERT INTO programm VALUES ('Unit', ?);"), {unit}));
 }

@@ -1,5 +1,5 @@
-// The error log appends one stamped line per entry and never rewrites the
-// file; it creates its folder and swallows every failure.
+// The error log appends one stamped line per entry, on a line of its own, and
+// never rewrites the file; it creates its folder and swallows every failure.
 #include <gtest/gtest.h>
 
 #include "support/DatabaseTestSupport.h"
@@ -44,6 +44,30 @@ TEST_F(ErrorLogTest, AppendsStampedLinesAfterWhatIsThere)
     WriteErrorLog(QString::fromUtf8("second, Krän"));
     EXPECT_EQ(log.Lines(), (QStringList{QStringLiteral("earlier entry"), QStringLiteral("05.03.2024 07:08:09 >>> first"),
                                         QString::fromUtf8("05.03.2024 07:08:09 >>> second, Krän")}));
+}
+
+TEST_F(ErrorLogTest, EntryStartsOnALineOfItsOwnAfterATornLine)
+{
+    const struct
+    {
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"", "05.03.2024 07:08:09 >>> next\n"},
+        {"whole\n", "whole\n05.03.2024 07:08:09 >>> next\n"},
+        {"whole\n05.03.2024 07:08:09 >>> cut off by a full di",
+         "whole\n05.03.2024 07:08:09 >>> cut off by a full di\n05.03.2024 07:08:09 >>> next\n"},
+    };
+    for (const auto& c : cases) {
+        testsupport::ScopedErrorLog log;
+        {
+            QFile file(log.FilePath());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.before);
+        }
+        WriteErrorLog(QStringLiteral("next"));
+        EXPECT_EQ(ReadAll(log.FilePath()).toStdString(), c.after);
+    }
 }
 
 TEST_F(ErrorLogTest, TextWithLineBreaksSpansSeveralLines)

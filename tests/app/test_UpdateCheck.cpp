@@ -1,6 +1,7 @@
 // The update check against a small HTTP server on 127.0.0.1: what counts as
-// an answer, redirects, the beta rule, the delivery on the UI thread, and the
-// plain download into a file.
+// an answer, redirects, the beta rule, the delivery on the UI thread, the
+// plain download into a file, and answers without an end against the size
+// cap.
 #include <gtest/gtest.h>
 
 #include "app/Download.h"
@@ -73,6 +74,100 @@ private:
     QHash<QTcpSocket*, QByteArray> m_buffers;
     int m_requests = 0;
 };
+
+// Answers every request with an endless body in one of three framings and
+// feeds it as fast as the client takes it, keeping little in its own buffer.
+class EndlessHttpServer : public QObject
+{
+public:
+    enum class Framing { Chunked, HugeLength, UntilClose };
+
+    explicit EndlessHttpServer(Framing framing)
+        : m_framing(framing)
+    {
+        EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost));
+        connect(&m_server, &QTcpServer::newConnection, this, [this]() {
+            while (QTcpSocket* socket = m_server.nextPendingConnection())
+                Serve(socket);
+        });
+    }
+
+    QString Url() const { return QStringLiteral("http://127.0.0.1:%1/endless").arg(m_server.serverPort()); }
+
+private:
+    static constexpr qint64 kPiece = 64 * 1024;
+    static constexpr qint64 kMaxQueued = 256 * 1024;
+
+    void Serve(QTcpSocket* socket)
+    {
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket]() {
+            m_request += socket->readAll();
+            if (!m_request.contains("\r\n\r\n") || m_started)
+                return;
+            m_started = true;
+            QByteArray head = "HTTP/1.1 200 OK\r\n";
+            if (m_framing == Framing::Chunked)
+                head += "Transfer-Encoding: chunked\r\n";
+            else if (m_framing == Framing::HugeLength)
+                head += "Content-Length: 10737418240\r\n";
+            socket->write(head + "Connection: close\r\n\r\n");
+            connect(socket, &QTcpSocket::bytesWritten, socket, [this, socket]() { Feed(socket); });
+            Feed(socket);
+        });
+    }
+
+    void Feed(QTcpSocket* socket)
+    {
+        const QByteArray piece(kPiece, 'x');
+        while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < kMaxQueued) {
+            if (m_framing == Framing::Chunked)
+                socket->write(QByteArray::number(kPiece, 16) + "\r\n" + piece + "\r\n");
+            else
+                socket->write(piece);
+        }
+    }
+
+    const Framing m_framing;
+    QTcpServer m_server;
+    QByteArray m_request;
+    bool m_started = false;
+};
+
+// The download runs its own loop; the server needs this thread's loop, so
+// the download goes to a worker as in the update check.
+bool DownloadOnWorker(const QString& url, QByteArray& data, const velmarond::DownloadLimits& limits)
+{
+    bool result = false;
+    QEventLoop loop;
+    std::unique_ptr<QThread> worker(
+        QThread::create([&]() { result = velmarond::DownloadData(QUrl(url), data, limits); }));
+    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    loop.exec();
+    worker->wait();
+    return result;
+}
+
+// A line of /proc/self/status in kB ("VmRSS", "VmHWM"); -1 when unknown.
+qint64 StatusKb(const char* key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(QByteArray(key) + ':'))
+            return line.mid(qstrlen(key) + 1).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// Starts a fresh peak of the resident size (VmHWM), where the kernel allows.
+bool ResetPeakMemory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
 
 const QByteArray kDescription = "/download/update/Velmarond.xml";
 
@@ -230,19 +325,47 @@ TEST(Download, StopsAtTheSizeLimit)
 {
     TinyHttpServer server;
     server.Route("/big", {200, QByteArray(100000, 'x'), {}});
+    server.Route("/fits", {200, QByteArray(1000, 'x'), {}});
     velmarond::DownloadLimits limits;
     limits.maxBytes = 1000;
-    bool result = true;
     QByteArray data;
-    QEventLoop loop;
-    std::unique_ptr<QThread> worker(QThread::create(
-        [&]() { result = velmarond::DownloadData(QUrl(server.Base() + QStringLiteral("big")), data, limits); }));
-    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    worker->start();
-    loop.exec();
-    worker->wait();
-    EXPECT_FALSE(result);
+    EXPECT_FALSE(DownloadOnWorker(server.Base() + QStringLiteral("big"), data, limits));
     EXPECT_TRUE(data.isEmpty());
+    EXPECT_TRUE(DownloadOnWorker(server.Base() + QStringLiteral("fits"), data, limits));
+    EXPECT_EQ(data.size(), 1000);
+}
+
+// However the endless body is framed, the download gives up once it passes
+// the cap, and memory grows by little more than the cap on the way.
+TEST(Download, EndlessAnswerEndsAtTheCapWithinLittleMemory)
+{
+    constexpr qint64 kCap = 1024 * 1024;
+    constexpr qint64 kMaxGrowthKb = 8 * 1024;
+    velmarond::DownloadLimits limits;
+    limits.maxBytes = kCap;
+    limits.totalTimeoutMs = 60000;  // a guard, not a measurement
+    {
+        // The first download sets up the network code once for the process.
+        TinyHttpServer warmUp;
+        warmUp.Route("/small", {200, "small", {}});
+        QByteArray data;
+        ASSERT_TRUE(DownloadOnWorker(warmUp.Base() + QStringLiteral("small"), data, limits));
+    }
+    const bool peakKnown = ResetPeakMemory();
+    for (const auto framing : {EndlessHttpServer::Framing::Chunked, EndlessHttpServer::Framing::HugeLength,
+                               EndlessHttpServer::Framing::UntilClose}) {
+        EndlessHttpServer server(framing);
+        const qint64 before = StatusKb("VmRSS");
+        if (peakKnown)
+            ResetPeakMemory();
+        QByteArray data;
+        EXPECT_FALSE(DownloadOnWorker(server.Url(), data, limits)) << int(framing);
+        EXPECT_TRUE(data.isEmpty());
+        const qint64 after = StatusKb(peakKnown ? "VmHWM" : "VmRSS");
+        ASSERT_GT(before, 0);
+        EXPECT_LT(after - before, kMaxGrowthKb) << "framing " << int(framing) << ": " << before << " kB before, "
+                                                 << after << " kB at the most";
+    }
 }
 
 TEST(UpdateDescription, ReadsTheFirstElementsOnly)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "db/CraneList.h"
+#include "db/CraneQueries.h"
 #include "support/DatabaseTestSupport.h"
 
 #include <QTemporaryDir>
@@ -55,6 +56,20 @@ TEST_F(CraneListTest, TheTreeHasItsThreeRootsWithFleetFoldersAndManufacturers)
     EXPECT_EQ(roots[2].children[1].data, (CraneNodeData{0, 1}));
     EXPECT_EQ(roots[2].children[1].image, 38);
     EXPECT_EQ(roots[2].children[1].selectedImage, 39);
+}
+
+TEST_F(CraneListTest, ADeepFolderChainBuildsTheTreeToTheDepthCap)
+{
+    ASSERT_TRUE(testsupport::AddFleetFolderChain(db, 100, 20000));
+    const std::vector<CraneTreeNode> roots = ReadCraneTree(db);
+    ASSERT_EQ(roots.size(), 3u);
+    ASSERT_EQ(roots[1].children.size(), 2u);
+    int depth = 0;
+    for (const CraneTreeNode* node = &roots[1].children[0]; node; node = node->children.empty() ? nullptr : &node->children[0]) {
+        EXPECT_EQ(node->text, QStringLiteral("Chain %1").arg(++depth));
+        EXPECT_EQ(node->data, (CraneNodeData{1, 99 + depth}));
+    }
+    EXPECT_EQ(depth, kMaxFleetFolderDepth);
 }
 
 TEST_F(CraneListTest, EachNodeListsItsCranesByCapacity)

@@ -185,6 +185,39 @@ TEST_F(CraneQueriesTest, FleetTreeWalksEndOnACycle)
     EXPECT_EQ(Rows("fleettree", QStringLiteral("id IN (1, 2)")), 2);
 }
 
+// A crafted file may nest folders without end; the tree stops at its depth
+// cap, and a folder that turns up again below itself ends its branch.
+TEST_F(CraneQueriesTest, FleetTreeReadsADeepChainOnlyToItsDepthCap)
+{
+    ASSERT_TRUE(testsupport::AddFleetFolderChain(m_db, 100, 20000));
+    const std::vector<velmarond::FleetFolder> top = velmarond::ReadFleetTree(m_db, -1);
+    ASSERT_EQ(top.size(), 2u);
+    ASSERT_EQ(top[0].text, QStringLiteral("Chain 1"));
+    int depth = 1;
+    for (const velmarond::FleetFolder* folder = &top[0]; !folder->children.empty(); folder = &folder->children[0]) {
+        ASSERT_EQ(folder->children.size(), 1u);
+        ++depth;
+    }
+    EXPECT_EQ(depth, velmarond::kMaxFleetFolderDepth);
+    EXPECT_TRUE(DeleteFleetFolder(m_db, 100));
+    EXPECT_EQ(m_db.Count(QStringLiteral("fleettree")), 2);
+}
+
+TEST_F(CraneQueriesTest, FleetTreeEndsOnACycleBelowTheTopLevel)
+{
+    // Without a primary key a folder id can come again under its own child.
+    ASSERT_TRUE(m_db.Exec(QStringLiteral(
+        "DROP TABLE fleettree; CREATE TABLE fleettree(id INTEGER, idparent INTEGER, reserved INTEGER, text TEXT);"
+        " INSERT INTO fleettree VALUES (1, -1, -1, 'Yard'), (2, 1, -1, 'Pool'), (1, 2, -1, 'Yard again');")));
+    const std::vector<velmarond::FleetFolder> top = velmarond::ReadFleetTree(m_db, -1);
+    ASSERT_EQ(top.size(), 1u);
+    ASSERT_EQ(top[0].children.size(), 1u);
+    EXPECT_EQ(top[0].children[0].text, QStringLiteral("Pool"));
+    EXPECT_TRUE(top[0].children[0].children.empty());
+    EXPECT_TRUE(DeleteFleetFolder(m_db, 1));
+    EXPECT_EQ(m_db.Count(QStringLiteral("fleettree")), 0);
+}
+
 TEST_F(CraneQueriesTest, DeleteFleetFolderIsAllOrNothing)
 {
     // The top folder refuses to go after its subfolder and entries went.

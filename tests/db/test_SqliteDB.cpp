@@ -6,6 +6,7 @@
 #include "support/DatabaseTestSupport.h"
 
 #include "core/NumberText.h"
+#include "db/CraneQueries.h"
 #include "db/cSqliteDB.h"
 
 #include <QFile>
@@ -391,6 +392,66 @@ TEST(SqliteDBOpen, DamagedFileIsReportedNotRepaired)
     EXPECT_EQ(before, after);
     ASSERT_FALSE(log.Lines().isEmpty());
     EXPECT_TRUE(log.Lines().first().contains(QStringLiteral("failed the integrity check")));
+}
+
+// A crane table that is a view (or a virtual table) passes the integrity
+// check but may answer without end; one that is missing makes no crane
+// database either.
+TEST(SqliteDBOpen, CraneDatabaseWithoutItsPlainTablesIsRefused)
+{
+    const struct
+    {
+        const char* change;
+        const char* table;
+    } cases[] = {
+        {"", nullptr},
+        {"DROP TABLE kran; CREATE VIEW kran AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n)"
+         " SELECT i AS id, i AS idhersteller, '' AS bezeichnung, 0 AS tragfaehigkeit FROM n;",
+         "kran"},
+        {"DROP TABLE kranlastdaten;", "kranlastdaten"},
+        {"DROP TABLE kranhaken; CREATE VIRTUAL TABLE kranhaken USING rtree(id, x0, x1);", "kranhaken"},
+        {"ALTER TABLE fleettree RENAME TO folders; CREATE VIEW FLEETTREE AS SELECT * FROM folders;", "fleettree"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        testsupport::ScopedErrorLog log;
+        const QString file = testsupport::CopySampleDatabase(dir);
+        {
+            cSqliteDB db;
+            ASSERT_TRUE(db.Open(file));
+            ASSERT_TRUE(db.Exec(QString::fromUtf8(c.change)));
+        }
+        cSqliteDB db;
+        const bool opened = db.Open(file, velmarond::CraneDatabaseTables());
+        EXPECT_EQ(opened, c.table == nullptr) << c.change;
+        EXPECT_EQ(db.IsOpen(), opened);
+        EXPECT_EQ(db.OpenFailed(), !opened);
+        if (c.table) {
+            ASSERT_FALSE(log.Lines().isEmpty());
+            EXPECT_TRUE(log.Lines().last().contains(file)) << c.change;
+            EXPECT_TRUE(log.Lines().last().contains(QString::fromUtf8(c.table))) << c.change;
+        }
+    }
+}
+
+// However a crafted file makes a statement run on, the statement stops at
+// the time limit and fails like any other; the connection stays usable.
+TEST(SqliteDBOpen, AStatementWithoutEndStopsAtTheTimeLimit)
+{
+    QTemporaryDir dir;
+    testsupport::ScopedErrorLog log;
+    cSqliteDB db;
+    ASSERT_TRUE(db.Open(testsupport::CopySampleDatabase(dir)));
+    db.SetStatementTimeLimit(1);
+    EXPECT_TRUE(db.Query(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n)"
+                                        " SELECT count(*) FROM n;"))
+                    .empty());
+    EXPECT_TRUE(db.ErrorText().contains(QStringLiteral("interrupted")));
+    EXPECT_FALSE(db.Exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n)"
+                                        " INSERT INTO programm(field, wert) SELECT 'row', i FROM n;")));
+    EXPECT_EQ(log.Lines().size(), 2);
+    db.SetStatementTimeLimit(cSqliteDB::kStatementTimeLimitMs);
+    EXPECT_EQ(db.Count(QStringLiteral("programm")), 2);
 }
 
 TEST(SqliteDBOpen, CreateRefusesAnExistingFile)

@@ -32,6 +32,17 @@ inline QString FirstValue(cSqliteDB& db, const QString& sql, const cSqliteDB::Va
     return rows.empty() ? QString() : rows.front().value(0);
 }
 
+// A chain of fleet folders, each inside the one before: "Chain 1" at the top
+// level with id `firstId`, "Chain <length>" at the bottom.
+inline bool AddFleetFolderChain(cSqliteDB& db, int firstId, int length)
+{
+    return db.Exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)"
+                                  " INSERT INTO fleettree(id, idparent, reserved, text)"
+                                  " SELECT ? + i - 1, CASE WHEN i = 1 THEN -1 ELSE ? + i - 2 END, -1, 'Chain ' || i"
+                                  " FROM n;"),
+                   {length, firstId, firstId});
+}
+
 // Sends the error log into a folder of its own for the lifetime of the
 // object and reads back what was written.
 class ScopedErrorLog

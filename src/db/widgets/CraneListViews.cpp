@@ -31,7 +31,7 @@ const char* const kHeaderKeys[CraneListColumnCount] = {
     "word.id", "word.manufacturer", "word.cranetype", "word.designation", "word.capacity", "word.boomlength",
     "word.sourcetype", "word.source", "word.serialnumber", "word.licenceplate", "word.fleetid"};
 
-QTreeWidgetItem* AddNode(QTreeWidget* tree, QTreeWidgetItem* parent, const CraneTreeNode& node,
+QTreeWidgetItem* NewItem(QTreeWidget* tree, QTreeWidgetItem* parent, const CraneTreeNode& node,
                          const cLanguage& language, const TImageList* images)
 {
     auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
@@ -44,9 +44,20 @@ QTreeWidgetItem* AddNode(QTreeWidget* tree, QTreeWidgetItem* parent, const Crane
         icon.addPixmap(images->Pixmap(node.selectedImage), QIcon::Selected, QIcon::Off);
         item->setIcon(0, icon);
     }
-    for (const CraneTreeNode& child : node.children)
-        AddNode(tree, item, child, language, images);
     return item;
+}
+
+// A root node with its subtree, children in order, without recursion.
+void AddNode(QTreeWidget* tree, const CraneTreeNode& root, const cLanguage& language, const TImageList* images)
+{
+    std::vector<std::pair<QTreeWidgetItem*, const CraneTreeNode*>> pending{{nullptr, &root}};
+    while (!pending.empty()) {
+        const auto [parent, node] = pending.back();
+        pending.pop_back();
+        QTreeWidgetItem* item = NewItem(tree, parent, *node, language, images);
+        for (auto child = node->children.rbegin(); child != node->children.rend(); ++child)
+            pending.emplace_back(item, &*child);
+    }
 }
 
 int NextFill(QTreeWidget* list)
@@ -93,7 +104,7 @@ void FillCraneTree(QTreeWidget* tree, cSqliteDB& db, const cLanguage& language, 
     tree->setUpdatesEnabled(false);
     tree->clear();
     for (const CraneTreeNode& root : ReadCraneTree(db))
-        AddNode(tree, nullptr, root, language, images);
+        AddNode(tree, root, language, images);
     tree->expandAll();
     tree->setUpdatesEnabled(true);
     if (!hadSelection)

@@ -4,10 +4,12 @@
 // the picture folder is made only when the user agrees.
 #include <gtest/gtest.h>
 
+#include "db/CraneQueries.h"
 #include "db/cSqliteDB.h"
 #include "db/widgets/CraneListViews.h"
 #include "app/widgets/WindowTestApp.h"
 #include "platform/OpenUrl.h"
+#include "support/DatabaseTestSupport.h"
 
 #include <QDir>
 #include <QHeaderView>
@@ -69,6 +71,21 @@ TEST_F(CraneListViewsTest, TheTreeSelectsTheSameNodeAfterARefill)
     tree.setCurrentItem(tree.topLevelItem(0));
     FillCraneTree(&tree, Db(), *test.app->Language, nullptr);
     EXPECT_EQ(tree.currentItem(), tree.topLevelItem(2));
+}
+
+TEST_F(CraneListViewsTest, ADeepFolderChainFillsTheTreeToTheDepthCap)
+{
+    ASSERT_TRUE(testsupport::AddFleetFolderChain(Db(), 100, 20000));
+    QTreeWidget tree;
+    FillCraneTree(&tree, Db(), *test.app->Language, nullptr);
+    ASSERT_EQ(tree.topLevelItemCount(), 3);
+    int depth = 0;
+    for (QTreeWidgetItem* item = tree.topLevelItem(1)->child(0); item; item = item->child(0)) {
+        EXPECT_EQ(item->text(0), QStringLiteral("Chain %1").arg(++depth));
+        EXPECT_TRUE(item->isExpanded());
+    }
+    EXPECT_EQ(depth, kMaxFleetFolderDepth);
+    EXPECT_NE(Find(tree, QStringLiteral("Hire pool")), nullptr);
 }
 
 TEST_F(CraneListViewsTest, TheListFiltersAndSortsByValueOrText)
