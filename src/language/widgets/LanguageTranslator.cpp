@@ -162,13 +162,17 @@ void FillLanguageMenu(const cLanguage& language, QMenu* menu,
         if (action->property(kLanguageEntryProperty).toBool())
             entries << action;
     }
+    // The menu is filled as it opens: a change to its entries or its icon
+    // then makes the menu bar lay out anew, which closes a menu the keyboard
+    // opened. Only what differs is touched.
     const QString currentCode = language.GetCurrentLanguage().Code;
-    menu->setIcon(QIcon());
+    QIcon flag;
     for (const TLanguage* entry : offered) {
         if (entry->Code == currentCode)
-            menu->setIcon(FlagIcon(language, *entry));
+            flag = FlagIcon(language, *entry);
     }
-    // Entries rebuilt while the menu opens lose the keyboard's place in it.
+    if (menu->icon().cacheKey() != flag.cacheKey())
+        menu->setIcon(flag);
     const bool unchanged = std::equal(entries.cbegin(), entries.cend(), offered.cbegin(), offered.cend(),
                                       [](const QAction* action, const TLanguage* entry) {
                                           return action->property(kLanguageEntryProperty).toBool()

@@ -8,6 +8,7 @@
 #include "db/cSqliteDB.h"
 #include "app/widgets/WindowTestApp.h"
 #include "app/AppTestSetup.h"
+#include "core/TextCodec.h"
 #include "ui/StartUp.h"
 #include "ui/frmLanguage.h"
 #include "ui/frmLanguageNew.h"
@@ -34,7 +35,18 @@
 #include <QToolBar>
 #include <QToolButton>
 
+// The shortcut stage of a key press, as the platform's key events go through
+// it; Qt's own test library reaches it the same way.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text = QString(), bool autorep = false,
+                                               ushort count = 1);
+
 namespace {
+
+bool PressShortcut(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    return qt_sendShortcutOverrideEvent(window, 0, key, modifiers, text);
+}
 
 class StartUpTest : public ::testing::Test
 {
@@ -250,29 +262,47 @@ TEST_F(StartUpTest, ANewLanguageWithEmptyTextsKeepsEveryCaptionWhenChosen)
     EXPECT_EQ(editor->actSave->text(), QStringLiteral("Save"));
 }
 
-TEST_F(StartUpTest, TheLanguageMenuShowsItsTitleBesideTheFlagAndTheArrowKeysMoveInIt)
+TEST_F(StartUpTest, TheLanguageMenuShowsItsTitleBesideTheFlagAndTheKeyboardOpensAndWalksIt)
 {
     Start();
     splat->btnAccept->click();
     main->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), main.get());
     QMenuBar* bar = main->menuBar();
     const QRect item = bar->actionGeometry(main->mnuLanguage->menuAction());
     const int flagOnly = bar->style()->pixelMetric(QStyle::PM_SmallIconSize) + 16;
     EXPECT_GT(item.width(), flagOnly + bar->fontMetrics().horizontalAdvance(QStringLiteral("Language")) / 2);
     bar->grab().save(testsupport::OutputDir() + QStringLiteral("/language-menu-bar.png"));
 
-    // The menu as the keyboard opens it (F10 or Alt, then the arrows).
-    bar->setActiveAction(main->mnuLanguage->menuAction());
+    // Alt+L, then the arrows; opening the menu must leave its entries be.
+    ASSERT_TRUE(PressShortcut(main.get(), Qt::Key_L, Qt::AltModifier, QStringLiteral("l")));
     ASSERT_TRUE(main->mnuLanguage->isVisible());
     QStringList visited;
     for (int i = 0; i < 3; ++i) {
-        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-        QCoreApplication::sendEvent(main->mnuLanguage, &down);
         QAction* active = main->mnuLanguage->activeAction();
         visited << (active ? active->text() : QStringLiteral("-"));
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(main->mnuLanguage, &down);
     }
     EXPECT_EQ(visited, (QStringList{"Deutsch", "English", "Deutsch"}));
     main->mnuLanguage->grab().save(testsupport::OutputDir() + QStringLiteral("/language-menu-open.png"));
+    main->mnuLanguage->hide();
+
+    // A language that has just got its table is offered the next time, and
+    // the keyboard still opens the menu that takes it in.
+    TLanguage french;
+    french.Code = QStringLiteral("fr");
+    french.FileName = QStringLiteral("fr.lang");
+    french.DisplayName = QStringLiteral("Fran\u00E7ais");
+    test.app->Language->AddLanguage(french);
+    QFile table(test.common + QStringLiteral("language/fr.lang"));
+    ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+    table.write(velmarond::EncodeUtf16LeLines({QStringLiteral("_language=Fran\u00E7ais")}));
+    table.close();
+    ASSERT_TRUE(PressShortcut(main.get(), Qt::Key_L, Qt::AltModifier, QStringLiteral("l")));
+    EXPECT_TRUE(main->mnuLanguage->isVisible());
+    EXPECT_EQ(MenuEntries(), (QStringList{"Deutsch", "English", "Fran\u00E7ais"}));
     main->mnuLanguage->hide();
 }
 
