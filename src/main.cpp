@@ -4,7 +4,6 @@
 #include "core/NumberText.h"
 #include "app/cApp.h"
 #include "app/cInstanceChannel.h"
-#include "app/widgets/Messages.h"
 #include "app/widgets/cSupporter.h"
 #include "platform/Beep.h"
 #include "ui/StartUp.h"

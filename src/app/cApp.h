@@ -120,12 +120,11 @@ public:
 private:
     explicit cApp(const Setup& setup);
     void ResolveDatabaseFolder(const Setup& setup);
+    void ReportSaveFailed(const QString& message) const;
 
     std::unique_ptr<cAppMember> m_supporter;
     std::unique_ptr<cAppMember> m_action;
     std::unique_ptr<cAppMember> m_imageStorage;
-    void ReportSaveFailed(const QString& message) const;
-
     bool m_configLoadFailed = false;
     bool m_userDataFolderWritable = true;
     std::optional<quint64> m_databaseUnitStamp;

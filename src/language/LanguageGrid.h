@@ -50,9 +50,9 @@ public:
 
     // Writes column c to the folder under its own language's file name, in
     // row order, every row with a key as "key=text" (the text on one line):
-    // UTF-16LE with its mark,
-    // lines ended by CR LF. Clears the modified flag when every table was
-    // written; the tables that failed are listed in failed.
+    // UTF-16LE with its mark, lines ended by CR LF. Clears the modified flag
+    // when every table was written; the tables that failed are listed in
+    // failed.
     bool Save(QStringList* failed = nullptr);
     QStringList LinesOf(int column) const;
 

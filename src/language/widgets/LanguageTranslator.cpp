@@ -175,8 +175,7 @@ void FillLanguageMenu(const cLanguage& language, QMenu* menu,
         menu->setIcon(flag);
     const bool unchanged = std::equal(entries.cbegin(), entries.cend(), offered.cbegin(), offered.cend(),
                                       [](const QAction* action, const TLanguage* entry) {
-                                          return action->property(kLanguageEntryProperty).toBool()
-                                              && action->data().toString() == entry->DisplayName;
+                                          return action->data().toString() == entry->DisplayName;
                                       });
     if (unchanged)
         return;
