@@ -51,13 +51,17 @@ TEST(ProgramRun, AStartWithoutLanguageTablesShowsWhyAndEndsWithANonZeroExitCode)
     velmarond.start(program, {});
     ASSERT_TRUE(velmarond.waitForStarted(kWaitMs));
 
-    // Its only window is the message box; Enter presses its OK button.
-    const QString box = RunTool(xdotool, {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--all"),
-                                          QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                          QString::number(velmarond.processId()), QStringLiteral("--name"),
-                                          QStringLiteral("^Velmarond$")})
-                            .section(QLatin1Char('\n'), 0, 0);
-    ASSERT_FALSE(box.isEmpty());
+    // Its only window is the message box; Enter presses its OK button. The
+    // search waits for the window, but gives up when a window of another
+    // test vanishes under it: then it is asked again.
+    const QStringList search = {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--all"),
+                                QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                QString::number(velmarond.processId()), QStringLiteral("--name"),
+                                QStringLiteral("^Velmarond$")};
+    QString box;
+    for (int attempt = 0; attempt < 50 && box.isEmpty() && !velmarond.waitForFinished(100); ++attempt)
+        box = RunTool(xdotool, search).section(QLatin1Char('\n'), 0, 0);
+    ASSERT_FALSE(box.isEmpty()) << "the program ended without its message: " << velmarond.exitCode();
     EXPECT_EQ(velmarond.state(), QProcess::Running);  // waits for the user
     RunTool(xdotool, {QStringLiteral("key"), QStringLiteral("--window"), box, QStringLiteral("Return")});
     ASSERT_TRUE(velmarond.waitForFinished(kWaitMs));
