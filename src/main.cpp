@@ -1,12 +1,12 @@
 // The program: one instance per user; the application object, the start
 // screen and the main window; the message loop; and the tear-down in order.
+// A start that cannot go on ends with a non-zero exit code.
 #include "core/NumberText.h"
 #include "app/cApp.h"
 #include "app/cInstanceChannel.h"
-#include "language/cLanguage.h"
-#include "app/widgets/Messages.h"
 #include "app/widgets/cSupporter.h"
 #include "platform/Beep.h"
+#include "ui/StartUp.h"
 #include "ui/frmMain.h"
 #include "ui/frmSplat.h"
 
@@ -28,10 +28,9 @@ int Run(QApplication& app)
     }
     cApp::SetMemberFactories({cSupporter::Factory(), {}, {}});
     cApp* application = cApp::GetInstance();
-    if (!application->Language->IsLoaded()) {
-        MsgError(application->Language->GetErrorText());
+    if (!velmarond::CheckStart(*application)) {
         cApp::FreeInstance();
-        return 0;
+        return velmarond::kExitStartFailed;
     }
 
     auto splat = std::make_unique<TFormSplat>();
@@ -49,7 +48,7 @@ int Run(QApplication& app)
         main->setGeometry(screen->availableGeometry());
     main->showMaximized();
     splat->raise();
-    app.exec();
+    const int exitCode = app.exec();
 
     channel.Release();
     FormSplat = nullptr;
@@ -58,13 +57,13 @@ int Run(QApplication& app)
     // The configuration is saved as the very last step of the tear-down, when
     // the skinned message box has nothing left to draw with: Qt's own box
     // shows the already translated text.
-    QString saveFailed;
-    cApp::SetConfigSaveFailedHandler([&saveFailed](const QString& message) { saveFailed = message; });
+    QStringList saveFailed;
+    cApp::SetConfigSaveFailedHandler([&saveFailed](const QString& message) { saveFailed << message; });
     cApp::FreeInstance();
     cApp::SetConfigSaveFailedHandler({});
     if (!saveFailed.isEmpty())
-        QMessageBox::critical(nullptr, cApp::Title(), saveFailed);
-    return 0;
+        QMessageBox::critical(nullptr, cApp::Title(), saveFailed.join(QLatin1Char('\n')));
+    return exitCode;
 }
 
 } // namespace
@@ -76,12 +75,13 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(cApp::Title());
     InitDecimalSeparatorFromLocale();
     velmarond::SetBeepHandler([]() { QApplication::beep(); });
+    // The language tables may be what failed: the box needs none.
     try {
         return Run(app);
     } catch (const std::exception& error) {
-        MsgError(QString::fromLocal8Bit(error.what()));
+        velmarond::ShowStartMessage(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        MsgError(QString());
+        velmarond::ShowStartMessage(QString());
     }
-    return 0;
+    return velmarond::kExitStartFailed;
 }

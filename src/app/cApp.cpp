@@ -13,7 +13,9 @@
 #include "db/cSqliteDB.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -50,6 +52,19 @@ cApp::Setup CompleteSetup(cApp::Setup setup)
     if (setup.systemLanguage.isEmpty())
         setup.systemLanguage = cLanguage::SystemLanguageCode();
     return setup;
+}
+
+// Made with its parents when missing; a file made in it and removed again
+// shows that this user can write there (permission bits alone do not tell,
+// for instance on a read-only mount).
+bool MakeWritableFolder(const QString& folder)
+{
+    if (folder.isEmpty())
+        return true;  // no such folder on this platform: files stand in the current folder
+    if (!QDir().mkpath(folder))
+        return false;
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".write-test-XXXXXX")));
+    return probe.open();
 }
 
 std::unique_ptr<cAppMember> BuildMember(const cApp::MemberFactory& factory, cApp& app)
@@ -105,6 +120,7 @@ cApp::cApp(const Setup& setup)
     VersionInfo = std::make_unique<TVerInfo>(setup.programFile);
     Database = std::make_unique<cSqliteDB>();
     UserDataFolder = setup.userDataFolder;
+    m_userDataFolderWritable = MakeWritableFolder(UserDataFolder);
     velmarond::SetErrorLogFolder(UserDataFolder);
     CommonDataFolder = setup.commonDataFolder;
     ConfigFile = UserDataFolder + Title() + QStringLiteral(".cnf");
@@ -127,9 +143,13 @@ cApp::~cApp()
     Supporter = nullptr;
     Options.reset();
     const QString saveFailText = Language->GetText(QStringLiteral("msg.savefail"));
+    const QString recentFailText = Language->GetText(QStringLiteral("msg.recentfiles.savefail"));
     Language.reset();
     VersionInfo.reset();
     Skin.reset();
+    if (!LastOpenFiles->SaveAtExit())
+        ReportSaveFailed(QString(recentFailText)
+                             .replace(QStringLiteral("%%"), QDir::toNativeSeparators(LastOpenFiles->GetFileName())));
     LastOpenFiles.reset();
     m_action.reset();
     Action = nullptr;
@@ -138,10 +158,16 @@ cApp::~cApp()
     Database->Close();
     Database.reset();
     // A file that could not be read at start may hold the user's settings.
-    if (!m_configLoadFailed && !Config->SaveToFile(ConfigFile) && SaveFailed())
-        SaveFailed()(saveFailText);
+    if (!m_configLoadFailed && !Config->SaveToFile(ConfigFile))
+        ReportSaveFailed(saveFailText);
     Config.reset();
     velmarond::SetErrorLogFolder(QString());
+}
+
+void cApp::ReportSaveFailed(const QString& message) const
+{
+    if (m_userDataFolderWritable && SaveFailed())
+        SaveFailed()(message);
 }
 
 // An installed copy (below the program files folder) reads its crane

@@ -52,9 +52,11 @@ public:
     };
     static void SetMemberFactories(const MemberFactories& factories);
 
-    // Called at shut-down when the configuration could not be saved, with
-    // the translated "msg.savefail" text (taken while the language still
-    // exists); the window layer shows it.
+    // Called at shut-down for each file that could not be saved, with the
+    // translated text (taken while the language still exists): "msg.savefail"
+    // for the configuration, "msg.recentfiles.savefail" with the file for the
+    // recent-file list. The window layer shows them. Not called when the
+    // user data folder could not be written at start: the user was told then.
     using SaveFailedHandler = std::function<void(const QString& message)>;
     static void SetConfigSaveFailedHandler(SaveFailedHandler handler);
 
@@ -97,6 +99,9 @@ public:
     // True when the configuration file existed but could not be read; it is
     // then left as it is at the end.
     bool ConfigLoadFailed() const { return m_configLoadFailed; }
+    // False when the user data folder could not be created or a file could
+    // not be made in it: the settings and the recent files will not be kept.
+    bool UserDataFolderWritable() const { return m_userDataFolderWritable; }
 
     QString CommonDataFolder;
     QString UserDataFolder;
@@ -116,11 +121,13 @@ public:
 private:
     explicit cApp(const Setup& setup);
     void ResolveDatabaseFolder(const Setup& setup);
+    void ReportSaveFailed(const QString& message) const;
 
     std::unique_ptr<cAppMember> m_supporter;
     std::unique_ptr<cAppMember> m_action;
     std::unique_ptr<cAppMember> m_imageStorage;
     bool m_configLoadFailed = false;
+    bool m_userDataFolderWritable = true;
     std::optional<quint64> m_databaseUnitStamp;
     int m_databaseUnit = 0;
 };

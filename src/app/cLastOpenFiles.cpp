@@ -26,7 +26,14 @@ cLastOpenFiles::cLastOpenFiles(const QString& fileName)
 
 cLastOpenFiles::~cLastOpenFiles()
 {
-    SaveToFile();
+    if (!m_savedAtExit)
+        SaveToFile();
+}
+
+bool cLastOpenFiles::SaveAtExit()
+{
+    m_savedAtExit = true;
+    return m_keepUnreadableFile || SaveToFile();
 }
 
 bool cLastOpenFiles::SaveToFile()

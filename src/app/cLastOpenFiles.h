@@ -16,7 +16,7 @@ public:
 
     // Loads the file when it exists.
     explicit cLastOpenFiles(const QString& fileName);
-    // Saves the list.
+    // Saves the list unless SaveAtExit already did.
     ~cLastOpenFiles();
     cLastOpenFiles(const cLastOpenFiles&) = delete;
     cLastOpenFiles& operator=(const cLastOpenFiles&) = delete;
@@ -26,6 +26,10 @@ public:
     // CR LF. False (the old file kept) when it cannot be written. A file that
     // could not be read at start is not replaced until the list changes.
     bool SaveToFile();
+    // The save at the end of a run, which the owner reports when it fails:
+    // false only when the file could not be written (a file kept because it
+    // could not be read is no failure).
+    bool SaveAtExit();
 
     // Puts the plan at the top, replacing its earlier entry. "||" and line
     // breaks cannot stand inside a field: they are taken out first.
@@ -56,4 +60,5 @@ private:
     QString m_fileName;
     QStringList m_lines;
     bool m_keepUnreadableFile = false;
+    bool m_savedAtExit = false;
 };

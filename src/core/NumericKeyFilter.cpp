@@ -16,9 +16,48 @@ bool PassesUnchanged(QChar key)
     return (key >= QLatin1Char('0') && key <= QLatin1Char('9')) || key.unicode() == kBackspace;
 }
 
+// Each character in turn goes through judge against the text as typing it
+// would have left it.
+template <typename Judge>
+bool JudgePaste(QString text, int selStart, int selLength, const QString& pasted, QString& accepted,
+                const Judge& judge)
+{
+    accepted.clear();
+    for (const QChar c : pasted.trimmed()) {
+        const QChar key = c.unicode() < 0x20 ? QChar() : judge(text, selStart, selLength, c);
+        if (key.isNull()) {
+            accepted.clear();
+            return false;
+        }
+        text.replace(selStart, selLength, key);
+        ++selStart;
+        selLength = 0;
+        accepted += key;
+    }
+    return !accepted.isEmpty();
+}
+
 } // namespace
 
 namespace velmarond {
+
+bool NumericEditPaste(const QString& text, int selStart, int selLength, const QString& pasted,
+                      bool allowNegative, QString& accepted)
+{
+    return JudgePaste(text, selStart, selLength, pasted, accepted,
+                      [allowNegative](const QString& t, int start, int length, QChar c) {
+                          return NumericEditKey(t, start, length, c, allowNegative);
+                      });
+}
+
+bool NumericGridPaste(const QString& cellText, int selStart, int selLength, const QString& pasted,
+                      bool allowNegative, bool rejectOthers, QString& accepted)
+{
+    return JudgePaste(cellText, selStart, selLength, pasted, accepted,
+                      [allowNegative, rejectOthers](const QString& t, int start, int length, QChar c) {
+                          return NumericGridKey(t, start, length, c, allowNegative, rejectOthers);
+                      });
+}
 
 QChar NumericEditKey(const QString& text, int selStart, int selLength, QChar key,
                      bool allowNegative)

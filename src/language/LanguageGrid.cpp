@@ -106,9 +106,18 @@ bool LanguageGrid::SetText(int row, int column, const QString& text)
 {
     if (m_readOnly || column < 0 || column >= ColumnCount() || row < 0 || row >= RowCount())
         return false;
-    m_columns[column].texts[row] = text;
+    m_columns[column].texts[row] = OneLine(text);
     m_modified = true;
     return true;
+}
+
+QString LanguageGrid::OneLine(const QString& text)
+{
+    QString line = text;
+    line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return line;
 }
 
 int LanguageGrid::AddLanguage(const TLanguage& language)
@@ -136,7 +145,7 @@ QStringList LanguageGrid::LinesOf(int column) const
     QStringList lines;
     for (int row = 0; row < RowCount(); ++row) {
         if (!m_keys.at(row).isEmpty())
-            lines << m_keys.at(row) + QLatin1Char('=') + Text(row, column);
+            lines << m_keys.at(row) + QLatin1Char('=') + OneLine(Text(row, column));
     }
     return lines;
 }

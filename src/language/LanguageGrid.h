@@ -32,7 +32,10 @@ public:
     const Column& GetColumn(int column) const { return m_columns.at(column); }
     QString Text(int row, int column) const;
     // Marks the grid modified; refused (false) when read only or out of range.
+    // A line break would start a new line, and so a new key, in the table:
+    // each one becomes a blank (OneLine).
     bool SetText(int row, int column, const QString& text);
+    static QString OneLine(const QString& text);
 
     bool ReadOnly() const { return m_readOnly; }
     bool Modified() const { return m_modified; }
@@ -46,9 +49,10 @@ public:
     int AddLanguage(const TLanguage& language);
 
     // Writes column c to the folder under its own language's file name, in
-    // row order, every row with a key as "key=text": UTF-16LE with its mark,
-    // lines ended by CR LF. Clears the modified flag when every table was
-    // written; the tables that failed are listed in failed.
+    // row order, every row with a key as "key=text" (the text on one line):
+    // UTF-16LE with its mark, lines ended by CR LF. Clears the modified flag
+    // when every table was written; the tables that failed are listed in
+    // failed.
     bool Save(QStringList* failed = nullptr);
     QStringList LinesOf(int column) const;
 

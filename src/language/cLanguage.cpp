@@ -16,6 +16,7 @@ const QString kLanguagePathKey = QStringLiteral("app.path.language");
 const QString kDisplayNameKey = QStringLiteral("_language");
 const QString kRedirectStart = QStringLiteral("[=");
 const QString kRedirectEnd = QStringLiteral("=]");
+const QString kFallbackCode = QStringLiteral("en");
 // A longer chain is taken for a circle the visited list missed.
 constexpr int kMaxRedirections = 32;
 
@@ -117,6 +118,7 @@ bool cLanguage::ChooseByCode(const QString& code)
 bool cLanguage::SetLanguage(const QString& displayName)
 {
     m_table = Table();
+    m_fallback = Table();
     bool loaded = false;
     for (const TLanguage& language : m_languages) {
         if (language.DisplayName != displayName)
@@ -132,7 +134,18 @@ bool cLanguage::SetLanguage(const QString& displayName)
         return false;
     }
     m_errorText.clear();
+    LoadFallback();
     return true;
+}
+
+void cLanguage::LoadFallback()
+{
+    if (m_current.Code == kFallbackCode)
+        return;
+    for (const TLanguage& language : m_languages) {
+        if (language.Code == kFallbackCode && m_fallback.Load(m_folder + language.FileName))
+            return;
+    }
 }
 
 QString cLanguage::GetText(const QString& key) const
@@ -141,9 +154,12 @@ QString cLanguage::GetText(const QString& key) const
     return Resolve(key, chain);
 }
 
+// Every key of a chain is looked up in the chosen table first.
 QString cLanguage::Resolve(const QString& key, QStringList& chain) const
 {
-    const QString text = m_table.Value(key);
+    QString text = m_table.Value(key);
+    if (text.isEmpty())
+        text = m_fallback.Value(key);
     const QString target = RedirectionTarget(text);
     if (target.isEmpty())
         return text;
@@ -226,4 +242,9 @@ QString cLanguage::SystemLanguageCode()
 void cLanguage::AddLanguage(const TLanguage& language)
 {
     m_languages.push_back(language);
+}
+
+bool cLanguage::HasTable(const TLanguage& language) const
+{
+    return !language.FileName.isEmpty() && QFileInfo(m_folder + language.FileName).isFile();
 }

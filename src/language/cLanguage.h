@@ -31,7 +31,9 @@ public:
     QString GetErrorText() const { return m_errorText; }
 
     // Redirections "[=other.key=]" resolved; empty for a missing key and for
-    // a chain of redirections that runs in a circle.
+    // a chain of redirections that runs in a circle. A key whose text is
+    // empty in the current table takes the English table's text: a language
+    // just begun in the editor still shows every caption.
     QString GetText(const QString& key) const;
     // Zero-based line of the key in the current table (every line counts); -1
     // when missing.
@@ -45,9 +47,11 @@ public:
     bool SetLanguage(const QString& displayName);
     TLanguage GetCurrentLanguage() const { return m_current; }
     const std::vector<TLanguage>& GetLanguages() const { return m_languages; }
-    // A language the editor has just created joins the list (and with it the
-    // language menu) at once; its table file is written when the editor saves.
+    // A language the editor has just created joins the list at once; the
+    // language menu offers it once the editor has saved its table file.
     void AddLanguage(const TLanguage& language);
+    // True when the language's table file is in the language folder.
+    bool HasTable(const TLanguage& language) const;
 
     QString GetLanguageName() const;             // "app.language"
     void SetLanguageName(const QString& code);
@@ -76,11 +80,13 @@ private:
     };
 
     bool ChooseByCode(const QString& code);
+    void LoadFallback();
     QString Resolve(const QString& key, QStringList& chain) const;
 
     cPropertyList* m_config;
     QString m_folder;
     Table m_table;
+    Table m_fallback;  // English, while another language is current
     TLanguage m_current;
     bool m_loaded = true;
     std::vector<TLanguage> m_languages;

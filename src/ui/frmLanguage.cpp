@@ -159,7 +159,15 @@ void TFormLanguage::NextGridChange(QTableWidgetItem* item)
 {
     if (m_filling || item->column() == 0)
         return;
-    m_grid.SetText(item->row(), item->column() - 1, item->text());
+    if (!m_grid.SetText(item->row(), item->column() - 1, item->text()))
+        return;
+    // The cell shows the text as the table will hold it.
+    const QString stored = m_grid.Text(item->row(), item->column() - 1);
+    if (stored != item->text()) {
+        m_filling = true;
+        item->setText(stored);
+        m_filling = false;
+    }
 }
 
 void TFormLanguage::Translate()

@@ -8,6 +8,7 @@
 #include "app/widgets/Messages.h"
 #include "app/widgets/cSupporter.h"
 #include "ui/MainPictures.h"
+#include "ui/MenuBarIconTextStyle.h"
 #include "ui/frmLanguage.h"
 #include "ui/frmOptions.h"
 #include "ui/frmSplat.h"
@@ -102,6 +103,10 @@ TVLMMain::TVLMMain(TFormSplat* splat, QWidget* parent)
     MDIArea->setTabsMovable(true);
     MDIArea->setDocumentMode(true);
     layout->addWidget(MDIArea, 1);
+    connect(MDIArea, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* window) {
+        if (cSupporter* supporter = App().Supporter; supporter && window)
+            supporter->ShowForm(window->widget());
+    });
     setCentralWidget(central);
 
     ImageLogo = new QLabel(this);
@@ -144,8 +149,11 @@ void TVLMMain::BuildMenus()
         velmarond::SetLanguageKey(menu, QString::fromLatin1(entry.key));
         this->*entry.field = menu;
     }
-    // A language created in the language editor is offered at once.
+    // A language saved in the language editor is offered the next time the
+    // menu opens; the entries stay as they are while nothing changed.
     connect(mnuLanguage, &QMenu::aboutToShow, this, &TVLMMain::FillLanguageMenu);
+    // The menu shows the current language's flag beside its title.
+    MenuBarIconTextStyle::Apply(menuBar());
 }
 
 void TVLMMain::BuildActions()

@@ -649,6 +649,7 @@ void TFormOptions::showEvent(QShowEvent* event)
 void TFormOptions::ShowNotebookPage(int page, const char* helpPage)
 {
     NotebookMain->setCurrentIndex(page);
+    cSupporter::SetFormPage(this, QString::fromLatin1(helpPage));
     if (cSupporter* supporter = App().Supporter)
         supporter->ShowPage(QString::fromLatin1(helpPage));
 }

@@ -10,9 +10,11 @@
 #include "app/widgets/cSupporter.h"
 #include "platform/widgets/WidgetColor.h"
 #include "ui/MainPictures.h"
+#include "ui/StartUp.h"
 #include "ui/frmMain.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -38,7 +40,7 @@ QString Text(const QString& key)
 
 TFormSplat::TFormSplat(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
-      m_terminate([]() { QCoreApplication::exit(0); })
+      m_terminate([](int exitCode) { QCoreApplication::exit(exitCode); })
 {
     setObjectName(QStringLiteral("FormSplat"));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -192,9 +194,10 @@ bool TFormSplat::OpenChosenDatabase()
     if (m_main)
         m_main->pnlDBReadOnly->setVisible(opened && app.Database->ReadOnly());
     if (!opened) {
-        MsgErrorFmt(Text(QStringLiteral("msg.databasenotfound")), file);
+        // The whole path: the user must see which folder was searched.
+        MsgErrorFmt(Text(QStringLiteral("msg.databasenotfound")), QDir::toNativeSeparators(app.DatabaseFolder + file));
         if (m_terminate)
-            m_terminate();
+            m_terminate(velmarond::kExitStartFailed);
     }
     return opened;
 }

@@ -32,8 +32,9 @@ public:
     void SetMainWindow(TVLMMain* main) { m_main = main; }
     // The program's command-line arguments, without the program itself.
     void SetArguments(const QStringList& arguments) { m_arguments = arguments; }
-    // Asks the program to end (by default the application's event loop).
-    void SetTerminateHandler(std::function<void()> handler) { m_terminate = std::move(handler); }
+    // Asks the program to end with an exit code (by default the
+    // application's event loop).
+    void SetTerminateHandler(std::function<void(int exitCode)> handler) { m_terminate = std::move(handler); }
 
     // "Velmarond.dat" for unit 0, "Velmarond-us.dat" for unit 1.
     static QString DatabaseFileFor(int unit);
@@ -65,7 +66,7 @@ private:
 
     TVLMMain* m_main = nullptr;
     QStringList m_arguments;
-    std::function<void()> m_terminate;
+    std::function<void(int exitCode)> m_terminate;
 };
 
 // The start screen while it exists (main keeps it until the end).

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -151,6 +152,68 @@ TEST_F(AppTest, AFailedSaveAtShutDownIsReportedInTheUsersLanguage)
     cApp::SetConfigSaveFailedHandler({});
     EXPECT_FALSE(expected.isEmpty());
     EXPECT_EQ(reported, expected);
+}
+
+TEST_F(AppTest, AFailedSaveOfTheRecentFilesAtShutDownIsReportedWithItsFile)
+{
+    QStringList reported;
+    cApp::SetConfigSaveFailedHandler([&reported](const QString& message) { reported << message; });
+    // A folder where the list's file belongs can be neither read nor replaced.
+    const QString recent = setup.userDataFolder + QStringLiteral("LastOpenFiles.txt");
+    ASSERT_TRUE(QDir().mkpath(recent));
+    cApp* app = cApp::CreateInstance(setup);
+    app->LastOpenFiles->Add(QStringLiteral("/plans/a.plan"), {}, {}, {}, {}, {}, {}, {}, {});
+    const QString expected =
+        app->Language->GetText(QStringLiteral("msg.recentfiles.savefail")).replace(QStringLiteral("%%"), recent);
+    cApp::FreeInstance();
+    cApp::SetConfigSaveFailedHandler({});
+    EXPECT_TRUE(expected.contains(recent));
+    EXPECT_EQ(reported, QStringList{expected});
+}
+
+TEST_F(AppTest, ARecentFileListKeptBecauseItWasUnreadableIsNoFailure)
+{
+    QStringList reported;
+    cApp::SetConfigSaveFailedHandler([&reported](const QString& message) { reported << message; });
+    ASSERT_TRUE(QDir().mkpath(setup.userDataFolder + QStringLiteral("LastOpenFiles.txt")));
+    cApp::CreateInstance(setup);
+    cApp::FreeInstance();
+    cApp::SetConfigSaveFailedHandler({});
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(u'|').toStdString();
+}
+
+// Told at start (the window layer shows it), so not once more at the end.
+TEST_F(AppTest, AUserDataFolderThatCannotBeWrittenIsKnownAtStartAndNotReportedAtQuit)
+{
+    QFile blocker(base + QStringLiteral("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString readOnly = base + QStringLiteral("read-only/");
+    ASSERT_TRUE(QDir().mkpath(readOnly));
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner));
+    struct Case { QString folder; bool writable; };
+    std::vector<Case> cases = {
+        {base + QStringLiteral("new/Velmarond/"), true},       // made with its parents
+        {blocker.fileName() + QStringLiteral("/Velmarond/"), false},  // below a file
+    };
+    if (geteuid() != 0)  // root writes anywhere
+        cases.push_back({readOnly, false});
+    for (const Case& c : cases) {
+        QStringList reported;
+        cApp::SetConfigSaveFailedHandler([&reported](const QString& message) { reported << message; });
+        setup.userDataFolder = c.folder;
+        cApp* app = cApp::CreateInstance(setup);
+        EXPECT_EQ(app->UserDataFolderWritable(), c.writable) << c.folder.toStdString();
+        EXPECT_EQ(QFileInfo(c.folder).isDir(), c.writable || c.folder == readOnly);
+        app->LastOpenFiles->Add(QStringLiteral("/plans/a.plan"), {}, {}, {}, {}, {}, {}, {}, {});
+        cApp::FreeInstance();
+        cApp::SetConfigSaveFailedHandler({});
+        EXPECT_TRUE(reported.isEmpty()) << reported.join(u'|').toStdString();
+        EXPECT_EQ(QFile::exists(c.folder + QStringLiteral("Velmarond.cnf")), c.writable);
+        EXPECT_EQ(QDir(c.folder).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("write-test")),
+                  QStringList());
+    }
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(AppTest, SettingsOfTheLastRunAreLoaded)

@@ -106,6 +106,48 @@ TEST(NumericKeyFilter, Grid)
     }
 }
 
+// A paste goes in whole when typing it would have been accepted, else not
+// at all: "1,234.5" must not become 1,2345.
+TEST(NumericKeyFilter, PastedTextIsJudgedAsIfTyped)
+{
+    ScopedDecimalSeparator comma(u',');
+    struct Case
+    {
+        const char* text;
+        int selStart;
+        int selLength;
+        const char* pasted;
+        bool allowNegative;
+        const char* accepted;  // nullptr: refused
+    };
+    const Case cases[] = {
+        {"", 0, 0, "12.5", false, "12,5"},
+        {"", 0, 0, " 7\r\n", false, "7"},  // as copied from a table or a line
+        {"1,5", 0, 3, "2.25", false, "2,25"},  // the selection with its separator goes
+        {"1,5", 3, 0, "2", false, "2"},
+        {"1,5", 3, 0, ".2", false, nullptr},  // a second separator
+        {"", 0, 0, "1,234.5", false, nullptr},
+        {"", 0, 0, "12.5 t", false, nullptr},
+        {"", 0, 0, "-3", false, nullptr},
+        {"", 0, 0, "-3", true, "-3"},
+        {"5", 1, 0, "-3", true, nullptr},  // a minus only at the start
+        {"", 0, 0, "1\t2", false, nullptr},
+        {"", 0, 0, "  ", false, nullptr},
+    };
+    for (const Case& c : cases) {
+        QString accepted = QStringLiteral("stale");
+        const bool ok = velmarond::NumericEditPaste(QString::fromLatin1(c.text), c.selStart, c.selLength,
+                                                    QString::fromLatin1(c.pasted), c.allowNegative, accepted);
+        EXPECT_EQ(ok, c.accepted != nullptr) << c.pasted;
+        EXPECT_EQ(accepted, c.accepted ? QString::fromLatin1(c.accepted) : QString()) << c.pasted;
+    }
+    QString accepted;
+    EXPECT_TRUE(velmarond::NumericGridPaste(QStringLiteral("1,5"), 3, 0, QStringLiteral("2 t"), false, false, accepted));
+    EXPECT_EQ(accepted, QStringLiteral("2 t"));  // a grid that lets other keys through lets them in
+    EXPECT_FALSE(velmarond::NumericGridPaste(QStringLiteral("1,5"), 3, 0, QStringLiteral("2 t"), false, true, accepted));
+    EXPECT_FALSE(velmarond::NumericGridPaste(QStringLiteral("1,5"), 0, 0, QStringLiteral(".2"), false, false, accepted));
+}
+
 TEST(NumericKeyFilter, GridCellSelText)
 {
     const QString cell = QStringLiteral("12,75");

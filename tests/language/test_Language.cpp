@@ -156,6 +156,54 @@ TEST_F(LanguageTest, TablesWithTheSameNameLoadInListOrder)
     EXPECT_EQ(language.GetCurrentLanguage().Code, QStringLiteral("zz"));
 }
 
+// A language just begun in the editor holds little more than its name: the
+// captions it leaves empty come from the English table.
+TEST_F(LanguageTest, TextsEmptyInTheChosenTableComeFromTheEnglishOne)
+{
+    WriteTable(folder, QStringLiteral("fr"),
+               {QStringLiteral("_language=Fran\u00E7ais"), QStringLiteral("word.ok="), QStringLiteral("form.ok=[=word.ok=]"),
+                QStringLiteral("loop.a=[=loop.b=]"), QStringLiteral("only.fr=Seul")});
+    cLanguage language(&config, folder, QStringLiteral("fr"));
+    ASSERT_EQ(language.GetCurrentLanguage().Code, QStringLiteral("fr"));
+    const struct
+    {
+        const char* key;
+        const char* text;
+    } cases[] = {
+        {"word.ok", "OK"},              // empty here
+        {"form.ok", "OK"},              // a redirection to an empty text
+        {"chain.one", "OK"},            // missing here, resolved in English
+        {"loop.a", ""},                 // a circle in both
+        {"only.fr", "Seul"},
+        {"equals", "=starts with ="},
+        {"missing.key", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(language.GetText(QString::fromLatin1(c.key)), QString::fromUtf8(c.text)) << c.key;
+    EXPECT_EQ(language.GetHelpContext(QStringLiteral("only.fr")), 4);  // still the chosen table's lines
+
+    ASSERT_TRUE(language.SetLanguage(QStringLiteral("Deutsch")));
+    EXPECT_EQ(language.GetText(QStringLiteral("word.ok")), QStringLiteral("Gut"));
+    EXPECT_EQ(language.GetText(QStringLiteral("only.fr")), QString());
+    EXPECT_EQ(language.GetText(QStringLiteral("form.ok")), QStringLiteral("Gut"));  // each key of a chain here first
+    EXPECT_FALSE(language.SetLanguage(QStringLiteral("Klingon")));
+    EXPECT_EQ(language.GetText(QStringLiteral("word.ok")), QString());  // a failed switch leaves nothing
+}
+
+TEST_F(LanguageTest, ALanguageHasATableOnlyOnceItsFileExists)
+{
+    cLanguage language(&config, folder, QStringLiteral("en"));
+    TLanguage french;
+    french.Code = QStringLiteral("fr");
+    french.FileName = QStringLiteral("fr.lang");
+    french.DisplayName = QStringLiteral("Fran\u00E7ais");
+    language.AddLanguage(french);
+    EXPECT_FALSE(language.HasTable(french));
+    EXPECT_TRUE(language.HasTable(language.GetLanguages().front()));
+    WriteTable(folder, QStringLiteral("fr"), {QStringLiteral("_language=Fran\u00E7ais")});
+    EXPECT_TRUE(language.HasTable(french));
+}
+
 TEST_F(LanguageTest, ReadsEveryEncodingAndRefusesBrokenUtf16)
 {
     const QString text = QStringLiteral("_language=Deutsch\r\nword.ok=Grüße\r\n");

@@ -125,6 +125,41 @@ TEST_F(LanguageGridTest, ANewLanguageGetsItsNameAndTheRedirectionsAndMarksTheGri
     EXPECT_TRUE(text.startsWith(QStringLiteral("_language=Fran\u00E7ais\r\nword.ok=\r\n")));
 }
 
+// A line break inside a text would end the line and start a new key.
+TEST_F(LanguageGridTest, LineBreaksInATextBecomeBlanksOnEntryAndOnSave)
+{
+    LanguageGrid grid;
+    grid.Load(folder, languages);
+    const int rows = grid.RowCount();
+    const struct
+    {
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {"first\r\nevil.key=injected", "first evil.key=injected"},
+        {"a\nb\rc", "a b c"},
+        {"\r\n", " "},
+        {"plain", "plain"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(grid.SetText(1, 0, QString::fromLatin1(c.typed)));
+        EXPECT_EQ(grid.Text(1, 0), QString::fromLatin1(c.stored)) << c.typed;
+    }
+    // A new language's name comes from a dialog, not from a cell.
+    const int column = grid.AddLanguage(Entry("fr", QStringLiteral("Fran\u00E7ais\r\nword.ok=Oui")));
+    EXPECT_EQ(grid.LinesOf(column).size(), grid.LinesOf(0).size());
+    ASSERT_TRUE(grid.SetText(1, 0, QStringLiteral("OK\r\nevil.key=injected")));
+    ASSERT_TRUE(grid.Save());
+
+    LanguageGrid again;
+    again.Load(folder, {Entry("en", "English"), Entry("fr", "Fran\u00E7ais word.ok=Oui")});
+    EXPECT_EQ(again.RowCount(), rows - 1);  // only the line without "=" is gone
+    EXPECT_EQ(again.Text(1, 0), QStringLiteral("OK evil.key=injected"));
+    EXPECT_EQ(again.Text(0, 1), QStringLiteral("Fran\u00E7ais word.ok=Oui"));
+    for (int row = 0; row < again.RowCount(); ++row)
+        EXPECT_NE(again.Key(row), QStringLiteral("evil.key"));
+}
+
 TEST_F(LanguageGridTest, AReadOnlyOrUnreadableTableLeavesEveryTableAsItIs)
 {
     QFile::setPermissions(folder + QStringLiteral("de.lang"), QFile::ReadOwner | QFile::ReadGroup);

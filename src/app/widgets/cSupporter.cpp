@@ -10,8 +10,11 @@
 #include "app/widgets/frmSupporter.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QToolButton>
 #include <QUrl>
 #include <QWidget>
@@ -25,6 +28,46 @@ const QString kLeftKey = QStringLiteral("Supporter.Position.Left");
 const QString kTopKey = QStringLiteral("Supporter.Position.Top");
 const QString kWidthKey = QStringLiteral("Supporter.Position.Width");
 const QString kHeightKey = QStringLiteral("Supporter.Position.Height");
+constexpr char kFormPageProperty[] = "helpPage";
+
+// The window the user works in: a frame with child windows stands for the
+// active one.
+QWidget* FrontForm(QWidget* window)
+{
+    const auto* area = window->findChild<QMdiArea*>();
+    const QMdiSubWindow* child = area ? area->activeSubWindow() : nullptr;
+    return child && child->widget() ? child->widget() : window;
+}
+
+bool IsForm(const QWidget* widget)
+{
+    return widget && (widget->isWindow() || qobject_cast<const QMdiSubWindow*>(widget->parentWidget()));
+}
+
+// Tells the pane about every window that comes to the front.
+class ActivationWatcher : public QObject
+{
+public:
+    explicit ActivationWatcher(std::function<void(QWidget*)> activated)
+        : m_activated(std::move(activated))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget->isWindow())
+                m_activated(widget);
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QWidget*)> m_activated;
+};
 
 // Keeps the docked pane at the right edge of its dialog.
 class DockWatcher : public QObject
@@ -90,10 +133,17 @@ cSupporter::cSupporter(cPropertyList* config, std::function<const cLanguage*()> 
     : m_config(config), m_language(std::move(language)), m_helpFolder(helpFolder)
 {
     Window();
+    if (QCoreApplication::instance()) {
+        m_activationWatcher = std::make_unique<ActivationWatcher>([this](QWidget* window) {
+            if (window != m_window)
+                ShowForm(FrontForm(window));
+        });
+    }
 }
 
 cSupporter::~cSupporter()
 {
+    m_activationWatcher.reset();
     m_hostWatcher.reset();
     delete m_window.data();
 }
@@ -277,14 +327,29 @@ void cSupporter::ShowPage(const QString& page)
 
 void cSupporter::ShowByComponent(QObject* component)
 {
-    auto* widget = qobject_cast<QWidget*>(component);
     const bool supported = qobject_cast<QAction*>(component) || qobject_cast<QToolButton*>(component)
-        || (widget && widget->isWindow());
+        || IsForm(qobject_cast<QWidget*>(component));
     if (!supported) {
         MsgError(QStringLiteral("cSupporter::ShowByComponent  NOT SUPPORTED OBJECT"));
         return;
     }
     ShowPageByHelpContext(velmarond::HelpContextOf(component));
+}
+
+void cSupporter::ShowForm(QWidget* form)
+{
+    if (!IsForm(form))
+        return;
+    const QString page = form->property(kFormPageProperty).toString();
+    if (!page.isEmpty())
+        ShowPage(page);
+    else
+        ShowPageByHelpContext(velmarond::HelpContextOf(form));
+}
+
+void cSupporter::SetFormPage(QWidget* form, const QString& page)
+{
+    form->setProperty(kFormPageProperty, page);
 }
 
 void cSupporter::ShowPageByHelpContext(int helpContext)

@@ -53,8 +53,16 @@ public:
     void ToggleDocked(QWidget* host);
 
     void ShowPage(const QString& page);
-    // An action, a window or a tool button; anything else is reported.
+    // An action, a window (a child window of the main window's area
+    // included) or a tool button; anything else is reported.
     void ShowByComponent(QObject* component);
+    // The page of a window that came to the front: the page it named with
+    // SetFormPage, else the page of its help context. The pane follows every
+    // window that is activated; the main window stands for its front child.
+    void ShowForm(QWidget* form);
+    // A window that shows one of several pages (a notebook) names the one
+    // it shows, so that coming to the front again shows that page.
+    static void SetFormPage(QWidget* form, const QString& page);
     void ShowPageByHelpContext(int helpContext);
     void Refresh();
 
@@ -90,4 +98,5 @@ private:
     QPointer<QWidget> m_host;
     std::unique_ptr<QObject> m_hostWatcher;
     QPointer<TFormSupporter> m_window;
+    std::unique_ptr<QObject> m_activationWatcher;
 };

@@ -16,6 +16,9 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <algorithm>
+#include <vector>
+
 namespace velmarond {
 
 namespace {
@@ -149,26 +152,45 @@ void TranslateTree(const cLanguage& language, QWidget* root)
 void FillLanguageMenu(const cLanguage& language, QMenu* menu,
                       const std::function<void(const QString& displayName)>& chosen)
 {
-    const QList<QAction*> existing = menu->actions();
-    for (QAction* action : existing) {
-        if (action->property(kLanguageEntryProperty).toBool())
-            delete action;
-    }
-    const QString currentCode = language.GetCurrentLanguage().Code;
-    QAction* before = menu->actions().value(0);
+    std::vector<const TLanguage*> offered;
     for (const TLanguage& entry : language.GetLanguages()) {
-        if (entry.DisplayName.isEmpty())
-            continue;
-        auto* action = new QAction(FlagIcon(language, entry), entry.DisplayName, menu);
+        if (!entry.DisplayName.isEmpty() && language.HasTable(entry))
+            offered.push_back(&entry);
+    }
+    QList<QAction*> entries;
+    for (QAction* action : menu->actions()) {
+        if (action->property(kLanguageEntryProperty).toBool())
+            entries << action;
+    }
+    // The menu is filled as it opens: a change to its entries or its icon
+    // then makes the menu bar lay out anew, which closes a menu the keyboard
+    // opened. Only what differs is touched.
+    const QString currentCode = language.GetCurrentLanguage().Code;
+    QIcon flag;
+    for (const TLanguage* entry : offered) {
+        if (entry->Code == currentCode)
+            flag = FlagIcon(language, *entry);
+    }
+    if (menu->icon().cacheKey() != flag.cacheKey())
+        menu->setIcon(flag);
+    const bool unchanged = std::equal(entries.cbegin(), entries.cend(), offered.cbegin(), offered.cend(),
+                                      [](const QAction* action, const TLanguage* entry) {
+                                          return action->data().toString() == entry->DisplayName;
+                                      });
+    if (unchanged)
+        return;
+    qDeleteAll(entries);
+    QAction* before = menu->actions().value(0);
+    for (const TLanguage* entry : offered) {
+        auto* action = new QAction(FlagIcon(language, *entry), entry->DisplayName, menu);
         action->setProperty(kLanguageEntryProperty, true);
-        const QString name = entry.DisplayName;
+        action->setData(entry->DisplayName);
+        const QString name = entry->DisplayName;
         QObject::connect(action, &QAction::triggered, menu, [chosen, name]() {
             if (chosen)
                 chosen(name);
         });
         menu->insertAction(before, action);
-        if (entry.Code == currentCode)
-            menu->setIcon(action->icon());
     }
 }
 

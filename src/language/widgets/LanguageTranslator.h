@@ -33,10 +33,11 @@ void Translate(const cLanguage& language, QWidget* widget, const QString& key);
 // root itself and every widget and action below it that has a key.
 void TranslateTree(const cLanguage& language, QWidget* root);
 
-// Replaces the language entries of a menu (the other entries stay) with one
-// entry per language with a display name, with its flag, in list order above
-// the kept entries; the menu shows the current language's flag. A click calls
-// chosen with the display name.
+// Gives a menu one entry per language that has a display name and a table
+// file, with its flag, in list order above the menu's other entries (which
+// stay); the menu shows the current language's flag. The entries are
+// rebuilt only when the languages offered changed. A click calls chosen with
+// the display name.
 void FillLanguageMenu(const cLanguage& language, QMenu* menu,
                       const std::function<void(const QString& displayName)>& chosen);
 

@@ -1,12 +1,21 @@
 #include "platform/widgets/NumericKeyEventFilter.h"
 
 #include "core/NumericKeyFilter.h"
+#include "platform/Beep.h"
 
+#include <QAction>
 #include <QChildEvent>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QTableWidget>
+
+#include <memory>
 
 namespace {
 
@@ -41,6 +50,32 @@ bool IsDialogKey(QChar key)
 bool IsFunctionKey(const QKeyEvent* event)
 {
     return event->key() >= Qt::Key_Escape;
+}
+
+// Chords with Ctrl are the edit's commands (select all, copy, cut, undo);
+// they type no character, though X11 gives them a control character as text.
+bool IsCommandChord(const QKeyEvent* event)
+{
+    return event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
+}
+
+// The editor of the grid, or the edit itself, that an event is aimed at.
+QLineEdit* EditOf(QObject* watched)
+{
+    return qobject_cast<QLineEdit*>(watched);
+}
+
+// The paste entry of the edit's standard menu: named so by newer Qt, known
+// by its translated text before.
+bool IsPasteAction(const QAction* action)
+{
+    return action->objectName() == QLatin1String("edit-paste") || action->text().startsWith(QLineEdit::tr("&Paste"));
+}
+
+void EnableDrops(QObject* object, bool enabled)
+{
+    if (auto* edit = EditOf(object))
+        edit->setAcceptDrops(enabled);
 }
 
 } // namespace
@@ -90,11 +125,15 @@ NumericKeyEventFilter::NumericKeyEventFilter(QObject* target, bool allowNegative
     : QObject(target), m_target(target), m_allowNegative(allowNegative), m_rejectOthers(rejectOthers)
 {
     target->installEventFilter(this);
+    // Dropped text would bypass every check; dragging numbers in is no loss.
+    EnableDrops(target, false);
     // A grid's in-place editors are children of its viewport.
     if (QTableWidget* grid = qobject_cast<QTableWidget*>(target)) {
         grid->viewport()->installEventFilter(this);
-        for (QObject* child : grid->viewport()->children())
+        for (QObject* child : grid->viewport()->children()) {
             child->installEventFilter(this);
+            EnableDrops(child, false);
+        }
     }
 }
 
@@ -104,16 +143,75 @@ NumericKeyEventFilter* NumericKeyEventFilter::Install(QObject* target, bool allo
     return new NumericKeyEventFilter(target, allowNegative, rejectOthers);
 }
 
+bool NumericKeyEventFilter::Paste(QObject* watched, QClipboard::Mode mode)
+{
+    QLineEdit* edit = EditOf(watched);
+    if (!edit || edit->isReadOnly())
+        return false;
+    const QString pasted = QGuiApplication::clipboard()->text(mode);
+    const Selection sel = SelectionOf(edit);
+    QString accepted;
+    const bool grid = qobject_cast<QTableWidget*>(m_target) != nullptr;
+    const bool ok = grid ? velmarond::NumericGridPaste(edit->text(), sel.start, sel.length, pasted, m_allowNegative,
+                                                       m_rejectOthers, accepted)
+                         : velmarond::NumericEditPaste(edit->text(), sel.start, sel.length, pasted, m_allowNegative,
+                                                       accepted);
+    if (ok)
+        edit->insert(accepted);
+    else
+        Beep();
+    return true;
+}
+
+bool NumericKeyEventFilter::ShowContextMenu(QObject* watched, const QContextMenuEvent* event)
+{
+    QLineEdit* edit = EditOf(watched);
+    if (!edit)
+        return false;
+    // The edit's own menu, with its paste judged like a typed one.
+    std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+    for (QAction* action : menu->actions()) {
+        if (!IsPasteAction(action))
+            continue;
+        QObject::disconnect(action, &QAction::triggered, edit, nullptr);
+        connect(action, &QAction::triggered, this, [this, edit]() { Paste(edit, QClipboard::Clipboard); });
+    }
+    menu->exec(event->globalPos());
+    return true;
+}
+
 bool NumericKeyEventFilter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::ChildAdded) {
-        static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+    switch (event->type()) {
+    case QEvent::ChildAdded: {
+        QObject* child = static_cast<QChildEvent*>(event)->child();
+        child->installEventFilter(this);
+        EnableDrops(child, false);
         return false;
     }
-    if (event->type() != QEvent::KeyPress || m_resending)
+    case QEvent::ContextMenu:
+        return ShowContextMenu(watched, static_cast<QContextMenuEvent*>(event));
+    case QEvent::MouseButtonRelease: {
+        // X11 pastes the selection with the middle button.
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection())
+            return false;
+        if (QLineEdit* edit = EditOf(watched))
+            edit->setCursorPosition(edit->cursorPositionAt(mouse->position().toPoint()));
+        return Paste(watched, QClipboard::Selection);
+    }
+    case QEvent::KeyPress:
+        break;
+    default:
+        return false;
+    }
+    if (m_resending)
         return false;
     auto* keyEvent = static_cast<QKeyEvent*>(event);
-    if (keyEvent->text().isEmpty() || IsDialogKey(keyEvent->text().at(0)) || IsFunctionKey(keyEvent))
+    if (keyEvent->matches(QKeySequence::Paste))
+        return Paste(watched, QClipboard::Clipboard);
+    if (keyEvent->text().isEmpty() || IsDialogKey(keyEvent->text().at(0)) || IsFunctionKey(keyEvent)
+        || IsCommandChord(keyEvent))
         return false;
     const QChar typed = keyEvent->text().at(0);
     QChar key = typed;

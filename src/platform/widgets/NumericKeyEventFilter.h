@@ -2,9 +2,11 @@
 // Keeps number fields numeric: the edit and grid key filters applied to a
 // QLineEdit or to a QTableWidget's in-place editor.
 #include <QChar>
+#include <QClipboard>
 #include <QObject>
 #include <QString>
 
+class QContextMenuEvent;
 class QTableWidget;
 
 // A key set to QChar(0) is to be discarded. Senders of another kind leave
@@ -17,8 +19,11 @@ QString GetGridCellSelText(QTableWidget* grid, int column, int row);
 namespace velmarond {
 
 // Installed on a QLineEdit or a QTableWidget (it follows the grid's editors);
-// swallows the key presses the filters discard and replaces a "." or ","
-// by the display separator.
+// swallows the typed characters the filters discard and replaces a "." or
+// "," by the display separator. Ctrl chords (select all, copy, cut, undo)
+// reach the edit. Pasted text (keyboard, context menu, middle button) is
+// judged as if typed: it goes in whole, or not at all with a beep. Text
+// cannot be dropped in.
 class NumericKeyEventFilter : public QObject
 {
     Q_OBJECT
@@ -32,6 +37,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Both true when they took the event over.
+    bool Paste(QObject* watched, QClipboard::Mode mode);
+    bool ShowContextMenu(QObject* watched, const QContextMenuEvent* event);
+
     QObject* m_target;
     bool m_allowNegative;
     bool m_rejectOthers;

@@ -96,6 +96,22 @@ TEST_F(LanguageEditorTest, AnEditIsSavedInUtf16AndReadBack)
     EXPECT_EQ(again.NextGrid->item(row, 1)->text(), QStringLiteral("Metrisch"));
 }
 
+// Pasted from another program, a text may bring its line end along.
+TEST_F(LanguageEditorTest, ALineBreakInACellBecomesABlankAndWritesNoNewKey)
+{
+    const int row = [&] {
+        TFormLanguage editor;
+        const int r = RowOf(editor, QStringLiteral("word.metric"));
+        editor.NextGrid->item(r, 2)->setText(QStringLiteral("Metric\r\nevil.key=injected"));
+        EXPECT_EQ(editor.NextGrid->item(r, 2)->text(), QStringLiteral("Metric evil.key=injected"));
+        editor.actSave->trigger();
+        return r;
+    }();
+    TFormLanguage again;
+    EXPECT_EQ(again.NextGrid->item(row, 2)->text(), QStringLiteral("Metric evil.key=injected"));
+    EXPECT_EQ(RowOf(again, QStringLiteral("evil.key")), -1);
+}
+
 TEST_F(LanguageEditorTest, ANewLanguageComesThroughItsDialogAndMarksTheEditorModified)
 {
     TFormLanguage editor;

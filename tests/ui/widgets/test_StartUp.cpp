@@ -7,22 +7,46 @@
 #include "language/cLanguage.h"
 #include "db/cSqliteDB.h"
 #include "app/widgets/WindowTestApp.h"
+#include "app/AppTestSetup.h"
+#include "core/TextCodec.h"
+#include "ui/StartUp.h"
 #include "ui/frmLanguage.h"
+#include "ui/frmLanguageNew.h"
+#include "ui/frmOptions.h"
 #include "ui/frmMain.h"
 #include "ui/frmSplat.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
+// The shortcut stage of a key press, as the platform's key events go through
+// it; Qt's own test library reaches it the same way.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text = QString(), bool autorep = false,
+                                               ushort count = 1);
+
 namespace {
+
+bool PressShortcut(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    return qt_sendShortcutOverrideEvent(window, 0, key, modifiers, text);
+}
 
 class StartUpTest : public ::testing::Test
 {
@@ -31,7 +55,10 @@ protected:
     void Start()
     {
         splat = std::make_unique<TFormSplat>();
-        splat->SetTerminateHandler([this]() { ++terminations; });
+        splat->SetTerminateHandler([this](int code) {
+            ++terminations;
+            exitCode = code;
+        });
         splat->show();
         main = std::make_unique<TVLMMain>(splat.get());
         main->show();
@@ -47,10 +74,19 @@ protected:
         return names;
     }
 
+    QStringList MenuEntries() const
+    {
+        QStringList entries;
+        for (const QAction* action : main->mnuLanguage->actions())
+            entries << action->text();
+        return entries;
+    }
+
     WindowTestApp test;
     std::unique_ptr<TFormSplat> splat;
     std::unique_ptr<TVLMMain> main;
     int terminations = 0;
+    int exitCode = 0;
 };
 
 TEST_F(StartUpTest, TheStartScreenShowsTheAgreementLanguagesAndUnitsAndWaitsForTheMainWindow)
@@ -120,9 +156,11 @@ TEST_F(StartUpTest, AMissingDatabaseIsReportedAndEndsTheProgram)
     splat->btnAccept->click();
     ASSERT_EQ(test.messages.size(), 1u);
     EXPECT_EQ(test.messages[0].first, TFormMessageBox::Error);
+    // The folder that was searched stands in the message.
     EXPECT_EQ(test.messages[0].second,
-              test.Text("msg.databasenotfound").replace(QStringLiteral("%%"), QStringLiteral("Velmarond-us.dat")));
+              test.Text("msg.databasenotfound").replace(QStringLiteral("%%"), test.bin + QStringLiteral("Velmarond-us.dat")));
     EXPECT_EQ(terminations, 1);
+    EXPECT_NE(exitCode, 0);
     EXPECT_FALSE(test.app->Database->IsOpen());
 }
 
@@ -170,7 +208,7 @@ TEST_F(StartUpTest, ALanguageButtonTranslatesEveryOpenWindow)
     EXPECT_TRUE(splat->RichEULA->toPlainText().contains(QStringLiteral("Lizenzvertrag")));
 }
 
-TEST_F(StartUpTest, ANewlyCreatedLanguageIsOfferedInTheLanguageMenu)
+TEST_F(StartUpTest, ALanguageIsOfferedInTheLanguageMenuOnceItsTableIsSaved)
 {
     Start();
     TLanguage french;
@@ -179,11 +217,180 @@ TEST_F(StartUpTest, ANewlyCreatedLanguageIsOfferedInTheLanguageMenu)
     french.DisplayName = QStringLiteral("Fran\u00E7ais");
     test.app->Language->AddLanguage(french);
     emit main->mnuLanguage->aboutToShow();
-    QStringList entries;
-    for (const QAction* action : main->mnuLanguage->actions())
-        entries << action->text();
-    EXPECT_TRUE(entries.contains(QStringLiteral("Fran\u00E7ais"))) << entries.join(u',').toStdString();
-    EXPECT_TRUE(entries.contains(QStringLiteral("Deutsch")));
+    EXPECT_EQ(MenuEntries(), (QStringList{"Deutsch", "English"}));
+    QFile::copy(test.common + QStringLiteral("language/de.lang"), test.common + QStringLiteral("language/fr.lang"));
+    emit main->mnuLanguage->aboutToShow();
+    EXPECT_EQ(MenuEntries(), (QStringList{"Deutsch", "English", "Fran\u00E7ais"}));
+}
+
+// A language saved in the editor right after it was made has no texts but
+// its name; chosen, it must not leave the user with blank menus.
+TEST_F(StartUpTest, ANewLanguageWithEmptyTextsKeepsEveryCaptionWhenChosen)
+{
+    Start();
+    splat->btnAccept->click();
+    main->actLanguageEdit->trigger();
+    auto* editor = qobject_cast<TFormLanguage*>(main->MDIArea->subWindowList().value(0)->widget());
+    ASSERT_NE(editor, nullptr);
+    QTimer::singleShot(0, []() {
+        auto* dialog = qobject_cast<TFormLanguageNew*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->edtShortName->setText(QStringLiteral("fr"));
+        dialog->edtName->setText(QStringLiteral("Fran\u00E7ais"));
+        dialog->btnCreate->click();
+    });
+    editor->actNewLanguage->trigger();
+    editor->actSave->trigger();
+    ASSERT_TRUE(QFile::exists(test.common + QStringLiteral("language/fr.lang")));
+
+    emit main->mnuLanguage->aboutToShow();
+    QAction* french = nullptr;
+    for (QAction* action : main->mnuLanguage->actions()) {
+        if (action->text() == QStringLiteral("Fran\u00E7ais"))
+            french = action;
+    }
+    ASSERT_NE(french, nullptr);
+    french->trigger();
+    ASSERT_EQ(test.app->Language->GetCurrentLanguage().Code, QStringLiteral("fr"));
+    EXPECT_EQ(main->mnuLanguage->title(), QStringLiteral("&Language"));
+    for (QAction* entry : main->menuBar()->actions()) {
+        EXPECT_FALSE(entry->text().isEmpty()) << entry->objectName().toStdString();
+        for (QAction* action : entry->menu()->actions())
+            EXPECT_TRUE(action->isSeparator() || !action->text().isEmpty()) << action->objectName().toStdString();
+    }
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Language editor"));
+    EXPECT_EQ(editor->actSave->text(), QStringLiteral("Save"));
+}
+
+TEST_F(StartUpTest, TheLanguageMenuShowsItsTitleBesideTheFlagAndTheKeyboardOpensAndWalksIt)
+{
+    Start();
+    splat->btnAccept->click();
+    main->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), main.get());
+    QMenuBar* bar = main->menuBar();
+    const QRect item = bar->actionGeometry(main->mnuLanguage->menuAction());
+    const int flagOnly = bar->style()->pixelMetric(QStyle::PM_SmallIconSize) + 16;
+    EXPECT_GT(item.width(), flagOnly + bar->fontMetrics().horizontalAdvance(QStringLiteral("Language")) / 2);
+    bar->grab().save(testsupport::OutputDir() + QStringLiteral("/language-menu-bar.png"));
+
+    // Alt+L, then the arrows; opening the menu must leave its entries be.
+    ASSERT_TRUE(PressShortcut(main.get(), Qt::Key_L, Qt::AltModifier, QStringLiteral("l")));
+    ASSERT_TRUE(main->mnuLanguage->isVisible());
+    QStringList visited;
+    for (int i = 0; i < 3; ++i) {
+        QAction* active = main->mnuLanguage->activeAction();
+        visited << (active ? active->text() : QStringLiteral("-"));
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(main->mnuLanguage, &down);
+    }
+    EXPECT_EQ(visited, (QStringList{"Deutsch", "English", "Deutsch"}));
+    main->mnuLanguage->grab().save(testsupport::OutputDir() + QStringLiteral("/language-menu-open.png"));
+    main->mnuLanguage->hide();
+
+    // A language that has just got its table is offered the next time, and
+    // the keyboard still opens the menu that takes it in.
+    TLanguage french;
+    french.Code = QStringLiteral("fr");
+    french.FileName = QStringLiteral("fr.lang");
+    french.DisplayName = QStringLiteral("Fran\u00E7ais");
+    test.app->Language->AddLanguage(french);
+    QFile table(test.common + QStringLiteral("language/fr.lang"));
+    ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+    table.write(velmarond::EncodeUtf16LeLines({QStringLiteral("_language=Fran\u00E7ais")}));
+    table.close();
+    ASSERT_TRUE(PressShortcut(main.get(), Qt::Key_L, Qt::AltModifier, QStringLiteral("l")));
+    EXPECT_TRUE(main->mnuLanguage->isVisible());
+    EXPECT_EQ(MenuEntries(), (QStringList{"Deutsch", "English", "Fran\u00E7ais"}));
+    main->mnuLanguage->hide();
+}
+
+TEST_F(StartUpTest, TheHelpPaneShowsThePageOfTheWindowInFront)
+{
+    Start();
+    splat->btnAccept->click();
+    const cSupporter& pane = *test.app->Supporter;
+    main->actLanguageEdit->trigger();
+    EXPECT_EQ(pane.CurrentPage(), QStringLiteral("language"));
+
+    TFormLanguageNew dialog(main.get());
+    dialog.show();
+    const auto bringToFront = [](QWidget* window) {
+        window->activateWindow();
+        QCoreApplication::processEvents();
+        return QApplication::activeWindow() == window;
+    };
+    ASSERT_TRUE(bringToFront(&dialog));
+    EXPECT_EQ(pane.CurrentPage(), QStringLiteral("language.new"));
+    ASSERT_TRUE(bringToFront(main.get()));
+    EXPECT_EQ(pane.CurrentPage(), QStringLiteral("language"));  // the main window stands for its child
+    ASSERT_TRUE(bringToFront(&dialog));
+    EXPECT_EQ(pane.CurrentPage(), QStringLiteral("language.new"));
+    dialog.hide();
+
+    // A window of several pages comes back with the one it shows.
+    TFormOptions options(main.get());
+    options.Fill(*test.app->Options);
+    options.show();
+    options.spPlanerClick();
+    ASSERT_TRUE(bringToFront(main.get()));
+    EXPECT_EQ(pane.CurrentPage(), QStringLiteral("language"));
+    ASSERT_TRUE(bringToFront(&options));
+    EXPECT_EQ(pane.CurrentPage(), QStringLiteral("options.planner"));
+}
+
+// What stops the start before the start screen is said in the platform's
+// box: no language table means no caption for the program's own buttons.
+TEST_F(StartUpTest, WithoutALanguageTableThePlainBoxSaysWhyAndTheStartEnds)
+{
+    const QString bare = test.dir.filePath(QStringLiteral("bare/"));
+    struct Case { bool languageFolder; const char* text; };
+    for (const Case c : {Case{false, "Language path not exists! "}, Case{true, "Found no language files in folder "}}) {
+        if (c.languageFolder)
+            ASSERT_TRUE(QDir().mkpath(bare + QStringLiteral("language")));
+        cApp::Setup setup = AppTestSetup(test.dir.path());
+        setup.commonDataFolder = bare;
+        cApp* app = test.app = cApp::CreateInstance(setup);
+        QString text;
+        QString title;
+        QStringList buttons;
+        QTimer::singleShot(0, [&]() {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            text = box->text();
+            title = box->windowTitle();
+            for (const QAbstractButton* button : box->buttons())
+                buttons << button->text();
+            box->grab().save(testsupport::OutputDir() + QStringLiteral("/start-error-box.png"));
+            box->button(QMessageBox::Ok)->click();
+        });
+        EXPECT_FALSE(velmarond::CheckStart(*app));
+        EXPECT_EQ(text, QString::fromLatin1(c.text) + bare + QStringLiteral("language/"));
+        EXPECT_EQ(title, QStringLiteral("Velmarond"));
+        ASSERT_EQ(buttons.size(), 1);
+        EXPECT_FALSE(QString(buttons[0]).remove(u'&').trimmed().isEmpty());
+        EXPECT_TRUE(test.messages.empty());
+    }
+}
+
+TEST_F(StartUpTest, AUserDataFolderThatCannotBeWrittenIsReportedByNameAtStart)
+{
+    QFile blocker(test.dir.filePath(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    cApp::Setup setup = AppTestSetup(test.dir.path());
+    setup.commonDataFolder = test.common;
+    EXPECT_TRUE(velmarond::CheckStart(*(test.app = cApp::CreateInstance(setup))));
+    EXPECT_TRUE(test.messages.empty());
+
+    setup.userDataFolder = blocker.fileName() + QStringLiteral("/Velmarond/");
+    cApp* app = test.app = cApp::CreateInstance(setup);
+    EXPECT_TRUE(velmarond::CheckStart(*app));  // the program goes on without its settings
+    ASSERT_EQ(test.messages.size(), 1u);
+    EXPECT_EQ(test.messages[0].first, TFormMessageBox::Warning);
+    EXPECT_EQ(test.messages[0].second,
+              test.Text("msg.userfolder.notwritable").replace(QStringLiteral("%%"), setup.userDataFolder));
 }
 
 TEST_F(StartUpTest, HandedOverFilesWaitForTheirWindowsAndNothingElseIsTaken)
