@@ -5,8 +5,11 @@
 #include "crane/core/PartKeys.h"
 #include "scene/cGroup.h"
 
+#include <QPoint>
 #include <QStringList>
+#include <array>
 
+class TCanvas;
 class cOptions;
 class cPropertyList;
 
@@ -37,6 +40,27 @@ public:
     // angle wraps to 360 - step or 0 without carrying the remainder.
     void RotateLeft(const cOptions& options);
     void RotateRight(const cOptions& options);
+
+    // The chassis outline in screen pixels: P0 to P3 the corners (front end
+    // first), then the points of the type's step or cab; the entries a type
+    // does not use keep what they held.
+    using Outline = std::array<QPoint, 12>;
+    // Fills the outline of the current type about the slewing centre
+    // (cx, cy), turned by the angle of sine and cosine; nothing for a type
+    // outside 0 to 4. The bevel and slope depth is a metric length in the
+    // unit of the crane database (databaseUnit 1 imperial).
+    void GetOutline(Outline& points, double scale, int cx, int cy, double sine, double cosine,
+                    int databaseUnit = 0) const;
+    // The depth of the middle of the turned front edge; 0 without a shape.
+    // The crane paints the superstructure first when it is greater than the
+    // crane's own screen y.
+    int GetFrontDepth(double scale, int cx, int cy, double angle) const;
+    // The side view: the faces that face the viewer, x the slewing centre's
+    // screen x, y the ground line under the chassis, angle the heading
+    // relative to the view. Sets only the brush. Always true.
+    bool DrawSide(TCanvas* canvas, double scale, double x, double y, double angle, int databaseUnit = 0) const;
+    // The top view about the slewing centre (x, y); 360 is taken as 0.
+    bool DrawTop(TCanvas* canvas, double scale, double x, double y, double angle, int databaseUnit = 0) const;
 
     int GetType() const;
     void SetType(int type);

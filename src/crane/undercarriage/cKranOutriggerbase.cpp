@@ -1,7 +1,12 @@
 #include "crane/undercarriage/cKranOutriggerbase.h"
 
-#include "app/cApp.h"
+#include "core/DegreeMath.h"
+#include "core/cPropertyList.h"
 #include "crane/core/CraneRecord.h"
+#include "crane/undercarriage/OutriggerSideView.h"
+#include "crane/undercarriage/OutriggerTopView.h"
+#include "crane/undercarriage/ViewPixels.h"
+#include "platform/TCanvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,9 +48,28 @@ double PlateArea(int shape, double length, double width, double diameter)
 
 double EffectiveFootSize(double stored, int databaseUnit)
 {
-    if (stored > 0.0)
-        return stored;
-    return databaseUnit == 1 ? cApp::MetersToFeet(kDefaultFootSize) : kDefaultFootSize;
+    return stored > 0.0 ? stored : velmarond::FixedLength(kDefaultFootSize, databaseUnit);
+}
+
+// Corners of a rectangle of half sides (halfLength, halfWidth) about the
+// centre, each truncated, turned about the centre.
+QList<QPoint> TurnedRectangle(double cx, double cy, int halfLength, int halfWidth,
+                              const velmarond::TPlanTurn& turn)
+{
+    using velmarond::TruncToInt;
+    const int left = TruncToInt(cx - halfLength);
+    const int right = TruncToInt(cx + halfLength);
+    const int top = TruncToInt(cy - halfWidth);
+    const int bottom = TruncToInt(cy + halfWidth);
+    return {velmarond::PlanRotate(left, top, cx, cy, turn), velmarond::PlanRotate(left, bottom, cx, cy, turn),
+            velmarond::PlanRotate(right, bottom, cx, cy, turn), velmarond::PlanRotate(right, top, cx, cy, turn)};
+}
+
+void CircleAround(TCanvas& canvas, double cx, double cy, int radius)
+{
+    using velmarond::TruncToInt;
+    canvas.Ellipse(TruncToInt(cx - radius), TruncToInt(cy - radius), TruncToInt(cx + radius),
+                   TruncToInt(cy + radius));
 }
 
 } // namespace
@@ -208,6 +232,69 @@ void cKranOutriggerbase::SetFollowedPadValue(const QString& name, double value,
     const double old = m_keys.Double(name);
     m_keys.SetDouble(name, value);
     FollowPads(old, value, get, set);
+}
+
+bool cKranOutriggerbase::DrawSide(TCanvas* canvas, double scale, double x, double y, double angle,
+                                  int wheelOffset, bool behind, int databaseUnit) const
+{
+    if (canvas == nullptr)
+        return true;
+    const velmarond::OutriggerSideView view(*this, scale, x, y, angle, wheelOffset, databaseUnit);
+    return view.Draw(*canvas, behind);
+}
+
+bool cKranOutriggerbase::DrawTop(TCanvas* canvas, double scale, double x, double y, double angle,
+                                 int databaseUnit) const
+{
+    if (canvas == nullptr)
+        return true;
+    const velmarond::OutriggerTopView view(*this, scale, x, y, angle == 360.0 ? 0.0 : angle, databaseUnit);
+    view.Draw(*canvas);
+    return true;
+}
+
+void cKranOutriggerbase::DrawPadAndFoot(TCanvas* canvas, double scale, double cx, double cy, double angle,
+                                        int databaseUnit) const
+{
+    DrawPadAndFoot(canvas, scale, cx, cy, velmarond::TPlanTurn::ByAngle(angle), databaseUnit);
+}
+
+void cKranOutriggerbase::DrawPadAndFoot(TCanvas* canvas, double scale, double cx, double cy,
+                                        const velmarond::TPlanTurn& turn, int databaseUnit) const
+{
+    using velmarond::ViewPixels;
+    if (canvas == nullptr)
+        return;
+    canvas->Brush().SetColor(GetPadsColor());
+    if (GetPadsType() == cOutriggerPad::Rectangular) {
+        canvas->Polygon(TurnedRectangle(cx, cy, ViewPixels(GetPadsLength() * 0.5, scale),
+                                        ViewPixels(GetPadsWidth() * 0.5, scale), turn));
+    } else {
+        CircleAround(*canvas, cx, cy, ViewPixels(GetPadsDiameter() * 0.5, scale));
+    }
+    canvas->Brush().SetColor(GetChassisColorFill());
+    const int halfLength = ViewPixels(GetEffectiveFootLength(databaseUnit) * 0.5, scale);
+    if (GetFootType() == cOutriggerPad::Circular) {
+        CircleAround(*canvas, cx, cy, halfLength);
+    } else {
+        canvas->Polygon(TurnedRectangle(cx, cy, halfLength,
+                                        ViewPixels(GetEffectiveFootWidth(databaseUnit) * 0.5, scale), turn));
+    }
+}
+
+TColor cKranOutriggerbase::GetChassisColorFill() const
+{
+    return m_keys.List()->GetColor(QStringLiteral("Chassis.Color.Fill")).GetColor();
+}
+
+double cKranOutriggerbase::GetChassisWidth() const
+{
+    return m_keys.List()->GetDouble(QStringLiteral("Chassis.Width"));
+}
+
+double cKranOutriggerbase::GetChassisHeightBetween() const
+{
+    return m_keys.List()->GetDouble(QStringLiteral("Chassis.HeightBetween"));
 }
 
 int cKranOutriggerbase::GetType() const { return m_keys.Integer(QStringLiteral("Type")); }

@@ -6,6 +6,7 @@
 // Lengths are in the unit of the crane database the crane came from.
 #include "core/cColor.h"
 #include "crane/core/PartKeys.h"
+#include "crane/core/PlanRotation.h"
 #include "crane/undercarriage/cOutrigger.h"
 #include "crane/undercarriage/cOutriggerPad.h"
 #include "scene/cGroup.h"
@@ -14,6 +15,7 @@
 #include <array>
 #include <vector>
 
+class TCanvas;
 class cPropertyList;
 
 class cKranOutriggerbase : public cGroup
@@ -69,6 +71,34 @@ public:
     // unit of the crane database (databaseUnit 1 imperial) when none is given.
     double GetEffectiveFootLength(int databaseUnit) const;
     double GetEffectiveFootWidth(int databaseUnit) const;
+
+    // The side view, one pass: behind draws the two outriggers on the side
+    // away from the viewer, the front pass the two on the viewer's side.
+    // (x, y) is the slewing centre's screen x and the ground line the foot
+    // level is lifted from; angle the direction of view in degrees;
+    // wheelOffset the wheel lift in pixels. Nothing without a spread (-1)
+    // or for a type outside 1 to 5. False, with nothing drawn, when a
+    // swing-out base (type 2) cannot place its beams: no spread, or a beam
+    // angle within a degree of the carrier's axis. Leaves the pen black and
+    // 1 wide otherwise. Fixed sizes are metric lengths in the unit of the
+    // crane database (databaseUnit 1 imperial).
+    bool DrawSide(TCanvas* canvas, double scale, double x, double y, double angle, int wheelOffset,
+                  bool behind, int databaseUnit = 0) const;
+    // The top view about the slewing centre (x, y) turned by angle (360 is
+    // taken as 0). Swing arms within a degree of the carrier's axis are left
+    // out. Always true.
+    bool DrawTop(TCanvas* canvas, double scale, double x, double y, double angle,
+                 int databaseUnit = 0) const;
+    // One pad and, over it, its foot plate centred on (cx, cy), turned.
+    void DrawPadAndFoot(TCanvas* canvas, double scale, double cx, double cy, double angle,
+                        int databaseUnit = 0) const;
+    void DrawPadAndFoot(TCanvas* canvas, double scale, double cx, double cy, const velmarond::TPlanTurn& turn,
+                        int databaseUnit) const;
+
+    // The carrier's values both views draw from.
+    TColor GetChassisColorFill() const;
+    double GetChassisWidth() const;
+    double GetChassisHeightBetween() const;
 
     int GetType() const;
     void SetType(int type);

@@ -1,12 +1,20 @@
 #include "crane/undercarriage/cKranWheelChain.h"
 
 #include "core/NumberText.h"
-#include "app/cApp.h"
 #include "core/cPropertyList.h"
 #include "crane/core/CraneRecord.h"
 #include "crane/core/IFormFields.h"
+#include "crane/undercarriage/ViewPixels.h"
 
+#include "core/DegreeMath.h"
+#include "crane/core/PlanRotation.h"
+#include "platform/TCanvas.h"
+
+#include <QList>
+#include <QPoint>
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace {
 
@@ -39,11 +47,69 @@ QStringList RunningGearValues(const velmarond::IFormFields& form, const QStringL
     }
 }
 
+using velmarond::TruncToInt;
+using velmarond::ViewPixels;
+
+// The two tracks in the crane's plan: lengths in pixels, the x of their
+// ends on the screen.
+struct TrackPlan
+{
+    int front = 0;       // x of the tracks' front ends
+    int rear = 0;        // x of their rear ends
+    int halfGap = 0;     // half the clear width between the tracks
+    int width = 0;       // one track's width
+    int height = 0;      // its height, the diameter of its round ends
+};
+
+TrackPlan PlanTracks(const cKranWheelChain& chain, double scale, double x)
+{
+    const int CLp = ViewPixels(chain.GetChainLength(), scale);
+    const int CAp = ViewPixels(chain.GetChainAxles(), scale);
+    TrackPlan t;
+    t.front = TruncToInt(x + CAp - CLp);
+    t.rear = TruncToInt(x + CAp);
+    t.halfGap = ViewPixels(chain.GetChainWidthBetween(), scale) / 2;
+    t.width = ViewPixels(chain.GetChainWidth(), scale);
+    t.height = ViewPixels(chain.GetChainHeight(), scale);
+    return t;
+}
+
+// Eight plan points of one track, inner and outer the y of its two faces:
+// the corners front-inner, front-outer, rear-outer, rear-inner, then the
+// centres of the round ends on the outer face (front, rear) and on the
+// inner face (rear, front), each turned.
+std::array<QPoint, 8> TurnedTrack(const TrackPlan& t, double inner, double outer, double x, double y,
+                                  const velmarond::TPlanTurn& turn)
+{
+    const int half = t.height / 2;
+    const double frontEnd = static_cast<double>(t.front) + half;
+    const double rearEnd = static_cast<double>(t.rear) - half;
+    const double plan[8][2] = {{static_cast<double>(t.front), inner}, {static_cast<double>(t.front), outer},
+                               {static_cast<double>(t.rear), outer},  {static_cast<double>(t.rear), inner},
+                               {frontEnd, outer}, {rearEnd, outer}, {rearEnd, inner}, {frontEnd, inner}};
+    std::array<QPoint, 8> turned;
+    for (size_t i = 0; i < turned.size(); ++i)
+        turned[i] = velmarond::PlanRotate(plan[i][0], plan[i][1], x, y, turn);
+    return turned;
+}
+
+// A wheel seen at an angle: an ellipse of half-axis r, one diameter high.
+void DrawWheelFace(TCanvas& canvas, int faceX, int r, int ground, int diameter)
+{
+    canvas.Ellipse(faceX - r, ground, faceX + r, ground - diameter);
+}
+
+// A face of a track: its two round ends and the band between them.
+void DrawTrackFace(TCanvas& canvas, int frontX, int rearX, int r, int ground, int height)
+{
+    canvas.Ellipse(frontX - r, ground, frontX + r, ground - height);
+    canvas.Ellipse(rearX - r, ground, rearX + r, ground - height);
+    canvas.Rectangle(frontX, ground, rearX, ground - height);
+}
+
 QString DefaultWheelDiameter(int databaseUnit)
 {
-    const double diameter =
-        databaseUnit == 1 ? cApp::MetersToFeet(kDefaultWheelDiameter) : kDefaultWheelDiameter;
-    return FormatFloatDot(QStringLiteral("0.00"), diameter);
+    return FormatFloatDot(QStringLiteral("0.00"), velmarond::FixedLength(kDefaultWheelDiameter, databaseUnit));
 }
 
 } // namespace
@@ -212,6 +278,123 @@ void cKranWheelChain::SetUseOutriggerbaseWidth(bool use)
 double cKranWheelChain::GetOutriggerbaseLength() const
 {
     return m_keys.List()->GetDouble(QStringLiteral("Outriggerbase.Length"));
+}
+
+bool cKranWheelChain::DrawSide(TCanvas* canvas, double scale, double x, double y, double angle,
+                               bool behind) const
+{
+    if (canvas == nullptr)
+        return true;
+    if (GetType() == Wheels)
+        DrawWheelsSide(*canvas, scale, x, y, angle, behind);
+    else if (GetType() == Crawler)
+        DrawTracksSide(*canvas, scale, x, y, angle, behind);
+    return true;
+}
+
+void cKranWheelChain::DrawWheelsSide(TCanvas& canvas, double scale, double x, double y, double angle,
+                                     bool behind) const
+{
+    const int axles = GetAxlesCount();
+    if (axles <= 0)
+        return;
+    const cPropertyList* list = m_keys.List();
+    const int Lp = ViewPixels(list->GetDouble(QStringLiteral("Chassis.Length")), scale);
+    const int RCp = ViewPixels(list->GetDouble(QStringLiteral("Chassis.RotationCenter")), scale);
+    const int half = ViewPixels(list->GetDouble(QStringLiteral("Chassis.Width")), scale) / 2;
+    const int Dp = ViewPixels(GetWheelWidth(), scale);
+    // The tyre's width in this view.
+    const int tyre = TruncToInt(Dp * 0.4);
+    const velmarond::TPlanTurn turn = velmarond::TPlanTurn::ByAngle(angle);
+    const int ground = TruncToInt(y);
+
+    // Entry 0 lies half a diameter in front of the first wheel; then four
+    // faces per axle: +y outer, +y inner, −y inner, −y outer.
+    std::vector<QPoint> faces(static_cast<size_t>(4 * axles + 1));
+    const double ys[4] = {y + half, y + half - tyre, y - half + tyre, y - half};
+    double axleX = x + RCp - Lp;
+    double firstAxleX = axleX;
+    for (int i = 0; i < axles; ++i) {
+        axleX = TruncToInt(axleX + GetAxleDistance(i) * scale);
+        if (i == 0)
+            firstAxleX = axleX;
+        for (int k = 0; k < 4; ++k)
+            faces[static_cast<size_t>(4 * i + k + 1)] = velmarond::PlanRotate(axleX, ys[k], x, y, turn);
+    }
+    faces[0] = velmarond::PlanRotate(firstAxleX - Dp / 2, ys[0], x, y, turn);
+    // The wheel's horizontal half-axis at this angle; 0 or negative seen end-on.
+    const int r = faces[1].x() - faces[0].x();
+
+    for (int i = 0; i < axles; ++i) {
+        const QPoint* axle = &faces[static_cast<size_t>(4 * i + 1)];
+        if (behind) {
+            // Both wheels of the axle, each two faces joined by the tread.
+            for (int wheel = 0; wheel < 4; wheel += 2) {
+                canvas.Brush().SetColor(clBlack);
+                DrawWheelFace(canvas, axle[wheel].x(), r, ground, Dp);
+                canvas.Rectangle(axle[wheel].x(), ground, axle[wheel + 1].x(), ground - Dp);
+                DrawWheelFace(canvas, axle[wheel + 1].x(), r, ground, Dp);
+            }
+            continue;
+        }
+        // The near outer face with its rim and hub.
+        const bool minusNear = faces[1].y() < faces[4].y();
+        const int p = axle[minusNear ? 3 : 0].x();
+        canvas.Brush().SetColor(clBlack);
+        DrawWheelFace(canvas, p, r, ground, Dp);
+        canvas.Brush().SetColor(clWhite);
+        canvas.Ellipse(TruncToInt(p - 0.5 * r), TruncToInt(ground - 0.25 * Dp), TruncToInt(p + 0.5 * r),
+                       TruncToInt(ground - 0.75 * Dp));
+        canvas.Ellipse(TruncToInt(p - 0.2 * r), TruncToInt(ground - 0.4 * Dp), TruncToInt(p + 0.2 * r),
+                       TruncToInt(ground - 0.6 * Dp));
+    }
+}
+
+void cKranWheelChain::DrawTracksSide(TCanvas& canvas, double scale, double x, double y, double angle,
+                                     bool behind) const
+{
+    const TrackPlan t = PlanTracks(*this, scale, x);
+    const velmarond::TPlanTurn turn = velmarond::TPlanTurn::ByAngle(angle);
+    const double minusInner = y - t.halfGap;
+    const double plusInner = y + t.halfGap;
+    const std::array<QPoint, 8> T1 = TurnedTrack(t, minusInner, minusInner - t.width, x, y, turn);
+    const std::array<QPoint, 8> T2 = TurnedTrack(t, plusInner, plusInner + t.width, x, y, turn);
+    const int rc = std::abs(T1[1].x() - T1[4].x());
+    // Front and rear end of each face: T2 outer, T2 inner, T1 inner, T1 outer.
+    const int E[8] = {T2[4].x(), T2[5].x(), T2[7].x(), T2[6].x(), T1[7].x(), T1[6].x(), T1[4].x(), T1[5].x()};
+    const int ground = TruncToInt(y);
+    const auto face = [&](int k) { DrawTrackFace(canvas, E[k], E[k + 1], rc, ground, t.height); };
+
+    const bool farIsMinus = T1[0].y() < T2[0].y();
+    canvas.Brush().SetColor(clBlack);
+    if (behind == farIsMinus) {
+        face(4);
+        face(6);
+    } else {
+        face(0);
+        face(2);
+    }
+    if (behind) {
+        // The bands across each track between its two faces.
+        for (const auto& [a, b] : {std::pair{4, 6}, std::pair{5, 7}, std::pair{0, 2}, std::pair{1, 3}})
+            canvas.Rectangle(E[a], ground, E[b], ground - t.height);
+    }
+}
+
+bool cKranWheelChain::DrawTop(TCanvas* canvas, double scale, double x, double y, double angle) const
+{
+    if (canvas == nullptr || GetType() != Crawler)
+        return true;
+    const velmarond::TPlanTurn turn = velmarond::TPlanTurn::ByAngle(angle == 360.0 ? 0.0 : angle);
+    const TrackPlan t = PlanTracks(*this, scale, x);
+    const auto turned = [&](double px, double py) { return velmarond::PlanRotate(px, py, x, y, turn); };
+    canvas->Brush().SetColor(clBlack);
+    for (int side : {-1, 1}) {
+        const double inner = y + side * t.halfGap;
+        const double outer = y + side * (static_cast<double>(t.halfGap) + t.width);
+        canvas->Polygon({turned(t.front, outer), turned(t.front, inner), turned(t.rear, inner), turned(t.rear, outer)});
+    }
+    return true;
 }
 
 void cKranWheelChain::Build3D()

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <vector>
 
+class TCanvas;
 class cPropertyList;
 
 namespace velmarond {
@@ -51,6 +52,16 @@ public:
     QString WriteData(const velmarond::IFormFields* form, const QStringList& axleCells, int databaseUnit,
                       bool* ok = nullptr) const;
 
+    // The side view, one pass: x the slewing centre's screen x, y the ground
+    // line under the running gear, angle the chassis heading relative to
+    // the view. The behind pass draws every wheel, or the far track and the
+    // bands between the tracks' faces; the front pass the near wheels' faces
+    // with rim and hub, or the near track. Sets only the brush. Always true.
+    bool DrawSide(TCanvas* canvas, double scale, double x, double y, double angle, bool behind) const;
+    // The top view: the two crawler tracks, turned about the slewing centre
+    // (x, y); 360 is taken as 0. Wheels show no top view. Always true.
+    bool DrawTop(TCanvas* canvas, double scale, double x, double y, double angle) const;
+
     // Distance d_i of the list (front end to axle 0, then axle to axle, then
     // last axle to rear end); 0 outside the list.
     double GetAxleDistance(int i) const;
@@ -85,6 +96,8 @@ public:
     double GetOutriggerbaseLength() const;
 
 private:
+    void DrawWheelsSide(TCanvas& canvas, double scale, double x, double y, double angle, bool behind) const;
+    void DrawTracksSide(TCanvas& canvas, double scale, double x, double y, double angle, bool behind) const;
     void ReadAxles(const QStringList& items);
     void ReadChains(const QStringList& items);
 
