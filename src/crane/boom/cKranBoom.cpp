@@ -2,10 +2,14 @@
 
 #include "core/NumberText.h"
 #include "app/cOptions.h"
+#include "crane/boom/BoomLines.h"
 #include "crane/boom/ConfigurationCodes.h"
 #include "crane/core/CraneRecord.h"
 #include "crane/core/IFormFields.h"
+#include "crane/core/cKranLines.h"
 #include "crane/load/cKranLoad.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -96,6 +100,7 @@ bool AppendSelfErecting(QString& text, const velmarond::IFormFields& form)
 cKranBoom::cKranBoom(cBase3DObject* parent, cPropertyList* properties, const cOptions& options)
     : cGroup(parent, properties),
       m_keys(properties, QStringLiteral("Boom.")),
+      m_options(&options),
       m_load(std::make_unique<cKranLoad>(parent, properties, options))
 {
     SetType(-1);
@@ -135,6 +140,75 @@ void cKranBoom::Build3D()
     Clear();
     Update();
     m_load->Build3D();
+}
+
+void cKranBoom::BuildLines(cKranLines* lines)
+{
+    if (lines == nullptr)
+        return;
+    const velmarond::TBoomValues values = GetGeometryValues();
+    const velmarond::TBoomHeads heads = velmarond::BoomHeads(values);
+    velmarond::TBoomPens pens;
+    pens.main = m_options->GetMainBoomColor();
+    pens.addOn = m_options->GetMainBoomAddOnColor();
+    pens.extension = m_options->GetExtensionColor();
+    pens.rope = kRopeColor;
+    pens.memberWidth = GetBoomWidth();
+    pens.ropeWidth = m_options->GetRopeWidth();
+    velmarond::AppendBoomTypeLines(*lines, pens, values, heads);
+    velmarond::AppendAddOnStrutLines(*lines, pens, values, heads);
+    const QString mode = GetOperationMode();
+    for (const cKranBoomLattice& lattice : Lattices) {
+        if (lattice.GetName() == mode)
+            velmarond::AppendLatticeLines(*lines, pens, values, heads, lattice, SuspendCounterweights,
+                                          GetSuspendCounterweight());
+    }
+    StoreHookPoint(heads);
+}
+
+velmarond::TBoomValues cKranBoom::GetGeometryValues() const
+{
+    velmarond::TBoomValues v;
+    v.type = GetType();
+    v.pivotX = GetRotationPointX();
+    v.pivotY = GetRotationPointY();
+    v.mainAngle = GetMainAngle();
+    v.mainLength = GetMainLength();
+    v.addOnLength = GetMainAddOnLength();
+    v.jibLength = GetJibLength();
+    v.jibAngle = GetJibAngle();
+    v.jibAngle2 = GetJibAngle2();
+    v.jibLengthBetween = GetJibLengthBetween();
+    v.radius = GetRadius();
+    v.radiusHeight = GetRadiusHeight();
+    v.addOnAngle = GetAddOnAngle();
+    v.strutPosition = GetSLPosition();
+    v.strutLength = GetSLLength();
+    v.strutOffset = GetSLOfset();
+    v.luffingJib.style = LJibStyle;
+    v.luffingJib.length1 = LJibValues[LuffingJibLength1];
+    v.luffingJib.length2 = LJibValues[LuffingJibLength2];
+    v.luffingJib.length3 = LJibValues[LuffingJibLength3];
+    v.luffingJib.angle1 = LJibValues[LuffingJibAngle1];
+    v.luffingJib.angle2 = LJibValues[LuffingJibAngle2];
+    v.selfErecting.style = SEMCStyle;
+    std::copy(SEMCValues.begin(), SEMCValues.begin() + SelfErectingLength13 + 1,
+              v.selfErecting.lengths.begin());
+    v.selfErecting.angle = SEMCValues[SelfErectingAngle];
+    return v;
+}
+
+cVector3D cKranBoom::GetHookPoint() const
+{
+    return {GetRadius(), GetRadiusHeight(), 0.0};
+}
+
+void cKranBoom::StoreHookPoint(const velmarond::TBoomHeads& heads)
+{
+    if (heads.fixesRadius)
+        SetRadius(heads.hookPoint.x);
+    if (heads.fixesHeight)
+        SetRadiusHeight(heads.hookPoint.y);
 }
 
 cKranLoad* cKranBoom::GetLoad() const { return m_load.get(); }
@@ -184,6 +258,8 @@ QString cKranBoom::GetMainAddOnLengthText() const
     return m_keys.Text(QStringLiteral("MainAddOnLength"));
 }
 
+double cKranBoom::GetMainAddOnLength() const { return StrToFloatLocale(GetMainAddOnLengthText()); }
+
 void cKranBoom::SetMainAddOnLength(const QString& text, bool rebuild)
 {
     SetText(QStringLiteral("MainAddOnLength"), text, rebuild);
@@ -211,6 +287,7 @@ void cKranBoom::SetJibAngle(double degrees, bool rebuild)
 }
 
 QString cKranBoom::GetJibAngle2Text() const { return m_keys.Text(QStringLiteral("JibAngle2")); }
+double cKranBoom::GetJibAngle2() const { return StrToFloatLocale(GetJibAngle2Text()); }
 
 void cKranBoom::SetJibAngle2(const QString& text, bool rebuild)
 {

@@ -4,6 +4,7 @@
 // keys of the crane's property list plus the values of its boom data text
 // (the BM, SL, LJib, SEMC sections and the lists of suspended counterweights,
 // lattice styles and free-movement ranges). It owns the load on the hook.
+#include "crane/boom/BoomGeometry.h"
 #include "crane/boom/cKranBoomFreeMovement.h"
 #include "crane/boom/cKranBoomLattice.h"
 #include "crane/boom/cSuspendCounterweight.h"
@@ -16,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+class cKranLines;
 class cKranLoad;
 class cOptions;
 class cPropertyList;
@@ -47,7 +49,8 @@ public:
     std::array<double, SelfErectingValueCount> SEMCValues{};
 
     // Creates the load (with hook and rigging), writes the boom defaults with
-    // the option colours and widths, then resets.
+    // the option colours and widths, then resets. The options stay the
+    // boom's for its line colours and rope width: they must outlive it.
     cKranBoom(cBase3DObject* parent, cPropertyList* properties, const cOptions& options);
     ~cKranBoom() override;
 
@@ -57,6 +60,15 @@ public:
     void Reset();
     // Rebuilds the boom's 3D parts, then the load's.
     void Build3D();
+    // Appends the side-view lines of the whole boom system (the caller
+    // empties the list) and stores the hook point its geometry gives.
+    void BuildLines(cKranLines* lines);
+    // The values the boom's geometry is computed from (velmarond::BoomHeads
+    // and the other functions of BoomGeometry.h).
+    velmarond::TBoomValues GetGeometryValues() const;
+    // Where the load hangs: ("Boom.Radius", "Boom.RadiusHeight", 0), as the
+    // last build of the lines stored it.
+    cVector3D GetHookPoint() const;
 
     cKranLoad* GetLoad() const;
 
@@ -80,6 +92,7 @@ public:
     double GetMainLength() const;
     void SetMainLength(const QString& text, bool rebuild);
     QString GetMainAddOnLengthText() const;
+    double GetMainAddOnLength() const;
     void SetMainAddOnLength(const QString& text, bool rebuild);
     QString GetJibLengthText() const;
     double GetJibLength() const;
@@ -90,6 +103,7 @@ public:
     // Stored as the text "0.0" gives in the user's number format.
     void SetJibAngle(double degrees, bool rebuild);
     QString GetJibAngle2Text() const;
+    double GetJibAngle2() const;
     void SetJibAngle2(const QString& text, bool rebuild);
     QString GetHeightText() const;
     void SetHeight(const QString& text, bool rebuild);
@@ -129,7 +143,10 @@ public:
 
 private:
     void SetText(const QString& name, const QString& text, bool rebuild);
+    // Writes what the geometry fixes of the hook point; the rest stays.
+    void StoreHookPoint(const velmarond::TBoomHeads& heads);
 
     velmarond::PartKeys m_keys;
+    const cOptions* m_options;
     std::unique_ptr<cKranLoad> m_load;
 };
