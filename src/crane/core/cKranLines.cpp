@@ -1,5 +1,24 @@
 #include "crane/core/cKranLines.h"
 
+#include "core/DegreeMath.h"
+#include "crane/core/PlanRotation.h"
+#include "platform/TCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kMinimumMainWidth = 2;
+constexpr int kMinimumAuxiliaryWidth = 1;
+
+bool IsFinite(const cVector3D& p)
+{
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+
+} // namespace
+
 void cKranLines::Clear()
 {
     m_lines.clear();
@@ -32,4 +51,35 @@ const TLines* cKranLines::GetLine(int index) const
 const std::vector<TLines>& cKranLines::Lines() const
 {
     return m_lines;
+}
+
+void cKranLines::Draw(TCanvas* canvas, double scale, double originX, double originY, double angle,
+                      bool topView) const
+{
+    using velmarond::TruncToInt;
+    const velmarond::TPlanTurn turn = velmarond::TPlanTurn::ByAngle(angle);
+    canvas->Pen().SetStyle(TPenStyle::Solid);
+    const bool turnable = std::isfinite(angle);
+    for (const TLines& line : m_lines) {
+        const cVector3D from(line.From.x * scale + originX, originY - line.From.y * scale,
+                             line.From.z * scale + originY);
+        const cVector3D to(line.To.x * scale + originX, originY - line.To.y * scale, line.To.z * scale + originY);
+        // A degenerate geometry upstream must not reach the canvas as a
+        // clamped coordinate far off the view.
+        if (!turnable || !IsFinite(from) || !IsFinite(to))
+            continue;
+        const QPoint p = velmarond::PlanRotate(from.x, from.z, originX, originY, turn);
+        const QPoint q = velmarond::PlanRotate(to.x, to.z, originX, originY, turn);
+        const int least = line.Kind == TLines::KindMain ? kMinimumMainWidth : kMinimumAuxiliaryWidth;
+        canvas->Pen().SetWidth(std::max(TruncToInt(line.Width * scale), least));
+        canvas->Pen().SetColor(line.Color);
+        if (topView) {
+            canvas->MoveTo(p.x(), p.y());
+            canvas->LineTo(q.x(), q.y());
+        } else {
+            canvas->MoveTo(p.x(), TruncToInt(from.y));
+            canvas->LineTo(q.x(), TruncToInt(to.y));
+        }
+    }
+    canvas->Pen().SetWidth(1);
 }

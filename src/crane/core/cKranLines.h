@@ -6,6 +6,8 @@
 
 #include <vector>
 
+class TCanvas;
+
 class cKranLines
 {
 public:
@@ -18,6 +20,15 @@ public:
     // The line at index; null outside the list.
     const TLines* GetLine(int index) const;
     const std::vector<TLines>& Lines() const;
+
+    // Every line projected into a plan view (topView) or a side view of the
+    // plan, in list order. (originX, originY) is the pixel of the crane's
+    // reference point, scale pixels per length unit; the plan (x, z) is
+    // turned about the reference point by angle degrees, and a side view
+    // puts the height y above originY. A main line is at least 2 pixels wide,
+    // any other at least 1. A line with an end that is no finite number is
+    // left out. The pen ends solid, 1 pixel wide.
+    void Draw(TCanvas* canvas, double scale, double originX, double originY, double angle, bool topView) const;
 
 private:
     std::vector<TLines> m_lines;

@@ -1,11 +1,29 @@
 #include "crane/load/cKranHook.h"
 
+#include "core/DegreeMath.h"
 #include "core/NumberText.h"
+#include "crane/core/PartKeys.h"
+#include "crane/load/LoadViewStyle.h"
+#include "platform/TCanvas.h"
 
 namespace {
 constexpr int kRowFallsField = 3;
 constexpr int kRowWeightField = 5;
 constexpr int kRowHeightDField = 6;
+
+constexpr int kMiniCrane = 3;
+// Hook symbol sizes in metres: radius, then block heights of the
+// rectangular and the tapered block.
+constexpr double kSymbolScale = 0.2;
+constexpr double kMiniSymbolScale = 0.05;
+constexpr double kBlockHeight = 0.8;
+constexpr double kTaperedBlockHeight = 1.0;
+constexpr double kMiniBlockHeight = 0.25;
+constexpr double kMiniTaperedBlockHeight = 0.3;
+// The stem and hook pen is a fixed length, not scaled with the view: it
+// stays the thinnest pen at every zoom.
+constexpr double kStemPen = 0.2;
+constexpr double kMiniStemPen = 0.04;
 } // namespace
 
 cKranHook::cKranHook(cPropertyList* properties)
@@ -100,6 +118,55 @@ QString cKranHook::GetHeightD() const
 double cKranHook::GetHeightDValue() const
 {
     return StrToFloatLocale(GetHeightD());
+}
+
+bool cKranHook::IsMiniCrane() const
+{
+    return velmarond::PartKeys(m_keys.List(), QString()).Integer(QStringLiteral("CraneType")) == kMiniCrane;
+}
+
+double cKranHook::GetSymbolScale(int unit) const
+{
+    return velmarond::FixedLengthInUnit(IsMiniCrane() ? kMiniSymbolScale : kSymbolScale, unit);
+}
+
+double cKranHook::GetHeight(int unit) const
+{
+    const bool tapered = GetStyle() != 0;
+    const double metres = IsMiniCrane() ? (tapered ? kMiniTaperedBlockHeight : kMiniBlockHeight)
+                                        : (tapered ? kTaperedBlockHeight : kBlockHeight);
+    return velmarond::FixedLengthInUnit(metres, unit);
+}
+
+void cKranHook::Draw(TCanvas* canvas, double scale, double x, double y, int craneType, int unit) const
+{
+    using velmarond::TruncToInt;
+    const int callersWidth = canvas->Pen().Width();
+    const double k = GetSymbolScale(unit) * scale;
+    const double h = GetHeight(unit) * scale;
+    const int cx = TruncToInt(x);
+    const int stemBottom = TruncToInt(y - 2 * k);
+    const int stemTop = TruncToInt(y - 2.5 * k);
+    canvas->Pen().SetColor(clBlack);
+    canvas->Brush().SetColor(clBlack);
+    canvas->Pen().SetWidth(
+        TruncToInt(velmarond::FixedLengthInUnit(craneType == kMiniCrane ? kMiniStemPen : kStemPen, unit)));
+    canvas->MoveTo(cx, stemBottom);
+    canvas->LineTo(cx, stemTop);
+    // Three quarters of the circle, from its top round the left to three
+    // o'clock: the hook's mouth opens to the upper right.
+    canvas->Arc(TruncToInt(x - k), stemBottom, TruncToInt(x + k), TruncToInt(y), cx, stemBottom, TruncToInt(x + k),
+                TruncToInt(y - k));
+    canvas->Pen().SetWidth(1);
+    const int blockTop = TruncToInt(y - h);
+    if (GetStyle() == 0) {
+        canvas->Polygon({QPoint(TruncToInt(x - k), blockTop), QPoint(TruncToInt(x + k), blockTop),
+                         QPoint(TruncToInt(x + k), stemTop), QPoint(TruncToInt(x - k), stemTop)});
+    } else {
+        canvas->Polygon({QPoint(TruncToInt(x - 1.5 * k), blockTop), QPoint(TruncToInt(x - 2 * k / 3), stemTop),
+                         QPoint(TruncToInt(x + 2 * k / 3), stemTop), QPoint(TruncToInt(x + 1.5 * k), blockTop)});
+    }
+    canvas->Pen().SetWidth(callersWidth);
 }
 
 cPropertyList* cKranHook::GetProperties() const

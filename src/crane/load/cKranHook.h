@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+class TCanvas;
 class cPropertyList;
 
 class cKranHook
@@ -35,6 +36,19 @@ public:
     QString GetHeightD() const;
     double GetHeightDValue() const;
 
+    // Sizes of the drawn hook in length units, by the crane's "CraneType"
+    // and the style; unit is the application's unit system (1 imperial).
+    // The radius of the hook symbol, also half the distance between two
+    // rope falls.
+    double GetSymbolScale(int unit) const;
+    // The height of the hook block.
+    double GetHeight(int unit) const;
+    // The hook with its lowest point at pixel (x, y): stem, open hook and a
+    // filled block (rectangular for style 0, else tapered to the stem). Pen
+    // and brush end black; the pen width and the brush style are the
+    // caller's.
+    void Draw(TCanvas* canvas, double scale, double x, double y, int craneType, int unit) const;
+
     cPropertyList* GetProperties() const;
 
 private:
@@ -42,6 +56,8 @@ private:
     QStringList RowFields() const;
     // The own hook's value in display form, or the row's field.
     QString OwnOrRowText(const QString& name, int field) const;
+
+    bool IsMiniCrane() const;
 
     velmarond::PartKeys m_keys;
 };

@@ -5,14 +5,20 @@
 #include "core/cMath2d.h"
 #include "app/cOptions.h"
 #include "core/cVector3D.h"
+#include "crane/core/PlanRotation.h"
+#include "crane/core/cKranLines.h"
 #include "crane/load/ILoadObserver.h"
+#include "crane/load/LoadOutline.h"
+#include "crane/load/LoadViewStyle.h"
 #include "crane/load/PlanAttributes.h"
 #include "crane/load/cKranHook.h"
 #include "crane/load/cKranLoadRigging.h"
+#include "platform/TCanvas.h"
 
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -24,6 +30,25 @@ constexpr std::array<int, 6> kDrawingObjectType = {10, 12, 18, 11, 17, 20};
 
 // Smaller shortfalls are not worth a change of the plan.
 constexpr double kRopeTolerance = 0.01;
+// The traverse is drawn as one thick line in place of its beam.
+constexpr double kTraverseWidthFactor = 3.0;
+
+using velmarond::TruncToInt;
+
+bool AllFinite(std::initializer_list<double> values)
+{
+    for (double v : values) {
+        if (!std::isfinite(v))
+            return false;
+    }
+    return true;
+}
+
+void VerticalLine(TCanvas* canvas, int x, int y1, int y2)
+{
+    canvas->MoveTo(x, y1);
+    canvas->LineTo(x, y2);
+}
 
 bool HasBody(int type)
 {
@@ -296,19 +321,24 @@ void cKranLoad::CenterHook()
     m_rigging->FitToLoadWidth(width);
 }
 
+bool cKranLoad::HasShapeSizes() const
+{
+    if (!HasBody(GetType()))
+        return true;
+    return EffectiveLength() != 0.0 && EffectiveHeight() != 0.0 && GetWidth() != 0.0;
+}
+
 bool cKranLoad::GetExtents(const cVector3D& top, int& objectType, cVector3D& corner1, cVector3D& corner2) const
 {
     // An unplaced rope has no box below it; callers must not use the outputs.
     if (top.x == -1.0 || top.y == -1.0)
         return false;
     const int type = GetType();
-    if (!HasBody(type))
+    if (!HasBody(type) || !HasShapeSizes())
         return false;
     const double length = EffectiveLength();
     const double height = EffectiveHeight();
     const double width = GetWidth();
-    if (length == 0.0 || height == 0.0 || width == 0.0)
-        return false;
     objectType = kDrawingObjectType[size_t(type)];
     const double left = top.x - GetCenterX();
     const double bottom = top.y - GetRopeToLoad();
@@ -335,6 +365,109 @@ bool cKranLoad::KeepMinimumRopeToLoad(double antiTwoBlockDistance, double hookBl
     if (m_observer)
         m_observer->LoadModified();
     return true;
+}
+
+velmarond::RiggingLayout cKranLoad::GetRiggingLayout() const
+{
+    const cKranLoadRigging& r = *m_rigging;
+    velmarond::RiggingLayout layout;
+    layout.Type = r.GetType();
+    layout.X = {r.GetX1(), r.GetX2(), r.GetX3(), r.GetX4()};
+    layout.Z = {r.GetZ1(), r.GetZ2(), r.GetZ3(), r.GetZ4()};
+    layout.Y1 = r.GetY1();
+    layout.Y2 = r.GetY2();
+    layout.L1 = r.GetL1();
+    layout.L2 = r.GetL2();
+    layout.LoadLength = EffectiveLength();
+    layout.LoadWidth = GetWidth();
+    layout.HookU = GetCenterX();
+    layout.HookV = GetCenterZ();
+    layout.HookHeight = GetRiggingHeight();
+    return layout;
+}
+
+std::vector<velmarond::RiggingLine> cKranLoad::GetRiggingLines() const
+{
+    return velmarond::RiggingLines(GetRiggingLayout(),
+                                   [this](double u, double v) { return GetSurfaceDepth(u, v); });
+}
+
+void cKranLoad::AddRiggingLines(cKranLines& lines, double ropeWidth, TColor color) const
+{
+    for (const velmarond::RiggingLine& line : GetRiggingLines()) {
+        const double width = line.Kind == velmarond::RiggingLine::Traverse ? kTraverseWidthFactor * ropeWidth
+                                                                           : ropeWidth;
+        lines.AddLine(line.From, line.To, color, width, TLines::KindAuxiliary);
+    }
+}
+
+void cKranLoad::Draw2D(TCanvas* canvas, double scale, double originX, double originY, const cVector3D& top,
+                       double slewAngle, double viewAngle, bool topView, int craneType,
+                       const velmarond::LoadViewStyle& style)
+{
+    // The same minimum as the 3D rope: the anti-two-block distance is kept
+    // above the hook block, so its height counts here too.
+    KeepMinimumRopeToLoad(style.AntiTwoBlockDistance, m_hook->GetHeight(style.Unit));
+    if (!AllFinite({scale, originX, originY, top.x, top.y, slewAngle, viewAngle}))
+        return;
+    const double ropeWidth = style.RopeWidthFor(craneType);
+    cKranLines rigging;
+    AddRiggingLines(rigging, ropeWidth, style.RiggingColor);
+
+    const double ropeToLoad = GetRopeToLoad();
+    const double riggingHeight = GetRiggingHeight();
+    const velmarond::TPlanTurn slew = velmarond::TPlanTurn::ByAngle(slewAngle);
+    const double planX = top.x * slew.Cosine;
+    const double planY = -top.x * slew.Sine;
+    const double hookX = originX + planX * scale;
+    const double loadAngle = GetAngle() + viewAngle;
+    const double loadTopY = originY - (top.y - ropeToLoad) * scale;
+
+    if (!topView) {
+        canvas->Pen().SetWidth(TruncToInt(ropeWidth * scale));
+        canvas->Pen().SetColor(style.RopeColor);
+        const int ropeTop = TruncToInt(originY - top.y * scale);
+        const double blockTop = top.y - ropeToLoad + m_hook->GetHeight(style.Unit) + riggingHeight;
+        const int ropeBottom = TruncToInt(originY - blockTop * scale);
+        if (m_hook->GetStyle() == 0) {
+            VerticalLine(canvas, TruncToInt(hookX), ropeTop, ropeBottom);
+        } else {
+            const double d = m_hook->GetSymbolScale(style.Unit);
+            VerticalLine(canvas, TruncToInt(originX + (planX - d) * scale), ropeTop, ropeBottom);
+            VerticalLine(canvas, TruncToInt(originX + (planX + d) * scale), ropeTop, ropeBottom);
+        }
+        rigging.Draw(canvas, scale, hookX, loadTopY, loadAngle, false);
+        m_hook->Draw(canvas, scale, hookX, originY - (top.y - ropeToLoad + riggingHeight) * scale, craneType,
+                     style.Unit);
+    }
+    // Slings that end on a body too flat to draw would hang in the air.
+    if (!HasShapeSizes())
+        return;
+    if (!topView) {
+        DrawOutline(canvas, scale, hookX, loadTopY, viewAngle, false, style);
+        return;
+    }
+    const double hookY = originY + planY * scale;
+    DrawOutline(canvas, scale, hookX, hookY, viewAngle, true, style);
+    rigging.Draw(canvas, scale, hookX, hookY, loadAngle, true);
+}
+
+void cKranLoad::DrawOutline(TCanvas* canvas, double scale, double x0, double y0, double angle, bool topView,
+                            const velmarond::LoadViewStyle& style) const
+{
+    if (!GetVisible() || !AllFinite({scale, x0, y0, angle}))
+        return;
+    canvas->Pen().SetColor(style.OutlineColor);
+    canvas->Pen().SetWidth(TruncToInt(style.OutlineWidth * scale));
+    canvas->Brush().SetStyle(TBrushStyle::Clear);
+    velmarond::LoadOutlinePixels body;
+    body.Type = GetType();
+    body.Length = TruncToInt(GetLength() * scale);
+    body.Height = TruncToInt(GetHeight() * scale);
+    body.Width = TruncToInt(GetWidth() * scale);
+    body.CenterX = TruncToInt(GetCenterX() * scale);
+    body.CenterZ = TruncToInt(GetCenterZ() * scale);
+    velmarond::DrawLoadOutline(*canvas, body, x0, y0, GetAngle() + angle, topView);
 }
 
 void cKranLoad::SaveToPlan(pugi::xml_node craneElement) const

@@ -9,12 +9,16 @@
 // body's end and across from its side; the hook sits at (CenterX, CenterZ).
 // The load's frame has its origin under the hook on the body's top plane.
 #include "crane/core/PartKeys.h"
+#include "crane/load/RiggingGeometry.h"
 #include "scene/cGroup.h"
 
 #include <memory>
 #include <pugixml.hpp>
+#include <vector>
 
+class TCanvas;
 class cKranHook;
+class cKranLines;
 class cKranLoadRigging;
 class cOptions;
 class cPropertyList;
@@ -22,6 +26,7 @@ class cVector3D;
 
 namespace velmarond {
 class ILoadObserver;
+struct LoadViewStyle;
 }
 
 class cKranLoad : public cGroup
@@ -83,12 +88,34 @@ public:
     bool GetExtents(const cVector3D& top, int& objectType, cVector3D& corner1, cVector3D& corner2) const;
 
     // The shortest rope distance that keeps the anti-two-block distance and
-    // the hook's height D above the hook block: the 3D rope counts the hook
-    // block's height, the 2D views pass 0 for it.
+    // the hook's height D above the hook block of the given height.
     double GetMinimumRopeToLoad(double antiTwoBlockDistance, double hookBlockHeight) const;
     // Raises "Load.RopeToLoad" to that minimum when it is more than 0.01
     // short of it and tells the observer; true when it raised it.
     bool KeepMinimumRopeToLoad(double antiTwoBlockDistance, double hookBlockHeight);
+
+    // The rigging's legs, drops and traverse in the load's frame, each end
+    // on the body's surface where it meets the load.
+    std::vector<velmarond::RiggingLine> GetRiggingLines() const;
+
+    // The rope, hook block, rigging and outline in a 2D view of the crane.
+    // scale: pixels per length unit; (originX, originY) the pixel of the
+    // slewing centre at height 0; top the rope's top point (top.x its
+    // distance from the slewing centre, top.y its height), turned into the
+    // plan by slewAngle; viewAngle turns the load with the view. The side
+    // view shows all of it, the top view the outline and, on a body with
+    // all its sizes, the slings. First raises "Load.RopeToLoad" to the
+    // smallest distance the rope allows, as the 3D rope does.
+    // A position or scale that is no finite number draws nothing.
+    void Draw2D(TCanvas* canvas, double scale, double originX, double originY, const cVector3D& top,
+                double slewAngle, double viewAngle, bool topView, int craneType,
+                const velmarond::LoadViewStyle& style);
+    // The body's outline, nothing when the load is hidden. (x0, y0): the
+    // hook's plan pixel in the top view; in the side view the hook's x and
+    // the y of the body's top plane. angle is added to "Load.Angle". Leaves
+    // the brush clear.
+    void DrawOutline(TCanvas* canvas, double scale, double x0, double y0, double angle, bool topView,
+                     const velmarond::LoadViewStyle& style) const;
 
     // Appends "Load", "RopeLength", "Weight", "Hook" and "Rigging" to the
     // crane's element.
@@ -105,6 +132,12 @@ private:
     double EffectiveLength() const;
     // Width for the lying cylinder, else the height.
     double EffectiveHeight() const;
+    // Whether every size the shape is built from is non-zero; a type
+    // without a body counts as having them.
+    bool HasShapeSizes() const;
+    velmarond::RiggingLayout GetRiggingLayout() const;
+    // The rigging lines into a line list of the 2D views.
+    void AddRiggingLines(cKranLines& lines, double ropeWidth, TColor color) const;
     void SaveLoadElement(pugi::xml_node craneElement) const;
     void SaveHookElement(pugi::xml_node craneElement) const;
     void LoadHookElement(pugi::xml_node element);
