@@ -88,6 +88,40 @@ double ParametricAngle(const QRectF& box, QPoint p)
     return t * 180.0 / std::numbers::pi;
 }
 
+struct ArcSpan
+{
+    double From;   // degrees, counter-clockwise from three o'clock
+    double Sweep;  // negative runs clockwise
+};
+
+ArcSpan ArcAngles(const QRectF& box, QPoint start, QPoint end, TArcDirection direction)
+{
+    const double from = ParametricAngle(box, start);
+    double sweep = ParametricAngle(box, end) - from;
+    if (sweep <= 0)
+        sweep += 360; // equal radials give the whole ellipse
+    if (direction == TArcDirection::Clockwise)
+        sweep = sweep == 360 ? -360 : sweep - 360;
+    return {from, sweep};
+}
+
+QPointF EllipsePoint(const QRectF& box, double degrees)
+{
+    const double t = degrees * std::numbers::pi / 180.0;
+    const QPointF c = box.center();
+    return QPointF(c.x() + box.width() / 2 * std::cos(t), c.y() - box.height() / 2 * std::sin(t));
+}
+
+QPoint NearestPixel(QPointF p)
+{
+    return QPoint(static_cast<int>(std::lround(p.x())), static_cast<int>(std::lround(p.y())));
+}
+
+bool IsEmptyBox(const QRectF& box)
+{
+    return box.width() <= 0 || box.height() <= 0;
+}
+
 } // namespace
 
 TCanvas::TCanvas(QPaintDevice* device) : m_ownPainter(std::make_unique<QPainter>())
@@ -134,17 +168,32 @@ bool TCanvas::IsActive() const
 
 void TCanvas::MoveTo(int x, int y)
 {
+    if (PathOpen())
+        CloseFigure();
     m_penPos = QPoint(x, y);
 }
 
 void TCanvas::LineTo(int x, int y)
 {
+    if (PathOpen())
+        PathLineTo(QPoint(x, y));
     DoLine(m_penPos, QPoint(x, y));
     m_penPos = QPoint(x, y);
 }
 
-void TCanvas::Polyline(const QList<QPoint>& points) { DoPolyline(points); }
-void TCanvas::Polygon(const QList<QPoint>& points) { DoPolygon(points); }
+void TCanvas::Polyline(const QList<QPoint>& points)
+{
+    if (PathOpen())
+        PathFigure(points);
+    DoPolyline(points);
+}
+
+void TCanvas::Polygon(const QList<QPoint>& points)
+{
+    if (PathOpen())
+        PathFigure(points);
+    DoPolygon(points);
+}
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) { DoRectangle(TRect(x1, y1, x2, y2)); }
 void TCanvas::Rectangle(const TRect& rect) { DoRectangle(rect); }
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) { DoEllipse(TRect(x1, y1, x2, y2)); }
@@ -160,6 +209,96 @@ void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
 void TCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 {
     DoPie(TRect(x1, y1, x2, y2), QPoint(x3, y3), QPoint(x4, y4));
+}
+
+void TCanvas::ArcTo(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+    const TRect box(x1, y1, x2, y2);
+    const QPoint start(x3, y3);
+    const QPoint end(x4, y4);
+    const QRectF r(OutlineRect(box));
+    if (IsEmptyBox(r)) {
+        DoArcTo(box, start, end);
+        return;
+    }
+    const ArcSpan span = ArcAngles(r, start, end, m_arcDirection);
+    if (PathOpen()) {
+        // The path's arcTo joins the figure's last point to the arc's start,
+        // which is the lead-in line.
+        StartFigureAtPen();
+        m_path.arcTo(r, span.From, span.Sweep);
+    }
+    DoArcTo(box, start, end);
+    m_penPos = NearestPixel(EllipsePoint(r, span.From + span.Sweep));
+}
+
+TArcDirection TCanvas::SetArcDirection(TArcDirection direction)
+{
+    const TArcDirection before = m_arcDirection;
+    m_arcDirection = direction;
+    DoSetArcDirection(direction);
+    return before;
+}
+
+void TCanvas::BeginPath()
+{
+    m_path = QPainterPath();
+    m_path.setFillRule(Qt::OddEvenFill);
+    m_figureOpen = false;
+    m_pathState = PathState::Open;
+    DoBeginPath();
+}
+
+bool TCanvas::EndPath()
+{
+    if (!PathOpen())
+        return false;
+    DoEndPath();
+    m_pathState = PathState::Ended;
+    return true;
+}
+
+bool TCanvas::StrokeAndFillPath()
+{
+    if (m_pathState != PathState::Ended)
+        return false;
+    CloseFigure();
+    DoStrokeAndFillPath(m_path);
+    m_path = QPainterPath();
+    m_pathState = PathState::None;
+    return true;
+}
+
+void TCanvas::StartFigureAtPen()
+{
+    if (!m_figureOpen) {
+        m_path.moveTo(m_penPos);
+        m_figureOpen = true;
+    }
+}
+
+void TCanvas::PathLineTo(QPoint to)
+{
+    StartFigureAtPen();
+    m_path.lineTo(to);
+}
+
+void TCanvas::PathFigure(const QList<QPoint>& points)
+{
+    CloseFigure();
+    if (points.isEmpty())
+        return;
+    m_path.moveTo(points.front());
+    for (qsizetype i = 1; i < points.size(); ++i)
+        m_path.lineTo(points[i]);
+    m_path.closeSubpath();
+}
+
+void TCanvas::CloseFigure()
+{
+    if (m_figureOpen)
+        m_path.closeSubpath();
+    m_figureOpen = false;
 }
 
 void TCanvas::TextOut(int x, int y, const QString& text)
@@ -230,7 +369,7 @@ void TCanvas::PaintLine(QPoint from, QPoint to)
 
 void TCanvas::DoLine(QPoint from, QPoint to)
 {
-    if (!IsActive())
+    if (!IsActive() || PathOpen())
         return;
     PrepareShape(false);
     PaintLine(from, to);
@@ -238,7 +377,7 @@ void TCanvas::DoLine(QPoint from, QPoint to)
 
 void TCanvas::DoPolyline(const QList<QPoint>& points)
 {
-    if (!IsActive())
+    if (!IsActive() || PathOpen())
         return;
     PrepareShape(false);
     if (std::max(1, m_pen.Width()) > 1) {
@@ -251,7 +390,7 @@ void TCanvas::DoPolyline(const QList<QPoint>& points)
 
 void TCanvas::DoPolygon(const QList<QPoint>& points)
 {
-    if (!IsActive())
+    if (!IsActive() || PathOpen())
         return;
     PrepareShape(true);
     m_painter->drawPolygon(points.constData(), static_cast<int>(points.size()), Qt::OddEvenFill);
@@ -298,14 +437,11 @@ void TCanvas::DoFrameRect(const TRect& rect)
 void TCanvas::PaintArc(ArcKind kind, const TRect& box, QPoint start, QPoint end)
 {
     const QRectF r(OutlineRect(box));
-    if (r.width() <= 0 || r.height() <= 0)
+    if (IsEmptyBox(r))
         return;
-    const double from = ParametricAngle(r, start);
-    double span = ParametricAngle(r, end) - from;
-    if (span <= 0)
-        span += 360; // equal radials draw the whole ellipse
-    const int from16 = static_cast<int>(std::lround(from * 16));
-    const int span16 = static_cast<int>(std::lround(span * 16));
+    const ArcSpan span = ArcAngles(r, start, end, m_arcDirection);
+    const int from16 = static_cast<int>(std::lround(span.From * 16));
+    const int span16 = static_cast<int>(std::lround(span.Sweep * 16));
     PrepareShape(kind == ArcKind::Pie);
     if (kind == ArcKind::Pie)
         m_painter->drawPie(r, from16, span16);
@@ -323,6 +459,30 @@ void TCanvas::DoPie(const TRect& box, QPoint start, QPoint end)
 {
     if (IsActive())
         PaintArc(ArcKind::Pie, box, start, end);
+}
+
+void TCanvas::DoArcTo(const TRect& box, QPoint start, QPoint end)
+{
+    const QRectF r(OutlineRect(box));
+    if (!IsActive() || PathOpen() || IsEmptyBox(r))
+        return;
+    // The lead-in as a LineTo, the arc as an Arc: the same pixels as those.
+    const ArcSpan span = ArcAngles(r, start, end, m_arcDirection);
+    PrepareShape(false);
+    PaintLine(m_penPos, NearestPixel(EllipsePoint(r, span.From)));
+    PaintArc(ArcKind::Arc, box, start, end);
+}
+
+void TCanvas::DoSetArcDirection(TArcDirection) {}
+void TCanvas::DoBeginPath() {}
+void TCanvas::DoEndPath() {}
+
+void TCanvas::DoStrokeAndFillPath(const QPainterPath& path)
+{
+    if (!IsActive())
+        return;
+    PrepareShape(true);
+    m_painter->drawPath(path);
 }
 
 void TCanvas::PaintText(int x, int y, const QString& text)

@@ -6,8 +6,12 @@
 //    pixel; Rectangle, Ellipse, Arc and Pie cover their box without its right
 //    and bottom edge (x1..x2-1);
 //  - polygons fill with the alternate (even-odd) rule;
-//  - Arc and Pie run counter-clockwise from the radial through (x3, y3) to the
-//    radial through (x4, y4);
+//  - Arc, Pie and ArcTo run from the radial through (x3, y3) to the radial
+//    through (x4, y4), counter-clockwise on the screen unless the arc
+//    direction is set to clockwise;
+//  - paths: between BeginPath and EndPath the lines and arcs build a path
+//    instead of painting; StrokeAndFillPath closes its figures, outlines and
+//    fills it;
 //  - TextOut places the top-left of the text cell at (x, y), fills the cell
 //    with the brush unless it is clear, and moves the pen position behind the
 //    text;
@@ -22,6 +26,7 @@
 #include "platform/TRect.h"
 
 #include <QList>
+#include <QPainterPath>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -30,6 +35,9 @@
 class QImage;
 class QPaintDevice;
 class QPainter;
+
+// The values are those of the GDI arc directions.
+enum class TArcDirection { CounterClockwise = 1, Clockwise = 2 };
 
 class TCanvas
 {
@@ -70,6 +78,27 @@ public:
     void FrameRect(const TRect& rect);
     void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
     void Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    // A straight line from the pen position to the arc's start, then the arc
+    // (box and radials as for Arc); the pen moves to the arc's end, rounded
+    // to the pixel. An empty box draws nothing and leaves the pen.
+    void ArcTo(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    // For Arc, Pie and ArcTo; returns the direction that was set before.
+    TArcDirection SetArcDirection(TArcDirection direction);
+    TArcDirection ArcDirection() const { return m_arcDirection; }
+
+    // A new, empty path: until EndPath, MoveTo starts a new figure, LineTo
+    // and ArcTo extend the figure from the pen position, and Polyline and
+    // Polygon add figures of their own; none of them paints. Other calls
+    // paint as usual.
+    void BeginPath();
+    // False when no path was begun.
+    bool EndPath();
+    // Closes every figure of the ended path, outlines it with the pen, fills
+    // it with the brush (alternate rule) and discards it; false, painting
+    // nothing, when no path was ended.
+    bool StrokeAndFillPath();
+    // Between BeginPath and EndPath.
+    bool PathOpen() const { return m_pathState == PathState::Open; }
 
     void TextOut(int x, int y, const QString& text);
     // The text at (x, y), clipped to the rectangle, which the brush fills first
@@ -103,6 +132,12 @@ protected:
     virtual void DoFrameRect(const TRect& rect);
     virtual void DoArc(const TRect& box, QPoint start, QPoint end);
     virtual void DoPie(const TRect& box, QPoint start, QPoint end);
+    // Called before the pen moves to the arc's end.
+    virtual void DoArcTo(const TRect& box, QPoint start, QPoint end);
+    virtual void DoSetArcDirection(TArcDirection direction);
+    virtual void DoBeginPath();
+    virtual void DoEndPath();
+    virtual void DoStrokeAndFillPath(const QPainterPath& path);
     virtual void DoTextOut(int x, int y, const QString& text);
     virtual void DoTextRect(const TRect& rect, int x, int y, const QString& text);
     virtual QSize DoTextExtent(const QString& text) const;
@@ -114,6 +149,11 @@ protected:
 
 private:
     enum class ArcKind { Arc, Pie };
+    enum class PathState { None, Open, Ended };
+    void StartFigureAtPen();
+    void PathLineTo(QPoint to);
+    void PathFigure(const QList<QPoint>& points);
+    void CloseFigure();
     void PrepareShape(bool filled);
     void PrepareText();
     void PaintLine(QPoint from, QPoint to);
@@ -129,4 +169,9 @@ private:
     TBrush m_brush;
     TFont m_font;
     QPoint m_penPos;
+    TArcDirection m_arcDirection = TArcDirection::CounterClockwise;
+    PathState m_pathState = PathState::None;
+    QPainterPath m_path;
+    // The last figure of the path has begun and is not yet closed.
+    bool m_figureOpen = false;
 };

@@ -47,6 +47,8 @@ TCanvasCall& TRecordingCanvas::Record(const QString& name, const QList<int>& coo
     call.Pen = Pen();
     call.Brush = Brush();
     call.Font = Font();
+    call.ArcDirection = ArcDirection();
+    call.InPath = PathOpen();
     m_calls << call;
     return m_calls.last();
 }
@@ -85,6 +87,20 @@ void TRecordingCanvas::DoPie(const TRect& box, QPoint start, QPoint end)
 {
     RecordBox(QStringLiteral("Pie"), box, {start.x(), start.y(), end.x(), end.y()});
 }
+
+void TRecordingCanvas::DoArcTo(const TRect& box, QPoint start, QPoint end)
+{
+    RecordBox(QStringLiteral("ArcTo"), box, {start.x(), start.y(), end.x(), end.y()});
+}
+
+void TRecordingCanvas::DoSetArcDirection(TArcDirection direction)
+{
+    Record(QStringLiteral("SetArcDirection"), {static_cast<int>(direction)});
+}
+
+void TRecordingCanvas::DoBeginPath() { Record(QStringLiteral("BeginPath"), {}); }
+void TRecordingCanvas::DoEndPath() { Record(QStringLiteral("EndPath"), {}); }
+void TRecordingCanvas::DoStrokeAndFillPath(const QPainterPath&) { Record(QStringLiteral("StrokeAndFillPath"), {}); }
 
 void TRecordingCanvas::DoTextOut(int x, int y, const QString& text)
 {

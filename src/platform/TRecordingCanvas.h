@@ -16,12 +16,15 @@
 struct TCanvasCall
 {
     // The public call: "LineTo", "Polyline", "Polygon", "Rectangle",
-    // "Ellipse", "FillRect", "FrameRect", "Arc", "Pie", "TextOut", "TextRect",
-    // "Draw", "StretchDraw", "SetPixel", "NewPage".
+    // "Ellipse", "FillRect", "FrameRect", "Arc", "Pie", "ArcTo",
+    // "SetArcDirection", "BeginPath", "EndPath", "StrokeAndFillPath",
+    // "TextOut", "TextRect", "Draw", "StretchDraw", "SetPixel", "NewPage".
     QString Name;
     // In call order; LineTo records its start (the pen position) first:
     // x1, y1, x2, y2. Rectangles give Left, Top, Right, Bottom; Arc and Pie the
-    // box and both radial points; TextRect the rectangle, then x, y.
+    // box and both radial points, and ArcTo too (its lead-in starts at the
+    // pen position the call before left); SetArcDirection the direction's
+    // value; TextRect the rectangle, then x, y.
     QList<int> Coords;
     QString Text;        // TextOut, TextRect
     QSize ImageSize;     // Draw, StretchDraw
@@ -29,6 +32,9 @@ struct TCanvasCall
     TPen Pen;
     TBrush Brush;
     TFont Font;
+    TArcDirection ArcDirection = TArcDirection::CounterClockwise;
+    // Made between BeginPath and EndPath: it builds the path, paints nothing.
+    bool InPath = false;
 
     // "Name(c1,c2,...)" plus the text in quotes when there is one.
     QString ToString() const;
@@ -56,6 +62,11 @@ protected:
     void DoFrameRect(const TRect& rect) override;
     void DoArc(const TRect& box, QPoint start, QPoint end) override;
     void DoPie(const TRect& box, QPoint start, QPoint end) override;
+    void DoArcTo(const TRect& box, QPoint start, QPoint end) override;
+    void DoSetArcDirection(TArcDirection direction) override;
+    void DoBeginPath() override;
+    void DoEndPath() override;
+    void DoStrokeAndFillPath(const QPainterPath& path) override;
     void DoTextOut(int x, int y, const QString& text) override;
     void DoTextRect(const TRect& rect, int x, int y, const QString& text) override;
     QSize DoTextExtent(const QString& text) const override;

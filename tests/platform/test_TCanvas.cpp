@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <array>
 #include <cstdlib>
 #include <initializer_list>
 
@@ -150,6 +151,18 @@ TEST(CanvasPixels, NotXorPenDrawnTwiceRestoresTheImage)
     EXPECT_EQ(image, original);
 }
 
+// Black pixels of a circle about (20, 20) per quarter, [upper, lower][left,
+// right], the pixels near the axes left out.
+std::array<std::array<int, 2>, 2> InkPerQuarter(const QImage& image, TColor ink)
+{
+    std::array<std::array<int, 2>, 2> quarter{};
+    for (int y = 0; y < 41; ++y)
+        for (int x = 0; x < 41; ++x)
+            if (At(image, x, y) == ink && std::abs(x - 20) > 1 && std::abs(y - 20) > 1)
+                ++quarter[y < 20 ? 0 : 1][x > 20 ? 1 : 0];
+    return quarter;
+}
+
 TEST(CanvasPixels, ArcRunsCounterClockwiseFromTheStartRadial)
 {
     QImage image = WhiteImage(50, 50);
@@ -158,15 +171,126 @@ TEST(CanvasPixels, ArcRunsCounterClockwiseFromTheStartRadial)
         // From three o'clock to twelve o'clock: the upper right quarter only.
         canvas.Arc(0, 0, 41, 41, 41, 20, 20, 0);
     }
-    int quarter[2][2] = {{0, 0}, {0, 0}};
-    for (int y = 0; y < 41; ++y)
-        for (int x = 0; x < 41; ++x)
-            if (At(image, x, y) == clBlack && std::abs(x - 20) > 1 && std::abs(y - 20) > 1)
-                ++quarter[y < 20 ? 0 : 1][x > 20 ? 1 : 0];
+    const auto quarter = InkPerQuarter(image, clBlack);
     EXPECT_GT(quarter[0][1], 20);
     EXPECT_EQ(quarter[0][0], 0);
     EXPECT_EQ(quarter[1][0], 0);
     EXPECT_EQ(quarter[1][1], 0);
+}
+
+TEST(CanvasPixels, AClockwiseArcRunsTheOtherWayRound)
+{
+    QImage image = WhiteImage(50, 50);
+    {
+        TCanvas canvas(&image);
+        EXPECT_EQ(canvas.SetArcDirection(TArcDirection::Clockwise), TArcDirection::CounterClockwise);
+        canvas.Arc(0, 0, 41, 41, 41, 20, 20, 0);
+    }
+    // The same radials: every quarter but the upper right one.
+    const auto quarter = InkPerQuarter(image, clBlack);
+    EXPECT_EQ(quarter[0][1], 0);
+    EXPECT_GT(quarter[0][0], 20);
+    EXPECT_GT(quarter[1][0], 20);
+    EXPECT_GT(quarter[1][1], 20);
+}
+
+TEST(CanvasPixels, ArcToDrawsItsLeadInAndMovesThePenToTheArcsEnd)
+{
+    QImage image = WhiteImage(60, 50);
+    {
+        TCanvas canvas(&image);
+        canvas.MoveTo(55, 0);
+        // From twelve o'clock to nine o'clock on the circle about (20, 20).
+        canvas.ArcTo(0, 0, 41, 41, 20, 0, 0, 20);
+        EXPECT_EQ(canvas.PenPos(), QPoint(0, 20));
+    }
+    // The lead-in along the top from the pen to the arc's start.
+    ExpectPixels(image, {{55, 0, clBlack}, {30, 0, clBlack}, {57, 0, clWhite}, {56, 1, clWhite}});
+    const auto quarter = InkPerQuarter(image, clBlack);
+    EXPECT_GT(quarter[0][0], 20);
+    EXPECT_EQ(quarter[1][0], 0);
+    EXPECT_EQ(quarter[1][1], 0);
+}
+
+struct PathCase
+{
+    TArcDirection direction;
+    QPoint filled;
+    QPoint empty;
+};
+
+class PathFill : public ::testing::TestWithParam<PathCase>
+{
+};
+
+// From (30, 20) up to the top of the circle about (20, 20), round to its
+// bottom, and closed back: a half disc on the side the direction takes.
+TEST_P(PathFill, StrokeAndFillPathClosesTheFigureOutlinesAndFillsIt)
+{
+    const PathCase c = GetParam();
+    QImage image = WhiteImage(50, 50);
+    {
+        TCanvas canvas(&image);
+        canvas.Brush().SetColor(clRed);
+        canvas.SetArcDirection(c.direction);
+        canvas.BeginPath();
+        canvas.MoveTo(30, 20);
+        canvas.ArcTo(0, 0, 41, 41, 20, 0, 20, 40);
+        EXPECT_TRUE(canvas.EndPath());
+        EXPECT_EQ(image, WhiteImage(50, 50)); // nothing painted yet
+        EXPECT_TRUE(canvas.StrokeAndFillPath());
+        EXPECT_FALSE(canvas.StrokeAndFillPath()); // the path is gone
+    }
+    ExpectPixels(image, {{c.filled.x(), c.filled.y(), clRed},
+                         {c.empty.x(), c.empty.y(), clWhite},
+                         {25, 30, clBlack}}); // the closing line to (30, 20)
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, PathFill,
+                         ::testing::Values(PathCase{TArcDirection::CounterClockwise, {5, 20}, {36, 20}},
+                                           PathCase{TArcDirection::Clockwise, {36, 20}, {5, 20}}));
+
+TEST(CanvasPixels, APathPaintsNothingUntilItIsEndedAndStroked)
+{
+    QImage image = WhiteImage();
+    {
+        TCanvas canvas(&image);
+        EXPECT_FALSE(canvas.EndPath());
+        canvas.BeginPath();
+        canvas.MoveTo(2, 2);
+        canvas.LineTo(30, 2);
+        canvas.LineTo(30, 30);
+        canvas.Polygon({QPoint(2, 20), QPoint(10, 20), QPoint(2, 30)});
+        EXPECT_EQ(canvas.PenPos(), QPoint(30, 30));
+        EXPECT_FALSE(canvas.StrokeAndFillPath()); // not ended
+        canvas.Rectangle(35, 35, 38, 38);         // not a path call: paints
+    }
+    QImage expected = WhiteImage();
+    {
+        TCanvas canvas(&expected);
+        canvas.Rectangle(35, 35, 38, 38);
+    }
+    EXPECT_EQ(image, expected);
+}
+
+TEST(CanvasPixels, EveryFigureOfAPathIsClosedAndFilled)
+{
+    QImage image = WhiteImage();
+    {
+        TCanvas canvas(&image);
+        canvas.Brush().SetColor(clBlue);
+        canvas.BeginPath();
+        canvas.MoveTo(2, 2);
+        canvas.LineTo(16, 2);
+        canvas.LineTo(16, 16);
+        canvas.MoveTo(20, 20); // a second figure
+        canvas.LineTo(36, 20);
+        canvas.LineTo(20, 36);
+        canvas.EndPath();
+        canvas.StrokeAndFillPath();
+    }
+    ExpectPixels(image, {{12, 5, clBlue}, {5, 12, clWhite}, {9, 9, clBlack}, // first, closed along its diagonal
+                         {24, 24, clBlue}, {20, 28, clBlack}, {34, 34, clWhite}});
 }
 
 TEST(CanvasPixels, TextOutFromTheTopLeftTurnsWithTheFontOrientation)

@@ -73,6 +73,40 @@ TEST(RecordingCanvas, EachCallKeepsThePenBrushAndFontInForce)
     EXPECT_EQ(calls[2].Font.Orientation(), 450);
 }
 
+TEST(RecordingCanvas, PathCallsAreRecordedAsPathCallsWithTheArcDirection)
+{
+    TRecordingCanvas canvas;
+    canvas.BeginPath();
+    canvas.MoveTo(30, 20);
+    canvas.ArcTo(0, 0, 41, 41, 20, 0, 20, 40);
+    // The pen stands at the arc's end, where the next line starts.
+    canvas.LineTo(30, 40);
+    const TArcDirection before = canvas.SetArcDirection(TArcDirection::Clockwise);
+    canvas.ArcTo(0, 0, 41, 41, 30, 40, 40, 20);
+    canvas.SetArcDirection(before);
+    canvas.EndPath();
+    canvas.StrokeAndFillPath();
+    canvas.LineTo(0, 0);
+    EXPECT_EQ(canvas.Log(), QStringList({
+                                "BeginPath()",
+                                "ArcTo(0,0,41,41,20,0,20,40)",
+                                "LineTo(20,40,30,40)",
+                                "SetArcDirection(2)",
+                                "ArcTo(0,0,41,41,30,40,40,20)",
+                                "SetArcDirection(1)",
+                                "EndPath()",
+                                "StrokeAndFillPath()",
+                                "LineTo(40,20,0,0)",
+                            }));
+    const QList<TCanvasCall>& calls = canvas.Calls();
+    for (int i = 0; i <= 6; ++i)
+        EXPECT_TRUE(calls[i].InPath) << i;
+    EXPECT_FALSE(calls[7].InPath);
+    EXPECT_FALSE(calls[8].InPath);
+    EXPECT_EQ(calls[1].ArcDirection, TArcDirection::CounterClockwise);
+    EXPECT_EQ(calls[4].ArcDirection, TArcDirection::Clockwise);
+}
+
 TEST(RecordingCanvas, TextMetricsAreFixedAndTextOutMovesThePen)
 {
     TRecordingCanvas canvas(5, 11);

@@ -1,20 +1,40 @@
 #include "crane/superstructure/SuperstructureGeometry.h"
 
 #include "core/DegreeMath.h"
+#include "core/cPropertyList.h"
+#include "crane/superstructure/cPoly3DTree.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace velmarond {
 
-QPoint TurnAboutCentre(int x, int y, int cx, int cy, double angle)
+TPlanTurn SlewingTurn(double angle)
 {
-    if (angle == 360.0)
-        angle = 0.0;
-    const double c = CosDeg(angle);
-    const double s = SinDeg(angle);
-    return QPoint(TruncToInt(x * c + y * s + cx * (1.0 - c) - cy * s),
-                  TruncToInt(y * c - x * s + cy * (1.0 - c) + cx * s));
+    return TPlanTurn::ByAngle(angle == 360.0 ? 0.0 : angle);
+}
+
+double ClampedPixels(double value, double scale)
+{
+    return std::clamp(value * scale, -kMaxPartPixels, kMaxPartPixels);
+}
+
+int ScaledPixels(double value, double scale)
+{
+    return TruncToInt(ClampedPixels(value, scale));
+}
+
+TColor SuperstructureFill(const cPropertyList* properties)
+{
+    return properties->GetColor(QStringLiteral("Superstructure.Color.Fill")).GetColor();
+}
+
+void AddFace(cPoly3DTree* set, int id, TColor color, std::initializer_list<FaceCorner> corners)
+{
+    cPolyNode face(id, color);
+    for (const FaceCorner& corner : corners)
+        face.Add(corner.x, corner.y, corner.depth);
+    set->Add(face);
 }
 
 double FarCornerRadius(double back, double sideOffset, double width)

@@ -1,6 +1,7 @@
 #include "crane/superstructure/SuperstructurePart.h"
 
 #include "crane/superstructure/PartRecord.h"
+#include "crane/superstructure/SuperstructureGeometry.h"
 
 namespace velmarond {
 
@@ -25,5 +26,6 @@ double SuperstructurePart::GetPositionY() const { return m_keys.Double(QStringLi
 void SuperstructurePart::SetPositionY(double value) { m_keys.SetDouble(QStringLiteral("PositionY"), value); }
 double SuperstructurePart::GetWidth() const { return m_keys.Double(QStringLiteral("Width")); }
 void SuperstructurePart::SetWidth(double value) { m_keys.SetDouble(QStringLiteral("Width"), value); }
+TColor SuperstructurePart::GetFillColor() const { return SuperstructureFill(m_keys.List()); }
 
 } // namespace velmarond

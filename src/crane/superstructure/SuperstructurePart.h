@@ -4,6 +4,7 @@
 // list, a type, and a position and width across the crane (the part spans
 // the lateral coordinates -PositionY to Width - PositionY).
 #include "crane/core/PartKeys.h"
+#include "platform/TColor.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,8 @@ public:
     void SetPositionY(double value);
     double GetWidth() const;
     void SetWidth(double value);
+    // "Superstructure.Color.Fill": the parts take the superstructure's colour.
+    TColor GetFillColor() const;
 
 protected:
     // prefix: "Superstructure.Base." and the like.

@@ -7,19 +7,24 @@
 // only its parts.
 #include "core/cColor.h"
 #include "crane/core/PartKeys.h"
+#include "crane/core/PlanRotation.h"
 #include "crane/superstructure/SlewingLimits.h"
 #include "crane/superstructure/cKranSuperstructureCounterweight.h"
 #include "scene/cGroup.h"
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <memory>
 #include <vector>
 
 class cKranSuperstructureBase;
 class cKranSuperstructureCab;
 class cKranSuperstructureSuspension;
+class cPoly3DTree;
 class cPropertyList;
+class TCanvas;
 namespace velmarond {
 class IFormFields;
 }
@@ -47,6 +52,23 @@ public:
     QString WriteDBFields(const velmarond::IFormFields* form, bool* ok = nullptr) const;
     // Rebuilds the 3D parts from the keys.
     void Build3D();
+
+    // The view of the body from the side, seen across the crane turned by
+    // `angle` degrees: (x, y) is the pixel of the slewing centre on the
+    // superstructure's support, scale the pixels per length unit.
+    // lengthFactor turns a length fixed in metres into the crane's length
+    // unit (cApp::GetLengthFactor). A superstructure built from parts paints
+    // its parts' faces from the farthest to the nearest.
+    bool DrawSideView(TCanvas* canvas, double scale, double x, double y, double angle, double lengthFactor);
+    // The view from above about the slewing centre (x, y). The view code -3
+    // adds the tail circle. A superstructure built from parts stores the
+    // tail radius of the drawing as "Superstructure.RotationRadius".
+    bool DrawTopView(TCanvas* canvas, double scale, double x, double y, int viewCode, double angle);
+    // The top-view outline of a body of type 1 (eight points: the block,
+    // the driver's-side strip and the foot of the cab front, p6-p7) or type
+    // 2 (four), turned about (cx, cy); other types leave the points alone.
+    void CalculateOutline(std::array<QPoint, 8>& points, double scale, int cx, int cy,
+                          const velmarond::TPlanTurn& turn) const;
 
     // Index into Counterweights of the one whose weight equals the
     // counterweight in use exactly; -1 for none.
@@ -100,6 +122,14 @@ public:
 
 private:
     void ReadBodyRecord(const QStringList& items);
+    void DrawStripBodySide(TCanvas* canvas, double scale, const std::array<QPoint, 8>& p, int y0) const;
+    void DrawBoxSide(TCanvas* canvas, double scale, const std::array<QPoint, 8>& q, int y0) const;
+    void DrawPartsSide(TCanvas* canvas, double scale, double x, double y, double angle);
+    void DrawPartsTop(TCanvas* canvas, double scale, double x, double y, double angle);
+    void DrawTailCircle(TCanvas* canvas, double scale, double x, double y) const;
+    // The parts' outlines for one view about (cx, cy); the base first learns
+    // where the cab stands.
+    void CalculatePartPoints(double scale, int cx, int cy, double angle);
     void Slew(velmarond::SlewDirection direction, double step);
 
     velmarond::PartKeys m_keys;

@@ -1,6 +1,10 @@
 #include "crane/superstructure/cKranSuperstructureBase.h"
 
+#include "core/DegreeMath.h"
 #include "crane/core/CraneRecord.h"
+#include "crane/superstructure/SuperstructureGeometry.h"
+#include "crane/superstructure/cPoly3DTree.h"
+#include "platform/TCanvas.h"
 
 namespace {
 constexpr int kBlock = 1;
@@ -43,3 +47,174 @@ double cKranSuperstructureBase::GetLength2() const { return m_keys.Double(QStrin
 void cKranSuperstructureBase::SetLength2(double value) { m_keys.SetDouble(QStringLiteral("Length2"), value); }
 double cKranSuperstructureBase::GetHeight() const { return m_keys.Double(QStringLiteral("Height")); }
 void cKranSuperstructureBase::SetHeight(double value) { m_keys.SetDouble(QStringLiteral("Height"), value); }
+
+int cKranSuperstructureBase::CornerCount() const
+{
+    switch (GetType()) {
+    case kBlock:
+    case kRoundedBlock: return 4;
+    case kChamferedBlock: return 6;
+    default: return 0;
+    }
+}
+
+void cKranSuperstructureBase::CalculatePoints(double scale, int cx, int cy, double angle)
+{
+    const int corners = CornerCount();
+    if (corners == 0)
+        return;
+    const auto pixels = [scale](double value) { return velmarond::ScaledPixels(value, scale); };
+    const int length = pixels(GetLength());
+    const int width = pixels(GetWidth());
+    const int front = cx + pixels(GetPositionX());
+    const int upper = cy - pixels(GetPositionY());
+    const int lower = upper + width;
+    auto& p = m_points;
+    p[1] = QPoint(front, upper);
+    p[2] = QPoint(front, lower);
+    switch (GetType()) {
+    case kBlock:
+        p[0] = QPoint(front - length, upper);
+        p[3] = QPoint(front - length, lower);
+        break;
+    case kChamferedBlock: {
+        const int chamferEnd = front - length + pixels(GetLength2());
+        const int chamferWidth = pixels(GetWidth2());
+        p[0] = QPoint(chamferEnd, upper);
+        p[3] = QPoint(chamferEnd, lower);
+        p[4] = QPoint(front - length, lower - chamferWidth);
+        p[5] = QPoint(front - length, upper + chamferWidth);
+        break;
+    }
+    default: {
+        // Where the rear arc of radius Length meets the long sides.
+        const int half = width / 2;
+        const int rear = velmarond::TruncToInt(cx - SafeSqrt(double(length) * length - double(half) * half));
+        p[0] = QPoint(rear, upper);
+        p[3] = QPoint(rear, lower);
+        break;
+    }
+    }
+    Notch(corners);
+    const velmarond::TPlanTurn turn = velmarond::SlewingTurn(angle);
+    for (int i = 0; i < corners + 4; ++i)
+        p[i] = velmarond::PlanRotate(p[i], QPoint(cx, cy), turn);
+}
+
+void cKranSuperstructureBase::Notch(int first)
+{
+    auto& p = m_points;
+    const QPoint upperFront = p[1];
+    const QPoint lowerFront = p[2];
+    p[first] = p[first + 1] = upperFront;
+    p[first + 2] = p[first + 3] = lowerFront;
+    const TRect& r = m_cabRect;
+    if (!(r.Left < upperFront.x() && upperFront.x() <= r.Right))
+        return;
+    if (r.Top <= upperFront.y() && upperFront.y() < r.Bottom) {
+        p[first] = QPoint(r.Left, upperFront.y());
+        p[first + 1] = QPoint(upperFront.x(), r.Bottom);
+    } else if (r.Top < lowerFront.y() && lowerFront.y() <= r.Bottom) {
+        p[first + 2] = QPoint(lowerFront.x(), r.Top);
+        p[first + 3] = QPoint(r.Left, lowerFront.y());
+    }
+}
+
+bool cKranSuperstructureBase::DrawTopView(TCanvas* canvas, double scale, double x, double y) const
+{
+    canvas->Brush().SetColor(GetFillColor());
+    canvas->SetArcDirection(TArcDirection::CounterClockwise);
+    const auto& p = m_points;
+    switch (GetType()) {
+    case kBlock:
+        canvas->Polygon({p[0], p[1], p[2], p[3]});
+        break;
+    case kChamferedBlock:
+        canvas->Polygon({p[0], p[1], p[2], p[3], p[4], p[5]});
+        break;
+    case kRoundedBlock: {
+        // The rear arc about the slewing centre runs counter-clockwise from
+        // the upper long side round the rear to the lower one.
+        const int r = velmarond::ScaledPixels(GetLength(), scale);
+        canvas->BeginPath();
+        canvas->MoveTo(p[0].x(), p[0].y());
+        canvas->ArcTo(velmarond::TruncToInt(x - r), velmarond::TruncToInt(y - r), velmarond::TruncToInt(x + r),
+                      velmarond::TruncToInt(y + r), p[0].x(), p[0].y(), p[3].x(), p[3].y());
+        canvas->LineTo(p[2].x(), p[2].y());
+        canvas->LineTo(p[1].x(), p[1].y());
+        canvas->EndPath();
+        canvas->StrokeAndFillPath();
+        break;
+    }
+    default:
+        break;
+    }
+    return true;
+}
+
+void cKranSuperstructureBase::AddWall(cPoly3DTree* set, QPoint from, QPoint to, int y0, int height) const
+{
+    using velmarond::Over;
+    velmarond::AddFace(set, cPolyNode::BasePart, GetFillColor(),
+                       {Over(from, y0), Over(from, y0 - height), Over(to, y0 - height), Over(to, y0)});
+}
+
+void cKranSuperstructureBase::DrawSideView(cPoly3DTree* set, double scale, double x, double y, int y0) const
+{
+    const int corners = CornerCount();
+    if (corners == 0)
+        return;
+    const int height = velmarond::ScaledPixels(GetHeight(), scale);
+    const auto& p = m_points;
+    // The notch points: N0, N1 end the upper long side, N2, N3 the lower.
+    const int n = corners;
+    if (p[0].x() < p[1].x())
+        AddWall(set, p[3], p[n + 3], y0, height);
+    if (p[3].x() > p[2].x())
+        AddWall(set, p[0], p[n], y0, height);
+    if (p[1].y() > p[0].y() && p[2].y() > p[3].y())
+        AddWall(set, p[n + 2], p[n + 1], y0, height);
+    switch (GetType()) {
+    case kBlock:
+        if (p[0].y() > p[1].y() && p[3].y() > p[2].y())
+            AddWall(set, p[0], p[3], y0, height);
+        break;
+    case kRoundedBlock:
+        AddRoundedRear(set, scale, x, y, y0, height);
+        break;
+    case kChamferedBlock:
+        if (p[0].y() > p[1].y() && p[3].y() > p[2].y())
+            AddWall(set, p[5], p[4], y0, height);
+        if (p[0].x() < p[5].x())
+            AddWall(set, p[0], p[5], y0, height);
+        if (p[3].x() > p[4].x())
+            AddWall(set, p[4], p[3], y0, height);
+        break;
+    default:
+        break;
+    }
+}
+
+// The rounded rear end as one flat face from the arc's outermost point, at
+// the depth of the slewing axis, to the arc's end on the side facing the
+// viewer; seen from the front or the back, the chord.
+void cKranSuperstructureBase::AddRoundedRear(cPoly3DTree* set, double scale, double x, double y, int y0,
+                                             int height) const
+{
+    using velmarond::FaceCorner;
+    using velmarond::Over;
+    const auto& p = m_points;
+    const int r = velmarond::ScaledPixels(GetLength(), scale);
+    const double top = y0 - height;
+    if (p[3].y() > y && p[0].y() < y && p[0].x() < p[1].x()) {
+        velmarond::AddFace(set, cPolyNode::BasePart, GetFillColor(),
+                           {FaceCorner{x - r, double(y0), y}, FaceCorner{x - r, top, y}, Over(p[3], top),
+                            Over(p[3], y0)});
+    } else if (p[3].y() < y && p[0].y() > y && p[0].x() > p[1].x()) {
+        velmarond::AddFace(set, cPolyNode::BasePart, GetFillColor(),
+                           {Over(p[0], y0), Over(p[0], top), FaceCorner{x + r, top, y},
+                            FaceCorner{x + r, double(y0), y}});
+    } else if (p[0].y() > p[1].y() && p[3].y() > p[2].y()) {
+        AddWall(set, p[0], p[3], y0, height);
+    }
+}

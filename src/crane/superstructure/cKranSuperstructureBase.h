@@ -10,7 +10,9 @@
 #include <QStringList>
 #include <array>
 
+class cPoly3DTree;
 class cPropertyList;
+class TCanvas;
 
 class cKranSuperstructureBase : public velmarond::SuperstructurePart
 {
@@ -32,6 +34,20 @@ public:
     double GetHeight() const;
     void SetHeight(double value);
 
+    // The outline for one view: the corners P0 to P3 (type 2: P0 to P5, the
+    // rear chamfers between P3 and P0) turned about (cx, cy), and after them
+    // the four notch points (P4 to P7, type 2 P6 to P9) that end the long
+    // sides where the cab covers a front corner. Other types leave the
+    // points as they are. The cab rectangle must be set before.
+    void CalculatePoints(double scale, int cx, int cy, double angle);
+    // The outline of the last CalculatePoints, filled with the
+    // superstructure's colour; a rounded rear end is an arc about (x, y).
+    bool DrawTopView(TCanvas* canvas, double scale, double x, double y) const;
+    // Adds the walls the viewer sees to the side view's set; the outline of
+    // the last CalculatePoints gives the depths, y is the depth of the
+    // slewing axis and y0 the row of the underside.
+    void DrawSideView(cPoly3DTree* set, double scale, double x, double y, int y0) const;
+
     // The outline of the last drawing, in view pixels after slewing.
     const std::array<QPoint, 20>& GetPoints() const { return m_points; }
     // The cab's unturned top-view rectangle, given before each outline
@@ -40,6 +56,13 @@ public:
     void SetCabRect(const TRect& rect) { m_cabRect = rect; }
 
 private:
+    // How many outline points the type uses before the notch points; 0 for
+    // a type without an outline.
+    int CornerCount() const;
+    void Notch(int first);
+    void AddWall(cPoly3DTree* set, QPoint from, QPoint to, int y0, int height) const;
+    void AddRoundedRear(cPoly3DTree* set, double scale, double x, double y, int y0, int height) const;
+
     std::array<QPoint, 20> m_points{};
     TRect m_cabRect;
 };

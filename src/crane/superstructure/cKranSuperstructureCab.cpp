@@ -1,8 +1,9 @@
 #include "crane/superstructure/cKranSuperstructureCab.h"
 
-#include "core/DegreeMath.h"
 #include "crane/core/CraneRecord.h"
 #include "crane/superstructure/SuperstructureGeometry.h"
+#include "crane/superstructure/cPoly3DTree.h"
+#include "platform/TCanvas.h"
 
 namespace {
 constexpr int kBoxCab = 1;
@@ -37,21 +38,58 @@ void cKranSuperstructureCab::CalculatePoints(double scale, int cx, int cy, doubl
     if (GetType() != kBoxCab)
         return;
     const TRect box = GetTopViewRect(scale, cx, cy);
-    const int windscreen = cx + velmarond::TruncToInt(GetPositionX() * scale)
-        - velmarond::TruncToInt(GetLength2() * scale);
+    const int windscreen = cx + velmarond::ScaledPixels(GetPositionX(), scale)
+        - velmarond::ScaledPixels(GetLength2(), scale);
     const std::array<QPoint, 6> unturned = {
         QPoint(box.Left, box.Top),     QPoint(box.Right, box.Top),      QPoint(box.Right, box.Bottom),
         QPoint(box.Left, box.Bottom),  QPoint(windscreen, box.Top),     QPoint(windscreen, box.Bottom),
     };
+    const velmarond::TPlanTurn turn = velmarond::SlewingTurn(angle);
     for (std::size_t i = 0; i < unturned.size(); ++i)
-        m_points[i] = velmarond::TurnAboutCentre(unturned[i].x(), unturned[i].y(), cx, cy, angle);
+        m_points[i] = velmarond::PlanRotate(unturned[i], QPoint(cx, cy), turn);
+}
+
+bool cKranSuperstructureCab::DrawTopView(TCanvas* canvas) const
+{
+    canvas->Brush().SetColor(GetFillColor());
+    if (GetType() != kBoxCab)
+        return true;
+    const auto& p = m_points;
+    canvas->Polygon({p[0], p[1], p[2], p[3]});
+    canvas->MoveTo(p[4].x(), p[4].y());
+    canvas->LineTo(p[5].x(), p[5].y());
+    return true;
+}
+
+void cKranSuperstructureCab::DrawSideView(cPoly3DTree* set, double scale, double, double, int y0) const
+{
+    if (GetType() != kBoxCab)
+        return;
+    using velmarond::Over;
+    const TColor fill = GetFillColor();
+    const auto face = [&](std::initializer_list<velmarond::FaceCorner> corners) {
+        velmarond::AddFace(set, cPolyNode::CabPart, fill, corners);
+    };
+    const int roof = y0 - velmarond::ScaledPixels(GetHeight1(), scale);
+    const int windscreenFoot = roof + velmarond::ScaledPixels(GetHeight2(), scale);
+    const auto& p = m_points;
+    if (p[0].x() < p[1].x())
+        face({Over(p[3], y0), Over(p[3], roof), Over(p[5], roof), Over(p[2], windscreenFoot), Over(p[2], y0)});
+    if (p[3].x() > p[2].x())
+        face({Over(p[0], y0), Over(p[0], roof), Over(p[4], roof), Over(p[1], windscreenFoot), Over(p[1], y0)});
+    if (p[1].y() > p[0].y() && p[2].y() > p[3].y()) {
+        face({Over(p[2], y0), Over(p[2], windscreenFoot), Over(p[1], windscreenFoot), Over(p[1], y0)});
+        face({Over(p[2], windscreenFoot), Over(p[5], roof), Over(p[4], roof), Over(p[1], windscreenFoot)});
+    }
+    if (p[0].y() > p[1].y() && p[3].y() > p[2].y())
+        face({Over(p[0], y0), Over(p[0], roof), Over(p[3], roof), Over(p[3], y0)});
 }
 
 TRect cKranSuperstructureCab::GetTopViewRect(double scale, int cx, int cy) const
 {
     if (GetType() != kBoxCab)
         return TRect(-1, -1, -1, -1);
-    const auto pixels = [scale](double value) { return velmarond::TruncToInt(value * scale); };
+    const auto pixels = [scale](double value) { return velmarond::ScaledPixels(value, scale); };
     const int front = cx + pixels(GetPositionX());
     const int side = cy - pixels(GetPositionY());
     return TRect(front - pixels(GetLength1()), side, front, side + pixels(GetWidth()));

@@ -9,7 +9,9 @@
 #include <QStringList>
 #include <array>
 
+class cPoly3DTree;
 class cPropertyList;
+class TCanvas;
 
 class cKranSuperstructureCab : public velmarond::SuperstructurePart
 {
@@ -29,6 +31,13 @@ public:
     const std::array<QPoint, 20>& GetPoints() const { return m_points; }
     // The unturned top-view rectangle; all -1 unless the cab is of type 1.
     TRect GetTopViewRect(double scale, int cx, int cy) const;
+    // The outline of the last CalculatePoints with the windscreen's top
+    // edge across it, filled with the superstructure's colour.
+    bool DrawTopView(TCanvas* canvas) const;
+    // Adds the faces the viewer sees to the side view's set; y0 is the row
+    // of the superstructure's underside, the top-view y of the last
+    // CalculatePoints the depth.
+    void DrawSideView(cPoly3DTree* set, double scale, double x, double y, int y0) const;
 
     double GetLength1() const;
     void SetLength1(double value);

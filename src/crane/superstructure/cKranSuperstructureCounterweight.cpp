@@ -1,9 +1,12 @@
 #include "crane/superstructure/cKranSuperstructureCounterweight.h"
 
+#include "core/DegreeMath.h"
 #include "core/NumberText.h"
 #include "crane/core/CraneRecord.h"
 #include "crane/superstructure/PartRecord.h"
 #include "crane/superstructure/SuperstructureGeometry.h"
+#include "crane/superstructure/cPoly3DTree.h"
+#include "platform/TCanvas.h"
 
 #include <algorithm>
 #include <vector>
@@ -54,6 +57,20 @@ std::vector<Member> RecordMembers(int style)
         break;
     }
     return members;
+}
+
+// The distance from the slewing axis back to where the arc of radius r
+// (pixels) runs at lateral distance d from it; 0 where the arc does not
+// reach that far.
+double ChordOffset(int r, int d)
+{
+    return SafeSqrt(double(r) * r - double(d) * d);
+}
+
+// The x of that arc point: the difference is truncated, not the root.
+int ArcX(int cx, int r, int d)
+{
+    return velmarond::TruncToInt(cx - ChordOffset(r, d));
 }
 
 } // namespace
@@ -133,4 +150,323 @@ double cKranSuperstructureCounterweight::GetRotationRadius() const
     if (Style == Rectangle)
         return velmarond::FarCornerRadius(PositionX, PositionY, Width);
     return IsKnownStyle(Style) ? Radius1 : 0.0;
+}
+
+// The counterweight's rows in the side view: underside, top of the block
+// and top of the stacked blocks (the block's top when not stacked).
+struct cKranSuperstructureCounterweight::Rows
+{
+    int Bottom;
+    int Top;
+    int Stack;
+};
+
+// Which points play which part in the side view of the styles with a rear
+// arc: the rear corners, the ends of the long sides, the stack points at
+// the front and at the rear of each inner stack edge, and the ends of the
+// front chamfers (styles 3 and 5).
+struct cKranSuperstructureCounterweight::Corners
+{
+    int RearA, RearB;
+    int SideA, SideB;
+    int StackFrontA, StackRearA, StackFrontB, StackRearB;
+    int ChamferA, ChamferB;  // -1 without chamfers
+};
+
+int cKranSuperstructureCounterweight::UsedPoints() const
+{
+    switch (Style) {
+    case CurvedSlab:
+    case ArcBlock:
+    case Rectangle: return 8;
+    case NotchedBlock: return 12;
+    case ChamferedBlock: return 10;
+    default: return 0;
+    }
+}
+
+void cKranSuperstructureCounterweight::CalculatePoints(double scale, int cx, int cy, double angle)
+{
+    const int used = UsedPoints();
+    if (used == 0)
+        return;
+    const auto pixels = [scale](double value) { return velmarond::ScaledPixels(value, scale); };
+    const int px = pixels(PositionX);
+    const int sl = pixels(StackLength);
+    const int w = pixels(Width);
+    const int w2 = pixels(Width2);
+    const int r1 = pixels(Radius1);
+    const int r2 = pixels(Radius2);
+    const int l1 = pixels(Length1);
+    const int l2 = pixels(Length2);
+    const int h = w / 2;
+    const int upper = cy - pixels(PositionY);
+    const int lower = upper + w;
+    const int stackUpper = upper + sl;
+    const int stackLower = lower - sl;
+    auto& p = Points;
+    // Where the inner stack edges meet the front: the front face, or the
+    // chamfers when the stacked blocks are narrower than them.
+    const auto chamferStackPoints = [&](int first) {
+        int frontX = p[2].x();
+        if (sl < w2)
+            frontX = p[1].x() + (w2 > 0 ? velmarond::TruncToInt(double(sl) / w2 * l2) : 0);
+        p[first] = QPoint(frontX, stackUpper);
+        p[first + 1] = QPoint(ArcX(cx, r1, h - sl), stackUpper);
+        p[first + 2] = QPoint(frontX, stackLower);
+        p[first + 3] = QPoint(p[first + 1].x(), stackLower);
+    };
+    switch (Style) {
+    case CurvedSlab:
+        p[0] = QPoint(ArcX(cx, r1, h), upper);
+        p[1] = QPoint(ArcX(cx, r2, h), upper);
+        p[2] = QPoint(p[1].x(), lower);
+        p[3] = QPoint(p[0].x(), lower);
+        p[4] = QPoint(ArcX(cx, r2, h - sl), stackUpper);
+        p[5] = QPoint(ArcX(cx, r1, h - sl), stackUpper);
+        p[6] = QPoint(p[4].x(), stackLower);
+        p[7] = QPoint(p[5].x(), stackLower);
+        break;
+    case ArcBlock:
+        p[0] = QPoint(ArcX(cx, r1, h), upper);
+        p[1] = QPoint(cx - px + l1, upper);
+        p[2] = QPoint(p[1].x(), lower);
+        p[3] = QPoint(p[0].x(), lower);
+        p[4] = QPoint(p[1].x(), stackUpper);
+        p[5] = QPoint(ArcX(cx, r1, h - sl), stackUpper);
+        p[6] = QPoint(p[1].x(), stackLower);
+        p[7] = QPoint(p[5].x(), stackLower);
+        break;
+    case NotchedBlock: {
+        // The notch is the circle of Radius2 where it cuts the front face.
+        const double front = ChordOffset(r1, h) - l1 - l2;
+        const int e = velmarond::TruncToInt(SafeSqrt(double(r2) * r2 - front * front));
+        p[0] = QPoint(ArcX(cx, r1, h), upper);
+        p[1] = QPoint(p[0].x() + l1, upper);
+        p[2] = QPoint(p[1].x() + l2, upper + w2);
+        p[3] = QPoint(p[2].x(), cy - e);
+        p[4] = QPoint(p[2].x(), cy + e);
+        p[5] = QPoint(p[2].x(), lower - w2);
+        p[6] = QPoint(p[1].x(), lower);
+        p[7] = QPoint(p[0].x(), lower);
+        NotchVisible = p[2].y() < p[3].y() && p[2].x() > cx - r2;
+        chamferStackPoints(8);
+        break;
+    }
+    case Rectangle:
+        p[0] = QPoint(cx - px, upper);
+        p[1] = QPoint(cx - px + l1, upper);
+        p[2] = QPoint(p[1].x(), lower);
+        p[3] = QPoint(p[0].x(), lower);
+        p[4] = QPoint(p[0].x(), stackUpper);
+        p[5] = QPoint(p[1].x(), stackUpper);
+        p[6] = QPoint(p[0].x(), stackLower);
+        p[7] = QPoint(p[1].x(), stackLower);
+        break;
+    default: // ChamferedBlock
+        p[0] = QPoint(ArcX(cx, r1, h), upper);
+        p[1] = QPoint(p[0].x() + l1, upper);
+        p[2] = QPoint(p[1].x() + l2, upper + w2);
+        p[3] = QPoint(p[2].x(), lower - w2);
+        p[4] = QPoint(p[1].x(), lower);
+        p[5] = QPoint(p[0].x(), lower);
+        chamferStackPoints(6);
+        break;
+    }
+    // Unlike the other parts, the counterweight turns 360 as it comes.
+    const velmarond::TPlanTurn turn = velmarond::TPlanTurn::ByAngle(angle);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(used); ++i)
+        p[i] = velmarond::PlanRotate(p[i], QPoint(cx, cy), turn);
+}
+
+bool cKranSuperstructureCounterweight::DrawTopView(TCanvas* canvas, double scale, double cx, double cy) const
+{
+    const int used = UsedPoints();
+    if (used == 0)
+        return true;
+    const auto& p = Points;
+    if (Style == Rectangle)
+        canvas->Polygon({p[0], p[1], p[2], p[3]});
+    else
+        PathOutline(canvas, cx, cy, velmarond::ScaledPixels(Radius1, scale), velmarond::ScaledPixels(Radius2, scale));
+    if (Stacked) {
+        // The inner edges of the stacked blocks: the last four points.
+        for (int i = used - 4; i < used; i += 2) {
+            canvas->MoveTo(p[i].x(), p[i].y());
+            canvas->LineTo(p[i + 1].x(), p[i + 1].y());
+        }
+    }
+    return true;
+}
+
+void cKranSuperstructureCounterweight::PathOutline(TCanvas* canvas, double cx, double cy, int radius1,
+                                                   int radius2) const
+{
+    const auto& p = Points;
+    const auto moveTo = [&](int i) { canvas->MoveTo(p[i].x(), p[i].y()); };
+    const auto lineTo = [&](int i) { canvas->LineTo(p[i].x(), p[i].y()); };
+    // An arc about the slewing centre from the ray through one point to the
+    // ray through another.
+    const auto arcTo = [&](int r, int from, int to) {
+        canvas->ArcTo(velmarond::TruncToInt(cx - r), velmarond::TruncToInt(cy - r), velmarond::TruncToInt(cx + r),
+                      velmarond::TruncToInt(cy + r), p[from].x(), p[from].y(), p[to].x(), p[to].y());
+    };
+    const auto clockwiseArcTo = [&](int r, int from, int to) {
+        canvas->SetArcDirection(TArcDirection::Clockwise);
+        arcTo(r, from, to);
+        canvas->SetArcDirection(TArcDirection::CounterClockwise);
+    };
+    canvas->BeginPath();
+    switch (Style) {
+    case CurvedSlab:
+        moveTo(1);
+        lineTo(0);
+        arcTo(radius1, 0, 3);
+        lineTo(2);
+        clockwiseArcTo(radius2, 2, 1);
+        break;
+    case ArcBlock:
+        moveTo(0);
+        arcTo(radius1, 0, 3);
+        lineTo(2);
+        lineTo(1);
+        break;
+    case NotchedBlock:
+        moveTo(0);
+        arcTo(radius1, 0, 7);
+        lineTo(6);
+        lineTo(5);
+        if (NotchVisible)
+            clockwiseArcTo(radius2, 4, 3);
+        lineTo(2);
+        lineTo(1);
+        break;
+    default: // ChamferedBlock
+        moveTo(0);
+        arcTo(radius1, 0, 5);
+        for (int i : {4, 3, 2, 1})
+            lineTo(i);
+        break;
+    }
+    canvas->EndPath();
+    canvas->StrokeAndFillPath();
+}
+
+void cKranSuperstructureCounterweight::DrawSideView(cPoly3DTree* set, double scale, double cx, double cz,
+                                                    int base) const
+{
+    Rows rows{};
+    // Each row is truncated as a whole, from the row below it.
+    rows.Bottom = velmarond::TruncToInt(base - velmarond::ClampedPixels(Height2, scale));
+    rows.Top = velmarond::TruncToInt(rows.Bottom - velmarond::ClampedPixels(Height, scale));
+    rows.Stack = Stacked ? velmarond::TruncToInt(rows.Top - velmarond::ClampedPixels(StackHeight, scale)) : rows.Top;
+    const int radius = velmarond::ScaledPixels(Radius1, scale);
+    switch (Style) {
+    case CurvedSlab:
+    case ArcBlock: AddArcSideFaces(set, {0, 3, 1, 2, 4, 5, 6, 7, -1, -1}, rows, cx, cz, radius); break;
+    case NotchedBlock: AddArcSideFaces(set, {0, 7, 1, 6, 8, 9, 10, 11, 2, 5}, rows, cx, cz, radius); break;
+    case ChamferedBlock: AddArcSideFaces(set, {0, 5, 1, 4, 6, 7, 8, 9, 2, 3}, rows, cx, cz, radius); break;
+    case Rectangle: AddRectangleSideFaces(set, rows); break;
+    default: break;
+    }
+}
+
+void cKranSuperstructureCounterweight::AddArcSideFaces(cPoly3DTree* set, const Corners& c, const Rows& rows,
+                                                       double cx, double cz, int radius) const
+{
+    using velmarond::FaceCorner;
+    const auto& p = Points;
+    const TColor fill = m_properties ? velmarond::SuperstructureFill(m_properties) : clGray;
+    const auto face = [&](std::initializer_list<FaceCorner> corners) {
+        velmarond::AddFace(set, cPolyNode::CounterweightPart, fill, corners);
+    };
+    const auto at = [&](int i, int row) { return velmarond::Over(p[static_cast<std::size_t>(i)], row); };
+    const auto x = [&](int i) { return p[static_cast<std::size_t>(i)].x(); };
+    const auto y = [&](int i) { return p[static_cast<std::size_t>(i)].y(); };
+    const int bot = rows.Bottom;
+    const int top = rows.Top;
+    const int stk = rows.Stack;
+    // Style 5's rear face rises to the stack height where it meets the arc.
+    const int nearRow = Style == ChamferedBlock ? stk : top;
+
+    if (x(c.RearA) < x(c.SideA) && Stacked)
+        face({at(c.StackRearA, top), at(c.StackRearA, stk), at(c.StackFrontA, stk), at(c.StackFrontA, top)});
+    if (x(c.RearB) > x(c.SideB) && Stacked)
+        face({at(c.StackFrontB, top), at(c.StackFrontB, stk), at(c.StackRearB, stk), at(c.StackRearB, top)});
+
+    // The rear: where the arc crosses the depth of the slewing axis the face
+    // starts at the arc's outermost point.
+    bool rearDrawn = false;
+    if (y(c.RearA) < cz && cz < y(c.RearB) && x(c.RearA) < x(c.SideA)) {
+        face({FaceCorner{cx - radius, double(bot), cz}, FaceCorner{cx - radius, double(nearRow), cz},
+              at(c.StackRearA, nearRow), at(c.StackRearA, top), at(c.StackRearB, top), at(c.StackRearB, stk),
+              at(c.RearB, stk), at(c.RearB, bot)});
+        rearDrawn = true;
+    } else if (y(c.RearB) < cz && cz < y(c.RearA) && x(c.RearA) > x(c.SideA)) {
+        face({at(c.RearA, bot), at(c.RearA, stk), at(c.StackRearA, stk), at(c.StackRearA, top),
+              at(c.StackRearB, top), at(c.StackRearB, nearRow), FaceCorner{cx + radius, double(nearRow), cz},
+              FaceCorner{cx + radius, double(bot), cz}});
+        rearDrawn = true;
+    }
+    if (!rearDrawn && y(c.RearA) > y(c.SideA) && y(c.RearB) > y(c.SideB))
+        face({at(c.RearA, bot), at(c.RearA, stk), at(c.StackRearA, stk), at(c.StackRearA, top),
+              at(c.StackRearB, top), at(c.StackRearB, stk), at(c.RearB, stk), at(c.RearB, bot)});
+
+    const bool frontNearer = y(c.SideA) > y(c.RearA) && y(c.SideB) > y(c.RearB);
+    if (c.ChamferA < 0) {
+        if (frontNearer)
+            face({at(c.SideB, bot), at(c.SideB, stk), at(c.StackFrontB, stk), at(c.StackFrontB, top),
+                  at(c.StackFrontA, top), at(c.StackFrontA, stk), at(c.SideA, stk), at(c.SideA, bot)});
+    } else if (StackLength > Width2) {
+        // The stacked blocks stand on the front face between the chamfers.
+        if (frontNearer)
+            face({at(c.ChamferB, bot), at(c.ChamferB, stk), at(c.StackFrontB, stk), at(c.StackFrontB, top),
+                  at(c.StackFrontA, top), at(c.StackFrontA, stk), at(c.ChamferA, stk), at(c.ChamferA, bot)});
+        if (x(c.ChamferB) > x(c.SideB))
+            face({at(c.SideB, bot), at(c.SideB, stk), at(c.ChamferB, stk), at(c.ChamferB, bot)});
+        if (x(c.SideA) > x(c.ChamferA))
+            face({at(c.ChamferA, bot), at(c.ChamferA, stk), at(c.SideA, stk), at(c.SideA, bot)});
+    } else {
+        // The stacked blocks end on the chamfers.
+        if (frontNearer)
+            face({at(c.ChamferB, bot), at(c.ChamferB, top), at(c.ChamferA, top), at(c.ChamferA, bot)});
+        if (x(c.ChamferB) > x(c.SideB))
+            face({at(c.SideB, bot), at(c.SideB, stk), at(c.StackFrontB, stk), at(c.StackFrontB, top),
+                  at(c.ChamferB, top), at(c.ChamferB, bot)});
+        if (x(c.SideA) > x(c.ChamferA))
+            face({at(c.ChamferA, bot), at(c.ChamferA, top), at(c.StackFrontA, top), at(c.StackFrontA, stk),
+                  at(c.SideA, stk), at(c.SideA, bot)});
+    }
+
+    if (x(c.RearA) < x(c.SideA))
+        face({at(c.RearB, bot), at(c.RearB, stk), at(c.SideB, stk), at(c.SideB, bot)});
+    if (x(c.RearB) > x(c.SideB))
+        face({at(c.SideA, bot), at(c.SideA, stk), at(c.RearA, stk), at(c.RearA, bot)});
+}
+
+void cKranSuperstructureCounterweight::AddRectangleSideFaces(cPoly3DTree* set, const Rows& rows) const
+{
+    const auto& p = Points;
+    const TColor fill = m_properties ? velmarond::SuperstructureFill(m_properties) : clGray;
+    const auto face = [&](std::initializer_list<velmarond::FaceCorner> corners) {
+        velmarond::AddFace(set, cPolyNode::CounterweightPart, fill, corners);
+    };
+    const auto at = [&](int i, int row) { return velmarond::Over(p[static_cast<std::size_t>(i)], row); };
+    const int bot = rows.Bottom;
+    const int top = rows.Top;
+    const int stk = rows.Stack;
+    if (p[0].x() < p[1].x()) {
+        if (Stacked)
+            face({at(4, top), at(4, stk), at(5, stk), at(5, top)});
+        face({at(3, bot), at(3, stk), at(2, stk), at(2, bot)});
+    }
+    if (p[3].x() > p[2].x()) {
+        if (Stacked)
+            face({at(7, top), at(7, stk), at(6, stk), at(6, top)});
+        face({at(0, bot), at(0, stk), at(1, stk), at(1, bot)});
+    }
+    if (p[1].y() > p[0].y() && p[2].y() > p[3].y())
+        face({at(2, bot), at(2, stk), at(7, stk), at(7, top), at(5, top), at(5, stk), at(1, stk), at(1, bot)});
+    if (p[0].y() > p[1].y() && p[3].y() > p[2].y())
+        face({at(0, bot), at(0, stk), at(4, stk), at(4, top), at(6, top), at(6, stk), at(3, stk), at(3, bot)});
 }

@@ -8,7 +8,9 @@
 #include <QStringList>
 #include <array>
 
+class cPoly3DTree;
 class cPropertyList;
+class TCanvas;
 
 class cKranSuperstructureCounterweight
 {
@@ -39,6 +41,19 @@ public:
     // The distance from the slewing axis to the farthest rear point.
     double GetRotationRadius() const;
 
+    // The style's outline and stack points in view pixels, turned by `angle`
+    // about (cx, cy); also decides NotchVisible (style 3). Other styles
+    // change nothing.
+    void CalculatePoints(double scale, int cx, int cy, double angle);
+    // The outline of the last CalculatePoints with the canvas's pen and
+    // brush, its arcs about (cx, cy), and the inner edges of the stacked
+    // blocks.
+    bool DrawTopView(TCanvas* canvas, double scale, double cx, double cy) const;
+    // Adds the faces the viewer sees to the side view's set: cx and cz are
+    // the slewing centre of the last CalculatePoints (cz its depth), base
+    // the row of the superstructure's base height.
+    void DrawSideView(cPoly3DTree* set, double scale, double cx, double cz, int base) const;
+
     cPropertyList* GetPropertyList() const { return m_properties; }
 
     int Style = Empty;
@@ -61,6 +76,15 @@ public:
     bool NotchVisible = true;
 
 private:
+    struct Rows;
+    struct Corners;
+    // How many of Points the style uses; 0 for a style that draws nothing.
+    int UsedPoints() const;
+    void PathOutline(TCanvas* canvas, double cx, double cy, int radius1, int radius2) const;
+    void AddArcSideFaces(cPoly3DTree* set, const Corners& c, const Rows& rows, double cx, double cz,
+                         int radius) const;
+    void AddRectangleSideFaces(cPoly3DTree* set, const Rows& rows) const;
+
     cPropertyList* m_properties;
     // The items after the style of a record of an unknown style, so that
     // saving the crane record keeps it.

@@ -9,7 +9,9 @@
 #include <QStringList>
 #include <array>
 
+class cPoly3DTree;
 class cPropertyList;
+class TCanvas;
 
 class cKranSuperstructureSuspension : public velmarond::SuperstructurePart
 {
@@ -23,6 +25,19 @@ public:
     // Stores and returns the distance from the slewing axis to the farther
     // rear corner, for every type; the drawing computes it with its points.
     double CalculateRotationRadius();
+    // The top-view points for one view, turned about (cx, cy): the outline
+    // Q0 to Q3 (rear end Q0-Q3), then per station along the suspension its
+    // upper-side point and its lower-side point. Types without a profile
+    // leave the points as they are. Stores the rotation radius for every
+    // type.
+    void CalculatePoints(double scale, int cx, int cy, double angle);
+    // The outline of the last CalculatePoints with a line across it at
+    // every edge of its top, filled with the superstructure's colour.
+    bool DrawTopView(TCanvas* canvas) const;
+    // Adds the faces the viewer sees to the side view's set: the profile on
+    // the nearer side and the sloping parts of the nearer end. y0 is the row
+    // of the underside; the top-view y of the last CalculatePoints the depth.
+    void DrawSideView(cPoly3DTree* set, double scale, double x, double y, int y0) const;
     // The names of a type's profile values in record order, prefix +
     // "Length1".. then prefix + "Height1"..; none for a type without one.
     static QStringList ProfileNames(int type, const QString& prefix);
@@ -64,5 +79,9 @@ public:
     const std::array<QPoint, 20>& GetPoints() const { return m_points; }
 
 private:
+    void AddType1Faces(cPoly3DTree* set, double scale, int y0) const;
+    void AddType2Faces(cPoly3DTree* set, double scale, int y0) const;
+    void AddType3Faces(cPoly3DTree* set, double scale, int y0) const;
+
     std::array<QPoint, 20> m_points{};
 };
