@@ -2,6 +2,8 @@
 
 #include "core/NumberText.h"
 
+#include <limits>
+
 namespace velmarond {
 
 void WriteAttribute(pugi::xml_node node, const char* name, const QString& text)
@@ -28,13 +30,7 @@ bool ReadBoolAttribute(pugi::xml_node node, const char* name, bool& value)
     QString text;
     if (!ReadAttribute(node, name, text))
         return false;
-    const QString word = text.trimmed();
-    const bool isTrue = word.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-    if (isTrue || word.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
-        value = isTrue;
-        return true;
-    }
-    value = StrToIntDef(word, value ? 1 : 0) != 0;
+    ReadBoolText(text, value);
     return true;
 }
 
@@ -45,6 +41,39 @@ bool ReadIntAttribute(pugi::xml_node node, const char* name, int& value, int inv
         return false;
     value = StrToIntDef(text, invalidValue);
     return true;
+}
+
+bool ReadBoolText(const QString& text, bool& value)
+{
+    const QString word = text.trimmed();
+    const bool isTrue = word.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    if (isTrue || word.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
+        value = isTrue;
+        return true;
+    }
+    int number = 0;
+    if (!ReadIntText(word, number))
+        return false;
+    value = number != 0;
+    return true;
+}
+
+bool ReadIntText(const QString& text, int& value)
+{
+    // Two defaults that no whole number gives both of tell a number from
+    // anything else.
+    const int low = StrToIntDef(text, std::numeric_limits<int>::min());
+    if (low != StrToIntDef(text, std::numeric_limits<int>::max()))
+        return false;
+    value = low;
+    return true;
+}
+
+bool IsTextElement(pugi::xml_node element)
+{
+    const pugi::xml_node child = element.first_child();
+    return child && child == element.last_child()
+           && (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata);
 }
 
 } // namespace velmarond

@@ -1,6 +1,6 @@
 #pragma once
-// Attributes of the load's plan-file elements: text in and out of pugixml,
-// and presence tested before anything is read.
+// Attributes and texts of the crane's plan-file elements: text in and out of
+// pugixml, and presence tested before anything is read.
 #include <QString>
 #include <pugixml.hpp>
 
@@ -16,5 +16,13 @@ bool ReadBoolAttribute(pugi::xml_node node, const char* name, bool& value);
 // A whole number, invalidValue for text that is none. False, and value
 // untouched, when the attribute is absent.
 bool ReadIntAttribute(pugi::xml_node node, const char* name, int& value, int invalidValue);
+
+// The rules of the two readers above for a text in hand: false, and value
+// untouched, when the text is no boolean or no whole number.
+bool ReadBoolText(const QString& text, bool& value);
+bool ReadIntText(const QString& text, int& value);
+
+// An element whose one child is its text.
+bool IsTextElement(pugi::xml_node element);
 
 } // namespace velmarond
