@@ -21,6 +21,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <malloc.h>
+
 #include <chrono>
 #include <memory>
 #include <pugixml.hpp>
@@ -201,6 +203,10 @@ void BM_WriteCranesAgainstBarePugixml(benchmark::State& state)
     for (const pugi::xml_node element : plan.document.child("Plan").children("Crane"))
         Record(element, steps);
     const std::string expected = Text(plan.document);
+    // Both sides build fresh documents; memory handed back to the system
+    // after each round would make whichever side runs first pay the page
+    // faults of the next.
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     double ours = 0.0;
     double bare = 0.0;
     for (auto _ : state) {

@@ -381,7 +381,7 @@ void WriteFields(const cKran& crane, const std::vector<Field>& fields, pugi::xml
         if (field.name != nullptr)
             WriteAttribute(element, field.name, text);
         else
-            element.text().set(text.toUtf8().constData());
+            WriteText(element, text);
     }
 }
 

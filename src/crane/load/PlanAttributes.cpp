@@ -3,12 +3,38 @@
 #include "core/NumberText.h"
 
 #include <limits>
+#include <string>
 
 namespace velmarond {
 
+namespace {
+
+// The text in UTF-8, in a buffer reused from call to call: plan files hold
+// thousands of short, mostly ASCII values.
+const char* Utf8(const QString& text)
+{
+    thread_local std::string buffer;
+    buffer.clear();
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            buffer = text.toStdString();
+            break;
+        }
+        buffer.push_back(static_cast<char>(c.unicode()));
+    }
+    return buffer.c_str();
+}
+
+} // namespace
+
 void WriteAttribute(pugi::xml_node node, const char* name, const QString& text)
 {
-    node.append_attribute(name).set_value(text.toUtf8().constData());
+    node.append_attribute(name).set_value(Utf8(text));
+}
+
+void WriteText(pugi::xml_node element, const QString& text)
+{
+    element.text().set(Utf8(text));
 }
 
 void WriteAttribute(pugi::xml_node node, const char* name, int value)

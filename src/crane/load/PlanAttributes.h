@@ -8,6 +8,8 @@ namespace velmarond {
 
 void WriteAttribute(pugi::xml_node node, const char* name, const QString& text);
 void WriteAttribute(pugi::xml_node node, const char* name, int value);
+// Sets the element's text.
+void WriteText(pugi::xml_node element, const QString& text);
 // False, and text untouched, when the attribute is absent.
 bool ReadAttribute(pugi::xml_node node, const char* name, QString& text);
 // "true", "false" (any case) or an integer, non-zero being true; other text
