@@ -299,9 +299,10 @@ TEST_F(CranePlanElement, OlderElementsAndSkippedChildren)
     EXPECT_EQ(crane->GetChart()->GetTippingLoad(), QString());
 }
 
-TEST_F(CranePlanElement, ThePlanColoursReplaceThoseOfTheRecordAndPadsTakeTheFileValues)
+TEST_F(CranePlanElement, ThePlansValuesOutliveLoadingTheRecordAndPadsTakeTheFileValues)
 {
     cKran* crane = Reopened(reopened, [](pugi::xml_node c) {
+        SetText(c, "SuspendCounterweight", "2.5");
         c.child("Chassis").attribute("Color").set_value("255");
         c.child("Superstructure").attribute("Color").set_value("8421376");
         c.child("OutriggerBase").attribute("PadsType").set_value("1");
@@ -310,6 +311,7 @@ TEST_F(CranePlanElement, ThePlanColoursReplaceThoseOfTheRecordAndPadsTakeTheFile
     ASSERT_NE(crane, nullptr);
     EXPECT_EQ(crane->GetChassis()->GetColorFill(), 255);
     EXPECT_EQ(crane->GetSuperstructure()->GetColorFill(), 8421376);
+    EXPECT_EQ(crane->GetBoom()->GetSuspendCounterweight(), 2.5);
     for (cOutriggerPad* pad : crane->GetOutriggerbase()->Pads()) {
         EXPECT_EQ(pad->GetType(), 1);
         EXPECT_EQ(pad->GetDiameter(), 0.9);

@@ -6,6 +6,9 @@
 #include "PlanTestSupport.h"
 
 #include "core/cPropertyList.h"
+#include "crane/boom/cKranChart.h"
+#include "scene/cGLEmitterScope.h"
+#include "scene/cGLRecorder.h"
 #include "scene/cTerrain.h"
 
 #include <vector>
@@ -90,10 +93,16 @@ TEST_F(Cranes, ACopyPicksApartFromItsSource)
 {
     const std::vector<cKran*> three = AddThree();
     cranes.SetActiveCrane(1);
+    cranes.ApplyLoadChartConfiguration(7);
+    three[1]->FindLoadChartID(db);
+    ASSERT_EQ(three[1]->GetChart()->GetID(), 7);
     ASSERT_TRUE(cranes.DuplicateCrane(1));
     ASSERT_EQ(cranes.Count(), 4);
     const cKran& copy = *cranes.GetCrane(3);
     EXPECT_EQ(copy.GetCraneTitle(), three[1]->GetCraneTitle());
+    EXPECT_EQ(copy.GetChart()->GetID(), 7);
+    EXPECT_EQ(copy.GetChart()->GetLoads().size(), three[1]->GetChart()->GetLoads().size());
+    EXPECT_FALSE(copy.GetChart()->GetLoads().empty());
     EXPECT_NE(copy.GetSelectionColor().GetColor(), three[1]->GetSelectionColor().GetColor());
     for (int i = 0; i < 3; ++i)
         EXPECT_NE(copy.GetSelectionColor().GetColor(), cranes.GetCrane(i)->GetSelectionColor().GetColor());
@@ -154,6 +163,29 @@ TEST_F(Cranes, TheCraneListShowsEveryCraneInItsColumns)
     const int updates = window.gridUpdates;
     cranes.UpdateCraneList();
     EXPECT_EQ(window.gridUpdates, updates);
+}
+
+TEST_F(Cranes, OnlyTheVisibleCranesAreDrawnInThreeDimensions)
+{
+    const std::vector<cKran*> three = AddThree();
+    for (int i = 0; i < 3; ++i)
+        three[i]->SetOriginX(10.0 * (i + 1));
+    cranes.SetCraneVisible(1, false);
+    cGLRecorder recorder;
+    const cGLEmitterScope scope(recorder);
+    cranes.Draw();
+    // Each crane drawn opens its own matrix and moves to its origin first.
+    std::vector<double> origins;
+    bool opened = false;
+    for (const cGLRecorder::Call& call : recorder.Calls()) {
+        if (call.kind == cGLRecorder::CallPushMatrix && !opened)
+            opened = true;
+        else if (call.kind == cGLRecorder::CallTranslate && opened) {
+            origins.push_back(call.args[0]);
+            opened = false;
+        }
+    }
+    EXPECT_EQ(origins, (std::vector<double>{10.0, 30.0}));
 }
 
 TEST_F(Cranes, PositionsOutsideTheListDoNothing)

@@ -504,11 +504,8 @@ bool LoadRecord(cKran& crane, cSqliteDB& db, int id)
     // counterweight.
     chart.SetSuspendCounterweight(chart.GetSuspendCounterweight());
     crane.BuildGeometry();
-    crane.FindLoadChartID(db);
-    // A manual column read before its chart existed: select it in the chart
-    // now, so its length and radius range apply.
-    if (!chart.GetAutomaticTelescope() && chart.GetTelescopeCellX() != -1)
-        chart.SetTelescopeCellX(chart.GetTelescopeCellX());
+    // A manual column was read before its chart existed.
+    crane.LoadChartOfConfiguration(db);
     return true;
 }
 

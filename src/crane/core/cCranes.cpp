@@ -265,6 +265,9 @@ bool cCranes::DuplicateCrane(int index)
     else
         list.Remove(kSelectionColor);
     copy->SetActive(false);
+    // The copied keys name the source's chart; the copy loads it for itself.
+    copy->BuildGeometry();
+    copy->LoadChartOfConfiguration(m_db);
     m_cranes.push_back(std::move(copy));
     UpdateCraneList();
     return true;

@@ -94,8 +94,8 @@ public:
     // `fleetId`, -1 for none) and activates it. A record that is not there
     // is told and adds nothing: the list and its active crane stay.
     bool AddCrane(int craneId, int fleetId);
-    // Appends a copy of crane i with a picking colour of its own; the
-    // active crane stays.
+    // Appends a copy of crane i with a picking colour of its own, its
+    // geometry built and its chart loaded; the active crane stays.
     bool DuplicateCrane(int index);
     // Deletes crane i; deleting the active crane leaves none active.
     void DeleteCrane(int index);

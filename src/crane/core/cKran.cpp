@@ -258,6 +258,13 @@ bool cKran::LoadFromPlan(pugi::xml_node element, cSqliteDB& db, velmarond::Crane
     return velmarond::LoadCraneElement(*this, element, db, report);
 }
 
+void cKran::LoadChartOfConfiguration(cSqliteDB& db)
+{
+    FindLoadChartID(db);
+    if (!m_chart->GetAutomaticTelescope() && m_chart->GetTelescopeCellX() != -1)
+        m_chart->SetTelescopeCellX(m_chart->GetTelescopeCellX());
+}
+
 void cKran::ReadDimensionSection(const QStringList& items)
 {
     const QString& key = items.at(0);

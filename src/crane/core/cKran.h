@@ -78,6 +78,10 @@ public:
     // Finds the load-chart record of the configuration in the keys and
     // loads it (-1, no chart, when none matches).
     void FindLoadChartID(cSqliteDB& db);
+    // FindLoadChartID, and a telescoping column chosen by hand (kept in the
+    // keys while there was no chart) selected in the chart found, so that
+    // its length and radius range apply.
+    void LoadChartOfConfiguration(cSqliteDB& db);
 
     // Appends the crane's "Crane" element to `parent`, the plan's root
     // element (crane/core/CranePlanElement.h).
