@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <memory>
+#include <pugixml.hpp>
 
 class cKranBoom;
 class cKranChart;
@@ -23,6 +24,10 @@ class cKranSuperstructure;
 class cKranWheelChain;
 class cOptions;
 class cSqliteDB;
+
+namespace velmarond {
+struct CranePlanReport;
+}
 
 class cKran : public cSceneNode
 {
@@ -73,6 +78,19 @@ public:
     // Finds the load-chart record of the configuration in the keys and
     // loads it (-1, no chart, when none matches).
     void FindLoadChartID(cSqliteDB& db);
+    // FindLoadChartID, and a telescoping column chosen by hand (kept in the
+    // keys while there was no chart) selected in the chart found, so that
+    // its length and radius range apply.
+    void LoadChartOfConfiguration(cSqliteDB& db);
+
+    // Appends the crane's "Crane" element to `parent`, the plan's root
+    // element (crane/core/CranePlanElement.h).
+    void SaveToPlan(pugi::xml_node parent) const;
+    // Reads a "Crane" element into this newly constructed crane and loads
+    // its crane record and chart. False when the record is not found or the
+    // element cannot be read; `report` says which, and which values kept
+    // their defaults.
+    bool LoadFromPlan(pugi::xml_node element, cSqliteDB& db, velmarond::CranePlanReport& report);
 
     cKranLines* GetLines() const;
     cKranChart* GetChart() const;
@@ -115,6 +133,7 @@ public:
     // -1: the crane is not taken from the user's fleet.
     int GetFleetID() const;
     void SetFleetID(int id);
+    QString GetCraneRegistrationNumber() const;
     void SetCraneRegistrationNumber(const QString& text);
     double GetCraneMass() const;
     void SetCraneMass(double mass);
