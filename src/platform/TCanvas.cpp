@@ -189,6 +189,15 @@ void TCanvas::StretchDraw(const TRect& rect, const QImage& image)
         DoStretchDraw(rect, image);
 }
 
+void TCanvas::StretchDraw(const TRect& rect, const QImage& image, const TRect& source)
+{
+    const TRect area = source.Normalized();
+    const TRect cut(std::max(area.Left, 0), std::max(area.Top, 0), std::min(area.Right, image.width()),
+                    std::min(area.Bottom, image.height()));
+    if (!image.isNull() && cut.Width() > 0 && cut.Height() > 0)
+        DoStretchDrawSource(rect, image, cut);
+}
+
 TColor TCanvas::Pixel(int x, int y) const { return DoPixel(x, y); }
 void TCanvas::SetPixel(int x, int y, TColor color) { DoSetPixel(x, y, color); }
 bool TCanvas::NewPage() { return DoNewPage(); }
@@ -381,6 +390,15 @@ void TCanvas::DoStretchDraw(const TRect& rect, const QImage& image)
         return;
     m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     m_painter->drawImage(target, image);
+}
+
+void TCanvas::DoStretchDrawSource(const TRect& rect, const QImage& image, const TRect& source)
+{
+    const QRect target = AreaRect(rect);
+    if (!IsActive() || target.isEmpty())
+        return;
+    m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    m_painter->drawImage(target, image, AreaRect(source));
 }
 
 QImage* TCanvas::RasterImage() const

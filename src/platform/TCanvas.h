@@ -81,6 +81,9 @@ public:
 
     void Draw(int x, int y, const QImage& image);
     void StretchDraw(const TRect& rect, const QImage& image);
+    // Only the source rectangle of the picture (picture pixels, cut to the
+    // picture) stretched into rect; nothing when no pixel of it is left.
+    void StretchDraw(const TRect& rect, const QImage& image, const TRect& source);
 
     // Raster targets only: the colour at (x, y), -1 elsewhere or outside.
     TColor Pixel(int x, int y) const;
@@ -108,6 +111,7 @@ protected:
     virtual QSize DoTextExtent(const QString& text) const;
     virtual void DoDraw(int x, int y, const QImage& image);
     virtual void DoStretchDraw(const TRect& rect, const QImage& image);
+    virtual void DoStretchDrawSource(const TRect& rect, const QImage& image, const TRect& source);
     virtual TColor DoPixel(int x, int y) const;
     virtual void DoSetPixel(int x, int y, TColor color);
     virtual bool DoNewPage();
