@@ -2,6 +2,7 @@
 
 #include "core/cMath2d.h"
 #include "site/ObjectKinds.h"
+#include "site/PickTests.h"
 
 cClosedPolygone::cClosedPolygone(int viewIn) : cPolygone(viewIn)
 {
@@ -18,5 +19,8 @@ bool cClosedPolygone::HitTest(const cVector2D& point, int& handle, double tolera
         handle = VertexHandle(point, segment, tolerance);
         return true;
     }
-    return cMath2d::PointOnSegment(point, GetPoint(count - 1), GetPoint(0), tolerance);
+    const cVector2D last = GetPoint(count - 1);
+    const cVector2D first = GetPoint(0);
+    return velmarond::WithinBox(point, last, first, tolerance)
+        && cMath2d::PointOnSegment(point, last, first, tolerance);
 }

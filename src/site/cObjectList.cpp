@@ -296,7 +296,9 @@ bool cObjectList::PickTest(int i, TCanvas* canvas, const cVector2D& point, doubl
 {
     const cBaseObject* object = m_objects[static_cast<size_t>(i)].get();
     const double tolerance = 5.0 / zoom;
-    if (object->Is3D())
+    // Solids always carry view 3: asking the view first spares the flat
+    // objects of the other views, most of a site, any further call.
+    if (object->GetViewIn() == 3 && object->Is3D())
         return static_cast<const cObject3D*>(object)->HitTest(point, m_hitMode, tolerance, view,
                                                               inside);
     if (object->GetViewIn() != view)

@@ -3,6 +3,7 @@
 #include "core/cMath2d.h"
 #include "crane/load/PlanAttributes.h"
 #include "site/ObjectKinds.h"
+#include "site/PickTests.h"
 #include "site/SiteXml.h"
 
 #include <cstring>
@@ -99,7 +100,8 @@ bool cPolygone::IsInside(double x1, double y1, double x2, double y2) const
 int cPolygone::HitSegment(const cVector2D& point, double tolerance) const
 {
     for (size_t i = 1; i < m_points.size(); ++i)
-        if (cMath2d::PointOnSegment(point, m_points[i - 1], m_points[i], tolerance))
+        if (WithinBox(point, m_points[i - 1], m_points[i], tolerance)
+            && cMath2d::PointOnSegment(point, m_points[i - 1], m_points[i], tolerance))
             return static_cast<int>(i);
     return 0;
 }
