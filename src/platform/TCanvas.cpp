@@ -6,6 +6,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numbers>
 
@@ -113,6 +114,12 @@ TCanvas::TCanvas(QPainter* painter)
     m_painter->save();
     m_painter->setRenderHint(QPainter::Antialiasing, false);
     m_painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+}
+
+std::uint64_t TCanvas::NewSerial()
+{
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
 }
 
 TCanvas::TCanvas(int pixelsPerInch) : m_pixelsPerInch(pixelsPerInch), m_font(pixelsPerInch) {}

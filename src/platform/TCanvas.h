@@ -25,6 +25,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <cstdint>
 #include <memory>
 
 class QImage;
@@ -92,6 +93,10 @@ public:
     // Ends the page on printers and PDF writers; false on other targets.
     bool NewPage();
 
+    // A number no other canvas of this run has had: what was measured on
+    // this canvas may be kept under it.
+    std::uint64_t Serial() const { return m_serial; }
+
 protected:
     // For canvases without a painter.
     explicit TCanvas(int pixelsPerInch);
@@ -124,6 +129,7 @@ private:
     void PaintArc(ArcKind kind, const TRect& box, QPoint start, QPoint end);
     void PaintText(int x, int y, const QString& text);
     QImage* RasterImage() const;
+    static std::uint64_t NewSerial();
 
     std::unique_ptr<QPainter> m_ownPainter;
     QPainter* m_painter = nullptr;
@@ -133,4 +139,5 @@ private:
     TBrush m_brush;
     TFont m_font;
     QPoint m_penPos;
+    const std::uint64_t m_serial = NewSerial();
 };
