@@ -12,6 +12,7 @@
 #include "site/cCylinder.h"
 #include "site/cDimensioning.h"
 #include "site/cEllipse.h"
+#include "site/cImage.h"
 #include "site/cLine2D.h"
 #include "site/cLine3D.h"
 #include "site/cPentRoof.h"
@@ -48,9 +49,9 @@ std::unique_ptr<cBaseObject> Solid(cImageStorage*, int)
 }
 
 // The one place pictures are made.
-std::unique_ptr<cBaseObject> Picture(cImageStorage*, int)
+std::unique_ptr<cBaseObject> Picture(cImageStorage* store, int view)
 {
-    return nullptr;
+    return std::make_unique<cImage>(store, view);
 }
 
 struct FactoryRow
