@@ -7,7 +7,7 @@
 
 #include "platform/TCanvas.h"
 #include "site/ObjectKinds.h"
-#include "site/cCuboid.h"
+#include "site/cImageStorage.h"
 #include "site/cObject2D_TwoPoint.h"
 #include "site/cObject3D_TwoPoint.h"
 #include "site/cObjectList.h"
@@ -34,13 +34,13 @@ struct Box
     double minX, maxX, minY, maxY;
 };
 
-// The kinds other than texts and pictures, in turn.
+// The kinds other than texts, in turn.
 const std::vector<int>& OtherKinds()
 {
     static const std::vector<int> kinds = [] {
         std::vector<int> k;
         for (const velmarond::ObjectKind& kind : velmarond::kObjectKinds)
-            if (kind.Type != velmarond::otText && kind.Type != velmarond::otImage)
+            if (kind.Type != velmarond::otText)
                 k.push_back(kind.Type);
         return k;
     }();
@@ -147,7 +147,8 @@ private:
 
     QImage m_image;
     TCanvas m_canvas;
-    cObjectList m_list{nullptr};
+    cImageStorage m_store;
+    cObjectList m_list{&m_store};
     std::vector<cVector2D> m_clicks;
     std::vector<Box> m_boxes;
     size_t m_next = 0;

@@ -13,6 +13,7 @@
 #include "site/cDimensioning.h"
 #include "site/cEllipse.h"
 #include "site/cImage.h"
+#include "site/cImageStorage.h"
 #include "site/cLine2D.h"
 #include "site/cLine3D.h"
 #include "site/cPentRoof.h"
@@ -628,6 +629,40 @@ cPyramid* cObjectList::AddPyramid(int view, const cVector2D& c1, const cVector2D
 cCuboid* cObjectList::AddCuboid(int view, const cVector2D& c1, const cVector2D& c2)
 {
     return Append(FromView<cCuboid>(view, c1, c2));
+}
+
+cImage* cObjectList::AppendPicture(const QString& storageName, int view, const cVector2D& p1,
+                                   const cVector2D& p2)
+{
+    auto image = std::make_unique<cImage>(m_imageStore, view);
+    image->SetP1(p1);
+    image->SetP2(p2);
+    image->SetStorageName(storageName);
+    return Append(std::move(image));
+}
+
+cImage* cObjectList::AddImageFromFile(const QString& path, int view, const cVector2D& p1,
+                                     const cVector2D& p2)
+{
+    if (!m_imageStore || !m_imageStore->AddFromFile(path, path))
+        return nullptr;
+    return AppendPicture(path, view, p1, p2);
+}
+
+cImage* cObjectList::AddImage(const QImage& picture, int view, const cVector2D& p1,
+                              const cVector2D& p2)
+{
+    if (!m_imageStore)
+        return nullptr;
+    QString name;
+    for (int n = 0;; ++n) {
+        name = QStringLiteral("Image%1").arg(n);
+        if (!m_imageStore->Contains(name))
+            break;
+    }
+    if (!m_imageStore->Add(name, picture))
+        return nullptr;
+    return AppendPicture(name, view, p1, p2);
 }
 
 void cObjectList::ApplyHandle(int grip, cVector3D& p1, cVector3D& p2, double rotation, double du,

@@ -10,6 +10,7 @@
 #include "core/cVector2D.h"
 #include "core/cVector3D.h"
 
+#include <QImage>
 #include <QString>
 #include <memory>
 #include <pugixml.hpp>
@@ -24,6 +25,7 @@ class cCuboid;
 class cCylinder;
 class cDimensioning;
 class cEllipse;
+class cImage;
 class cImageStorage;
 class cLine2D;
 class cLine3D;
@@ -128,6 +130,15 @@ public:
     cCylinder* AddCylinder(int view, const cVector2D& c1, const cVector2D& c2);
     cPyramid* AddPyramid(int view, const cVector2D& c1, const cVector2D& c2);
     cCuboid* AddCuboid(int view, const cVector2D& c1, const cVector2D& c2);
+    // A picture read from the file into the image store under the file's
+    // path as it stands. Null, and nothing added, without a store or when
+    // the file is no readable picture.
+    cImage* AddImageFromFile(const QString& path, int view, const cVector2D& p1,
+                             const cVector2D& p2);
+    // The picture goes into the image store under "Image" and the smallest
+    // number the store does not hold yet; the store keeps its own copy.
+    // Null, and nothing added, without a store or for a picture it refuses.
+    cImage* AddImage(const QImage& picture, int view, const cVector2D& p1, const cVector2D& p2);
 
     // The corners a drag of a grip by (du, dv) in a view gives: the plane
     // table for flat kinds (P1, P2 with z 0) and front views, the top and
@@ -154,6 +165,8 @@ private:
     void Drag(int i, double du, double dv, const cVector2D& point, int grip, int view,
               bool wholeObject);
     void EraseObject(int i);
+    cImage* AppendPicture(const QString& storageName, int view, const cVector2D& p1,
+                          const cVector2D& p2);
 
     cImageStorage* m_imageStore;
     std::vector<std::unique_ptr<cBaseObject>> m_objects;

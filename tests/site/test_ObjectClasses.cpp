@@ -22,8 +22,6 @@ TEST(ObjectClasses, EveryKindOfTheFactoryCarriesItsRowOfTheTable)
 {
     const cObjectList list(nullptr);
     for (const velmarond::ObjectKind& kind : velmarond::kObjectKinds) {
-        if (kind.Type == velmarond::otImage)
-            continue;  // needs the image store
         const std::unique_ptr<cBaseObject> object = list.CreateObject(QString(), kind.Type, 2);
         ASSERT_TRUE(object) << kind.TypeName;
         EXPECT_EQ(object->GetType(), kind.Type);

@@ -5,11 +5,15 @@
 #include "platform/TRecordingCanvas.h"
 #include "site/ObjectKinds.h"
 #include "site/cCuboid.h"
+#include "site/cImage.h"
+#include "site/cImageStorage.h"
 #include "site/cObjectList.h"
 #include "site/cPolygone.h"
 #include "site/cRectangle.h"
 #include "site/cText.h"
 
+#include <QImage>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,7 +45,7 @@ TEST(ObjectListFactory, RowsAreTriedInOrderByExactNameOrNumber)
     const char* const order[] = {"Line2D", "Dimensioning", "Arrow2D", "Rectangle", "Ellipse",
                                  "Triangle", "Text", "ClosedPolygone", "Polygone", "Line3D",
                                  "Cuboid", "Pyramid", "Cylinder", "Sphere", "SaddleRoof",
-                                 "PentRoof", "Tank", "Cone"};
+                                 "PentRoof", "Tank", "Cone", "Image"};
     for (const char* name : order) {
         const auto byName = list.CreateObject(QLatin1String(name), 0, 1);
         ASSERT_TRUE(byName) << name;
@@ -233,6 +237,51 @@ TEST_F(ObjectListFixture, TheSelectionFollowsItsObjectsWhenOthersGo)
     list.Select(2);
     list.RemoveLast();
     EXPECT_EQ(Selection(), std::vector<int>{1});
+}
+
+TEST(ObjectListPictures, PicturesGoIntoTheStoreUnderTheFirstFreeName)
+{
+    cImageStorage store;
+    cObjectList list(&store);
+    QImage picture(8, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const cImage* first = list.AddImage(picture, 1, {0, 0}, {8, 4});
+    const cImage* second = list.AddImage(picture, 1, {10, 0}, {18, 4});
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->GetStorageName(), QStringLiteral("Image0"));
+    EXPECT_EQ(second->GetStorageName(), QStringLiteral("Image1"));
+    EXPECT_EQ(store.Count(), 2);
+    ExpectPoint(second->GetP2(), {18, 4});
+    store.Remove(QStringLiteral("Image0"));
+    EXPECT_EQ(list.AddImage(picture, 1, {0, 0}, {1, 1})->GetStorageName(),
+              QStringLiteral("Image0"));
+    EXPECT_EQ(list.Count(), 3);
+    // A picture the store refuses makes no object.
+    EXPECT_EQ(list.AddImage(QImage(), 1, {0, 0}, {1, 1}), nullptr);
+    EXPECT_EQ(list.Count(), 3);
+}
+
+TEST(ObjectListPictures, APictureFileIsStoredUnderItsPath)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("site photo.png"));
+    QImage picture(6, 3, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(path));
+    cImageStorage store;
+    cObjectList list(&store);
+    const cImage* image = list.AddImageFromFile(path, 2, {1, 1}, {7, 4});
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->GetStorageName(), path);
+    EXPECT_EQ(image->GetViewIn(), 2);
+    EXPECT_EQ(store.Get(path).Picture.size(), QSize(6, 3));
+    EXPECT_EQ(list.AddImageFromFile(dir.filePath(QStringLiteral("none.png")), 2, {}, {}),
+              nullptr);
+    // A list without a store makes no pictures.
+    cObjectList sketch(nullptr);
+    EXPECT_EQ(sketch.AddImageFromFile(path, 2, {}, {}), nullptr);
+    EXPECT_EQ(sketch.AddImage(picture, 2, {}, {}), nullptr);
+    EXPECT_EQ(sketch.Count(), 0);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "site/ObjectKinds.h"
 #include "site/cClosedPolygone.h"
 #include "site/cCuboid.h"
+#include "site/cImage.h"
+#include "site/cImageStorage.h"
 #include "site/cObjectList.h"
 #include "site/cPentRoof.h"
 #include "site/cPlanReadReport.h"
@@ -15,6 +17,7 @@
 #include "site/cText.h"
 #include "support/TestSupport.h"
 
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -60,6 +63,9 @@ void FillWithEveryKind(cObjectList& list)
     list.AddPentRoof(0, {0, 0}, {5, 3})->SetRotation({1.5, 2.25, -3});
     list.AddTank(0, {0, 0}, {10, 2});
     list.AddCone(1, {2, 2}, {4, 4});
+    QImage picture(4, 2, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    list.AddImage(picture, 1, {-3, -2}, {5, 2})->SetProportional(false);
     for (int i = 0; i < list.Count(); ++i) {
         cBaseObject* object = list.GetObject(i);
         object->SetPenColor(0x010203 * (i + 1));
@@ -78,7 +84,8 @@ TEST(SitePlanFile, EveryKindIsWrittenAndReadBackEqual)
     {
         // Written with the user's "," and read back with ".".
         testsupport::ScopedDecimalSeparator comma(QLatin1Char(','));
-        cObjectList list(nullptr);
+        cImageStorage store;
+        cObjectList list(&store);
         FillWithEveryKind(list);
         pugi::xml_document doc;
         pugi::xml_node entities = doc.append_child("Plan").append_child("Entities");
@@ -88,11 +95,12 @@ TEST(SitePlanFile, EveryKindIsWrittenAndReadBackEqual)
     }
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file(path.toUtf8().constData()));
-    cObjectList read(nullptr);
+    cImageStorage store;
+    cObjectList read(&store);
     cPlanReadReport report;
     read.LoadFromXML(doc.child("Plan").child("Entities"), report);
     EXPECT_TRUE(report.IsEmpty());
-    ASSERT_EQ(read.Count(), 18);
+    ASSERT_EQ(read.Count(), 19);
     pugi::xml_document again;
     read.SaveToXML(again.append_child("Entities"));
     EXPECT_EQ(Text(again.child("Entities")), written);
@@ -104,6 +112,9 @@ TEST(SitePlanFile, EveryKindIsWrittenAndReadBackEqual)
     EXPECT_DOUBLE_EQ(cuboid->GetRotationY(), 30);
     EXPECT_TRUE(read.GetObject(9)->IsLocked());
     EXPECT_EQ(read.GetObject(4)->GetViewIn(), 0);
+    const auto* image = static_cast<const cImage*>(read.GetObject(18));
+    EXPECT_EQ(image->GetStorageName(), QStringLiteral("Image0"));
+    EXPECT_FALSE(image->GetProportional());
 }
 
 TEST(SitePlanFile, ARectangleWritesItsAttributesInOrder)
