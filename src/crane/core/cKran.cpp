@@ -11,6 +11,7 @@
 #include "crane/boom/cKranBoom.h"
 #include "crane/boom/cKranChart.h"
 #include "crane/core/CraneLookups.h"
+#include "crane/core/CranePlanElement.h"
 #include "crane/core/CraneRecord.h"
 #include "crane/core/cKranLines.h"
 #include "crane/core/cKranMeasurementsView.h"
@@ -247,6 +248,16 @@ void cKran::FindLoadChartID(cSqliteDB& db)
     m_chart->SetID(db, velmarond::FindLoadChartRecord(db, configuration));
 }
 
+void cKran::SaveToPlan(pugi::xml_node parent) const
+{
+    velmarond::SaveCraneElement(*this, parent);
+}
+
+bool cKran::LoadFromPlan(pugi::xml_node element, cSqliteDB& db, velmarond::CranePlanReport& report)
+{
+    return velmarond::LoadCraneElement(*this, element, db, report);
+}
+
 void cKran::ReadDimensionSection(const QStringList& items)
 {
     const QString& key = items.at(0);
@@ -407,6 +418,11 @@ void cKran::SetDBOutriggerbase(const QString& text)
 
 int cKran::GetFleetID() const { return m_keys.Integer(QStringLiteral("FleetID")); }
 void cKran::SetFleetID(int id) { m_keys.SetInteger(QStringLiteral("FleetID"), id); }
+
+QString cKran::GetCraneRegistrationNumber() const
+{
+    return m_keys.Text(QStringLiteral("CraneRegistrationNumber"));
+}
 
 void cKran::SetCraneRegistrationNumber(const QString& text)
 {

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <memory>
+#include <pugixml.hpp>
 
 class cKranBoom;
 class cKranChart;
@@ -23,6 +24,10 @@ class cKranSuperstructure;
 class cKranWheelChain;
 class cOptions;
 class cSqliteDB;
+
+namespace velmarond {
+struct CranePlanReport;
+}
 
 class cKran : public cSceneNode
 {
@@ -74,6 +79,15 @@ public:
     // loads it (-1, no chart, when none matches).
     void FindLoadChartID(cSqliteDB& db);
 
+    // Appends the crane's "Crane" element to `parent`, the plan's root
+    // element (crane/core/CranePlanElement.h).
+    void SaveToPlan(pugi::xml_node parent) const;
+    // Reads a "Crane" element into this newly constructed crane and loads
+    // its crane record and chart. False when the record is not found or the
+    // element cannot be read; `report` says which, and which values kept
+    // their defaults.
+    bool LoadFromPlan(pugi::xml_node element, cSqliteDB& db, velmarond::CranePlanReport& report);
+
     cKranLines* GetLines() const;
     cKranChart* GetChart() const;
     cKranChassis* GetChassis() const;
@@ -115,6 +129,7 @@ public:
     // -1: the crane is not taken from the user's fleet.
     int GetFleetID() const;
     void SetFleetID(int id);
+    QString GetCraneRegistrationNumber() const;
     void SetCraneRegistrationNumber(const QString& text);
     double GetCraneMass() const;
     void SetCraneMass(double mass);

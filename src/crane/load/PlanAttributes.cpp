@@ -2,11 +2,39 @@
 
 #include "core/NumberText.h"
 
+#include <limits>
+#include <string>
+
 namespace velmarond {
+
+namespace {
+
+// The text in UTF-8, in a buffer reused from call to call: plan files hold
+// thousands of short, mostly ASCII values.
+const char* Utf8(const QString& text)
+{
+    thread_local std::string buffer;
+    buffer.clear();
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            buffer = text.toStdString();
+            break;
+        }
+        buffer.push_back(static_cast<char>(c.unicode()));
+    }
+    return buffer.c_str();
+}
+
+} // namespace
 
 void WriteAttribute(pugi::xml_node node, const char* name, const QString& text)
 {
-    node.append_attribute(name).set_value(text.toUtf8().constData());
+    node.append_attribute(name).set_value(Utf8(text));
+}
+
+void WriteText(pugi::xml_node element, const QString& text)
+{
+    element.text().set(Utf8(text));
 }
 
 void WriteAttribute(pugi::xml_node node, const char* name, int value)
@@ -28,13 +56,7 @@ bool ReadBoolAttribute(pugi::xml_node node, const char* name, bool& value)
     QString text;
     if (!ReadAttribute(node, name, text))
         return false;
-    const QString word = text.trimmed();
-    const bool isTrue = word.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-    if (isTrue || word.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
-        value = isTrue;
-        return true;
-    }
-    value = StrToIntDef(word, value ? 1 : 0) != 0;
+    ReadBoolText(text, value);
     return true;
 }
 
@@ -45,6 +67,39 @@ bool ReadIntAttribute(pugi::xml_node node, const char* name, int& value, int inv
         return false;
     value = StrToIntDef(text, invalidValue);
     return true;
+}
+
+bool ReadBoolText(const QString& text, bool& value)
+{
+    const QString word = text.trimmed();
+    const bool isTrue = word.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    if (isTrue || word.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
+        value = isTrue;
+        return true;
+    }
+    int number = 0;
+    if (!ReadIntText(word, number))
+        return false;
+    value = number != 0;
+    return true;
+}
+
+bool ReadIntText(const QString& text, int& value)
+{
+    // Two defaults that no whole number gives both of tell a number from
+    // anything else.
+    const int low = StrToIntDef(text, std::numeric_limits<int>::min());
+    if (low != StrToIntDef(text, std::numeric_limits<int>::max()))
+        return false;
+    value = low;
+    return true;
+}
+
+bool IsTextElement(pugi::xml_node element)
+{
+    const pugi::xml_node child = element.first_child();
+    return child && child == element.last_child()
+           && (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata);
 }
 
 } // namespace velmarond

@@ -1,6 +1,6 @@
 #pragma once
-// Attributes of the load's plan-file elements: text in and out of pugixml,
-// and presence tested before anything is read.
+// Attributes and texts of the crane's plan-file elements: text in and out of
+// pugixml, and presence tested before anything is read.
 #include <QString>
 #include <pugixml.hpp>
 
@@ -8,6 +8,8 @@ namespace velmarond {
 
 void WriteAttribute(pugi::xml_node node, const char* name, const QString& text);
 void WriteAttribute(pugi::xml_node node, const char* name, int value);
+// Sets the element's text.
+void WriteText(pugi::xml_node element, const QString& text);
 // False, and text untouched, when the attribute is absent.
 bool ReadAttribute(pugi::xml_node node, const char* name, QString& text);
 // "true", "false" (any case) or an integer, non-zero being true; other text
@@ -16,5 +18,13 @@ bool ReadBoolAttribute(pugi::xml_node node, const char* name, bool& value);
 // A whole number, invalidValue for text that is none. False, and value
 // untouched, when the attribute is absent.
 bool ReadIntAttribute(pugi::xml_node node, const char* name, int& value, int invalidValue);
+
+// The rules of the two readers above for a text in hand: false, and value
+// untouched, when the text is no boolean or no whole number.
+bool ReadBoolText(const QString& text, bool& value);
+bool ReadIntText(const QString& text, int& value);
+
+// An element whose one child is its text.
+bool IsTextElement(pugi::xml_node element);
 
 } // namespace velmarond

@@ -131,14 +131,6 @@ void ReadNumbers(cKranLoad& load, pugi::xml_node element, const std::array<Numbe
     }
 }
 
-// An element whose one child is its text.
-bool IsTextElement(pugi::xml_node element)
-{
-    const pugi::xml_node child = element.first_child();
-    return child && child == element.last_child()
-           && (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata);
-}
-
 bool IsLoadChild(const char* name)
 {
     for (const char* loadChild : {"Load", "Rigging", "Weight", "Hook", "RopeLength"}) {
@@ -382,7 +374,7 @@ void cKranLoad::LoadFromPlan(pugi::xml_node child)
     } else if (std::strcmp(name, "Hook") == 0) {
         LoadHookElement(child);
     } else if (std::strcmp(name, "RopeLength") == 0) {
-        if (IsTextElement(child))
+        if (velmarond::IsTextElement(child))
             SetRopeToLoad(StrToFloatLocale(QString::fromUtf8(child.child_value())));
     } else if (std::strcmp(name, "Rigging") == 0) {
         m_rigging->LoadFromPlan(child);

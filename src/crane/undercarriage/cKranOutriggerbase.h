@@ -12,6 +12,7 @@
 
 #include <QStringList>
 #include <array>
+#include <pugixml.hpp>
 #include <vector>
 
 class cPropertyList;
@@ -44,6 +45,13 @@ public:
     // The value names ("Angle", "Length1_2", ...) that follow the type in an
     // "AS" record of that type, in record order.
     static const QStringList& ASValueNames(int type);
+
+    // Hooks of the crane's plan element: after its "OutriggerBase" child is
+    // written, and for each legacy "OutriggerPads" child read. The base keeps
+    // nothing of its own in the plan yet; the crane writes its pad and foot
+    // values.
+    void SaveToPlan(pugi::xml_node craneElement) const { (void)craneElement; }
+    void LoadFromPlan(pugi::xml_node element) { (void)element; }
 
     // The building-set records in the order read or added.
     std::vector<cOutrigger> Outriggers;

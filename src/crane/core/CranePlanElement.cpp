@@ -1,0 +1,557 @@
+#include "crane/core/CranePlanElement.h"
+
+#include "app/ErrorLog.h"
+#include "core/NumberText.h"
+#include "core/cPropertyList.h"
+#include "crane/boom/cKranBoom.h"
+#include "crane/boom/cKranChart.h"
+#include "crane/core/cKran.h"
+#include "crane/core/cKranMeasurementsView.h"
+#include "crane/load/PlanAttributes.h"
+#include "crane/load/cKranLoad.h"
+#include "crane/superstructure/cKranSuperstructure.h"
+#include "crane/undercarriage/cKranChassis.h"
+#include "crane/undercarriage/cKranOutriggerbase.h"
+
+#include <cstring>
+#include <vector>
+
+namespace velmarond {
+
+namespace {
+
+// Text forms of the values written.
+enum class Form {
+    Boolean,  // "true" or "false"
+    Integer,  // decimal
+    Colour,   // the Windows colour value, decimal
+    Fixed,    // three decimals
+    General,  // shortest text that reads back the same number
+    DotText,  // a display text with "." for the user's separator
+    Text,     // as stored
+};
+
+// Rules by which a text is read back.
+enum class Rule {
+    None,       // written for other readers only
+    Boolean,    // "true", "false" in any case, or a whole number (0 false)
+    Integer,    // a whole number; anything else is a problem
+    IntegerOr,  // a whole number, else the field's fallback
+    Number,     // a number, 0 for anything else
+    Lengths,    // a display text of one to three decimals and any more the file has
+    Weights,    // a display text of one decimal and any more the file has
+    Text,       // as it stands
+};
+
+// The identity of the plan's crane: what finds its record again. It lives
+// for one reading only.
+struct Identity
+{
+    int craneId = -1;
+    QString manufacturer;
+    QString title;
+    QString uuid;
+    int version = -1;
+    QString serial;
+};
+
+struct Reading
+{
+    cKran& crane;
+    CranePlanReport& report;
+    Identity identity;
+};
+
+struct Value
+{
+    bool flag = false;
+    int integer = 0;
+    double number = 0.0;
+    QString text;
+};
+
+using Apply = void (*)(Reading&, const Value&);
+using Compute = QString (*)(const cKran&);
+using Condition = bool (*)(const cKran&);
+
+// One attribute, or the text of an element (no name).
+struct Field
+{
+    const char* name = nullptr;
+    QString key;  // written from; empty where `compute` gives the text
+    Form form = Form::Text;
+    Rule rule = Rule::None;
+    Apply apply = nullptr;
+    int fallback = 0;  // of Rule::IntegerOr
+    Compute compute = nullptr;
+    Condition written = nullptr;  // null: always written
+};
+
+using ReadElement = void (*)(Reading&, pugi::xml_node);
+using WriteElements = void (*)(const cKran&, pugi::xml_node crane);
+
+// One child element of "Crane".
+struct Child
+{
+    const char* name;
+    std::vector<Field> fields;
+    // A part that reads or writes its own elements in place of the fields.
+    ReadElement read = nullptr;
+    WriteElements write = nullptr;
+    bool legacy = false;  // an older writer's name: read only
+    WriteElements afterWrite = nullptr;
+};
+
+cKranChart& Chart(Reading& r) { return *r.crane.GetChart(); }
+cKranBoom& Boom(Reading& r) { return *r.crane.GetBoom(); }
+cKranOutriggerbase& Base(Reading& r) { return *r.crane.GetOutriggerbase(); }
+
+// Every pad takes the file's value, also one that had a value of its own.
+template <class T>
+void SetEveryPad(Reading& r, void (cOutriggerPad::*set)(T), T value)
+{
+    for (cOutriggerPad* pad : Base(r).Pads())
+        (pad->*set)(value);
+}
+
+bool ManualTelescope(const cKran& crane) { return !crane.GetChart()->GetAutomaticTelescope(); }
+
+const std::vector<Field>& Attributes()
+{
+    static const std::vector<Field> fields = {
+        {.name = "Active", .key = QStringLiteral("Active"), .form = Form::Boolean, .rule = Rule::Boolean,
+         .apply = [](Reading& r, const Value& v) { r.crane.SetActive(v.flag); }},
+        {.name = "Visible", .key = QStringLiteral("Visible"), .form = Form::Boolean, .rule = Rule::Boolean,
+         .apply = [](Reading& r, const Value& v) { r.crane.SetVisible(v.flag); }},
+        {.name = "ShowRadiusCircle", .key = QStringLiteral("ShowRadiusCircle"), .form = Form::Boolean,
+         .rule = Rule::Boolean, .apply = [](Reading& r, const Value& v) { r.crane.SetShowRadiusCircle(v.flag); }},
+        {.name = "ShowRadiusCircleInViews", .key = QStringLiteral("ShowRadiusCircleInViews"), .form = Form::Boolean,
+         .rule = Rule::Boolean,
+         .apply = [](Reading& r, const Value& v) { r.crane.SetShowRadiusCircleInViews(v.flag); }},
+        {.name = "RadiusCircleFillColor", .key = QStringLiteral("RadiusCircleFillColor"), .form = Form::Colour,
+         .rule = Rule::IntegerOr,
+         .apply = [](Reading& r, const Value& v) { r.crane.SetRadiusCircleFillColor(v.integer); },
+         .fallback = 16777215},
+        {.name = "ShowSuperstructureCircle", .key = QStringLiteral("ShowSuperstructureCircle"),
+         .form = Form::Boolean, .rule = Rule::Boolean,
+         .apply = [](Reading& r, const Value& v) { r.crane.SetShowSuperstructureCircle(v.flag); }},
+        {.name = "ShowFreeCircle", .key = QStringLiteral("ShowFreeCircle"), .form = Form::Boolean,
+         .rule = Rule::Boolean, .apply = [](Reading& r, const Value& v) { r.crane.SetShowFreeCircle(v.flag); }},
+        {.name = "FreeCircleRadius", .key = QStringLiteral("FreeCircleRadius"), .form = Form::Fixed,
+         .rule = Rule::Number, .apply = [](Reading& r, const Value& v) { r.crane.SetFreeCircleRadius(v.number); }},
+        {.name = "CraneID", .key = QString(), .form = Form::Integer, .rule = Rule::Integer,
+         .apply = [](Reading& r, const Value& v) { r.identity.craneId = v.integer; },
+         .compute = [](const cKran& c) { return QString::number(c.GetCraneID()); }},
+        {.name = "UUID", .key = QStringLiteral("UUID"), .form = Form::Text, .rule = Rule::Text,
+         .apply = [](Reading& r, const Value& v) { r.identity.uuid = v.text; }},
+        {.name = "Version", .key = QString(), .form = Form::Integer, .rule = Rule::Integer,
+         .apply = [](Reading& r, const Value& v) { r.identity.version = v.integer; },
+         .compute = [](const cKran& c) { return QString::number(c.GetVersion()); }},
+        {.name = "FleetID", .key = QStringLiteral("FleetID"), .form = Form::Integer, .rule = Rule::Integer,
+         .apply = [](Reading& r, const Value& v) { r.crane.SetFleetID(v.integer); }},
+        {.name = "Manufacturer", .key = QStringLiteral("Manufacturer"), .form = Form::Text, .rule = Rule::Text,
+         .apply = [](Reading& r, const Value& v) { r.identity.manufacturer = v.text; }},
+        {.name = "Title", .key = QStringLiteral("CraneTitle"), .form = Form::Text, .rule = Rule::Text,
+         .apply = [](Reading& r, const Value& v) { r.identity.title = v.text; }},
+        {.name = "RegistrationNumber", .key = QStringLiteral("CraneRegistrationNumber"), .form = Form::Text,
+         .rule = Rule::Text,
+         .apply = [](Reading& r, const Value& v) { r.crane.SetCraneRegistrationNumber(v.text); }},
+        {.name = "CraneMass", .key = QStringLiteral("CraneMass"), .form = Form::General, .rule = Rule::Number,
+         .apply = [](Reading& r, const Value& v) { r.crane.SetCraneMass(v.number); }},
+        {.name = "SerialNumber", .key = QStringLiteral("SerialNumber"), .form = Form::Text, .rule = Rule::Text,
+         .apply = [](Reading& r, const Value& v) { r.identity.serial = v.text; }},
+    };
+    return fields;
+}
+
+Field RadiusText()
+{
+    return {.key = QStringLiteral("Boom.Radius"), .form = Form::General, .rule = Rule::Number,
+            .apply = [](Reading& r, const Value& v) { Boom(r).SetRadius(v.number); }};
+}
+
+std::vector<Field> OutriggerBaseFields()
+{
+    return {
+        {.name = "PadsType", .key = QStringLiteral("Outriggerbase.PadsType"), .form = Form::Integer,
+         .rule = Rule::Integer,
+         .apply =
+             [](Reading& r, const Value& v) {
+                 Base(r).SetPadsType(v.integer);
+                 SetEveryPad(r, &cOutriggerPad::SetType, v.integer);
+             }},
+        {.name = "PadsLength", .key = QStringLiteral("Outriggerbase.PadsLength"), .form = Form::General,
+         .rule = Rule::Number,
+         .apply =
+             [](Reading& r, const Value& v) {
+                 Base(r).SetPadsLength(v.number);
+                 SetEveryPad(r, &cOutriggerPad::SetLength, v.number);
+             }},
+        {.name = "PadsWidth", .key = QStringLiteral("Outriggerbase.PadsWidth"), .form = Form::General,
+         .rule = Rule::Number,
+         .apply =
+             [](Reading& r, const Value& v) {
+                 Base(r).SetPadsWidth(v.number);
+                 SetEveryPad(r, &cOutriggerPad::SetWidth, v.number);
+             }},
+        {.name = "PadsHeight", .key = QStringLiteral("Outriggerbase.PadsHeight"), .form = Form::General,
+         .rule = Rule::Number,
+         .apply =
+             [](Reading& r, const Value& v) {
+                 Base(r).SetPadsHeight(v.number);
+                 SetEveryPad(r, &cOutriggerPad::SetHeight, v.number);
+             }},
+        {.name = "PadsDiameter", .key = QStringLiteral("Outriggerbase.PadsDiameter"), .form = Form::General,
+         .rule = Rule::Number,
+         .apply =
+             [](Reading& r, const Value& v) {
+                 Base(r).SetPadsDiameter(v.number);
+                 SetEveryPad(r, &cOutriggerPad::SetDiameter, v.number);
+             }},
+        {.name = "PadsColor", .key = QStringLiteral("Outriggerbase.PadsColor"), .form = Form::Colour,
+         .rule = Rule::IntegerOr,
+         .apply =
+             [](Reading& r, const Value& v) {
+                 Base(r).SetPadsColor(v.integer);
+                 SetEveryPad(r, &cOutriggerPad::SetColor, TColor(v.integer));
+             }},
+        {.name = "FootType", .key = QStringLiteral("Outriggerbase.Foot.Type"), .form = Form::Integer,
+         .rule = Rule::Integer, .apply = [](Reading& r, const Value& v) { Base(r).SetFootType(v.integer); }},
+        {.name = "FootLength", .key = QStringLiteral("Outriggerbase.Foot.Length"), .form = Form::General,
+         .rule = Rule::Number, .apply = [](Reading& r, const Value& v) { Base(r).SetFootLength(v.number); }},
+        {.name = "FootWidth", .key = QStringLiteral("Outriggerbase.Foot.Width"), .form = Form::General,
+         .rule = Rule::Number, .apply = [](Reading& r, const Value& v) { Base(r).SetFootWidth(v.number); }},
+        // Setting the base also sets the outrigger spread and rebuilds the
+        // outriggers and wheels.
+        {.key = QStringLiteral("Chart.OutriggerBase"), .form = Form::DotText, .rule = Rule::Text,
+         .apply = [](Reading& r, const Value& v) { Chart(r).SetOutriggerBase(DotToDecimalSeparator(v.text)); }},
+    };
+}
+
+const std::vector<Child>& Children()
+{
+    static const std::vector<Child> children = {
+        {"Origin",
+         {{.name = "x", .key = QStringLiteral("Origin.X"), .form = Form::Fixed, .rule = Rule::Number,
+           .apply = [](Reading& r, const Value& v) { r.crane.SetOriginX(v.number); }},
+          {.name = "y", .key = QStringLiteral("Origin.Y"), .form = Form::Fixed, .rule = Rule::Number,
+           .apply = [](Reading& r, const Value& v) { r.crane.SetOriginY(v.number); }},
+          {.name = "z", .key = QStringLiteral("Origin.Z"), .form = Form::Fixed, .rule = Rule::Number,
+           .apply = [](Reading& r, const Value& v) { r.crane.SetOriginZ(v.number); }}}},
+        {"Chassis",
+         {{.name = "Color", .key = QStringLiteral("Chassis.Color.Fill"), .form = Form::Colour, .rule = Rule::IntegerOr,
+           .apply = [](Reading& r, const Value& v) { r.crane.GetChassis()->SetColorFill(v.integer); }},
+          {.name = "Angle", .key = QStringLiteral("Chassis.Angle"), .form = Form::General, .rule = Rule::Number,
+           .apply = [](Reading& r, const Value& v) { r.crane.GetChassis()->SetAngle(v.number); }}}},
+        {"Superstructure",
+         {{.name = "Color", .key = QStringLiteral("Superstructure.Color.Fill"), .form = Form::Colour,
+           .rule = Rule::IntegerOr,
+           .apply = [](Reading& r, const Value& v) { r.crane.GetSuperstructure()->SetColorFill(v.integer); }},
+          {.name = "Angle", .key = QStringLiteral("Superstructure.Angle"), .form = Form::General,
+           .rule = Rule::Number,
+           .apply = [](Reading& r, const Value& v) { r.crane.GetSuperstructure()->SetAngle(v.number); }}}},
+        {"OutriggerbaseYOffset",
+         {{.key = QStringLiteral("Outriggerbase.YOffset"), .form = Form::General, .rule = Rule::Number,
+           .apply = [](Reading& r, const Value& v) { Base(r).SetYOffset(v.number); }}}},
+        {"WheelYOffset",
+         {{.key = QStringLiteral("Outriggerbase.WheelYOffset"), .form = Form::General, .rule = Rule::Number,
+           .apply = [](Reading& r, const Value& v) { Base(r).SetWheelYOffset(v.number); }}}},
+        {"BoomType",
+         {{.key = QStringLiteral("Boom.Type"), .form = Form::Integer, .rule = Rule::IntegerOr,
+           .apply = [](Reading& r, const Value& v) { Chart(r).SetBoomType(v.integer); }, .fallback = -1}}},
+        {"AddOn",
+         {{.key = QStringLiteral("Boom.AddOn"), .form = Form::Text, .rule = Rule::Text,
+           .apply = [](Reading& r, const Value& v) { Chart(r).SetBoomAddOn(v.text); }}}},
+        {"OperationMode",
+         {{.key = QStringLiteral("Boom.OperationMode"), .form = Form::Text, .rule = Rule::Text,
+           .apply = [](Reading& r, const Value& v) { Chart(r).SetBoomOperationMode(v.text); }}}},
+        {"Counterweight",
+         {{.key = QStringLiteral("Chart.Counterweight"), .form = Form::DotText, .rule = Rule::Weights,
+           .apply = [](Reading& r, const Value& v) { Chart(r).SetCounterweight(v.text); }}}},
+        {"CentralCounterweight",
+         {{.key = QStringLiteral("Chart.CentralCounterweight"), .form = Form::DotText, .rule = Rule::Weights,
+           .apply = [](Reading& r, const Value& v) { Chart(r).SetCentralCounterweight(v.text); }}}},
+        {"SuspendCounterweight",
+         {{.key = QStringLiteral("Chart.SuspendCounterweight"), .form = Form::DotText, .rule = Rule::Weights,
+           .apply = [](Reading& r, const Value& v) { Chart(r).SetSuspendCounterweight(v.text); }}}},
+        // The working area turns the slewing angle read before it into the
+        // sector it allows.
+        {"WorkingArea",
+         {{.key = QStringLiteral("Chart.WorkingArea"), .form = Form::Text, .rule = Rule::Text,
+           .apply = [](Reading& r, const Value& v) { Chart(r).SetWorkingArea(v.text); }}}},
+        {"OutriggerBase", OutriggerBaseFields(), nullptr, nullptr, false,
+         [](const cKran& c, pugi::xml_node crane) { c.GetOutriggerbase()->SaveToPlan(crane); }},
+        {"TippingLoad",
+         {{.key = QStringLiteral("Chart.TippingLoad"), .form = Form::Text, .rule = Rule::Text,
+           .apply = [](Reading& r, const Value& v) { Chart(r).SetTippingLoad(v.text); }}}},
+        // The boom is rebuilt once, after the crane record is loaded.
+        {"MainBoom",
+         {{.name = "Length", .key = QStringLiteral("Boom.MainLength"), .form = Form::DotText, .rule = Rule::Lengths,
+           .apply = [](Reading& r, const Value& v) { Boom(r).SetMainLength(v.text, false); }},
+          {.name = "Angle", .key = QStringLiteral("Boom.MainAngle"), .form = Form::General, .rule = Rule::Number,
+           .apply = [](Reading& r, const Value& v) { Boom(r).SetMainAngle(v.number); }},
+          {.name = "AddOnLength", .key = QStringLiteral("Boom.MainAddOnLength"), .form = Form::DotText,
+           .rule = Rule::Lengths,
+           .apply = [](Reading& r, const Value& v) { Boom(r).SetMainAddOnLength(v.text, false); }}}},
+        {"JibBoom",
+         {{.name = "Length", .key = QStringLiteral("Boom.JibLength"), .form = Form::DotText, .rule = Rule::Lengths,
+           .apply = [](Reading& r, const Value& v) { Boom(r).SetJibLength(v.text, false); }},
+          {.name = "Angle", .key = QStringLiteral("Boom.JibAngle"), .form = Form::DotText, .rule = Rule::Lengths,
+           .apply = [](Reading& r, const Value& v) { Boom(r).SetJibAngle(v.text, false); }},
+          {.name = "Angle2", .key = QStringLiteral("Boom.JibAngle2"), .form = Form::DotText, .rule = Rule::Lengths,
+           .apply = [](Reading& r, const Value& v) { Boom(r).SetJibAngle2(v.text, false); }}}},
+        {"BoomLength",
+         {{.key = QString(), .form = Form::General,
+           .compute = [](const cKran& c) { return FloatToStrDot(c.GetChart()->GetTelescopeBoomLength()); }}}},
+        // "CellX" counts only for a manual column: "Auto" comes first.
+        {"Telescope",
+         {{.name = "Auto", .key = QStringLiteral("Chart.AutomaticTelescope"), .form = Form::Boolean,
+           .rule = Rule::Boolean, .apply = [](Reading& r, const Value& v) { Chart(r).SetAutomaticTelescope(v.flag); }},
+          {.name = "CellX", .key = QStringLiteral("Chart.TelescopeCellX"), .form = Form::Integer,
+           .rule = Rule::Integer,
+           .apply =
+               [](Reading& r, const Value& v) {
+                   if (ManualTelescope(r.crane))
+                       Chart(r).SetTelescopeCellX(v.integer);
+               },
+           .written = ManualTelescope},
+          {.key = QString(), .form = Form::Text,
+           .compute = [](const cKran& c) { return c.GetChart()->GetTelescopeState(); }}}},
+        {"BoomHeight",
+         {{.key = QStringLiteral("Boom.Height"), .form = Form::DotText, .rule = Rule::Lengths,
+           .apply = [](Reading& r, const Value& v) { Boom(r).SetHeight(v.text, false); }}}},
+        {"Radius", {RadiusText()}},
+        // The load writes its five children here and reads them itself
+        // after the others (no other child touches its keys).
+        {"Load", {}, nullptr,
+         [](const cKran& c, pugi::xml_node crane) { c.GetBoom()->GetLoad()->SaveToPlan(crane); }},
+        {"MeasurementsView", {},
+         [](Reading& r, pugi::xml_node element) { r.crane.GetMeasurementsView()->LoadFromPlan(element); },
+         [](const cKran& c, pugi::xml_node crane) {
+             c.GetMeasurementsView()->SaveToPlan(crane.append_child("MeasurementsView"));
+         }},
+        {"OutriggerPads", {}, [](Reading& r, pugi::xml_node element) { Base(r).LoadFromPlan(element); }, nullptr,
+         true},
+        {"TrolleyRadius", {RadiusText()}, nullptr, nullptr, true},
+    };
+    return children;
+}
+
+const Child* FindChild(const char* name)
+{
+    for (const Child& child : Children()) {
+        if (std::strcmp(child.name, name) == 0)
+            return &child;
+    }
+    return nullptr;
+}
+
+// --- writing ---------------------------------------------------------------
+
+QString FieldText(const cKran& crane, const Field& field)
+{
+    if (field.compute != nullptr)
+        return field.compute(crane);
+    const cPropertyList& list = *crane.GetProperties();
+    switch (field.form) {
+    case Form::Boolean:
+        return list.GetBool(field.key) ? QStringLiteral("true") : QStringLiteral("false");
+    case Form::Integer:
+        return QString::number(list.GetInteger(field.key));
+    case Form::Colour:
+        return QString::number(list.GetColor(field.key).GetColor());
+    case Form::Fixed:
+        return FormatFloatDot(QStringLiteral("0.000"), list.GetDouble(field.key));
+    case Form::General:
+        return FloatToStrDot(list.GetDouble(field.key));
+    case Form::DotText:
+        return DecimalSeparatorToDot(list.GetString(field.key));
+    case Form::Text:
+        break;
+    }
+    return list.GetString(field.key);
+}
+
+void WriteFields(const cKran& crane, const std::vector<Field>& fields, pugi::xml_node element)
+{
+    for (const Field& field : fields) {
+        if (field.written != nullptr && !field.written(crane))
+            continue;
+        const QString text = FieldText(crane, field);
+        if (field.name != nullptr)
+            WriteAttribute(element, field.name, text);
+        else
+            WriteText(element, text);
+    }
+}
+
+// --- reading ---------------------------------------------------------------
+
+// A configuration number from the file as the display text the crane keeps:
+// at least the pattern's decimals, and every further decimal the number has,
+// so the number that finds the chart again is the one written. Other text
+// reads as 0.
+QString DisplayKeepingDecimals(const QString& pattern, const QString& text)
+{
+    // No value stays no value: read as 0 it could bind a record the user
+    // never chose.
+    if (text.trimmed().isEmpty())
+        return QString();
+    const QString shortest = FloatToStrDot(StrToFloatLocale(text));
+    const qsizetype point = shortest.indexOf(QLatin1Char('.'));
+    const qsizetype decimals =
+        point < 0 || shortest.contains(QLatin1Char('E')) ? 0 : shortest.size() - point - 1;
+    const qsizetype patternDecimals = pattern.size() - pattern.indexOf(QLatin1Char('.')) - 1;
+    if (decimals <= patternDecimals)
+        return FormatFloatFromDB(pattern, text);
+    return FormatFloatFromDB(pattern + QString(decimals - patternDecimals, QLatin1Char('#')), text);
+}
+
+// A value that is none of its kind keeps the crane's default; the plan
+// loader tells the user once after opening.
+void Problem(Reading& r, const Field& field, const char* element, const QString& text, const char* kind)
+{
+    const QString where = field.name != nullptr
+        ? QStringLiteral("attribute \"%1\" of \"%2\"").arg(QLatin1String(field.name), QLatin1String(element))
+        : QStringLiteral("text of \"%1\"").arg(QLatin1String(element));
+    const QString line = QStringLiteral("Plan file: the %1 holds \"%2\", no %3; the crane keeps its default")
+                             .arg(where, text, QLatin1String(kind));
+    WriteErrorLog(line);
+    r.report.problems << line;
+}
+
+bool Convert(Reading& r, const Field& field, const char* element, const QString& text, Value& value)
+{
+    switch (field.rule) {
+    case Rule::None:
+        return false;
+    case Rule::Boolean:
+        if (ReadBoolText(text, value.flag))
+            return true;
+        Problem(r, field, element, text, "boolean");
+        return false;
+    case Rule::Integer:
+        if (ReadIntText(text, value.integer))
+            return true;
+        Problem(r, field, element, text, "whole number");
+        return false;
+    case Rule::IntegerOr:
+        value.integer = StrToIntDef(text, field.fallback);
+        return true;
+    case Rule::Number:
+        value.number = StrToFloatLocale(text);
+        return true;
+    case Rule::Lengths:
+        value.text = DisplayKeepingDecimals(QStringLiteral("0.0##"), text);
+        return true;
+    case Rule::Weights:
+        value.text = DisplayKeepingDecimals(QStringLiteral("0.0"), text);
+        return true;
+    case Rule::Text:
+        value.text = text;
+        return true;
+    }
+    return false;
+}
+
+void ReadFields(Reading& r, const std::vector<Field>& fields, pugi::xml_node element, const char* name)
+{
+    for (const Field& field : fields) {
+        if (field.apply == nullptr)
+            continue;
+        QString text;
+        if (field.name != nullptr) {
+            if (!ReadAttribute(element, field.name, text))
+                continue;
+        } else {
+            if (!IsTextElement(element))
+                continue;
+            text = QString::fromUtf8(element.child_value());
+        }
+        Value value;
+        if (Convert(r, field, name, text, value))
+            field.apply(r, value);
+    }
+}
+
+void ReadChildren(Reading& r, pugi::xml_node element)
+{
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element)
+            continue;
+        const Child* row = FindChild(child.name());
+        if (row == nullptr)
+            continue;
+        if (row->read != nullptr)
+            row->read(r, child);
+        else
+            ReadFields(r, row->fields, child, row->name);
+    }
+}
+
+// The crane record found: its parts with the plan's colours, one rebuild,
+// then the chart of the configuration read.
+bool LoadRecord(cKran& crane, cSqliteDB& db, int id)
+{
+    cKranChart& chart = *crane.GetChart();
+    const TColor chassisColor = crane.GetChassis()->GetColorFill();
+    const TColor superstructureColor = crane.GetSuperstructure()->GetColorFill();
+    if (!crane.LoadFromDB(db, id))
+        return false;
+    crane.GetChassis()->SetColorFill(chassisColor);
+    crane.GetSuperstructure()->SetColorFill(superstructureColor);
+    // The record's reset cleared the boom's share of the plan's suspended
+    // counterweight.
+    chart.SetSuspendCounterweight(chart.GetSuspendCounterweight());
+    crane.BuildGeometry();
+    crane.FindLoadChartID(db);
+    // A manual column read before its chart existed: select it in the chart
+    // now, so its length and radius range apply.
+    if (!chart.GetAutomaticTelescope() && chart.GetTelescopeCellX() != -1)
+        chart.SetTelescopeCellX(chart.GetTelescopeCellX());
+    return true;
+}
+
+} // namespace
+
+void SaveCraneElement(const cKran& crane, pugi::xml_node parent)
+{
+    pugi::xml_node element = parent.append_child("Crane");
+    WriteFields(crane, Attributes(), element);
+    for (const Child& child : Children()) {
+        if (child.legacy)
+            continue;
+        if (child.write != nullptr)
+            child.write(crane, element);
+        else
+            WriteFields(crane, child.fields, element.append_child(child.name));
+        if (child.afterWrite != nullptr)
+            child.afterWrite(crane, element);
+    }
+}
+
+bool LoadCraneElement(cKran& crane, pugi::xml_node element, cSqliteDB& db, CranePlanReport& report)
+{
+    try {
+        Reading r{crane, report, {}};
+        if (std::strcmp(element.name(), "Crane") == 0) {
+            ReadFields(r, Attributes(), element, "Crane");
+            ReadChildren(r, element);
+            // A plan that keeps no hook position gets the hook centred.
+            crane.GetBoom()->GetLoad()->LoadFromCraneElement(element);
+        }
+        const Identity& identity = r.identity;
+        int id = identity.craneId;
+        if (!cKran::FindCraneID(db, id, identity.title, identity.serial, identity.uuid)) {
+            report.notFound = true;
+            report.missingCrane = identity.title + QStringLiteral(", S/N:") + identity.serial;
+            return false;
+        }
+        return LoadRecord(crane, db, id);
+    } catch (...) {
+        WriteErrorLog(QStringLiteral("cKran->LoadFromPlan fails"));
+        return false;
+    }
+}
+
+} // namespace velmarond
