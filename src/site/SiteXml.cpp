@@ -7,32 +7,20 @@
 
 namespace velmarond {
 
-// Each reader is run twice with two different fallbacks: only text that is
-// no value gives two different results.
 AttributeRead ReadCheckedIntAttribute(pugi::xml_node node, const char* name, int& value)
 {
-    int first = 0;
-    int second = 1;
-    if (!ReadIntAttribute(node, name, first, 0))
+    QString text;
+    if (!ReadAttribute(node, name, text))
         return AttributeRead::Absent;
-    ReadIntAttribute(node, name, second, 1);
-    if (first != second)
-        return AttributeRead::Unreadable;
-    value = first;
-    return AttributeRead::Read;
+    return ReadIntText(text, value) ? AttributeRead::Read : AttributeRead::Unreadable;
 }
 
 AttributeRead ReadCheckedBoolAttribute(pugi::xml_node node, const char* name, bool& value)
 {
-    bool first = false;
-    bool second = true;
-    if (!ReadBoolAttribute(node, name, first))
+    QString text;
+    if (!ReadAttribute(node, name, text))
         return AttributeRead::Absent;
-    ReadBoolAttribute(node, name, second);
-    if (first != second)
-        return AttributeRead::Unreadable;
-    value = first;
-    return AttributeRead::Read;
+    return ReadBoolText(text, value) ? AttributeRead::Read : AttributeRead::Unreadable;
 }
 
 void WriteFixedAttribute(pugi::xml_node node, const char* name, double value)
@@ -91,12 +79,6 @@ void AppendPoint(pugi::xml_node points, const cVector3D& value)
 bool IsElement(pugi::xml_node node)
 {
     return node.type() == pugi::node_element;
-}
-
-bool IsTextElement(pugi::xml_node node)
-{
-    const pugi::xml_node child = node.first_child();
-    return child && (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata);
 }
 
 } // namespace velmarond

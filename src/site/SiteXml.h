@@ -26,7 +26,5 @@ void ReadPointAttributes(pugi::xml_node point, cVector3D& value);
 void AppendPoint(pugi::xml_node points, const cVector2D& value);
 void AppendPoint(pugi::xml_node points, const cVector3D& value);
 bool IsElement(pugi::xml_node node);
-// An element whose first child is its text.
-bool IsTextElement(pugi::xml_node node);
 
 } // namespace velmarond

@@ -322,12 +322,15 @@ bool cObjectList::SelectAt(TCanvas* canvas, const cVector2D& point, double zoom,
 {
     m_hitMode = 0;
     m_grip = -1;
+    m_picked = -1;
     if (!(zoom > 0.0))
         return false;
     for (int i : m_selection) {
         bool ignored = false;
-        if (PickTest(i, canvas, point, zoom, view, ignored))
+        if (PickTest(i, canvas, point, zoom, view, ignored)) {
+            m_picked = i;
             return true;
+        }
     }
     int candidate = -1;
     for (int i = 0; i < Count(); ++i) {
@@ -337,6 +340,7 @@ bool cObjectList::SelectAt(TCanvas* canvas, const cVector2D& point, double zoom,
                 UnselectAll();
                 Select(i);
             }
+            m_picked = i;
             return true;
         }
         if (inside)
@@ -351,6 +355,7 @@ bool cObjectList::SelectAt(TCanvas* canvas, const cVector2D& point, double zoom,
         Select(candidate);
     }
     m_hitMode = 1;
+    m_picked = candidate;
     return true;
 }
 
@@ -471,6 +476,7 @@ void cObjectList::LoadFromXML(pugi::xml_node element, cPlanReadReport& report)
         return;
     const auto readOne = [&](pugi::xml_node node, int index) {
         const QString name = QString::fromUtf8(node.name());
+        const bool older = std::strcmp(node.name(), "DrawItem") == 0;
         report.BeginElement(name, index);
         int view = kViewWhenMissing;
         if (ReadCheckedIntAttribute(node, "ViewIn", view) == AttributeRead::Unreadable) {
@@ -478,18 +484,17 @@ void cObjectList::LoadFromXML(pugi::xml_node element, cPlanReadReport& report)
             return;
         }
         int type = 0;
-        if (!container
-            && ReadCheckedIntAttribute(node, "Type", type) == AttributeRead::Unreadable) {
+        if (older && ReadCheckedIntAttribute(node, "Type", type) == AttributeRead::Unreadable) {
             report.SkipElement("Type", QString::fromUtf8(node.attribute("Type").value()));
             return;
         }
-        std::unique_ptr<cBaseObject> object = container ? CreateObject(name, 0, view)
-                                                        : CreateObject(QString(), type, view);
+        std::unique_ptr<cBaseObject> object = older ? CreateObject(QString(), type, view)
+                                                    : CreateObject(name, 0, view);
         if (!object) {
-            if (container)
-                report.SkipElement(nullptr, QString());
-            else
+            if (older)
                 report.SkipElement("Type", QString::fromUtf8(node.attribute("Type").value()));
+            else
+                report.SkipElement(nullptr, QString());
             return;
         }
         object->LoadFromXML(node, report);

@@ -77,6 +77,8 @@ public:
     // (-1 on a segment, and after any other pick).
     int GetHitMode() const { return m_hitMode; }
     int GetGrip() const { return m_grip; }
+    // The object the last pick found, -1 for none.
+    int GetPicked() const { return m_picked; }
 
     // Picks within five pixels (5 / zoom world units) in a view (0, 1, 2):
     // an object of the selection under the point keeps the selection; else
@@ -106,7 +108,8 @@ public:
     // Every object appends its element to the container, in list order.
     void SaveToXML(pugi::xml_node parent) const;
     // Reads an "Entities" element, or one "DrawItem" element of an older
-    // file, and appends the objects. A value that cannot be read is skipped
+    // file, and appends the objects; an "Entities" child named "DrawItem"
+    // (older sketches) is read in the older form. A value that cannot be read is skipped
     // (or its one object is), told to the report, and the reading goes on.
     void LoadFromXML(pugi::xml_node element, cPlanReadReport& report);
 
@@ -172,5 +175,6 @@ private:
     std::vector<std::unique_ptr<cBaseObject>> m_objects;
     int m_hitMode = 0;
     int m_grip = -1;
+    int m_picked = -1;
     std::vector<int> m_selection;
 };
