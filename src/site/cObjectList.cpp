@@ -488,8 +488,11 @@ void cObjectList::LoadFromXML(pugi::xml_node element, cPlanReadReport& report)
             report.SkipElement("Type", QString::fromUtf8(node.attribute("Type").value()));
             return;
         }
-        std::unique_ptr<cBaseObject> object = older ? CreateObject(QString(), type, view)
-                                                    : CreateObject(name, 0, view);
+        // Pictures came after the older form: its reader would leave an
+        // empty picture.
+        std::unique_ptr<cBaseObject> object =
+            older ? (type == otImage ? nullptr : CreateObject(QString(), type, view))
+                  : CreateObject(name, 0, view);
         if (!object) {
             if (older)
                 report.SkipElement("Type", QString::fromUtf8(node.attribute("Type").value()));

@@ -238,6 +238,15 @@ TEST(SitePlanFile, AnObjectThatCannotBePlacedIsLeftOutAlone)
     EXPECT_TRUE(report.Items()[0].ElementLeftOut);
     EXPECT_EQ(report.Items()[1].Element, QStringLiteral("Circle"));
     EXPECT_EQ(report.Items()[1].Index, 1);
+
+    // The older form never held pictures: nothing empty is made of one.
+    pugi::xml_document older;
+    ASSERT_TRUE(older.load_string(R"(<DrawItem Type="23" ViewIn="1"/>)"));
+    cImageStorage store;
+    cObjectList pictures(&store);
+    pictures.LoadFromXML(older.first_child(), report);
+    EXPECT_EQ(pictures.Count(), 0);
+    EXPECT_EQ(report.Count(), 3);
 }
 
 TEST(SitePlanFile, ReadersAcceptTheirOwnElementsOnly)
