@@ -6,6 +6,7 @@
 #include "app/cInstanceChannel.h"
 #include "app/widgets/cSupporter.h"
 #include "platform/Beep.h"
+#include "site/cImageStorage.h"
 #include "ui/StartUp.h"
 #include "ui/frmMain.h"
 #include "ui/frmSplat.h"
@@ -26,7 +27,7 @@ int Run(QApplication& app)
         channel.HandOver(QCoreApplication::arguments().mid(1));
         return 0;
     }
-    cApp::SetMemberFactories({cSupporter::Factory(), {}, {}});
+    cApp::SetMemberFactories({cSupporter::Factory(), {}, cImageStorage::Factory()});
     cApp* application = cApp::GetInstance();
     if (!velmarond::CheckStart(*application)) {
         cApp::FreeInstance();

@@ -6,6 +6,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numbers>
 
@@ -147,6 +148,12 @@ TCanvas::TCanvas(QPainter* painter)
     m_painter->save();
     m_painter->setRenderHint(QPainter::Antialiasing, false);
     m_painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+}
+
+std::uint64_t TCanvas::NewSerial()
+{
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
 }
 
 TCanvas::TCanvas(int pixelsPerInch) : m_pixelsPerInch(pixelsPerInch), m_font(pixelsPerInch) {}
@@ -326,6 +333,15 @@ void TCanvas::StretchDraw(const TRect& rect, const QImage& image)
 {
     if (!image.isNull())
         DoStretchDraw(rect, image);
+}
+
+void TCanvas::StretchDraw(const TRect& rect, const QImage& image, const TRect& source)
+{
+    const TRect area = source.Normalized();
+    const TRect cut(std::max(area.Left, 0), std::max(area.Top, 0), std::min(area.Right, image.width()),
+                    std::min(area.Bottom, image.height()));
+    if (!image.isNull() && cut.Width() > 0 && cut.Height() > 0)
+        DoStretchDrawSource(rect, image, cut);
 }
 
 TColor TCanvas::Pixel(int x, int y) const { return DoPixel(x, y); }
@@ -541,6 +557,15 @@ void TCanvas::DoStretchDraw(const TRect& rect, const QImage& image)
         return;
     m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     m_painter->drawImage(target, image);
+}
+
+void TCanvas::DoStretchDrawSource(const TRect& rect, const QImage& image, const TRect& source)
+{
+    const QRect target = AreaRect(rect);
+    if (!IsActive() || target.isEmpty())
+        return;
+    m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    m_painter->drawImage(target, image, AreaRect(source));
 }
 
 QImage* TCanvas::RasterImage() const

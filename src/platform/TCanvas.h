@@ -30,6 +30,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <cstdint>
 #include <memory>
 
 class QImage;
@@ -110,6 +111,9 @@ public:
 
     void Draw(int x, int y, const QImage& image);
     void StretchDraw(const TRect& rect, const QImage& image);
+    // Only the source rectangle of the picture (picture pixels, cut to the
+    // picture) stretched into rect; nothing when no pixel of it is left.
+    void StretchDraw(const TRect& rect, const QImage& image, const TRect& source);
 
     // Raster targets only: the colour at (x, y), -1 elsewhere or outside.
     TColor Pixel(int x, int y) const;
@@ -117,6 +121,10 @@ public:
 
     // Ends the page on printers and PDF writers; false on other targets.
     bool NewPage();
+
+    // A number no other canvas of this run has had: what was measured on
+    // this canvas may be kept under it.
+    std::uint64_t Serial() const { return m_serial; }
 
 protected:
     // For canvases without a painter.
@@ -143,6 +151,7 @@ protected:
     virtual QSize DoTextExtent(const QString& text) const;
     virtual void DoDraw(int x, int y, const QImage& image);
     virtual void DoStretchDraw(const TRect& rect, const QImage& image);
+    virtual void DoStretchDrawSource(const TRect& rect, const QImage& image, const TRect& source);
     virtual TColor DoPixel(int x, int y) const;
     virtual void DoSetPixel(int x, int y, TColor color);
     virtual bool DoNewPage();
@@ -160,6 +169,7 @@ private:
     void PaintArc(ArcKind kind, const TRect& box, QPoint start, QPoint end);
     void PaintText(int x, int y, const QString& text);
     QImage* RasterImage() const;
+    static std::uint64_t NewSerial();
 
     std::unique_ptr<QPainter> m_ownPainter;
     QPainter* m_painter = nullptr;
@@ -174,4 +184,5 @@ private:
     QPainterPath m_path;
     // The last figure of the path has begun and is not yet closed.
     bool m_figureOpen = false;
+    const std::uint64_t m_serial = NewSerial();
 };

@@ -129,6 +129,12 @@ void TRecordingCanvas::DoStretchDraw(const TRect& rect, const QImage& image)
     m_calls.last().ImageSize = image.size();
 }
 
+void TRecordingCanvas::DoStretchDrawSource(const TRect& rect, const QImage& image, const TRect& source)
+{
+    RecordBox(QStringLiteral("StretchDraw"), rect, {source.Left, source.Top, source.Right, source.Bottom});
+    m_calls.last().ImageSize = image.size();
+}
+
 TColor TRecordingCanvas::DoPixel(int x, int y) const
 {
     const auto it = m_pixels.find({x, y});

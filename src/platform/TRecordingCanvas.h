@@ -24,7 +24,8 @@ struct TCanvasCall
     // x1, y1, x2, y2. Rectangles give Left, Top, Right, Bottom; Arc and Pie the
     // box and both radial points, and ArcTo too (its lead-in starts at the
     // pen position the call before left); SetArcDirection the direction's
-    // value; TextRect the rectangle, then x, y.
+    // value; TextRect the rectangle, then x, y; StretchDraw of a source
+    // rectangle the target, then the source.
     QList<int> Coords;
     QString Text;        // TextOut, TextRect
     QSize ImageSize;     // Draw, StretchDraw
@@ -72,6 +73,7 @@ protected:
     QSize DoTextExtent(const QString& text) const override;
     void DoDraw(int x, int y, const QImage& image) override;
     void DoStretchDraw(const TRect& rect, const QImage& image) override;
+    void DoStretchDrawSource(const TRect& rect, const QImage& image, const TRect& source) override;
     TColor DoPixel(int x, int y) const override;
     void DoSetPixel(int x, int y, TColor color) override;
     bool DoNewPage() override;

@@ -1,0 +1,15 @@
+#include "site/cDimensioning.h"
+
+#include "site/ObjectKinds.h"
+#include "site/PickTests.h"
+
+cDimensioning::cDimensioning(int viewIn) : cObject2D_TwoPoint(viewIn)
+{
+    SetKind(velmarond::Kind<velmarond::otDimensioning>());
+}
+
+bool cDimensioning::HitTest(const cVector2D& point, int& handle, double tolerance, bool& inside) const
+{
+    inside = false;
+    return velmarond::PickSegment(point, GetP1(), GetP2(), tolerance, handle);
+}

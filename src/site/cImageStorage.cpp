@@ -1,0 +1,193 @@
+#include "site/cImageStorage.h"
+
+#include "app/ErrorLog.h"
+#include "core/Base64.h"
+#include "platform/PictureUtils.h"
+#include "platform/TCanvas.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+const char* const kStorageElement = "Storage";
+const char* const kImageType = "Image";
+
+QByteArray EncodePng(const QImage& picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(picture))
+        return {};
+    return bytes;
+}
+
+bool DecodePicture(const QByteArray& encoded, QImage& picture)
+{
+    QBuffer buffer;
+    buffer.setData(encoded);
+    buffer.open(QIODevice::ReadOnly);
+    return velmarond::ReadPicture(&buffer, picture);
+}
+
+// pugixml's text as bytes, without a copy.
+QByteArray ElementText(pugi::xml_node node)
+{
+    const pugi::xml_text text = node.text();
+    const char* value = text.get();
+    return QByteArray::fromRawData(value, static_cast<qsizetype>(std::strlen(value)));
+}
+
+} // namespace
+
+bool cImageStorage::CodeUnitLess::operator()(const QString& a, const QString& b) const
+{
+    const ushort* pa = a.utf16();
+    const ushort* pb = b.utf16();
+    return std::lexicographical_compare(pa, pa + a.size(), pb, pb + b.size());
+}
+
+cApp::MemberFactory cImageStorage::Factory()
+{
+    return [](cApp& app) -> std::unique_ptr<cAppMember> {
+        auto storage = std::make_unique<cImageStorage>();
+        app.ImageStorage = storage.get();
+        return storage;
+    };
+}
+
+bool cImageStorage::Add(const QString& name, const QImage& picture)
+{
+    return Add(name, picture, QByteArray());
+}
+
+bool cImageStorage::Add(const QString& name, const QImage& picture, const QByteArray& encoded)
+{
+    if (picture.isNull())
+        return false;
+    cStorage entry;
+    entry.Picture = picture;
+    entry.Encoded = encoded.isEmpty() ? EncodePng(picture) : encoded;
+    if (entry.Encoded.isEmpty())
+        return false;
+    m_entries[name] = std::move(entry);
+    return true;
+}
+
+bool cImageStorage::AddFromFile(const QString& name, const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return false;
+    QFile file(path);
+    QByteArray bytes;
+    if (info.size() <= kMaxPictureFileBytes && file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (AddEncoded(name, bytes))
+        return true;
+    WriteErrorLog(QStringLiteral("cImageStorage: no readable picture in ") + path);
+    return false;
+}
+
+bool cImageStorage::AddEncoded(const QString& name, const QByteArray& encoded)
+{
+    QImage picture;
+    if (encoded.isEmpty() || !DecodePicture(encoded, picture))
+        return false;
+    return Add(name, picture, encoded);
+}
+
+const cStorage* cImageStorage::Find(const QString& name) const
+{
+    auto it = m_entries.find(name);
+    if (it == m_entries.end())
+        it = m_entries.find(name.toLower());
+    return it == m_entries.end() ? nullptr : &it->second;
+}
+
+bool cImageStorage::Contains(const QString& name) const
+{
+    return Find(name) != nullptr;
+}
+
+cStorage cImageStorage::Get(const QString& name) const
+{
+    const cStorage* entry = Find(name);
+    return entry ? *entry : cStorage();
+}
+
+QString cImageStorage::FindName(const QString& name) const
+{
+    if (m_entries.count(name))
+        return name;
+    const QString lower = name.toLower();
+    return m_entries.count(lower) ? lower : QString();
+}
+
+void cImageStorage::Draw(const QString& name, TCanvas* canvas, int left, int top, int right, int bottom) const
+{
+    const cStorage* entry = Find(name);
+    if (canvas && entry && !entry->Picture.isNull())
+        canvas->StretchDraw(TRect(left, top, right, bottom), entry->Picture);
+}
+
+int cImageStorage::Count() const
+{
+    return static_cast<int>(m_entries.size());
+}
+
+QString cImageStorage::GetNameAt(int index) const
+{
+    if (index < 0 || index >= Count())
+        return {};
+    return std::next(m_entries.begin(), index)->first;
+}
+
+void cImageStorage::Remove(const QString& name)
+{
+    m_entries.erase(name);
+}
+
+void cImageStorage::RemoveAllExcept(const QStringList& names)
+{
+    QStringList kept;
+    for (const QString& name : names)
+        kept << FindName(name);
+    std::erase_if(m_entries, [&kept](const auto& entry) { return !kept.contains(entry.first); });
+}
+
+void cImageStorage::SaveToXML(pugi::xml_node element) const
+{
+    for (const auto& [name, entry] : m_entries) {
+        pugi::xml_node child = element.append_child(kStorageElement);
+        child.append_attribute("Name").set_value(name.toUtf8().constData());
+        if (entry.Kind != 0)
+            continue;
+        child.append_attribute("Type").set_value(kImageType);
+        child.text().set(Base64Encode(entry.Encoded).constData());
+    }
+}
+
+QStringList cImageStorage::LoadFromXML(pugi::xml_node element)
+{
+    QStringList skipped;
+    for (pugi::xml_node child = element.child(kStorageElement); child; child = child.next_sibling(kStorageElement)) {
+        const QString name = QString::fromUtf8(child.attribute("Name").value());
+        const pugi::xml_attribute type = child.attribute("Type");
+        if (!type || std::strcmp(type.value(), kImageType) != 0)
+            continue;
+        bool ok = false;
+        const QByteArray bytes = Base64Decode(ElementText(child), &ok);
+        if (!ok || !AddEncoded(name, bytes))
+            skipped << name;
+    }
+    if (!skipped.isEmpty())
+        WriteErrorLog(QStringLiteral("cImageStorage: pictures left out of the plan: ") + skipped.join(QStringLiteral(", ")));
+    return skipped;
+}

@@ -1,0 +1,176 @@
+#include "site/cObject3D_TwoPoint.h"
+
+#include "crane/load/PlanAttributes.h"
+#include "site/Extents.h"
+#include "site/SiteXml.h"
+
+#include <cstring>
+#include <utility>
+
+using namespace velmarond;
+
+cObject3D_TwoPoint::cObject3D_TwoPoint() = default;
+
+void cObject3D_TwoPoint::AssignTo(cBaseObject* target) const
+{
+    auto* other = static_cast<cObject3D_TwoPoint*>(target);
+    other->SetP1(m_p1);
+    other->SetP2(m_p2);
+    cObject3D::AssignTo(target);
+}
+
+void cObject3D_TwoPoint::SaveToXML(pugi::xml_node parent) const
+{
+    pugi::xml_node element = parent.append_child(GetName().toLatin1().constData());
+    WriteAttribute(element, "ViewIn", GetViewIn());
+    WriteGeneralAttribute(element, "RotationX", GetRotationX());
+    WriteGeneralAttribute(element, "RotationY", GetRotationY());
+    WriteGeneralAttribute(element, "RotationZ", GetRotationZ());
+    WriteAttribute(element, "PenColor", GetPenColor());
+    WriteAttribute(element, "FillColor", GetFillColor());
+    WriteFixedAttribute(element, "LineWidth", GetLineWidth());
+    WriteFixedAttribute(element, "FontSize", GetFontSize());
+    WriteBoolAttribute(element, "Locked", IsLocked());
+    pugi::xml_node points = element.append_child("Points");
+    AppendPoint(points, m_p1);
+    AppendPoint(points, m_p2);
+}
+
+void cObject3D_TwoPoint::LoadFromXML(pugi::xml_node node, cPlanReadReport& report)
+{
+    if (!IsOwnElement(node))
+        return;
+    double number = 0.0;
+    // Older files turn solids about the vertical only; "RotationY" wins.
+    if (ReadNumberAttribute(node, "Angle", number))
+        SetRotationY(number);
+    if (ReadNumberAttribute(node, "RotationX", number))
+        SetRotationX(number);
+    if (ReadNumberAttribute(node, "RotationY", number))
+        SetRotationY(number);
+    if (ReadNumberAttribute(node, "RotationZ", number))
+        SetRotationZ(number);
+    int color = 0;
+    if (ReadIntAttribute(node, "PenColor", color, 0))
+        SetPenColor(color);
+    if (ReadIntAttribute(node, "FillColor", color, 0))
+        SetFillColor(color);
+    if (ReadNumberAttribute(node, "LineWidth", number))
+        SetLineWidth(number);
+    if (ReadNumberAttribute(node, "FontSize", number))
+        SetFontSize(number);
+    ReadLocked(node, report);
+    for (pugi::xml_node points = node.child("Points"); points;
+         points = points.next_sibling("Points")) {
+        cVector3D running;
+        int index = 0;
+        for (pugi::xml_node child = points.first_child(); child && index < 2;
+             child = child.next_sibling(), ++index) {
+            if (std::strcmp(child.name(), "Point") == 0)
+                ReadPointAttributes(child, running);
+            if (index == 0)
+                SetP1(running);
+            else
+                SetP2(running);
+        }
+    }
+}
+
+bool cObject3D_TwoPoint::IsInside(double x1, double y1, double x2, double y2, int view) const
+{
+    switch (view) {
+    case 0:
+        return x1 <= GetMinX() && GetMaxX() <= x2 && y1 <= GetMinY() && GetMaxY() <= y2;
+    case 1:
+        return x1 <= GetMinX() && GetMaxX() <= x2 && y1 <= GetMinZ() && GetMaxZ() <= y2;
+    case 2:
+        return x1 <= GetMinZ() && GetMaxZ() <= x2 && y1 <= GetMinY() && GetMaxY() <= y2;
+    default:
+        return false;
+    }
+}
+
+void cObject3D_TwoPoint::SetFromView(const cVector2D& a, const cVector2D& b, int view)
+{
+    const double xmin = SmallerOf(a.x, b.x);
+    const double xmax = LargerOf(a.x, b.x);
+    const double ymin = SmallerOf(a.y, b.y);
+    const double ymax = LargerOf(a.y, b.y);
+    const double h = (xmax - xmin) * 0.5;
+    switch (view) {
+    case 0:
+        SetP1(xmin, ymin, h);
+        SetP2(xmax, ymax, -h);
+        break;
+    case 1:
+        SetP1(xmin, 0.0, ymax);
+        SetP2(xmax, 5.0, ymin);
+        break;
+    case 2:
+        SetP1(h, ymin, xmin);
+        SetP2(-h, ymax, xmax);
+        break;
+    default:
+        break;
+    }
+}
+
+void cObject3D_TwoPoint::Move(const cVector3D& delta)
+{
+    m_p1 += delta;
+    m_p2 += delta;
+}
+
+void cObject3D_TwoPoint::MoveX(double d)
+{
+    m_p1.x += d;
+    m_p2.x += d;
+}
+
+void cObject3D_TwoPoint::MoveY(double d)
+{
+    m_p1.y += d;
+    m_p2.y += d;
+}
+
+void cObject3D_TwoPoint::MoveZ(double d)
+{
+    m_p1.z += d;
+    m_p2.z += d;
+}
+
+double cObject3D_TwoPoint::GetMinX() const { return SmallerOf(m_p1.x, m_p2.x); }
+double cObject3D_TwoPoint::GetMaxX() const { return LargerOf(m_p1.x, m_p2.x); }
+double cObject3D_TwoPoint::GetMinY() const { return SmallerOf(m_p1.y, m_p2.y); }
+double cObject3D_TwoPoint::GetMaxY() const { return LargerOf(m_p1.y, m_p2.y); }
+double cObject3D_TwoPoint::GetMinZ() const { return SmallerOf(m_p1.z, m_p2.z); }
+double cObject3D_TwoPoint::GetMaxZ() const { return LargerOf(m_p1.z, m_p2.z); }
+
+void cObject3D_TwoPoint::SetSizeX(double s) { SetExtent(m_p1.x, m_p2.x, s); }
+void cObject3D_TwoPoint::SetSizeY(double s) { SetExtent(m_p1.y, m_p2.y, s); }
+void cObject3D_TwoPoint::SetSizeZ(double s) { SetExtent(m_p1.z, m_p2.z, s); }
+
+void cObject3D_TwoPoint::Project(int view, cVector2D& a, cVector2D& b) const
+{
+    switch (view) {
+    case 0:
+        a.Set(m_p1.x, m_p1.y);
+        b.Set(m_p2.x, m_p2.y);
+        break;
+    case 1:
+        a.Set(m_p1.x, m_p1.z);
+        b.Set(m_p2.x, m_p2.z);
+        break;
+    default:
+        a.Set(m_p1.z, m_p1.y);
+        b.Set(m_p2.z, m_p2.y);
+        break;
+    }
+}
+
+void cObject3D_TwoPoint::ProjectRound(int view, cVector2D& a, cVector2D& b) const
+{
+    Project(view, a, b);
+    if (view == 2)
+        std::swap(a.x, b.x);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// A sphere or ellipsoid in the box of its corners: an ellipse in every view.
+#include "site/cObject3D_TwoPoint.h"
+
+class cSphere : public cObject3D_TwoPoint
+{
+public:
+    cSphere();
+
+    bool HitTest(const cVector2D& point, int& handle, double tolerance, int view,
+                 bool& inside) const override;
+};
