@@ -218,12 +218,11 @@ void cBackgroundPicture::TakeOverDialog(const IGroundPlanDialog& dialog)
     if (m_storage) {
         const QString name = QLatin1String(kGroundPlanName);
         const QImage picture = dialog.GetPicture();
-        QByteArray bytes = dialog.GetPictureBytes();
-        // The picture handed back untouched keeps the bytes it has.
-        const cStorage stored = m_storage->Get(name);
-        if (bytes.isEmpty() && !stored.Picture.isNull() && stored.Picture.cacheKey() == picture.cacheKey())
-            bytes = stored.Encoded;
-        m_storage->Add(name, picture, bytes);
+        const QByteArray bytes = dialog.GetPictureBytes();
+        // The stored picture handed back untouched stays as it is stored.
+        const QImage stored = m_storage->Get(name).Picture;
+        if (!bytes.isEmpty() || stored.isNull() || stored.cacheKey() != picture.cacheKey())
+            m_storage->Add(name, picture, bytes);
     }
     m_topVisible = true;
 }
