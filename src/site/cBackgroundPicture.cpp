@@ -1,6 +1,7 @@
 #include "site/cBackgroundPicture.h"
 
 #include "app/cApp.h"
+#include "core/DegreeMath.h"
 #include "core/NumberText.h"
 #include "crane/load/PlanAttributes.h"
 #include "platform/TCanvas.h"
@@ -128,7 +129,9 @@ void cBackgroundPicture::DrawGroundPlan(TCanvas* canvas, const IDrawLayer& draw,
     if (qint64(width) * height < qint64(source->Width()) * source->Height())
         canvas->Draw(left, top, ScaledGroundPlan(picture, *source, width, height));
     else
-        canvas->StretchDraw(TRect(left, top, left + width, top + height), picture, *source);
+        canvas->StretchDraw(TRect(left, top, velmarond::TruncToInt(double(left) + width),
+                                  velmarond::TruncToInt(double(top) + height)),
+                            picture, *source);
 }
 
 const QImage& cBackgroundPicture::ScaledGroundPlan(const QImage& picture, const TRect& source, int width, int height)
