@@ -1,6 +1,7 @@
 #include "site/cBackgroundPicture.h"
 
 #include "app/cApp.h"
+#include "core/DegreeMath.h"
 #include "core/NumberText.h"
 #include "crane/load/PlanAttributes.h"
 #include "platform/TCanvas.h"
@@ -128,7 +129,9 @@ void cBackgroundPicture::DrawGroundPlan(TCanvas* canvas, const IDrawLayer& draw,
     if (qint64(width) * height < qint64(source->Width()) * source->Height())
         canvas->Draw(left, top, ScaledGroundPlan(picture, *source, width, height));
     else
-        canvas->StretchDraw(TRect(left, top, left + width, top + height), picture, *source);
+        canvas->StretchDraw(TRect(left, top, velmarond::TruncToInt(double(left) + width),
+                                  velmarond::TruncToInt(double(top) + height)),
+                            picture, *source);
 }
 
 const QImage& cBackgroundPicture::ScaledGroundPlan(const QImage& picture, const TRect& source, int width, int height)
@@ -218,12 +221,11 @@ void cBackgroundPicture::TakeOverDialog(const IGroundPlanDialog& dialog)
     if (m_storage) {
         const QString name = QLatin1String(kGroundPlanName);
         const QImage picture = dialog.GetPicture();
-        QByteArray bytes = dialog.GetPictureBytes();
-        // The picture handed back untouched keeps the bytes it has.
-        const cStorage stored = m_storage->Get(name);
-        if (bytes.isEmpty() && !stored.Picture.isNull() && stored.Picture.cacheKey() == picture.cacheKey())
-            bytes = stored.Encoded;
-        m_storage->Add(name, picture, bytes);
+        const QByteArray bytes = dialog.GetPictureBytes();
+        // The stored picture handed back untouched stays as it is stored.
+        const QImage stored = m_storage->Get(name).Picture;
+        if (!bytes.isEmpty() || stored.isNull() || stored.cacheKey() != picture.cacheKey())
+            m_storage->Add(name, picture, bytes);
     }
     m_topVisible = true;
 }

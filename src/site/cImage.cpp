@@ -11,10 +11,8 @@
 #include "site/cPlanReadReport.h"
 
 #include <QImage>
-#include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <limits>
 
 using namespace velmarond;
 
@@ -30,8 +28,7 @@ double FiniteOrZero(double value)
 // start + length, kept inside the int range.
 int Offset(int start, int length)
 {
-    const qint64 end = qint64(start) + length;
-    return static_cast<int>(std::clamp<qint64>(end, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return TruncToInt(double(start) + length);
 }
 
 // An integer attribute when present; text that is no integer is told to

@@ -8,7 +8,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <algorithm>
 #include <cstring>
 
@@ -17,16 +16,8 @@ namespace {
 const char* const kStorageElement = "Storage";
 const char* const kImageType = "Image";
 
-QByteArray EncodePng(const QImage& picture)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    if (!writer.write(picture))
-        return {};
-    return bytes;
-}
+// The plan file's pictures are written by the PNG writer.
+const QString kPngMimeType = QStringLiteral("image/png");
 
 bool DecodePicture(const QByteArray& encoded, QImage& picture)
 {
@@ -64,18 +55,23 @@ cApp::MemberFactory cImageStorage::Factory()
 
 bool cImageStorage::Add(const QString& name, const QImage& picture)
 {
-    return Add(name, picture, QByteArray());
+    return !picture.isNull() && Store(name, picture, ImageToBase64(picture, kPngMimeType));
 }
 
-bool cImageStorage::Add(const QString& name, const QImage& picture, const QByteArray& encoded)
+bool cImageStorage::Add(const QString& name, const QImage& picture, const QByteArray& fileBytes)
 {
-    if (picture.isNull())
+    if (fileBytes.isEmpty())
+        return Add(name, picture);
+    return Store(name, picture, Base64Encode(fileBytes));
+}
+
+bool cImageStorage::Store(const QString& name, const QImage& picture, const QByteArray& base64)
+{
+    if (picture.isNull() || base64.isEmpty())
         return false;
     cStorage entry;
     entry.Picture = picture;
-    entry.Encoded = encoded.isEmpty() ? EncodePng(picture) : encoded;
-    if (entry.Encoded.isEmpty())
-        return false;
+    entry.Encoded = base64;
     m_entries[name] = std::move(entry);
     return true;
 }
@@ -95,12 +91,12 @@ bool cImageStorage::AddFromFile(const QString& name, const QString& path)
     return false;
 }
 
-bool cImageStorage::AddEncoded(const QString& name, const QByteArray& encoded)
+bool cImageStorage::AddEncoded(const QString& name, const QByteArray& fileBytes)
 {
     QImage picture;
-    if (encoded.isEmpty() || !DecodePicture(encoded, picture))
+    if (fileBytes.isEmpty() || !DecodePicture(fileBytes, picture))
         return false;
-    return Add(name, picture, encoded);
+    return Add(name, picture, fileBytes);
 }
 
 const cStorage* cImageStorage::Find(const QString& name) const
@@ -170,7 +166,7 @@ void cImageStorage::SaveToXML(pugi::xml_node element) const
         if (entry.Kind != 0)
             continue;
         child.append_attribute("Type").set_value(kImageType);
-        child.text().set(Base64Encode(entry.Encoded).constData());
+        child.text().set(entry.Encoded.constData());
     }
 }
 
@@ -182,9 +178,11 @@ QStringList cImageStorage::LoadFromXML(pugi::xml_node element)
         const pugi::xml_attribute type = child.attribute("Type");
         if (!type || std::strcmp(type.value(), kImageType) != 0)
             continue;
-        bool ok = false;
-        const QByteArray bytes = Base64Decode(ElementText(child), &ok);
-        if (!ok || !AddEncoded(name, bytes))
+        // The text stays as the file has it (copied out of the document);
+        // the picture is read from it once.
+        const QByteArray text = ElementText(child).trimmed();
+        QImage picture;
+        if (!velmarond::Base64ToImage(text, picture) || !Store(name, picture, QByteArray(text.constData(), text.size())))
             skipped << name;
     }
     if (!skipped.isEmpty())

@@ -1,9 +1,10 @@
 #pragma once
 // The pictures of a plan under names: the background's "groundplan" and
 // "panorama" and whatever picture objects show. Each entry keeps the picture
-// and the encoded bytes it came from (the file's own PNG or JPEG bytes), so a
-// picture travels through save and load as it was and is never encoded
-// again; only a picture handed over without bytes is encoded, once, as PNG.
+// and the file bytes it came from (its own PNG or JPEG bytes) in the Base64
+// form the plan file holds, so a picture travels through save and load as
+// it was and is never encoded again; only a picture handed over without
+// bytes is encoded, once, as PNG.
 //
 // Names order by their UTF-16 code units (upper case before lower case).
 // Contains and Get retry a missing name in lower case; Add and Remove take
@@ -24,7 +25,7 @@ struct cStorage
 {
     int Kind = 0;            // 0: a picture, the only kind there is
     QImage Picture;          // null when the entry holds none
-    QByteArray Encoded;      // the picture's file bytes
+    QByteArray Encoded;      // the picture's file bytes in Base64
 };
 
 class cImageStorage : public cAppMember
@@ -48,15 +49,16 @@ public:
     // name; the picture is encoded as PNG for the plan file. False, and
     // nothing stored, for a null picture or one that cannot be encoded.
     bool Add(const QString& name, const QImage& picture);
-    // The same with the bytes the picture was read from, kept as they are.
-    bool Add(const QString& name, const QImage& picture, const QByteArray& encoded);
+    // The same with the file bytes the picture was read from, kept as they
+    // are; without bytes as Add above.
+    bool Add(const QString& name, const QImage& picture, const QByteArray& fileBytes);
     // Reads the file as a picture and stores it with the file's bytes. False
     // for a missing file (nothing is reported) and for one that is no
     // readable picture (written to the error log).
     bool AddFromFile(const QString& name, const QString& path);
-    // Decodes the bytes and stores the picture with them; false when they
-    // are no readable picture.
-    bool AddEncoded(const QString& name, const QByteArray& encoded);
+    // Decodes the file bytes and stores the picture with them; false when
+    // they are no readable picture.
+    bool AddEncoded(const QString& name, const QByteArray& fileBytes);
 
     bool Contains(const QString& name) const;
     // A copy of the entry (pictures are shared, not copied); an entry without
@@ -89,6 +91,7 @@ private:
         bool operator()(const QString& a, const QString& b) const;
     };
     const cStorage* Find(const QString& name) const;
+    bool Store(const QString& name, const QImage& picture, const QByteArray& base64);
 
     std::map<QString, cStorage, CodeUnitLess> m_entries;
 };

@@ -434,7 +434,7 @@ TEST_F(GroundPlanDialogTest, EachInsertCommandRunsItsSourceAndOkTakesEverythingB
         EXPECT_EQ(fresh.GetGroundPlanMargins(), PictureMargins({1, 2, 3, 4}));
         const cStorage stored = images.Get(kGroundPlan);
         EXPECT_EQ(stored.Picture.size(), QSize(160, 90));
-        EXPECT_EQ(stored.Encoded, Encode(MakePicture(160, 90), "jpg", 90));  // the file's bytes, kept
+        EXPECT_EQ(stored.Encoded, Encode(MakePicture(160, 90), "jpg", 90).toBase64());  // the file's bytes, kept
     }
 }
 
@@ -458,7 +458,7 @@ TEST_F(GroundPlanDialogTest, WithAStoredGroundPlanTheDialogOpensOnItAndKeepsItsB
     EXPECT_TRUE(background.InsertGroundPlanFromTwain(Dialog(true)));
     EXPECT_EQ(log.calls, QStringList({"LoadImage", "ShowModal"}));
     EXPECT_EQ(log.loaded.size(), QSize(64, 32));
-    EXPECT_EQ(store.Get(kGroundPlan).Encoded, jpeg);
+    EXPECT_EQ(store.Get(kGroundPlan).Encoded, jpeg.toBase64());
     EXPECT_TRUE(background.GetTopVisible());
 }
 

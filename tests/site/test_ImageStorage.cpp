@@ -81,7 +81,7 @@ TEST(ImageStorage, AddReplacesAnEntryAndKeepsItsOwnPicture)
     ASSERT_TRUE(store.Add(QStringLiteral("Image0"), mine));
     mine.fill(Qt::black);  // the caller's picture is the caller's
     EXPECT_EQ(store.Get(QStringLiteral("Image0")).Picture, original);
-    EXPECT_EQ(Decode(store.Get(QStringLiteral("Image0")).Encoded), original);
+    EXPECT_EQ(Decode(QByteArray::fromBase64(store.Get(QStringLiteral("Image0")).Encoded)), original);
 
     ASSERT_TRUE(store.Add(QStringLiteral("Image0"), MakePicture(30, 5)));
     EXPECT_EQ(store.Count(), 1);
