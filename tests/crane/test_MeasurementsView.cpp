@@ -1,10 +1,8 @@
 // A crane's measurement sketch: which drawing types it makes and from which
 // points, dragging only what is not locked, its element in the plan, and a
-// sketch that survives opening and saving a plan byte for byte while the
-// drawing objects themselves are not at hand.
+// sketch that survives opening and saving a plan byte for byte.
 #include "PlanTestSupport.h"
 
-#include "crane/core/KeptMeasurementEntities.h"
 #include "crane/core/cKranMeasurementsView.h"
 
 #include <QDir>
@@ -124,9 +122,10 @@ TEST(MeasurementsView, ReadsEveryEntitiesChildOfItsOwnElementOnly)
 {
     pugi::xml_document document;
     ASSERT_TRUE(document.load_string("<MeasurementsView Zoom='1.5'>"
-                                     "<Entities><DrawItem Type='2'/></Entities>"
-                                     "<Other><DrawItem Type='5'/></Other>"
-                                     "<Entities><DrawItem Type='6'/><DrawItem Type='9'/></Entities>"
+                                     "<Entities><Line2D ViewIn='1'><Points><Point x='0' y='0'/><Point x='1' y='0'/>"
+                                     "</Points></Line2D></Entities>"
+                                     "<Other><Rectangle ViewIn='1'/></Other>"
+                                     "<Entities><Ellipse ViewIn='1'/><Text ViewIn='1'><Text>a</Text></Text></Entities>"
                                      "</MeasurementsView>"));
     cKranMeasurementsView view;
     view.LoadFromPlan(document.first_child());
@@ -134,10 +133,10 @@ TEST(MeasurementsView, ReadsEveryEntitiesChildOfItsOwnElementOnly)
     EXPECT_EQ(view.GetEntities().Count(), 3);
     pugi::xml_document written;
     view.SaveToPlan(written.append_child("MeasurementsView"));
-    std::vector<std::string> types;
-    for (const pugi::xml_node item : written.first_child().child("Entities").children("DrawItem"))
-        types.emplace_back(item.attribute("Type").value());
-    EXPECT_EQ(types, (std::vector<std::string>{"2", "6", "9"}));
+    std::vector<std::string> kinds;
+    for (const pugi::xml_node item : written.first_child().child("Entities").children())
+        kinds.emplace_back(item.name());
+    EXPECT_EQ(kinds, (std::vector<std::string>{"Line2D", "Ellipse", "Text"}));
 
     cKranMeasurementsView other;
     other.LoadFromPlan(document.first_child().child("Entities"));  // not its element
@@ -145,13 +144,16 @@ TEST(MeasurementsView, ReadsEveryEntitiesChildOfItsOwnElementOnly)
     EXPECT_EQ(other.GetEntities().Count(), 0);
 }
 
-TEST(MeasurementsView, KeptObjectsAreNeitherMadeNorMoved)
+TEST(MeasurementsView, ASketchMakesRealObjectsThatItsLastDrawingLetsThePointerPick)
 {
     cKranMeasurementsView view;
-    EXPECT_FALSE(view.AddEntity(2, 1, cVector3D(0, 0, 0), cVector3D(1, 1, 0), QString()));
-    EXPECT_EQ(view.GetEntities().Count(), 0);
-    EXPECT_EQ(view.GetEntities().SelectAt(cVector2D(0, 0), 1, false), -1);
-    EXPECT_EQ(view.GetEntities().GetSelectedCount(), 0);
+    EXPECT_TRUE(view.AddEntity(2, 1, cVector3D(0, 0, 0), cVector3D(4, 0, 0), QString()));
+    EXPECT_EQ(view.GetEntities().Count(), 1);
+    // Until the page has been drawn there is no pixel mapping: nothing is hit.
+    EXPECT_EQ(view.GetEntities().SelectAt(cVector2D(2, 0), 1, false), -1);
+    view.Scale = 20.0;
+    EXPECT_EQ(view.GetEntities().SelectAt(cVector2D(2, 0), 1, false), 0);
+    EXPECT_EQ(view.GetEntities().GetSelectedCount(), 1);
 }
 
 class SketchInPlan : public cranetest::PlanCranesTest

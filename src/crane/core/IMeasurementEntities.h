@@ -1,8 +1,7 @@
 #pragma once
 // The drawing objects of a crane's measurement sketch, as the sketch uses
-// them: the site drawing layer's object list implements this, and until it
-// does, KeptMeasurementEntities keeps a file's objects unread so that a
-// sketch survives opening and saving a plan.
+// them: cMeasurementEntities implements it on a site object list; tests
+// put a recorder in its place.
 //
 // Types are the drawing layer's 2D type numbers: 2 line, 3 polygon,
 // 4 closed polygon, 5 rectangle, 6 ellipse, 8 triangle, 9 text,

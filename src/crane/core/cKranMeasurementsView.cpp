@@ -2,7 +2,7 @@
 
 #include "core/NumberText.h"
 #include "core/cVector2D.h"
-#include "crane/core/KeptMeasurementEntities.h"
+#include "site/cMeasurementEntities.h"
 #include "crane/load/PlanAttributes.h"
 
 #include <cstring>
@@ -36,8 +36,10 @@ Made MadeFrom(int type)
 } // namespace
 
 cKranMeasurementsView::cKranMeasurementsView()
-    : cKranMeasurementsView(std::make_unique<velmarond::KeptMeasurementEntities>())
+    : cKranMeasurementsView(nullptr)
 {
+    // The sketch's picks measure in the pixels of the page's last drawing.
+    Entities = std::make_unique<cMeasurementEntities>([this] { return Scale; });
 }
 
 cKranMeasurementsView::cKranMeasurementsView(std::unique_ptr<velmarond::IMeasurementEntities> entities)
