@@ -11,6 +11,7 @@
 #include "ui/frmSplat.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -18,6 +19,8 @@
 #include <memory>
 
 namespace {
+
+constexpr const char* kQuitAtStartScreen = "VELMAROND_QUIT_AT_START_SCREEN";
 
 int Run(QApplication& app)
 {
@@ -27,6 +30,7 @@ int Run(QApplication& app)
         return 0;
     }
     cApp::SetMemberFactories({cSupporter::Factory(), {}, {}});
+    cApp::SetLongWorkRunner(TFormSplat::RunWithProgress);
     cApp* application = cApp::GetInstance();
     if (!velmarond::CheckStart(*application)) {
         cApp::FreeInstance();
@@ -36,8 +40,15 @@ int Run(QApplication& app)
     auto splat = std::make_unique<TFormSplat>();
     FormSplat = splat.get();
     splat->SetArguments(QCoreApplication::arguments().mid(1));
-    splat->show();
-    QCoreApplication::processEvents();
+    // The start screen stands, painted, before the main window is built.
+    splat->ShowPainted();
+    if (qEnvironmentVariableIsSet(kQuitAtStartScreen)) {
+        // For timing the start: the program ends as soon as it showed itself.
+        FormSplat = nullptr;
+        splat.reset();
+        cApp::FreeInstance();
+        return 0;
+    }
 
     auto main = std::make_unique<TVLMMain>(splat.get());
     QObject::connect(&channel, &cInstanceChannel::Received, main.get(), &TVLMMain::WMCopyData);
@@ -74,6 +85,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(cApp::Title());
     QApplication::setOrganizationName(cApp::Title());
     InitDecimalSeparatorFromLocale();
+    // The style's own standard icons: looking each one up in the desktop's
+    // icon theme cost the start more than building the window.
+    QIcon::setThemeName(QString());
     velmarond::SetBeepHandler([]() { QApplication::beep(); });
     // The language tables may be what failed: the box needs none.
     try {

@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -19,24 +20,6 @@ bool HasName(const pugi::xml_node& node, const char* name)
 QString ElementText(const pugi::xml_node& node)
 {
     return QString::fromUtf8(node.text().get());
-}
-
-// The element text of an entry as the item format writes it.
-QString ItemText(const cProperty& p)
-{
-    switch (p.type) {
-    case cProperty::TypeString:
-        return p.text;
-    case cProperty::TypeDouble:
-        return FloatToStrDot(p.AsDouble());
-    case cProperty::TypeInteger:
-    case cProperty::TypeBool:
-        return QString::number(p.AsInteger());
-    case cProperty::TypeColor:
-        return p.color.ToString();
-    default:
-        return QString();
-    }
 }
 
 class ByteArrayWriter : public pugi::xml_writer
@@ -61,7 +44,7 @@ cProperty cPropertyList::GetProperty(const QString& key)
 {
     // Inserting the missing key keeps what readers of the crane model rely
     // on: a key once read is saved with the list.
-    return m_items[key];
+    return m_items[key].WithText();
 }
 
 void cPropertyList::SetProperty(const QString& key, const cProperty& property)
@@ -76,12 +59,12 @@ void cPropertyList::SetString(const QString& key, const QString& text)
 
 void cPropertyList::SetDouble(const QString& key, double value)
 {
-    m_items[key].SetDouble(value);
+    m_items[key].HoldDouble(value);
 }
 
 void cPropertyList::SetInteger(const QString& key, int value)
 {
-    m_items[key].SetInteger(value);
+    m_items[key].HoldInteger(value);
 }
 
 void cPropertyList::SetColor(const QString& key, TColor color)
@@ -97,7 +80,7 @@ void cPropertyList::SetColor(const QString& key, const cColor& color)
 QString cPropertyList::GetString(const QString& key, const QString& defaultValue) const
 {
     const cProperty* p = Find(key);
-    return p ? p->text : defaultValue;
+    return p ? p->Text() : defaultValue;
 }
 
 double cPropertyList::GetDouble(const QString& key, double defaultValue) const
@@ -126,11 +109,21 @@ cColor cPropertyList::GetColor(const QString& key, const cColor& defaultValue) c
 
 const cProperty* cPropertyList::Find(const QString& key) const
 {
-    const auto it = m_items.find(key);
-    return it == m_items.end() ? nullptr : &it->second;
+    const auto it = m_items.constFind(key);
+    return it == m_items.constEnd() ? nullptr : &it.value();
 }
 
-void cPropertyList::Remove(const QString& key) { m_items.erase(key); }
+std::vector<std::pair<const QString*, const cProperty*>> cPropertyList::Sorted() const
+{
+    std::vector<std::pair<const QString*, const cProperty*>> entries;
+    entries.reserve(static_cast<size_t>(m_items.size()));
+    for (auto it = m_items.constBegin(); it != m_items.constEnd(); ++it)
+        entries.emplace_back(&it.key(), &it.value());
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return *a.first < *b.first; });
+    return entries;
+}
+
+void cPropertyList::Remove(const QString& key) { m_items.remove(key); }
 
 void cPropertyList::Clear() { m_items.clear(); }
 
@@ -140,20 +133,38 @@ QStringList cPropertyList::Keys() const
 {
     QStringList keys;
     keys.reserve(static_cast<qsizetype>(m_items.size()));
-    for (const auto& [key, property] : m_items)
-        keys << key;
+    for (const auto& [key, property] : Sorted())
+        keys << *key;
     return keys;
+}
+
+// The element text of an entry as the item format writes it.
+QString cPropertyList::ItemText(const cProperty& p)
+{
+    switch (p.type) {
+    case cProperty::TypeString:
+        return p.Text();
+    case cProperty::TypeDouble:
+        return FloatToStrDot(p.Number());
+    case cProperty::TypeInteger:
+    case cProperty::TypeBool:
+        return QString::number(velmarond::TruncToInt(p.Number()));
+    case cProperty::TypeColor:
+        return p.color.ToString();
+    default:
+        return QString();
+    }
 }
 
 void cPropertyList::WriteItems(pugi::xml_node parent) const
 {
-    for (const auto& [key, p] : m_items) {
+    for (const auto& [key, p] : Sorted()) {
         pugi::xml_node item = parent.append_child("item");
-        item.append_attribute("name") = key.toUtf8().constData();
-        if (p.type < cProperty::TypeString || p.type > cProperty::TypeColor)
+        item.append_attribute("name") = key->toUtf8().constData();
+        if (p->type < cProperty::TypeString || p->type > cProperty::TypeColor)
             continue;
-        item.append_attribute("type") = kTypeNames[p.type];
-        item.text() = ItemText(p).toUtf8().constData();
+        item.append_attribute("type") = kTypeNames[p->type];
+        item.text() = ItemText(*p).toUtf8().constData();
     }
 }
 

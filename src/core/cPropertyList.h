@@ -5,10 +5,13 @@
 #include "core/cColor.h"
 #include "core/cProperty.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
-#include <map>
 #include <pugixml.hpp>
+
+#include <utility>
+#include <vector>
 
 class cPropertyList
 {
@@ -68,9 +71,14 @@ public:
 
 private:
     const cProperty* Find(const QString& key) const;
+    // The entries in key order. QString's operator< compares UTF-16 code
+    // units: the plain ordinal order.
+    std::vector<std::pair<const QString*, const cProperty*>> Sorted() const;
+    static QString ItemText(const cProperty& p);
 
-    // QString's operator< compares UTF-16 code units: the plain ordinal order.
-    std::map<QString, cProperty> m_items;
+    // Hashed: the crane model reads and writes its keys on every redraw,
+    // and only the files want them in order.
+    QHash<QString, cProperty> m_items;
     bool m_loadFailed = false;
     int m_badItems = 0;
 };

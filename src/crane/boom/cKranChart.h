@@ -190,6 +190,17 @@ public:
 private:
     struct Header;
     struct Bracket;
+    // What an update writes to the chart's result keys, gathered first.
+    struct Result
+    {
+        double load = -1.0;
+        double chartLoad = -1.0;
+        double chartRadius = -1.0;
+        double outriggerLoad = -1.0;
+        double counterweight = -1.0;
+        double suspendCounterweight = -1.0;
+        bool noChartData = false;
+    };
     // The points of one column (indices into the points, in stored order)
     // and its radius range without the reach row.
     struct Column
@@ -221,9 +232,13 @@ private:
     bool IsMakerCrane() const;
     void ResetMakerValues();
     void SetMakerValues(const TLoad& lower, const TLoad* upper, double upperRadius, double r);
-    void UpdateAutomatic();
-    void UpdateManual();
-    void ApplyVariableCounterweights();
+    void LookupInto(Result& result, int cellX);
+    void UpdateAutomatic(Result& result);
+    void UpdateManual(Result& result);
+    void WriteResult(const Result& result);
+    void ApplyVariableCounterweights(const Result& result);
+    // The boom length text of a column as the boom is given it.
+    const QString& LengthText(double length);
     void SelectNeighbourLength(bool longer);
 
     void ClampMainAngle(int boomType);
@@ -242,6 +257,9 @@ private:
     cKranWheelChain* m_wheelChain;
     std::vector<velmarond::AngleDistance> m_angleDistances;
     double m_selectedBoomLength = -1.0;
+    double m_lengthTextOf = 0.0;
+    QChar m_lengthTextSeparator;
+    QString m_lengthText;
     int m_shortestCellX = -1;
     int m_longestCellX = -1;
 };
