@@ -5,19 +5,15 @@
 // hair of a tie, or out of its range - and the caller then takes the text.
 namespace velmarond {
 
-// The whole number nearest to magnitude * 10^power, for magnitude >= 0,
-// 0 <= power <= 22 and a product below 2^52; false when the exact product
-// lies within 1/10,000 of a tie.
-bool TryNearestWholeOfScaled(double magnitude, int power, double& whole);
-
-// What the storage text of value (15 significant digits) reads back as.
+// What the storage text of value (15 significant digits, FloatToStrDot)
+// reads back as.
 bool TryRoundToStorageDigits(double value, double& rounded);
+// The same kept apart from ties, for 15-digit texts that other code wrote
+// (SQLite's text of a real), whose rounding right at a tie is not known.
+bool TryRoundToFifteenDigits(double value, double& rounded);
 
 // What FormatFloat with `decimals` digits after the point ("0.0", "0.00")
 // reads back as, for 0 < value and value * 10^decimals < 2^32.
 bool TryRoundAsShown(double value, int decimals, double& rounded);
-
-// 10^power for 0 <= power <= 22, exactly.
-double ExactPowerOfTen(int power);
 
 } // namespace velmarond

@@ -7,6 +7,9 @@
 
 double cProperty::StorageNumber(double value)
 {
+    // A whole number below 10^15 is written with all its digits ("-0" as "0").
+    if (std::fabs(value) < 1e15 && static_cast<double>(static_cast<long long>(value)) == value)
+        return value + 0.0;
     double number = 0.0;
     return velmarond::TryRoundToStorageDigits(value, number) ? number : StrToFloatLocale(FloatToStrDot(value));
 }
@@ -60,6 +63,9 @@ void cProperty::HoldDouble(double value)
         return;
     }
     m_number = StorageNumber(value);
+    // A number held so before has no text and the default colour already.
+    if (m_held == Held::Double)
+        return;
     m_held = Held::Double;
     text.clear();
     color = cColor();
@@ -69,6 +75,8 @@ void cProperty::HoldDouble(double value)
 void cProperty::HoldInteger(int value)
 {
     m_number = value;
+    if (m_held == Held::Integer)
+        return;
     m_held = Held::Integer;
     text.clear();
     color = cColor();

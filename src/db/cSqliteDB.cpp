@@ -169,7 +169,9 @@ quint64 cSqliteDB::StateStamp() const
 bool cSqliteDB::OpenConnection(const QByteArray& name, int flags)
 {
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(name.constData(), &db, flags, nullptr);
+    // One connection serves one thread (a check on a worker has its own):
+    // no lock around every call, which the typed reads make by the row.
+    const int rc = sqlite3_open_v2(name.constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         m_error = db ? Utf8(sqlite3_errmsg(db)) : Utf8(sqlite3_errstr(rc));
         sqlite3_close_v2(db);
@@ -479,7 +481,8 @@ void cSqliteDB::Fail(const QString& sql, const QString& message, LogStyle style,
 // --- prepared statements ---------------------------------------------------
 
 cSqliteDB::Statement::Statement(cSqliteDB* db, sqlite3_stmt* statement, const QString& sql)
-    : m_db(db), m_connection(db->m_connection), m_statement(statement), m_sql(sql)
+    : m_db(db), m_connection(db->m_connection), m_statement(statement), m_sql(sql),
+      m_columns(sqlite3_column_count(statement))
 {
 }
 
@@ -498,6 +501,7 @@ cSqliteDB::Statement& cSqliteDB::Statement::operator=(Statement&& other) noexcep
     m_sql = std::move(other.m_sql);
     m_failed = std::exchange(other.m_failed, false);
     m_done = std::exchange(other.m_done, false);
+    m_columns = std::exchange(other.m_columns, 0);
     return *this;
 }
 
@@ -567,7 +571,7 @@ void cSqliteDB::Statement::Reset()
     m_done = false;
 }
 
-int cSqliteDB::Statement::ColumnCount() const { return m_statement ? sqlite3_column_count(m_statement) : 0; }
+int cSqliteDB::Statement::ColumnCount() const { return m_statement ? m_columns : 0; }
 
 int cSqliteDB::Statement::ColumnIndex(QAnyStringView name) const
 {
@@ -585,11 +589,11 @@ bool cSqliteDB::Statement::IsNull(int column) const
 
 bool cSqliteDB::Statement::Readable(int column) const
 {
-    return m_statement && column >= 0 && column < sqlite3_column_count(m_statement);
+    return m_statement && column >= 0 && column < m_columns;
 }
 
-// SQLite writes a real as text with 15 significant digits, correctly
-// rounded; where that rounding is in doubt the text itself is read.
+// SQLite writes a real as text with 15 significant digits; near a tie,
+// where its rounding is not known, the text itself is read.
 double cSqliteDB::Statement::Number(int column) const
 {
     if (!Readable(column))
@@ -599,7 +603,7 @@ double cSqliteDB::Statement::Number(int column) const
         return static_cast<double>(sqlite3_column_int64(m_statement, column));
     case SQLITE_FLOAT: {
         double number = 0.0;
-        if (velmarond::TryRoundToStorageDigits(sqlite3_column_double(m_statement, column), number))
+        if (velmarond::TryRoundToFifteenDigits(sqlite3_column_double(m_statement, column), number))
             return number;
         break;
     }

@@ -80,6 +80,7 @@ public:
         QString m_sql;
         bool m_failed = false;
         bool m_done = false;
+        int m_columns = 0;
     };
 
     cSqliteDB();

@@ -52,7 +52,9 @@ TEST(DecimalRounding, RoundAsShownLeavesWhatItCannotDecide)
     const double outside[] = {0.0, -1.5, std::nan(""), 1e10};
     for (const double value : outside)
         EXPECT_FALSE(velmarond::TryRoundAsShown(value, 2, rounded)) << value;
-    EXPECT_FALSE(velmarond::TryRoundAsShown(10.25, 1, rounded));  // a tie: only the text decides
+    EXPECT_FALSE(velmarond::TryRoundAsShown(2.675, 2, rounded));  // beside a tie: only the text decides
+    ASSERT_TRUE(velmarond::TryRoundAsShown(10.25, 1, rounded));    // on a tie: away from zero
+    EXPECT_EQ(rounded, 10.3);
 }
 
 } // namespace

@@ -335,6 +335,8 @@ std::vector<double> NumbersOfEveryKind()
     std::vector<double> values = {0.0, -0.0, 1.0 / 3.0, 2.0 / 3.0, 0.1 + 0.2, 0.65, 2.675, 1e-4, 9.99999999999999e-5,
                                   1e-8, 1e14, 1e15, 999999999999999.4, 999999999999999.5, 123456789012345.5,
                                   12345678901234.25, 0.30000000000000004, -7.9, 1e300, 5e-324,
+                                  // the product with 10^k rounds onto a tie, the exact value lies beside it
+                                  -43.93714285714285, 681.0451515151515, 2511.879615384615,
                                   std::numeric_limits<double>::max(), std::numeric_limits<double>::infinity(),
                                   std::numeric_limits<double>::quiet_NaN()};
     for (int e = -12; e <= 18; ++e) {

@@ -373,14 +373,14 @@ double cKranChart::LookupRadius() const
     return std::max(RoundedAsShown(m_boom->GetRadius()), GetMinRadius());
 }
 
-void cKranChart::KeepUsableUpper(Bracket& bracket, double r) const
+void cKranChart::KeepUsableUpper(Bracket& bracket, double r, int boomType) const
 {
     if (bracket.upper == nullptr)
         return;
     bracket.upperRadius = bracket.upper->Radius;
     // Only a main boom's reach is known; other reach rows give no radius.
     if (bracket.upperRadius == kReachRow)
-        bracket.upperRadius = GetBoomType() == 0 ? m_boom->GetMainLength() - m_boom->GetRotationPointX() : -1.0;
+        bracket.upperRadius = boomType == 0 ? m_boom->GetMainLength() - m_boom->GetRotationPointX() : -1.0;
     // A line through a point the chart does not give could permit more
     // than the chart does.
     const bool beyondLower = bracket.lower == nullptr || bracket.upper == bracket.lower
@@ -395,40 +395,58 @@ void cKranChart::Lookup(double& load, double& outriggerLoad, double& varCounterw
                         double& varSuspendCounterweight, double& chartLoad, double& chartRadius, int cellX,
                         bool& noChartData)
 {
-    const double r = LookupRadius();
-    Bracket bracket = FindBracket(cellX, GetTelescopeBoomLength(), r);
-    KeepUsableUpper(bracket, r);
+    Result result{load, chartLoad, chartRadius, outriggerLoad, varCounterweight, varSuspendCounterweight, noChartData};
+    LookupWith(CurrentLookup(), result, cellX);
+    load = result.load;
+    chartLoad = result.chartLoad;
+    chartRadius = result.chartRadius;
+    outriggerLoad = result.outriggerLoad;
+    varCounterweight = result.counterweight;
+    varSuspendCounterweight = result.suspendCounterweight;
+    noChartData = result.noChartData;
+}
+
+cKranChart::LookupContext cKranChart::CurrentLookup() const
+{
+    return {LookupRadius(), GetTelescopeBoomLength(), GetBoomType(), IsMakerCrane()};
+}
+
+void cKranChart::LookupWith(const LookupContext& context, Result& result, int cellX)
+{
+    const double r = context.radius;
+    Bracket bracket = FindBracket(cellX, context.length, r);
+    KeepUsableUpper(bracket, r, context.boomType);
     if (bracket.upper != nullptr) {
-        chartRadius = bracket.upperRadius;
-        chartLoad = bracket.upper->Load;
+        result.chartRadius = bracket.upperRadius;
+        result.chartLoad = bracket.upper->Load;
     }
     // A load of -1 stands for none.
     const TLoad* lower = bracket.lower != nullptr && bracket.lower->Load != -1.0 ? bracket.lower : nullptr;
     const TLoad* upper = bracket.upper != nullptr && bracket.upper->Load != -1.0 ? bracket.upper : nullptr;
     if (lower == nullptr || (upper == nullptr && r > lower->Radius)) {
         // No point at or below the radius (-1), or the radius beyond the column (0).
-        load = lower == nullptr ? -1.0 : 0.0;
-        outriggerLoad = -1.0;
-        varCounterweight = -1.0;
-        varSuspendCounterweight = -1.0;
+        result.load = lower == nullptr ? -1.0 : 0.0;
+        result.outriggerLoad = -1.0;
+        result.counterweight = -1.0;
+        result.suspendCounterweight = -1.0;
         if (lower != nullptr)
-            noChartData = true;
+            result.noChartData = true;
         return;
     }
     if (upper == nullptr) {
-        load = lower->Load;
-        outriggerLoad = lower->OutriggerForce;
-        varCounterweight = lower->Counterweight;
-        varSuspendCounterweight = lower->SuspendCounterweight;
-        SetMakerValues(*lower, nullptr, -1.0, r);
-        noChartData = false;
+        result.load = lower->Load;
+        result.outriggerLoad = lower->OutriggerForce;
+        result.counterweight = lower->Counterweight;
+        result.suspendCounterweight = lower->SuspendCounterweight;
+        SetMakerValues(*lower, nullptr, -1.0, r, context.maker);
+        result.noChartData = false;
         return;
     }
-    load = Interpolate(lower->Load, lower->Radius, upper->Load, bracket.upperRadius, r);
-    SetMakerValues(*lower, upper, bracket.upperRadius, r);
-    outriggerLoad = std::max(lower->OutriggerForce, upper->OutriggerForce);
-    varCounterweight = std::max(lower->Counterweight, upper->Counterweight);
-    varSuspendCounterweight = std::max(lower->SuspendCounterweight, upper->SuspendCounterweight);
+    result.load = Interpolate(lower->Load, lower->Radius, upper->Load, bracket.upperRadius, r);
+    SetMakerValues(*lower, upper, bracket.upperRadius, r, context.maker);
+    result.outriggerLoad = std::max(lower->OutriggerForce, upper->OutriggerForce);
+    result.counterweight = std::max(lower->Counterweight, upper->Counterweight);
+    result.suspendCounterweight = std::max(lower->SuspendCounterweight, upper->SuspendCounterweight);
 }
 
 void cKranChart::ResetMakerValues()
@@ -440,9 +458,9 @@ void cKranChart::ResetMakerValues()
     SetMKuy(-1.0);
 }
 
-void cKranChart::SetMakerValues(const TLoad& lower, const TLoad* upper, double upperRadius, double r)
+void cKranChart::SetMakerValues(const TLoad& lower, const TLoad* upper, double upperRadius, double r, bool maker)
 {
-    if (!IsMakerCrane())
+    if (!maker)
         return;
     const auto value = [&](double TLoad::*field) {
         return upper == nullptr ? lower.*field
@@ -468,23 +486,17 @@ void cKranChart::Update()
     m_boom->Build3D();
 }
 
-void cKranChart::LookupInto(Result& result, int cellX)
-{
-    Lookup(result.load, result.outriggerLoad, result.counterweight, result.suspendCounterweight, result.chartLoad,
-           result.chartRadius, cellX, result.noChartData);
-}
-
 void cKranChart::UpdateAutomatic(Result& result)
 {
     // All columns of the length are compared at one radius: the selection,
     // which changes the radius range, waits until the last is read.
-    const double length = GetTelescopeBoomLength();
+    const LookupContext context = CurrentLookup();
     int chosen = -1;
     for (const TTelescope& column : m_telescopes) {
-        if (column.BoomLength != length)
+        if (column.BoomLength != context.length)
             continue;
         Result candidate;
-        LookupInto(candidate, column.CellX);
+        LookupWith(context, candidate, column.CellX);
         // An equal load keeps the earlier column.
         if (candidate.load <= result.load)
             continue;
@@ -495,17 +507,17 @@ void cKranChart::UpdateAutomatic(Result& result)
         return;
     // The maker values are those of the chosen column, not of the last read;
     // a column beyond its chart gives none.
-    if (IsMakerCrane()) {
+    if (context.maker) {
         ResetMakerValues();
         Result again;
-        LookupInto(again, chosen);
+        LookupWith(context, again, chosen);
     }
     SetTelescopeCellX(chosen);
 }
 
 void cKranChart::UpdateManual(Result& result)
 {
-    LookupInto(result, GetTelescopeCellX());
+    LookupWith(CurrentLookup(), result, GetTelescopeCellX());
 }
 
 void cKranChart::WriteResult(const Result& result)
@@ -581,7 +593,8 @@ int cKranChart::GetTelescopeCellX() const { return m_keys.Integer(QStringLiteral
 
 void cKranChart::UpdateRadiusRange()
 {
-    const Column* column = GetTelescopeCellX() == -1 ? nullptr : FindColumn(GetTelescopeCellX());
+    const int cellX = GetTelescopeCellX();
+    const Column* column = cellX == -1 ? nullptr : FindColumn(cellX);
     const bool hasRange = column != nullptr && column->hasRange;
     SetMinRadius(hasRange ? column->minRadius : 0.0);
     SetMaxRadius(hasRange ? column->maxRadius : 0.0);

@@ -227,12 +227,21 @@ private:
     const TTelescope* SelectedTelescope() const;
     void UpdateRadiusRange();
     double LookupRadius() const;
+    // What every look-up of one update asks the keys for, asked once.
+    struct LookupContext
+    {
+        double radius = 0.0;
+        double length = 0.0;
+        int boomType = -1;
+        bool maker = false;
+    };
+    LookupContext CurrentLookup() const;
+    void LookupWith(const LookupContext& context, Result& result, int cellX);
     Bracket FindBracket(int cellX, double length, double r) const;
-    void KeepUsableUpper(Bracket& bracket, double r) const;
+    void KeepUsableUpper(Bracket& bracket, double r, int boomType) const;
     bool IsMakerCrane() const;
     void ResetMakerValues();
-    void SetMakerValues(const TLoad& lower, const TLoad* upper, double upperRadius, double r);
-    void LookupInto(Result& result, int cellX);
+    void SetMakerValues(const TLoad& lower, const TLoad* upper, double upperRadius, double r, bool maker);
     void UpdateAutomatic(Result& result);
     void UpdateManual(Result& result);
     void WriteResult(const Result& result);

@@ -31,10 +31,10 @@ PartKeys::PartKeys(cPropertyList* properties, const QString& prefix)
 {
 }
 
-const QString& PartKeys::FullKey(const QString& name) const
+const cPropertyList::Key& PartKeys::FullKey(const QString& name) const
 {
     if (!IsFixedText(name)) {
-        m_madeKey = m_prefix + name;
+        m_madeKey = cPropertyList::Key(m_prefix + name);
         return m_madeKey;
     }
     if (m_known.empty())
@@ -46,7 +46,7 @@ const QString& PartKeys::FullKey(const QString& name) const
             break;
         // Raw data may be a buffer that was reused: the characters decide.
         if (known.name == name.constData() && known.size == name.size()
-            && std::memcmp(known.key.constData() + m_prefix.size(), name.constData(),
+            && std::memcmp(known.key.Text().constData() + m_prefix.size(), name.constData(),
                            static_cast<size_t>(name.size()) * sizeof(QChar))
                 == 0)
             return known.key;
@@ -60,10 +60,10 @@ const QString& PartKeys::FullKey(const QString& name) const
                 Remember(std::move(known));
         }
     }
-    return Remember({name.constData(), name.size(), m_prefix + name});
+    return Remember({name.constData(), name.size(), m_properties->Kept(cPropertyList::Key(m_prefix + name))});
 }
 
-const QString& PartKeys::Remember(KnownKey known) const
+const cPropertyList::Key& PartKeys::Remember(KnownKey known) const
 {
     const size_t mask = m_known.size() - 1;
     size_t slot = SlotOf(known.name, mask);

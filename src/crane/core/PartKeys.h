@@ -7,12 +7,11 @@
 // The getters and setters run on every redraw: the whole key of a value
 // name written in the code (QStringLiteral) is made once and kept.
 #include "core/cColor.h"
+#include "core/cPropertyList.h"
 
 #include <QString>
 #include <initializer_list>
 #include <vector>
-
-class cPropertyList;
 
 namespace velmarond {
 
@@ -22,7 +21,7 @@ public:
     PartKeys(cPropertyList* properties, const QString& prefix);
 
     cPropertyList* List() const { return m_properties; }
-    QString Key(const QString& name) const { return FullKey(name); }
+    QString Key(const QString& name) const { return FullKey(name).Text(); }
 
     QString Text(const QString& name) const;
     double Double(const QString& name) const;
@@ -47,21 +46,21 @@ public:
 
 private:
     // The prefix joined with name; valid until the next call.
-    const QString& FullKey(const QString& name) const;
+    const cPropertyList::Key& FullKey(const QString& name) const;
 
     struct KnownKey
     {
         const QChar* name = nullptr;  // the name's characters, which never move
         qsizetype size = 0;
-        QString key;
+        cPropertyList::Key key;
     };
-    const QString& Remember(KnownKey known) const;
+    const cPropertyList::Key& Remember(KnownKey known) const;
 
     cPropertyList* m_properties;
     QString m_prefix;
     mutable std::vector<KnownKey> m_known;  // open addressing by `name`, a power of two long
     mutable qsizetype m_knownCount = 0;
-    mutable QString m_madeKey;
+    mutable cPropertyList::Key m_madeKey;
 };
 
 } // namespace velmarond
