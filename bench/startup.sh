@@ -3,7 +3,9 @@
 # start screen has been painted (VELMAROND_QUIT_AT_START_SCREEN), against a
 # bare Qt Widgets program showing a QMainWindow (startup_bare_window). The
 # two run in turn, A B A B ..., after one warm-up each, under one X server,
-# with the same fresh user folders; wall time of each whole process.
+# with the same fresh user folders and, as in a desktop session, a runtime
+# folder in memory (where the program keeps its single-instance lock); wall
+# time of each whole process.
 # Prints the median of each and the median of the pair ratios
 # (target <= 1.2).
 #   bench/startup.sh [build folder] [pairs]
@@ -20,8 +22,11 @@ fi
 cmake --build "$build" --target velmarond startup_bare_window >/dev/null
 
 home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
+runtime=$(mktemp -d -p /dev/shm)
+chmod 700 "$runtime"
+trap 'rm -rf "$home" "$runtime"' EXIT
 export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_CACHE_HOME=$home/.cache
+export XDG_RUNTIME_DIR=$runtime
 export VELMAROND_QUIT_AT_START_SCREEN=1
 
 now() { date +%s%N; }

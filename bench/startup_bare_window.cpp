@@ -1,8 +1,12 @@
 // The floor of the start-up figure: a bare Qt Widgets program that shows a
-// QMainWindow and ends as soon as the window has been painted once.
+// QMainWindow and ends as soon as the window has been painted once, without
+// a tear-down, as the program does when it is timed.
 #include <QApplication>
 #include <QMainWindow>
 #include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -12,7 +16,11 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         QMainWindow::paintEvent(event);
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        // Once the paint has gone out to the screen.
+        QTimer::singleShot(0, qApp, [] {
+            std::fflush(nullptr);
+            std::_Exit(0);
+        });
     }
 };
 

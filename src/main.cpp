@@ -15,6 +15,8 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 
@@ -43,11 +45,10 @@ int Run(QApplication& app)
     // The start screen stands, painted, before the main window is built.
     splat->ShowPainted();
     if (qEnvironmentVariableIsSet(kQuitAtStartScreen)) {
-        // For timing the start: the program ends as soon as it showed itself.
-        FormSplat = nullptr;
-        splat.reset();
-        cApp::FreeInstance();
-        return 0;
+        // For timing the start: the program ends as soon as it showed
+        // itself, without the tear-down, which writes the settings.
+        std::fflush(nullptr);
+        std::_Exit(0);
     }
 
     auto main = std::make_unique<TVLMMain>(splat.get());
@@ -85,9 +86,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(cApp::Title());
     QApplication::setOrganizationName(cApp::Title());
     InitDecimalSeparatorFromLocale();
-    // The style's own standard icons: looking each one up in the desktop's
-    // icon theme cost the start more than building the window.
-    QIcon::setThemeName(QString());
+    // Standard icons come from the style itself: no icon theme is searched
+    // for them (a theme's index and folders are read on its first look-up).
+    QIcon::setThemeSearchPaths(QStringList());
     velmarond::SetBeepHandler([]() { QApplication::beep(); });
     // The language tables may be what failed: the box needs none.
     try {
