@@ -259,7 +259,7 @@ void cKranChart::IndexColumns()
     for (size_t i = 0; i < m_loads.size(); ++i) {
         const TLoad& point = m_loads[i];
         Column& column = m_columns[point.CellX];
-        column.points.push_back(i);
+        column.points.push_back({point.Radius, point.BoomLength, i});
         // The reach row has no radius of its own.
         if (point.Radius == kReachRow)
             continue;
@@ -349,15 +349,18 @@ cKranChart::Bracket cKranChart::FindBracket(int cellX, double length, double r) 
     const Column* column = FindColumn(cellX);
     if (column == nullptr)
         return bracket;
-    for (const size_t index : column->points) {
-        const TLoad& point = m_loads[index];
-        if (point.BoomLength != length)
+    const ColumnPoint* lower = nullptr;
+    const ColumnPoint* upper = nullptr;
+    for (const ColumnPoint& point : column->points) {
+        if (point.boomLength != length)
             continue;
-        if (point.Radius <= r && (bracket.lower == nullptr || point.Radius > bracket.lower->Radius))
-            bracket.lower = &point;
-        if (point.Radius >= r && (bracket.upper == nullptr || point.Radius < bracket.upper->Radius))
-            bracket.upper = &point;
+        if (point.radius <= r && (lower == nullptr || point.radius > lower->radius))
+            lower = &point;
+        if (point.radius >= r && (upper == nullptr || point.radius < upper->radius))
+            upper = &point;
     }
+    bracket.lower = lower ? &m_loads[lower->index] : nullptr;
+    bracket.upper = upper ? &m_loads[upper->index] : nullptr;
     return bracket;
 }
 

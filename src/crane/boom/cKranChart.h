@@ -201,11 +201,18 @@ private:
         double suspendCounterweight = -1.0;
         bool noChartData = false;
     };
-    // The points of one column (indices into the points, in stored order)
-    // and its radius range without the reach row.
+    // The points of one column in stored order - what a look-up compares
+    // side by side, and the index of the point - and its radius range
+    // without the reach row.
+    struct ColumnPoint
+    {
+        double radius;
+        double boomLength;
+        size_t index;
+    };
     struct Column
     {
-        std::vector<size_t> points;
+        std::vector<ColumnPoint> points;
         bool hasRange = false;
         double minRadius = 0.0;
         double maxRadius = 0.0;
