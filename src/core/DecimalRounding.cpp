@@ -50,7 +50,7 @@ constexpr auto MakeSplitPowers()
 constexpr auto kSplitPowers = MakeSplitPowers();
 
 // a * 10^power - hi exactly, hi being the rounded product.
-double ProductError(double a, int power, double hi)
+[[gnu::always_inline]] inline double ProductError(double a, int power, double hi)
 {
     const Halves x = Split(a);
     const Halves& y = kSplitPowers.halves[power];
@@ -69,7 +69,7 @@ double ProductError(double a, int power, double hi)
 //    that is that short decimal exactly - goes up.
 enum class Ties { Margin, Exact, AwayFromZero };
 
-bool NearestWholeOfScaled(double magnitude, int power, Ties ties, double& whole)
+[[gnu::always_inline]] inline bool NearestWholeOfScaled(double magnitude, int power, Ties ties, double& whole)
 {
     if (!(magnitude >= 0.0) || power < 0 || power > kLargestPower)
         return false;
@@ -154,12 +154,17 @@ bool TryRoundToFifteenDigits(double value, double& rounded)
 // That text lies within half a unit of the last place of the exact value;
 // below 2^32 that is far less than the margin kept from a tie, so both
 // round alike. A value exactly on a tie is its own shortest text.
-bool TryRoundAsShown(double value, int decimals, double& rounded)
+bool TryShownWhole(double value, int decimals, double& whole)
 {
     if (!(value > 0.0) || decimals < 0 || decimals > kLargestPower || !(value * kPowersOfTen[decimals] < kTwoTo32))
         return false;
+    return NearestWholeOfScaled(value, decimals, Ties::AwayFromZero, whole);
+}
+
+bool TryRoundAsShown(double value, int decimals, double& rounded)
+{
     double whole = 0.0;
-    if (!NearestWholeOfScaled(value, decimals, Ties::AwayFromZero, whole))
+    if (!TryShownWhole(value, decimals, whole))
         return false;
     rounded = whole / kPowersOfTen[decimals];
     return true;

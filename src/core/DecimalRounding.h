@@ -15,5 +15,8 @@ bool TryRoundToFifteenDigits(double value, double& rounded);
 // What FormatFloat with `decimals` digits after the point ("0.0", "0.00")
 // reads back as, for 0 < value and value * 10^decimals < 2^32.
 bool TryRoundAsShown(double value, int decimals, double& rounded);
+// The shown digits as a whole number (value * 10^decimals rounded so), for
+// comparing two values as shown.
+bool TryShownWhole(double value, int decimals, double& whole);
 
 } // namespace velmarond

@@ -54,7 +54,7 @@ bool SameAsShown(double a, double b)
 {
     double first = 0.0;
     double second = 0.0;
-    if (velmarond::TryRoundAsShown(a, 2, first) && velmarond::TryRoundAsShown(b, 2, second))
+    if (velmarond::TryShownWhole(a, 2, first) && velmarond::TryShownWhole(b, 2, second))
         return first == second;
     const QString pattern = QStringLiteral("0.00");
     return FormatFloat(pattern, a) == FormatFloat(pattern, b);
