@@ -4,10 +4,17 @@
 //    cells) against a bare sqlite3_step loop reading the same rows as text
 //    (counter "ratio") and as typed values (counter "ratio_typed");
 //  - one look-up with automatic telescoping on a 40 x 60 chart (40 columns,
-//    two telescoping states per boom length, 60 radii), in nanoseconds.
+//    two telescoping states per boom length, 60 radii), in nanoseconds, and
+//    against the same look-up and interpolation over plain vectors of the
+//    chart's points that writes no keys (counter "ratio", target <= 3).
+//  - cKran::LoadFromDB of a sample crane against the bare reads it makes
+//    (the crane's row and its manufacturer's name, prepared and stepped as
+//    it does, every value read as text): counter "ratio", target <= 2.
+// Targets: "ratio_typed" of the load <= 1.5.
 #include <benchmark/benchmark.h>
 
 #include "app/cOptions.h"
+#include "core/NumberText.h"
 #include "core/cPropertyList.h"
 #include "db/cSqliteDB.h"
 #include "crane/boom/cKranBoom.h"
@@ -20,8 +27,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -110,21 +120,27 @@ private:
     bool m_valid = false;
 };
 
-class RawStatement
+class RawStatementOf
 {
 public:
-    RawStatement(sqlite3* db, int id)
+    RawStatementOf(sqlite3* db, const char* sql, int id)
     {
-        sqlite3_prepare_v2(db, kPointsSql, -1, &m_statement, nullptr);
+        sqlite3_prepare_v2(db, sql, -1, &m_statement, nullptr);
         sqlite3_bind_int(m_statement, 1, id);
     }
-    ~RawStatement() { sqlite3_finalize(m_statement); }
-    RawStatement(const RawStatement&) = delete;
-    RawStatement& operator=(const RawStatement&) = delete;
+    ~RawStatementOf() { sqlite3_finalize(m_statement); }
+    RawStatementOf(const RawStatementOf&) = delete;
+    RawStatementOf& operator=(const RawStatementOf&) = delete;
     sqlite3_stmt* get() const { return m_statement; }
 
 private:
     sqlite3_stmt* m_statement = nullptr;
+};
+
+class RawStatement : public RawStatementOf
+{
+public:
+    RawStatement(sqlite3* db, int id) : RawStatementOf(db, kPointsSql, id) {}
 };
 
 size_t BareTextLoop(sqlite3* db, int id)
@@ -238,5 +254,157 @@ void BM_ChartUpdateWithAutomaticTelescoping(benchmark::State& state)
         state.SkipWithError("the look-up did not pick the better column");
 }
 BENCHMARK(BM_ChartUpdateWithAutomaticTelescoping)->Unit(benchmark::kNanosecond);
+
+// The floor of an update: the chart's points by column in plain vectors,
+// the bracket search and the interpolation, the better column kept.
+class PlainChart
+{
+public:
+    explicit PlainChart(const cKranChart& chart) : m_minRadius(chart.GetMinRadius())
+    {
+        for (const cKranChart::TTelescope& telescope : chart.GetTelescopes()) {
+            Column& column = m_columns.emplace_back();
+            column.length = telescope.BoomLength;
+            for (const cKranChart::TLoad& point : chart.GetLoads()) {
+                if (point.CellX == telescope.CellX)
+                    column.points.push_back(point);
+            }
+        }
+    }
+
+    double BestLoad(double length, double radius) const
+    {
+        const double r = std::max(std::round(radius * 10.0) / 10.0, m_minRadius);
+        double best = -1.0;
+        for (const Column& column : m_columns) {
+            if (column.length == length)
+                best = std::max(best, Load(column, r));
+        }
+        return best;
+    }
+
+private:
+    struct Column
+    {
+        double length = 0.0;
+        std::vector<cKranChart::TLoad> points;
+    };
+
+    static double Load(const Column& column, double r)
+    {
+        const cKranChart::TLoad* lower = nullptr;
+        const cKranChart::TLoad* upper = nullptr;
+        for (const cKranChart::TLoad& point : column.points) {
+            if (point.BoomLength != column.length)
+                continue;
+            if (point.Radius <= r && (lower == nullptr || point.Radius > lower->Radius))
+                lower = &point;
+            if (point.Radius >= r && (upper == nullptr || point.Radius < upper->Radius))
+                upper = &point;
+        }
+        if (lower == nullptr)
+            return -1.0;
+        if (upper == nullptr || upper->Radius == 1000.0)
+            return r > lower->Radius ? 0.0 : lower->Load;
+        if (upper->Radius == lower->Radius)
+            return lower->Load;
+        return lower->Load + (upper->Load - lower->Load) * (r - lower->Radius) / (upper->Radius - lower->Radius);
+    }
+
+    std::vector<Column> m_columns;
+    double m_minRadius;
+};
+
+void BM_ChartUpdateAgainstPlainLookup(benchmark::State& state)
+{
+    const std::unique_ptr<BenchCrane> bench = OpenOrSkip(state);
+    if (!bench)
+        return;
+    cKranChart& chart = bench->chart;
+    cKranBoom& boom = *bench->crane.GetBoom();
+    boom.SetMainLength(QStringLiteral("25"), false);
+    chart.Load(bench->db, kUpdateChart);
+    const PlainChart plain(chart);
+    const double length = chart.GetTelescopeBoomLength();
+    double ours = 0.0;
+    double floor = 0.0;
+    int step = 0;
+    for (auto _ : state) {
+        const double radius = 10.25 + (step++ % 40);
+        const auto t0 = Clock::now();
+        boom.SetRadius(radius);
+        chart.Update();
+        benchmark::DoNotOptimize(chart.GetLoad());
+        const auto t1 = Clock::now();
+        const double expected = plain.BestLoad(length, radius);
+        benchmark::DoNotOptimize(expected);
+        const auto t2 = Clock::now();
+        if (std::fabs(chart.GetLoad() - expected) > 1e-9) {
+            state.SkipWithError("the chart and the plain look-up disagree");
+            break;
+        }
+        ours += Seconds(t0, t1);
+        floor += Seconds(t1, t2);
+    }
+    const double n = double(state.iterations());
+    state.counters["ratio"] = floor > 0.0 ? ours / floor : 0.0;
+    state.counters["update_ns"] = n > 0 ? 1e9 * ours / n : 0.0;
+    state.counters["plain_ns"] = n > 0 ? 1e9 * floor / n : 0.0;
+}
+BENCHMARK(BM_ChartUpdateAgainstPlainLookup)->Unit(benchmark::kNanosecond);
+
+} // namespace
+
+namespace {
+
+size_t BareRows(sqlite3* db, const char* sql, int id)
+{
+    RawStatementOf query(db, sql, id);
+    size_t bytes = 0;
+    while (sqlite3_step(query.get()) == SQLITE_ROW) {
+        const int columns = sqlite3_column_count(query.get());
+        for (int i = 0; i < columns; ++i) {
+            benchmark::DoNotOptimize(sqlite3_column_text(query.get(), i));
+            bytes += size_t(sqlite3_column_bytes(query.get(), i));
+        }
+    }
+    return bytes;
+}
+
+void BM_LoadFromDBAgainstRawReads(benchmark::State& state)
+{
+    const std::unique_ptr<BenchCrane> bench = OpenOrSkip(state);
+    if (!bench)
+        return;
+    const sqlite_result first = bench->db.Query(QStringLiteral("SELECT id, idhersteller FROM kran ORDER BY id LIMIT 1;"));
+    if (first.empty()) {
+        state.SkipWithError("no sample crane");
+        return;
+    }
+    const int id = velmarond::StrToIntDef(first.front().value(u"id"), -1);
+    const int manufacturer = velmarond::StrToIntDef(first.front().value(u"idhersteller"), -1);
+    sqlite3* raw = OpenRaw(BenchDatabase::Get().Path());
+    double ours = 0.0;
+    double bare = 0.0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        const bool loaded = bench->crane.LoadFromDB(bench->db, id);
+        const auto t1 = Clock::now();
+        benchmark::DoNotOptimize(BareRows(raw, "SELECT * FROM kran WHERE id=?;", id));
+        benchmark::DoNotOptimize(BareRows(raw, "SELECT name FROM hersteller WHERE id=?;", manufacturer));
+        const auto t2 = Clock::now();
+        if (!loaded) {
+            state.SkipWithError("the sample crane did not load");
+            break;
+        }
+        ours += Seconds(t0, t1);
+        bare += Seconds(t1, t2);
+    }
+    sqlite3_close(raw);
+    const double n = double(state.iterations());
+    state.counters["ratio"] = bare > 0.0 ? ours / bare : 0.0;
+    state.counters["load_us"] = n > 0 ? 1e6 * ours / n : 0.0;
+}
+BENCHMARK(BM_LoadFromDBAgainstRawReads)->Unit(benchmark::kMicrosecond);
 
 } // namespace

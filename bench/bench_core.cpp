@@ -1,7 +1,9 @@
 // Core services on the hot paths of the crane model: typed get/set of a
 // double in a property list by dotted key, and storage-form number text.
 // The *Ratio benchmarks time both sides in the same run and report
-// ratio = ours / baseline (targets: property list <= 1.5, FormatFloat <= 3).
+// ratio = ours / baseline. Targets: the property list <= 2 against a hash
+// of plain doubles (QHash<QString, double>), <= 1.5 against a hash of number
+// texts; FormatFloat <= 3.
 #include <benchmark/benchmark.h>
 
 #include "core/NumberText.h"
@@ -93,6 +95,31 @@ private:
     QHash<QString, QString> m_hash;
 };
 
+// The floor: a hash of plain doubles, no text at all.
+class QHashDoubleLoop
+{
+public:
+    QHashDoubleLoop()
+    {
+        for (const QString& key : Keys())
+            m_hash.insert(key, 1.0);
+    }
+    double Run()
+    {
+        double sum = 0;
+        const auto& values = Values();
+        const QStringList& keys = Keys();
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            m_hash[keys[i]] = values[static_cast<size_t>(i) % values.size()];
+            sum += m_hash.value(keys[i]);
+        }
+        return sum;
+    }
+
+private:
+    QHash<QString, double> m_hash;
+};
+
 double FormatFloatLoop()
 {
     qsizetype total = 0;
@@ -160,6 +187,21 @@ void BM_PropertyListVsQHashRatio(benchmark::State& state)
     RunRatio(state, [&] { return ours.Run(); }, [&] { return baseline.Run(); });
 }
 BENCHMARK(BM_PropertyListVsQHashRatio);
+
+void BM_QHashPlainDouble(benchmark::State& state)
+{
+    QHashDoubleLoop loop;
+    RunLoop(state, [&] { return loop.Run(); }, Keys().size());
+}
+BENCHMARK(BM_QHashPlainDouble);
+
+void BM_PropertyListVsQHashDoubleRatio(benchmark::State& state)
+{
+    PropertyListLoop ours;
+    QHashDoubleLoop baseline;
+    RunRatio(state, [&] { return ours.Run(); }, [&] { return baseline.Run(); });
+}
+BENCHMARK(BM_PropertyListVsQHashDoubleRatio);
 
 void BM_FormatFloat_00h(benchmark::State& state)
 {

@@ -1,32 +1,40 @@
 // Crane database access against bare SQLite on a synthetic catalogue built
-// here once (2,000 cranes x 20 charts x 300 cells, one transaction, prepared
+// here once (8,000 cranes x 5 charts x 300 cells, one transaction, prepared
 // inserts) with the tables and indexes of the shipped crane database.
-//  - CanLiftAtRadius for every crane against one aggregate query that
-//    answers the same question for all cranes at once (counter "ratio");
+//  - CanLiftAtRadius for every crane against one EXISTS query per crane,
+//    prepared once, on the same indexed file (counter "ratio", target
+//    <= 1.2); its time without the load search index (counter
+//    "no_index_ms"); and against one aggregate query that answers the
+//    question for all cranes at once;
 //  - cSqliteDB materialising 100,000 rows against a bare sqlite3_step loop
 //    reading the same values as text (counter "ratio");
 //  - opening the catalogue, structure check included, against a bare open
-//    and a first read (counters in milliseconds).
+//    and a first read (counters in milliseconds);
+//  - the application's first and second open of the catalogue: the second
+//    skips the structure check that the first found clean (milliseconds).
 #include <benchmark/benchmark.h>
 
+#include "app/cApp.h"
 #include "core/NumberText.h"
 #include "db/cSqliteDB.h"
 #include "crane/core/cKran.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <set>
 
 namespace {
 
-constexpr int kCranes = 2000;
-constexpr int kChartsPerCrane = 20;
+constexpr int kCranes = 8000;
+constexpr int kChartsPerCrane = 5;
 constexpr int kRowsPerChart = 15;    // 14 radii and the reach row
 constexpr int kColumnsPerRow = 19;   // plus the radius cell: 300 cells a chart
 constexpr int kMaterialisedRows = 100000;
@@ -60,15 +68,19 @@ private:
     sqlite3_stmt* m_statement = nullptr;
 };
 
+constexpr const char* kLoadIndex = "kld_load";
+
 // Tables first, indexes after the rows: the bulk load then sorts each index
-// once instead of growing it row by row.
+// once instead of growing it row by row. The load search index is left to
+// the benchmarks, which time the search with and without it.
 bool CopySchema(sqlite3* target, bool indexes)
 {
     cSqliteDB sample;
     if (!sample.Open(QDir(QStringLiteral(VELMAROND_BENCH_SHARE_DIR)).filePath(QStringLiteral("Velmarond.dat"))))
         return false;
-    const sqlite_result rows = sample.Query(QStringLiteral("SELECT sql FROM sqlite_schema WHERE sql IS NOT NULL AND type=?;"),
-                                            {indexes ? QStringLiteral("index") : QStringLiteral("table")});
+    const sqlite_result rows =
+        sample.Query(QStringLiteral("SELECT sql FROM sqlite_schema WHERE sql IS NOT NULL AND type=? AND name<>?;"),
+                     {indexes ? QStringLiteral("index") : QStringLiteral("table"), kLoadIndex});
     for (const sqlite_fields& row : rows) {
         if (sqlite3_exec(target, row.value(u"sql").toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
             return false;
@@ -119,10 +131,24 @@ public:
         return nullptr;
     }
     QString Path() const { return m_path; }
+    QString Folder() const { return m_dir.path(); }
+    static QString FileName() { return QStringLiteral("catalogue.dat"); }
+
+    // The load search index, made or dropped for the benchmark at hand.
+    void SetLoadIndex(bool present) const
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(QFile::encodeName(m_path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(db,
+                     present ? "CREATE INDEX IF NOT EXISTS kld_load ON kranlastdaten(idkranlast, traglast, ausladung);"
+                             : "DROP INDEX IF EXISTS kld_load;",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
 
 private:
     Catalogue()
-        : m_path(m_dir.filePath(QStringLiteral("catalogue.dat")))
+        : m_path(m_dir.filePath(FileName()))
     {
         sqlite3* db = nullptr;
         if (sqlite3_open_v2(QFile::encodeName(m_path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
@@ -163,17 +189,45 @@ std::set<int> CranesThatCanLift(sqlite3* db, double load, double radius)
     return cranes;
 }
 
+// One EXISTS query per crane, prepared once and bound again for each.
+std::set<int> CranesThatCanLiftOneByOne(sqlite3* db, double load, double radius)
+{
+    Statement query(db, "SELECT EXISTS(SELECT 1 FROM kranlastdaten"
+                        " JOIN kranlast ON kranlastdaten.idkranlast = kranlast.id"
+                        " WHERE kranlast.idkran = ? AND kranlastdaten.traglast >= ? AND kranlastdaten.ausladung >= ?"
+                        " AND kranlastdaten.ausladung <> 1000);");
+    std::set<int> cranes;
+    for (int k = 1; k <= kCranes; ++k) {
+        sqlite3_bind_int(query.get(), 1, k);
+        sqlite3_bind_double(query.get(), 2, load);
+        sqlite3_bind_double(query.get(), 3, radius);
+        if (sqlite3_step(query.get()) == SQLITE_ROW && sqlite3_column_int(query.get(), 0) != 0)
+            cranes.insert(k);
+        sqlite3_reset(query.get());
+    }
+    return cranes;
+}
+
+std::set<int> CranesThatCanLiftOurWay(cSqliteDB& db, const QString& load, const QString& radius)
+{
+    std::set<int> lifting;
+    for (int k = 1; k <= kCranes; ++k) {
+        if (cKran::CanLiftAtRadius(db, k, load, radius))
+            lifting.insert(k);
+    }
+    return lifting;
+}
+
 // Arguments: load and radius of the question. 120 t at 12 m: about half of
-// the cranes can; 5000 t: none can, so every cell of every crane is read.
-void BM_CanLiftAtRadiusAgainstAggregate(benchmark::State& state)
+// the cranes can; 5000 t: none can, so every cell of every crane is asked.
+void RunCanLift(benchmark::State& state, const std::function<std::set<int>(sqlite3*, double, double)>& floor)
 {
     const Catalogue* catalogue = Catalogue::OrSkip(state);
     if (!catalogue)
         return;
+    catalogue->SetLoadIndex(true);
     const double load = double(state.range(0));
     const double radius = double(state.range(1));
-    const QString loadText = FloatToStrDot(load);
-    const QString radiusText = FloatToStrDot(radius);
     cSqliteDB db;
     db.Open(catalogue->Path());
     sqlite3* raw = OpenRaw(catalogue->Path());
@@ -182,16 +236,12 @@ void BM_CanLiftAtRadiusAgainstAggregate(benchmark::State& state)
     size_t cranes = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        std::set<int> lifting;
-        for (int k = 1; k <= kCranes; ++k) {
-            if (cKran::CanLiftAtRadius(db, k, loadText, radiusText))
-                lifting.insert(k);
-        }
+        const std::set<int> lifting = CranesThatCanLiftOurWay(db, FloatToStrDot(load), FloatToStrDot(radius));
         const auto t1 = Clock::now();
-        const std::set<int> expected = CranesThatCanLift(raw, load, radius);
+        const std::set<int> expected = floor(raw, load, radius);
         const auto t2 = Clock::now();
         if (lifting != expected) {
-            state.SkipWithError("CanLiftAtRadius and the aggregate query disagree");
+            state.SkipWithError("CanLiftAtRadius and the bare query disagree");
             break;
         }
         ours += Seconds(t0, t1);
@@ -199,14 +249,58 @@ void BM_CanLiftAtRadiusAgainstAggregate(benchmark::State& state)
         cranes = lifting.size();
     }
     sqlite3_close(raw);
+    const double n = double(state.iterations());
     state.counters["ratio"] = bare > 0.0 ? ours / bare : 0.0;
+    state.counters["ms"] = n > 0 ? 1000.0 * ours / n : 0.0;
     state.counters["cranes_lifting"] = double(cranes);
+}
+
+void BM_CanLiftAtRadiusAgainstExistsPerCrane(benchmark::State& state)
+{
+    RunCanLift(state, CranesThatCanLiftOneByOne);
+}
+BENCHMARK(BM_CanLiftAtRadiusAgainstExistsPerCrane)
+    ->Args({120, 12})
+    ->Args({5000, 12})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+void BM_CanLiftAtRadiusAgainstAggregate(benchmark::State& state)
+{
+    RunCanLift(state, CranesThatCanLift);
 }
 BENCHMARK(BM_CanLiftAtRadiusAgainstAggregate)
     ->Args({120, 12})
     ->Args({5000, 12})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// What an older file without the load search index costs.
+void BM_CanLiftAtRadiusWithoutIndex(benchmark::State& state)
+{
+    const Catalogue* catalogue = Catalogue::OrSkip(state);
+    if (!catalogue)
+        return;
+    catalogue->SetLoadIndex(false);
+    cSqliteDB db;
+    db.Open(catalogue->Path());
+    double ours = 0.0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(CranesThatCanLiftOurWay(db, FloatToStrDot(double(state.range(0))),
+                                                         FloatToStrDot(double(state.range(1)))));
+        ours += Seconds(t0, Clock::now());
+    }
+    db.Close();
+    catalogue->SetLoadIndex(true);
+    const double n = double(state.iterations());
+    state.counters["no_index_ms"] = n > 0 ? 1000.0 * ours / n : 0.0;
+}
+BENCHMARK(BM_CanLiftAtRadiusWithoutIndex)
+    ->Args({120, 12})
+    ->Args({5000, 12})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 constexpr const char* kMaterialiseSql =
     "SELECT cellx, celly, traglast, stuetzkraft, auslegerlaenge, ausladung, sonstiges FROM kranlastdaten WHERE id <= 100000;";
@@ -284,5 +378,49 @@ void BM_OpenWithStructureCheck(benchmark::State& state)
     state.counters["bare_open_ms"] = n > 0 ? 1000.0 * bare / n : 0.0;
 }
 BENCHMARK(BM_OpenWithStructureCheck)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+double TimedOpen(const QString& userFolder, const Catalogue& catalogue, bool& opened)
+{
+    cApp::Setup setup;
+    setup.userDataFolder = userFolder + QLatin1Char('/');
+    setup.commonDataFolder = QStringLiteral(VELMAROND_BENCH_SHARE_DIR) + QLatin1Char('/');
+    setup.programFile = catalogue.Folder() + QStringLiteral("/velmarond");
+    setup.programFilesFolder = QStringLiteral("/no/program/files/");
+    setup.systemLanguage = QStringLiteral("en");
+    cApp* app = cApp::CreateInstance(setup);
+    const auto t0 = Clock::now();
+    opened = app->OpenDatabase(Catalogue::FileName());
+    const double seconds = Seconds(t0, Clock::now());
+    cApp::FreeInstance();  // saves what the first open remembered
+    return seconds;
+}
+
+// The application's start on a large crane database: the first open checks
+// the file's structure, the second finds it remembered and skips the check.
+void BM_SecondStartSkipsTheCheck(benchmark::State& state)
+{
+    const Catalogue* catalogue = Catalogue::OrSkip(state);
+    if (!catalogue)
+        return;
+    catalogue->SetLoadIndex(true);
+    double first = 0.0;
+    double second = 0.0;
+    for (auto _ : state) {
+        QTemporaryDir user;
+        bool firstOpened = false;
+        bool secondOpened = false;
+        first += TimedOpen(user.path(), *catalogue, firstOpened);
+        second += TimedOpen(user.path(), *catalogue, secondOpened);
+        if (!firstOpened || !secondOpened) {
+            state.SkipWithError("the application did not open the catalogue");
+            break;
+        }
+    }
+    const double n = double(state.iterations());
+    state.counters["first_ms"] = n > 0 ? 1000.0 * first / n : 0.0;
+    state.counters["second_ms"] = n > 0 ? 1000.0 * second / n : 0.0;
+    state.counters["file_mb"] = double(QFileInfo(catalogue->Path()).size()) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_SecondStartSkipsTheCheck)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace

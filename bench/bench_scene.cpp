@@ -1,7 +1,7 @@
-// One frame of the 3D view with 100 solid bodies on the terrain, rendered
-// off-screen, against a bare immediate-mode loop that draws the very same
-// primitives (recorded from the scene) in the same context. The counter
-// "ratio" is scene frame time over bare frame time.
+// One frame of the 3D view with 100 and with 1,000 solid bodies on the
+// terrain, rendered off-screen, against a bare immediate-mode loop that
+// draws the very same primitives (recorded from the scene) in the same
+// context. The counter "ratio" is scene frame time over bare frame time.
 #include <benchmark/benchmark.h>
 
 #include "core/cPropertyList.h"
@@ -24,6 +24,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -32,11 +33,11 @@ namespace {
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
 
-// A node of 100 boxes in a 10 x 10 field.
+// A node of boxes in a square field.
 class Bodies : public cSceneNode
 {
 public:
-    explicit Bodies(cBase3DObject* parent) : cSceneNode(parent), m_group(parent, GetProperties())
+    Bodies(cBase3DObject* parent, int count) : cSceneNode(parent), m_group(parent, GetProperties()), m_count(count)
     {
         GetProperties()->SetColor(QStringLiteral("Body.Color"), cColor(0x3060C0));
     }
@@ -48,9 +49,10 @@ public:
         cPart* part = m_group.AddPart(QStringLiteral("Bodies"), QStringLiteral("Body.Color"),
                                       QStringLiteral("Color.Wireframe"));
         cVertex& store = *m_group.GetVertexStore();
-        for (int i = 0; i < 100; ++i) {
-            const double x = (i % 10) * 6.0 - 27.0;
-            const double z = (i / 10) * 6.0 - 27.0;
+        const int side = static_cast<int>(std::ceil(std::sqrt(double(m_count))));
+        for (int i = 0; i < m_count; ++i) {
+            const double x = (i % side) * 6.0 - 3.0 * side;
+            const double z = (i / side) * 6.0 - 3.0 * side;
             part->AddCuboid(cPart::BothListsCode, store.AddVertex(x, 0.0, z),
                             store.AddVertex(x + 3.0, 2.0 + i % 4, z + 3.0));
         }
@@ -59,6 +61,7 @@ public:
 
 private:
     cGroup m_group;
+    int m_count;
 };
 
 // What the scene sends, flattened for the bare loop: vertices already in
@@ -166,10 +169,12 @@ void BM_SceneFrame(benchmark::State& state)
     }
 
     cOpenGL view;
-    view.GetScene()->Append(std::make_unique<Bodies>(view.GetGLParam()));
+    const int bodies = static_cast<int>(state.range(0));
+    view.GetScene()->Append(std::make_unique<Bodies>(view.GetGLParam(), bodies));
     view.BuildGeometry();
     view.InitGL();
-    view.GetCamera()->LookEye = cVector3D(0, 40, 80);
+    // Far enough back for the whole field.
+    view.GetCamera()->LookEye = bodies > 100 ? cVector3D(0, 120, 240) : cVector3D(0, 40, 80);
 
     cGLRecorder recorder;
     {
@@ -202,6 +207,6 @@ void BM_SceneFrame(benchmark::State& state)
     context.doneCurrent();
 }
 
-BENCHMARK(BM_SceneFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SceneFrame)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace

@@ -12,13 +12,18 @@
 #include "ui/frmSplat.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QScreen>
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 
 namespace {
+
+constexpr const char* kQuitAtStartScreen = "VELMAROND_QUIT_AT_START_SCREEN";
 
 int Run(QApplication& app)
 {
@@ -28,6 +33,7 @@ int Run(QApplication& app)
         return 0;
     }
     cApp::SetMemberFactories({cSupporter::Factory(), {}, cImageStorage::Factory()});
+    cApp::SetLongWorkRunner(TFormSplat::RunWithProgress);
     cApp* application = cApp::GetInstance();
     if (!velmarond::CheckStart(*application)) {
         cApp::FreeInstance();
@@ -37,8 +43,14 @@ int Run(QApplication& app)
     auto splat = std::make_unique<TFormSplat>();
     FormSplat = splat.get();
     splat->SetArguments(QCoreApplication::arguments().mid(1));
-    splat->show();
-    QCoreApplication::processEvents();
+    // The start screen stands, painted, before the main window is built.
+    splat->ShowPainted();
+    if (qEnvironmentVariableIsSet(kQuitAtStartScreen)) {
+        // For timing the start: the program ends as soon as it showed
+        // itself, without the tear-down, which writes the settings.
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
 
     auto main = std::make_unique<TVLMMain>(splat.get());
     QObject::connect(&channel, &cInstanceChannel::Received, main.get(), &TVLMMain::WMCopyData);
@@ -75,6 +87,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(cApp::Title());
     QApplication::setOrganizationName(cApp::Title());
     InitDecimalSeparatorFromLocale();
+    // Standard icons come from the style itself: no icon theme is searched
+    // for them (a theme's index and folders are read on its first look-up).
+    QIcon::setThemeSearchPaths(QStringList());
     velmarond::SetBeepHandler([]() { QApplication::beep(); });
     // The language tables may be what failed: the box needs none.
     try {

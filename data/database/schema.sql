@@ -119,6 +119,8 @@ CREATE INDEX kranlast_kran ON kranlast(idkran);
 CREATE INDEX kranhaken_kran ON kranhaken(idkran);
 CREATE INDEX tz_kranlast ON teleskopzustand(idkranlast);
 CREATE INDEX kld_kranlast ON kranlastdaten(idkranlast);
+-- The load search: which cells of a chart reach a load at a radius.
+CREATE INDEX kld_load ON kranlastdaten(idkranlast, traglast, ausladung);
 CREATE INDEX fp_kran ON fuhrpark(idkran);
 CREATE INDEX fp_tree ON fuhrpark(idfleettree);
 CREATE INDEX ft_parent ON fleettree(idparent);

@@ -33,6 +33,34 @@ cApp::SaveFailedHandler& SaveFailed()
     return handler;
 }
 
+cApp::LongWorkRunner& LongWork()
+{
+    static cApp::LongWorkRunner runner;
+    return runner;
+}
+
+// Database files whose structure check came out clean, one line each:
+// size, modification time (ms since the epoch, UTC) and the path.
+const QString kCheckedKey = QStringLiteral("db.checked");
+constexpr qsizetype kCheckedFilesKept = 8;
+
+constexpr const char* kLoadSearchIndex = "kld_load";
+
+QString FileStateLine(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return QString();
+    const QString canonical = info.canonicalFilePath();
+    return QString::number(info.size()) + QLatin1Char(';')
+        + QString::number(info.lastModified().toMSecsSinceEpoch()) + QLatin1Char(';') + canonical;
+}
+
+QString PathOfStateLine(const QString& line)
+{
+    return line.section(QLatin1Char(';'), 2);
+}
+
 constexpr double kFeetPerMeter = 3.28084;
 constexpr double kPoundsPerTon = 2204.62;
 
@@ -82,6 +110,11 @@ void cApp::SetMemberFactories(const MemberFactories& factories)
 void cApp::SetConfigSaveFailedHandler(SaveFailedHandler handler)
 {
     SaveFailed() = std::move(handler);
+}
+
+void cApp::SetLongWorkRunner(LongWorkRunner runner)
+{
+    LongWork() = std::move(runner);
 }
 
 cApp* cApp::GetInstance()
@@ -245,5 +278,74 @@ double cApp::PoundsToTons(double pounds) { return pounds / kPoundsPerTon; }
 bool cApp::OpenDatabase(const QString& fileName)
 {
     Database->Close();
-    return Database->Open(DatabaseFolder + fileName, velmarond::CraneDatabaseTables());
+    const QString path = DatabaseFolder + fileName;
+    bool clean = CheckedBefore(path);
+    if (!clean) {
+        // On its own connection, away from the window; a file that fails is
+        // checked again by Open, which reports what it found.
+        cSqliteDB::CheckResult result;
+        RunLongWork(path, [&result, path]() { result = cSqliteDB::CheckFile(path); });
+        clean = result.ran && result.clean;
+        if (clean)
+            RememberChecked(path);
+    }
+    if (!Database->Open(path, velmarond::CraneDatabaseTables(),
+                        clean ? cSqliteDB::StructureCheck::Skip : cSqliteDB::StructureCheck::Run))
+        return false;
+    AddLoadSearchIndex(path);
+    return true;
+}
+
+bool cApp::CheckedBefore(const QString& path) const
+{
+    const QString state = FileStateLine(path);
+    return !state.isEmpty()
+        && Config->GetString(kCheckedKey).split(QLatin1Char('\n'), Qt::SkipEmptyParts).contains(state);
+}
+
+void cApp::RememberChecked(const QString& path)
+{
+    const QString state = FileStateLine(path);
+    if (state.isEmpty())
+        return;
+    QStringList lines = Config->GetString(kCheckedKey).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    lines.removeIf([&state](const QString& line) { return PathOfStateLine(line) == PathOfStateLine(state); });
+    lines.prepend(state);
+    while (lines.size() > kCheckedFilesKept)
+        lines.removeLast();
+    Config->SetString(kCheckedKey, lines.join(QLatin1Char('\n')));
+}
+
+// Older files lack the index; a read-only one is used as it is. Adding it
+// changes the file: a file known clean is remembered so again.
+void cApp::AddLoadSearchIndex(const QString& path)
+{
+    if (Database->ReadOnly() || Database->IntegrityFailed())
+        return;
+    const sqlite_result found = Database->Query(
+        QStringLiteral("SELECT name FROM sqlite_schema WHERE type='index' AND name=?;"), {kLoadSearchIndex});
+    if (!found.empty())
+        return;
+    const bool wasClean = CheckedBefore(path);
+    bool added = false;
+    // Its own connection, so that the worker shares nothing with the window.
+    RunLongWork(path, [&added, path]() {
+        cSqliteDB db;
+        added = db.Open(path, {}, cSqliteDB::StructureCheck::Skip)
+            && db.Exec(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + QLatin1String(kLoadSearchIndex)
+                       + QStringLiteral(" ON kranlastdaten(idkranlast, traglast, ausladung);"));
+    });
+    if (added && wasClean)
+        RememberChecked(path);
+}
+
+void cApp::RunLongWork(const QString& path, const std::function<void()>& work) const
+{
+    if (!LongWork()) {
+        work();
+        return;
+    }
+    LongWork()(QString(Language->GetText(QStringLiteral("msg.databasecheck")))
+                   .replace(QStringLiteral("%%"), QDir::toNativeSeparators(path)),
+               work);
 }

@@ -60,6 +60,14 @@ public:
     using SaveFailedHandler = std::function<void(const QString& message)>;
     static void SetConfigSaveFailedHandler(SaveFailedHandler handler);
 
+    // Runs long work - the structure check of a crane database file in a
+    // state not checked before, or adding the load search index to an older
+    // file - so that the windows stay responsive: the window layer shows
+    // `message` with a progress display and runs `work` on a worker thread.
+    // Without a runner the work runs in place.
+    using LongWorkRunner = std::function<void(const QString& message, const std::function<void()>& work)>;
+    static void SetLongWorkRunner(LongWorkRunner runner);
+
     // The singleton, built from the platform's folders on the first call.
     static cApp* GetInstance();
     static bool HasInstance();
@@ -93,7 +101,11 @@ public:
     static double PoundsToTons(double pounds);
 
     // Closes the connection and opens DatabaseFolder + fileName; a file
-    // without the crane database's tables is refused.
+    // without the crane database's tables is refused. The structure check
+    // runs once per state of the file (path, size, modification time): a
+    // clean result is remembered in the configuration, and the next open of
+    // the file as it was skips it. A writable file without the load search
+    // index gets it.
     bool OpenDatabase(const QString& fileName);
 
     // True when the configuration file existed but could not be read; it is
@@ -122,6 +134,10 @@ private:
     explicit cApp(const Setup& setup);
     void ResolveDatabaseFolder(const Setup& setup);
     void ReportSaveFailed(const QString& message) const;
+    bool CheckedBefore(const QString& path) const;
+    void RememberChecked(const QString& path);
+    void AddLoadSearchIndex(const QString& path);
+    void RunLongWork(const QString& path, const std::function<void()>& work) const;
 
     std::unique_ptr<cAppMember> m_supporter;
     std::unique_ptr<cAppMember> m_action;

@@ -27,4 +27,27 @@ public:
     double AsDouble() const;
     int AsInteger() const;
     bool AsBool() const;
+
+private:
+    friend class cPropertyList;
+
+    // How a list holds an entry its typed setters stored: as the number,
+    // with `text` left empty until someone asks for it. Entries handed out
+    // of a list always carry their text and hold it (Held::Text), so that
+    // whatever a caller does with the public fields stays the value.
+    enum class Held : unsigned char { Text, Double, Integer };
+
+    // The number that the storage text of `value` reads back as, so that a
+    // value held as a number reads as its text would.
+    static double StorageNumber(double value);
+    void HoldDouble(double value);
+    void HoldInteger(int value);
+    // The value as AsDouble reads it, and the text as it is or would be stored.
+    double Number() const;
+    QString Text() const;
+    // A copy that carries its text and holds nothing else.
+    cProperty WithText() const;
+
+    double m_number = 0.0;
+    Held m_held = Held::Text;
 };

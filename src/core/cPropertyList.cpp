@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -21,24 +22,6 @@ QString ElementText(const pugi::xml_node& node)
     return QString::fromUtf8(node.text().get());
 }
 
-// The element text of an entry as the item format writes it.
-QString ItemText(const cProperty& p)
-{
-    switch (p.type) {
-    case cProperty::TypeString:
-        return p.text;
-    case cProperty::TypeDouble:
-        return FloatToStrDot(p.AsDouble());
-    case cProperty::TypeInteger:
-    case cProperty::TypeBool:
-        return QString::number(p.AsInteger());
-    case cProperty::TypeColor:
-        return p.color.ToString();
-    default:
-        return QString();
-    }
-}
-
 class ByteArrayWriter : public pugi::xml_writer
 {
 public:
@@ -51,86 +34,140 @@ public:
 
 } // namespace
 
+namespace {
+
+// Qt's fast string hash wants a seed; the process's own keeps keys unguessable.
+size_t HashOf(const QString& text) { return qHash(QStringView(text), QHashSeed::globalSeed()); }
+
+} // namespace
+
+cPropertyList::Key::Key(const QString& text)
+    : m_text(text), m_data(m_text.constData()), m_size(m_text.size()), m_hash(HashOf(m_text))
+{
+}
+
+cPropertyList::Key cPropertyList::Key::Borrowed(const QString& text)
+{
+    Key key;
+    key.m_data = text.constData();
+    key.m_size = text.size();
+    key.m_hash = HashOf(text);
+    return key;
+}
+
+cPropertyList::Key cPropertyList::Kept(const Key& key) const
+{
+    const auto found = m_items.constFind(key);
+    return found != m_items.constEnd() ? found.key() : key;
+}
+
+cProperty& cPropertyList::Entry(const QString& key)
+{
+    const auto found = m_items.find(Key::Borrowed(key));
+    return found != m_items.end() ? found.value() : m_items.insert(Key(key), cProperty()).value();
+}
+
 cPropertyList::cPropertyList() = default;
 
 cPropertyList::~cPropertyList() = default;
 
-bool cPropertyList::Has(const QString& key) const { return m_items.contains(key); }
+bool cPropertyList::Has(const QString& key) const { return m_items.contains(Key::Borrowed(key)); }
 
 cProperty cPropertyList::GetProperty(const QString& key)
 {
     // Inserting the missing key keeps what readers of the crane model rely
     // on: a key once read is saved with the list.
-    return m_items[key];
+    return Entry(key).WithText();
 }
 
 void cPropertyList::SetProperty(const QString& key, const cProperty& property)
 {
-    m_items[key] = property;
+    Entry(key) = property;
 }
 
-void cPropertyList::SetString(const QString& key, const QString& text)
-{
-    m_items[key].SetString(text);
-}
+void cPropertyList::SetString(const QString& key, const QString& text) { Entry(key).SetString(text); }
+void cPropertyList::SetDouble(const QString& key, double value) { Entry(key).HoldDouble(value); }
+void cPropertyList::SetInteger(const QString& key, int value) { Entry(key).HoldInteger(value); }
+void cPropertyList::SetColor(const QString& key, TColor color) { Entry(key).SetColor(cColor(color)); }
+void cPropertyList::SetColor(const QString& key, const cColor& color) { Entry(key).SetColor(color); }
 
-void cPropertyList::SetDouble(const QString& key, double value)
-{
-    m_items[key].SetDouble(value);
-}
-
-void cPropertyList::SetInteger(const QString& key, int value)
-{
-    m_items[key].SetInteger(value);
-}
-
-void cPropertyList::SetColor(const QString& key, TColor color)
-{
-    m_items[key].SetColor(cColor(color));
-}
-
-void cPropertyList::SetColor(const QString& key, const cColor& color)
-{
-    m_items[key].SetColor(color);
-}
+void cPropertyList::SetString(const Key& key, const QString& text) { m_items[key].SetString(text); }
+void cPropertyList::SetDouble(const Key& key, double value) { m_items[key].HoldDouble(value); }
+void cPropertyList::SetInteger(const Key& key, int value) { m_items[key].HoldInteger(value); }
+void cPropertyList::SetColor(const Key& key, TColor color) { m_items[key].SetColor(cColor(color)); }
 
 QString cPropertyList::GetString(const QString& key, const QString& defaultValue) const
 {
-    const cProperty* p = Find(key);
-    return p ? p->text : defaultValue;
+    return GetString(Key::Borrowed(key), defaultValue);
 }
 
 double cPropertyList::GetDouble(const QString& key, double defaultValue) const
+{
+    return GetDouble(Key::Borrowed(key), defaultValue);
+}
+
+int cPropertyList::GetInteger(const QString& key, int defaultValue) const
+{
+    return GetInteger(Key::Borrowed(key), defaultValue);
+}
+
+bool cPropertyList::GetBool(const QString& key, bool defaultValue) const
+{
+    return GetBool(Key::Borrowed(key), defaultValue);
+}
+
+cColor cPropertyList::GetColor(const QString& key, const cColor& defaultValue) const
+{
+    return GetColor(Key::Borrowed(key), defaultValue);
+}
+
+QString cPropertyList::GetString(const Key& key, const QString& defaultValue) const
+{
+    const cProperty* p = Find(key);
+    return p ? p->Text() : defaultValue;
+}
+
+double cPropertyList::GetDouble(const Key& key, double defaultValue) const
 {
     const cProperty* p = Find(key);
     return p ? p->AsDouble() : defaultValue;
 }
 
-int cPropertyList::GetInteger(const QString& key, int defaultValue) const
+int cPropertyList::GetInteger(const Key& key, int defaultValue) const
 {
     const cProperty* p = Find(key);
     return p ? p->AsInteger() : defaultValue;
 }
 
-bool cPropertyList::GetBool(const QString& key, bool defaultValue) const
+bool cPropertyList::GetBool(const Key& key, bool defaultValue) const
 {
     const cProperty* p = Find(key);
     return p ? p->AsBool() : defaultValue;
 }
 
-cColor cPropertyList::GetColor(const QString& key, const cColor& defaultValue) const
+cColor cPropertyList::GetColor(const Key& key, const cColor& defaultValue) const
 {
     const cProperty* p = Find(key);
     return p ? p->GetColor() : defaultValue;
 }
 
-const cProperty* cPropertyList::Find(const QString& key) const
+const cProperty* cPropertyList::Find(const Key& key) const
 {
-    const auto it = m_items.find(key);
-    return it == m_items.end() ? nullptr : &it->second;
+    const auto it = m_items.constFind(key);
+    return it == m_items.constEnd() ? nullptr : &it.value();
 }
 
-void cPropertyList::Remove(const QString& key) { m_items.erase(key); }
+std::vector<std::pair<const QString*, const cProperty*>> cPropertyList::Sorted() const
+{
+    std::vector<std::pair<const QString*, const cProperty*>> entries;
+    entries.reserve(static_cast<size_t>(m_items.size()));
+    for (auto it = m_items.constBegin(); it != m_items.constEnd(); ++it)
+        entries.emplace_back(&it.key().Text(), &it.value());
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return *a.first < *b.first; });
+    return entries;
+}
+
+void cPropertyList::Remove(const QString& key) { m_items.remove(Key::Borrowed(key)); }
 
 void cPropertyList::Clear() { m_items.clear(); }
 
@@ -140,20 +177,38 @@ QStringList cPropertyList::Keys() const
 {
     QStringList keys;
     keys.reserve(static_cast<qsizetype>(m_items.size()));
-    for (const auto& [key, property] : m_items)
-        keys << key;
+    for (const auto& [key, property] : Sorted())
+        keys << *key;
     return keys;
+}
+
+// The element text of an entry as the item format writes it.
+QString cPropertyList::ItemText(const cProperty& p)
+{
+    switch (p.type) {
+    case cProperty::TypeString:
+        return p.Text();
+    case cProperty::TypeDouble:
+        return FloatToStrDot(p.Number());
+    case cProperty::TypeInteger:
+    case cProperty::TypeBool:
+        return QString::number(velmarond::TruncToInt(p.Number()));
+    case cProperty::TypeColor:
+        return p.color.ToString();
+    default:
+        return QString();
+    }
 }
 
 void cPropertyList::WriteItems(pugi::xml_node parent) const
 {
-    for (const auto& [key, p] : m_items) {
+    for (const auto& [key, p] : Sorted()) {
         pugi::xml_node item = parent.append_child("item");
-        item.append_attribute("name") = key.toUtf8().constData();
-        if (p.type < cProperty::TypeString || p.type > cProperty::TypeColor)
+        item.append_attribute("name") = key->toUtf8().constData();
+        if (p->type < cProperty::TypeString || p->type > cProperty::TypeColor)
             continue;
-        item.append_attribute("type") = kTypeNames[p.type];
-        item.text() = ItemText(p).toUtf8().constData();
+        item.append_attribute("type") = kTypeNames[p->type];
+        item.text() = ItemText(*p).toUtf8().constData();
     }
 }
 

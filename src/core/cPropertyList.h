@@ -5,14 +5,48 @@
 #include "core/cColor.h"
 #include "core/cProperty.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
-#include <map>
 #include <pugixml.hpp>
+
+#include <utility>
+#include <vector>
 
 class cPropertyList
 {
 public:
+    // A key with its hash worked out once, for callers that use the same
+    // key on every redraw (PartKeys keeps one per value name). The typed
+    // getters and setters take it as they take the text.
+    class Key
+    {
+    public:
+        Key() = default;
+        explicit Key(const QString& text);
+        const QString& Text() const { return m_text; }
+
+        // The same characters: the same block of text (a kept key), or equal.
+        friend bool operator==(const Key& a, const Key& b)
+        {
+            return a.m_hash == b.m_hash
+                && (a.m_data == b.m_data ? a.m_size == b.m_size
+                                         : QStringView(a.m_data, a.m_size) == QStringView(b.m_data, b.m_size));
+        }
+        friend size_t qHash(const Key& key, size_t seed) { return key.m_hash ^ seed; }
+
+    private:
+        friend class cPropertyList;
+        // For one look-up: refers to the text and holds no share of it, so
+        // it must never be stored.
+        static Key Borrowed(const QString& text);
+
+        QString m_text;  // empty in a borrowed key
+        const QChar* m_data = nullptr;
+        qsizetype m_size = 0;
+        size_t m_hash = 0;
+    };
+
     cPropertyList();
     ~cPropertyList();
     cPropertyList(const cPropertyList&) = default;
@@ -37,6 +71,21 @@ public:
     int GetInteger(const QString& key, int defaultValue = 0) const;
     bool GetBool(const QString& key, bool defaultValue = false) const;
     cColor GetColor(const QString& key, const cColor& defaultValue = cColor()) const;
+
+    // The key as the list holds it when it has an entry under it, so that a
+    // caller keeping it compares by its block of text; else `key` itself.
+    Key Kept(const Key& key) const;
+
+    // The same through a kept key.
+    QString GetString(const Key& key, const QString& defaultValue = QString()) const;
+    double GetDouble(const Key& key, double defaultValue = 0.0) const;
+    int GetInteger(const Key& key, int defaultValue = 0) const;
+    bool GetBool(const Key& key, bool defaultValue = false) const;
+    cColor GetColor(const Key& key, const cColor& defaultValue = cColor()) const;
+    void SetString(const Key& key, const QString& text);
+    void SetDouble(const Key& key, double value);
+    void SetInteger(const Key& key, int value);
+    void SetColor(const Key& key, TColor color);
 
     void Remove(const QString& key);
     void Clear();
@@ -67,10 +116,17 @@ public:
     void Assign(const cPropertyList& source);
 
 private:
-    const cProperty* Find(const QString& key) const;
+    const cProperty* Find(const Key& key) const;
+    // The entry under the key, made (empty) when missing.
+    cProperty& Entry(const QString& key);
+    // The entries in key order. QString's operator< compares UTF-16 code
+    // units: the plain ordinal order.
+    std::vector<std::pair<const QString*, const cProperty*>> Sorted() const;
+    static QString ItemText(const cProperty& p);
 
-    // QString's operator< compares UTF-16 code units: the plain ordinal order.
-    std::map<QString, cProperty> m_items;
+    // Hashed: the crane model reads and writes its keys on every redraw,
+    // and only the files want them in order.
+    QHash<Key, cProperty> m_items;
     bool m_loadFailed = false;
     int m_badItems = 0;
 };

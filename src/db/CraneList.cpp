@@ -4,7 +4,7 @@
 #include "db/CraneQueries.h"
 #include "app/Folders.h"
 #include "core/NumberText.h"
-#include "crane/core/cKran.h"
+#include "crane/core/CraneLookups.h"
 
 #include <QHash>
 
@@ -128,9 +128,13 @@ std::vector<CraneListRow> SearchCraneRowsByLoad(cSqliteDB& db, const std::vector
                                                 const LoadSearchStep& step)
 {
     std::vector<CraneListRow> listed;
+    double wantedLoad = 0.0;
+    double wantedRadius = 0.0;
+    const bool numbers = ReadLoadSearch(load, radius, wantedLoad, wantedRadius);
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const CraneListRow& row = rows[i];
-        const bool lifts = cKran::CanLiftAtRadius(db, StrToIntDef(row.value(ColCraneId), -1), load, radius);
+        const bool lifts =
+            numbers && CanLiftAtRadius(db, StrToIntDef(row.value(ColCraneId), -1), wantedLoad, wantedRadius);
         if (lifts)
             listed.push_back(row);
         if (step && !step(i, lifts ? &row : nullptr))

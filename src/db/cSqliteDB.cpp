@@ -2,6 +2,7 @@
 
 #include "app/ErrorLog.h"
 #include "core/NumberText.h"
+#include "core/DecimalRounding.h"
 #include "platform/FileAccess.h"
 
 #include <QFile>
@@ -12,6 +13,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -96,6 +99,11 @@ cSqliteDB::~cSqliteDB() { Close(); }
 
 bool cSqliteDB::Open(const QString& fileName, const QStringList& requiredTables)
 {
+    return Open(fileName, requiredTables, StructureCheck::Run);
+}
+
+bool cSqliteDB::Open(const QString& fileName, const QStringList& requiredTables, StructureCheck check)
+{
     Close();
     m_error.clear();
     m_integrityFailed = false;
@@ -116,7 +124,7 @@ bool cSqliteDB::Open(const QString& fileName, const QStringList& requiredTables)
     if (m_readOnly)
         WriteErrorLog(QStringLiteral("Filename ") + fileName + QStringLiteral(" is readonly!"));
     if (!OpenConnection(QFile::encodeName(fileName), m_readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE)
-        || !CheckIntegrity(fileName) || !CheckTables(requiredTables)) {
+        || (check == StructureCheck::Run && !CheckIntegrity(fileName)) || !CheckTables(requiredTables)) {
         WriteErrorLog(QStringLiteral("Can't open database file ") + fileName + QStringLiteral(": ") + m_error);
         Close();
         return false;
@@ -145,6 +153,8 @@ void cSqliteDB::Close()
 {
     if (!m_db)
         return;
+    m_cached.clear();
+    m_connection.reset();
     sqlite3_close_v2(m_db);
     m_db = nullptr;
     ++m_openCount;
@@ -159,13 +169,16 @@ quint64 cSqliteDB::StateStamp() const
 bool cSqliteDB::OpenConnection(const QByteArray& name, int flags)
 {
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(name.constData(), &db, flags, nullptr);
+    // One connection serves one thread (a check on a worker has its own):
+    // no lock around every call, which the typed reads make by the row.
+    const int rc = sqlite3_open_v2(name.constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         m_error = db ? Utf8(sqlite3_errmsg(db)) : Utf8(sqlite3_errstr(rc));
         sqlite3_close_v2(db);
         return false;
     }
     m_db = db;
+    m_connection = std::make_shared<const int>(0);
     ApplyDefensiveSettings();
     return true;
 }
@@ -187,23 +200,8 @@ int cSqliteDB::OnProgress(void* self)
 
 bool cSqliteDB::CheckIntegrity(const QString& fileName)
 {
-    // quick_check reads every page but skips the index cross-check, which
-    // keeps it affordable at every start. A file that is no database at all
-    // fails here already.
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(m_db, "PRAGMA quick_check;", -1, &statement, nullptr) != SQLITE_OK) {
-        m_error = Utf8(sqlite3_errmsg(m_db));
-        return false;
-    }
-    const StatementClock clock(m_statementClock);
     QStringList findings;
-    int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
-        findings << Utf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-    if (rc != SQLITE_DONE)
-        m_error = Utf8(sqlite3_errmsg(m_db));
-    sqlite3_finalize(statement);
-    if (rc != SQLITE_DONE)
+    if (!QuickCheck(findings))
         return false;
     if (findings != QStringList{QStringLiteral("ok")}) {
         m_integrityFailed = true;
@@ -211,6 +209,41 @@ bool cSqliteDB::CheckIntegrity(const QString& fileName)
                       + findings.join(QStringLiteral("; ")));
     }
     return true;
+}
+
+// quick_check reads every page but skips the index cross-check. A file that
+// is no database at all fails here already.
+bool cSqliteDB::QuickCheck(QStringList& findings)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(m_db, "PRAGMA quick_check;", -1, &statement, nullptr) != SQLITE_OK) {
+        m_error = Utf8(sqlite3_errmsg(m_db));
+        return false;
+    }
+    const StatementClock clock(m_statementClock);
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
+        findings << Utf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    if (rc != SQLITE_DONE)
+        m_error = Utf8(sqlite3_errmsg(m_db));
+    sqlite3_finalize(statement);
+    return rc == SQLITE_DONE;
+}
+
+cSqliteDB::CheckResult cSqliteDB::CheckFile(const QString& fileName, int timeLimitMs)
+{
+    CheckResult result;
+    if (!QFileInfo(fileName).isFile()) {
+        result.error = QStringLiteral("no such file");
+        return result;
+    }
+    cSqliteDB db;
+    db.SetStatementTimeLimit(timeLimitMs);
+    QStringList findings;
+    result.ran = db.OpenConnection(QFile::encodeName(fileName), SQLITE_OPEN_READONLY) && db.QuickCheck(findings);
+    result.clean = result.ran && findings == QStringList{QStringLiteral("ok")};
+    result.error = db.m_error;
+    return result;
 }
 
 bool cSqliteDB::CheckTables(const QStringList& requiredTables)
@@ -260,6 +293,44 @@ int cSqliteDB::Count(const QString& table)
     }
     const sqlite_result rows = Query(QStringLiteral("SELECT count(*) AS anz FROM ") + table + QStringLiteral(";"));
     return rows.empty() ? 0 : velmarond::StrToIntDef(rows.front().value(u"anz"), 0);
+}
+
+cSqliteDB::Statement cSqliteDB::Prepare(const QString& sql)
+{
+    m_error.clear();
+    if (!m_db) {
+        m_error = kNoDatabase;
+        return Statement();
+    }
+    const QByteArray utf8 = sql.toUtf8();
+    const char* const end = utf8.constData() + utf8.size();
+    sqlite3_stmt* statement = nullptr;
+    const char* rest = end;
+    if (sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &statement, &rest)
+        != SQLITE_OK) {
+        Fail(sql, Utf8(sqlite3_errmsg(m_db)), LogStyle::Statement, false);
+        return Statement();
+    }
+    if (!statement || HasStatement(rest, end)) {
+        sqlite3_finalize(statement);
+        Fail(sql, statement ? QStringLiteral("more than one statement") : QStringLiteral("no statement"),
+             LogStyle::Statement, false);
+        return Statement();
+    }
+    return Statement(this, statement, sql);
+}
+
+cSqliteDB::Statement* cSqliteDB::Cached(const QString& sql)
+{
+    for (auto& [text, statement] : m_cached) {
+        if (text == sql)
+            return statement.get();
+    }
+    Statement statement = Prepare(sql);
+    if (!statement.IsValid())
+        return nullptr;
+    m_cached.emplace_back(sql, std::make_unique<Statement>(std::move(statement)));
+    return m_cached.back().second.get();
 }
 
 bool cSqliteDB::Transaction(const std::function<bool()>& work)
@@ -405,4 +476,161 @@ void cSqliteDB::Fail(const QString& sql, const QString& message, LogStyle style,
     WriteErrorLog(style == LogStyle::Statement ? sql : sql + message);
     if (ownTransaction && !sqlite3_get_autocommit(m_db))
         sqlite3_exec(m_db, "ROLLBACK;", nullptr, nullptr, nullptr);
+}
+
+// --- prepared statements ---------------------------------------------------
+
+cSqliteDB::Statement::Statement(cSqliteDB* db, sqlite3_stmt* statement, const QString& sql)
+    : m_db(db), m_connection(db->m_connection), m_statement(statement), m_sql(sql),
+      m_columns(sqlite3_column_count(statement))
+{
+}
+
+cSqliteDB::Statement::~Statement() { Finalize(); }
+
+cSqliteDB::Statement::Statement(Statement&& other) noexcept { *this = std::move(other); }
+
+cSqliteDB::Statement& cSqliteDB::Statement::operator=(Statement&& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    Finalize();
+    m_db = std::exchange(other.m_db, nullptr);
+    m_connection = std::move(other.m_connection);
+    m_statement = std::exchange(other.m_statement, nullptr);
+    m_sql = std::move(other.m_sql);
+    m_failed = std::exchange(other.m_failed, false);
+    m_done = std::exchange(other.m_done, false);
+    m_columns = std::exchange(other.m_columns, 0);
+    return *this;
+}
+
+void cSqliteDB::Statement::Finalize()
+{
+    // A statement of a closed connection is finalized all the same: SQLite
+    // keeps such a connection until its last statement goes.
+    if (m_statement)
+        sqlite3_finalize(m_statement);
+    m_statement = nullptr;
+}
+
+bool cSqliteDB::Statement::Usable() const { return m_statement && !m_connection.expired(); }
+
+bool cSqliteDB::Statement::Bind(const Values& values)
+{
+    m_failed = false;
+    m_done = false;
+    if (!Usable()) {
+        m_failed = true;
+        return false;
+    }
+    sqlite3_reset(m_statement);
+    size_t next = 0;
+    if (!m_db->BindValues(m_statement, values, next) || next != values.size()) {
+        m_failed = true;
+        m_db->Fail(m_sql, next != values.size() ? QStringLiteral("more values than placeholders") : m_db->m_error,
+                   LogStyle::Statement, false);
+        return false;
+    }
+    return true;
+}
+
+bool cSqliteDB::Statement::Step()
+{
+    if (!Usable()) {
+        m_failed = true;
+        return false;
+    }
+    if (m_done) {
+        sqlite3_reset(m_statement);
+        m_done = false;
+    }
+    m_failed = false;
+    int rc = SQLITE_OK;
+    {
+        const StatementClock clock(m_db->m_statementClock);
+        rc = sqlite3_step(m_statement);
+    }
+    if (rc == SQLITE_ROW)
+        return true;
+    m_done = true;
+    if (rc == SQLITE_DONE)
+        return false;
+    m_failed = true;
+    QString message = Utf8(sqlite3_errmsg(m_db->m_db));
+    if (rc == SQLITE_INTERRUPT)
+        message += QStringLiteral(": ran longer than %1 ms").arg(m_db->m_timeLimitMs);
+    m_db->Fail(m_sql, message, LogStyle::Statement, false);
+    return false;
+}
+
+void cSqliteDB::Statement::Reset()
+{
+    if (Usable())
+        sqlite3_reset(m_statement);
+    m_done = false;
+}
+
+int cSqliteDB::Statement::ColumnCount() const { return m_statement ? m_columns : 0; }
+
+int cSqliteDB::Statement::ColumnIndex(QAnyStringView name) const
+{
+    for (int i = ColumnCount() - 1; i >= 0; --i) {
+        if (QAnyStringView::equal(QUtf8StringView(sqlite3_column_name(m_statement, i)), name))
+            return i;
+    }
+    return -1;
+}
+
+bool cSqliteDB::Statement::IsNull(int column) const
+{
+    return !Readable(column) || sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+}
+
+bool cSqliteDB::Statement::Readable(int column) const
+{
+    return m_statement && column >= 0 && column < m_columns;
+}
+
+// SQLite writes a real as text with 15 significant digits; near a tie,
+// where its rounding is not known, the text itself is read.
+double cSqliteDB::Statement::Number(int column) const
+{
+    if (!Readable(column))
+        return 0.0;
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_INTEGER:
+        return static_cast<double>(sqlite3_column_int64(m_statement, column));
+    case SQLITE_FLOAT: {
+        double number = 0.0;
+        if (velmarond::TryRoundToFifteenDigits(sqlite3_column_double(m_statement, column), number))
+            return number;
+        break;
+    }
+    case SQLITE_NULL:
+        return 0.0;
+    default:
+        break;
+    }
+    return StrToFloatLocale(Text(column));
+}
+
+int cSqliteDB::Statement::Integer(int column, int none) const
+{
+    if (Readable(column) && sqlite3_column_type(m_statement, column) == SQLITE_INTEGER) {
+        const sqlite3_int64 value = sqlite3_column_int64(m_statement, column);
+        return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max() ? int(value)
+                                                                                                      : none;
+    }
+    return velmarond::StrToIntDef(Text(column), none);
+}
+
+QString cSqliteDB::Statement::Text(int column) const
+{
+    if (!Readable(column))
+        return QString();
+    // Text first, then its length: the order SQLite asks for.
+    const char* data = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    const int size = sqlite3_column_bytes(m_statement, column);
+    return data ? QString::fromUtf8(data, size) : QString();
 }

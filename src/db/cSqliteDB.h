@@ -11,6 +11,8 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -20,6 +22,66 @@ class cSqliteDB
 {
 public:
     using Values = std::vector<velmarond::SqlValue>;
+
+    // One statement prepared once and run as often as needed: bind, step
+    // through the rows reading typed columns, bind again. Failures are
+    // logged and reported like those of Query. A statement of a connection
+    // that was closed (or replaced by Open) runs no more.
+    class Statement
+    {
+    public:
+        Statement() = default;
+        ~Statement();
+        Statement(Statement&& other) noexcept;
+        Statement& operator=(Statement&& other) noexcept;
+        Statement(const Statement&) = delete;
+        Statement& operator=(const Statement&) = delete;
+
+        bool IsValid() const { return m_statement != nullptr; }
+        // Resets the statement and binds the values to its placeholders in
+        // order; false when their number does not match.
+        bool Bind(const Values& values);
+        // The next row; false when there is none left or the statement
+        // failed (then Failed() is true). After the last row the next Step
+        // runs the statement again with the same values.
+        bool Step();
+        bool Failed() const { return m_failed; }
+        // Ends the current run before its last row, so that the statement
+        // holds no read of the file; the values stay bound.
+        void Reset();
+
+        // The columns of the current row. Numbers stored as numbers are read
+        // as numbers; every other value as its text, so the results are
+        // those of reading Query's text (a number text with the display
+        // separator included).
+        int ColumnCount() const;
+        // The column of that name (an "AS" alias where one is given); of
+        // two of the same name the later; -1 when there is none, which
+        // then reads as NULL.
+        int ColumnIndex(QAnyStringView name) const;
+        bool IsNull(int column) const;
+        // The number StrToFloatLocale reads from the value's text.
+        double Number(int column) const;
+        // The value when it is a whole number in int range, else `none`
+        // (StrToIntDef of the value's text).
+        int Integer(int column, int none) const;
+        QString Text(int column) const;
+
+    private:
+        friend class cSqliteDB;
+        Statement(cSqliteDB* db, sqlite3_stmt* statement, const QString& sql);
+        void Finalize();
+        bool Usable() const;
+        bool Readable(int column) const;
+
+        cSqliteDB* m_db = nullptr;  // only while m_connection lives
+        std::weak_ptr<const int> m_connection;
+        sqlite3_stmt* m_statement = nullptr;
+        QString m_sql;
+        bool m_failed = false;
+        bool m_done = false;
+        int m_columns = 0;
+    };
 
     cSqliteDB();
     ~cSqliteDB();
@@ -34,6 +96,20 @@ public:
     // `requiredTables` is missing or no plain table (a view, a virtual
     // table) is refused: such a name can answer without end.
     bool Open(const QString& fileName, const QStringList& requiredTables = {});
+    // Open without the structure check, for a file whose state was checked
+    // before (CheckFile) and found clean.
+    enum class StructureCheck { Run, Skip };
+    bool Open(const QString& fileName, const QStringList& requiredTables, StructureCheck check);
+
+    // The structure check on its own connection, read-only: safe on any
+    // thread while this program writes nothing to the file. Logs nothing.
+    struct CheckResult
+    {
+        bool ran = false;    // the file opened and the check ran to its end
+        bool clean = false;  // and found nothing
+        QString error;       // why it did not run
+    };
+    static CheckResult CheckFile(const QString& fileName, int timeLimitMs = kStatementTimeLimitMs);
     // Makes a new, empty database file; refuses a file that exists.
     bool Create(const QString& fileName);
     void Close();
@@ -48,6 +124,14 @@ public:
     sqlite_result Query(const QString& sql, const Values& values);
     bool Exec(const QString& sql);
     bool Exec(const QString& sql, const Values& values);
+
+    // One statement (a trailing ";" allowed); an invalid Statement, the
+    // failure logged, when it does not prepare.
+    Statement Prepare(const QString& sql);
+    // The connection's own prepared copy of a statement the program runs
+    // again and again (a look-up per crane): prepared on first use, kept
+    // until the connection closes. Null when it does not prepare.
+    Statement* Cached(const QString& sql);
 
     // `table` is one of the system's own table names.
     int Count(const QString& table);
@@ -75,6 +159,7 @@ private:
     bool OpenConnection(const QByteArray& name, int flags);
     void ApplyDefensiveSettings();
     bool CheckIntegrity(const QString& fileName);
+    bool QuickCheck(QStringList& findings);
     bool CheckTables(const QStringList& requiredTables);
     static int OnProgress(void* self);
     bool Run(const QString& sql, const Values* values, sqlite_result* rows, LogStyle style);
@@ -92,4 +177,7 @@ private:
     QString m_error;
     int m_timeLimitMs = kStatementTimeLimitMs;
     QElapsedTimer m_statementClock;  // runs while a statement of ours steps
+    // Lives exactly as long as the open connection: statements ask it.
+    std::shared_ptr<const int> m_connection;
+    std::vector<std::pair<QString, std::unique_ptr<Statement>>> m_cached;
 };

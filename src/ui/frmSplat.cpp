@@ -13,7 +13,12 @@
 #include "ui/StartUp.h"
 #include "ui/frmMain.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QProgressDialog>
+#include <QThread>
+#include <QTimer>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -26,6 +31,8 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <memory>
 
 TFormSplat* FormSplat = nullptr;
 
@@ -167,6 +174,44 @@ void TFormSplat::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     ToolBarMain->update();
+}
+
+void TFormSplat::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    m_painted = true;
+    // The children paint in the same pass, before the loop looks again.
+    if (m_paintWait)
+        m_paintWait->quit();
+}
+
+void TFormSplat::ShowPainted(int timeoutMs)
+{
+    show();
+    if (m_painted)
+        return;
+    QEventLoop wait;
+    m_paintWait = &wait;
+    QTimer::singleShot(timeoutMs, &wait, &QEventLoop::quit);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+    m_paintWait = nullptr;
+}
+
+void TFormSplat::RunWithProgress(const QString& message, const std::function<void()>& work)
+{
+    QProgressDialog progress(message, QString(), 0, 0, QApplication::activeWindow());
+    progress.setWindowTitle(cApp::Title());
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setCancelButton(nullptr);
+    // A check of a small file is over before anyone would see the window.
+    progress.setMinimumDuration(400);
+    QEventLoop wait;
+    std::unique_ptr<QThread> worker(QThread::create(work));
+    QObject::connect(worker.get(), &QThread::finished, &wait, &QEventLoop::quit);
+    worker->start();
+    if (!worker->isFinished())
+        wait.exec();
+    worker->wait();
 }
 
 void TFormSplat::changeEvent(QEvent* event)

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QEventLoop;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -42,6 +43,16 @@ public:
     void btnAcceptClick();
     void btnDeclineClick();
 
+    // Shows the screen and returns once it has been painted (or after
+    // timeoutMs), so that it stands before the main window is built.
+    void ShowPainted(int timeoutMs = 3000);
+    bool Painted() const { return m_painted; }
+
+    // The application object's runner of long work (cApp::LongWorkRunner):
+    // a progress window with `message` while `work` runs on a worker
+    // thread; the windows keep painting, input waits.
+    static void RunWithProgress(const QString& message, const std::function<void()>& work);
+
     QWidget* Panel2;
     QLabel* Image1;
     QLabel* Image2;
@@ -58,6 +69,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void reject() override;
 
@@ -67,6 +79,8 @@ private:
     TVLMMain* m_main = nullptr;
     QStringList m_arguments;
     std::function<void(int exitCode)> m_terminate;
+    bool m_painted = false;
+    QEventLoop* m_paintWait = nullptr;
 };
 
 // The start screen while it exists (main keeps it until the end).

@@ -17,7 +17,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -307,6 +309,80 @@ TEST_F(AppTest, DatabaseUnitFollowsTheOpenFileAndItsWrites)
     EXPECT_EQ(app->GetWeightUnitText(), QStringLiteral("lbs"));
     ASSERT_TRUE(app->Database->Open(base + QStringLiteral("bin/metric.dat")));
     EXPECT_EQ(app->GetDatabaseUnit(), 0);
+}
+
+// Long work the application hands to its runner, noted in order.
+class LongWorkLog
+{
+public:
+    LongWorkLog()
+    {
+        cApp::SetLongWorkRunner([this](const QString& message, const std::function<void()>& work) {
+            messages << message;
+            work();
+        });
+    }
+    ~LongWorkLog() { cApp::SetLongWorkRunner({}); }
+    LongWorkLog(const LongWorkLog&) = delete;
+    LongWorkLog& operator=(const LongWorkLog&) = delete;
+
+    QStringList messages;
+};
+
+TEST_F(AppTest, TheStructureCheckRunsOncePerStateOfTheFile)
+{
+    const QString file = base + QStringLiteral("bin/check.dat");
+    MakeUnitDatabase(file, {"0"});
+    LongWorkLog work;
+    cApp* app = cApp::CreateInstance(setup);
+    ASSERT_TRUE(app->OpenDatabase(QStringLiteral("check.dat")));
+    ASSERT_EQ(work.messages.size(), 1);
+    EXPECT_TRUE(work.messages.first().contains(QDir::toNativeSeparators(file))) << work.messages.first().toStdString();
+    ASSERT_TRUE(app->OpenDatabase(QStringLiteral("check.dat")));
+    EXPECT_EQ(work.messages.size(), 1);
+
+    // Remembered in the configuration across starts.
+    cApp::FreeInstance();
+    app = cApp::CreateInstance(setup);
+    ASSERT_TRUE(app->OpenDatabase(QStringLiteral("check.dat")));
+    EXPECT_EQ(work.messages.size(), 1);
+    EXPECT_FALSE(app->Database->IntegrityFailed());
+
+    // A file that changed is checked again.
+    app->Database->Close();
+    QFile changed(file);
+    ASSERT_TRUE(changed.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(changed.setFileTime(QFileInfo(file).lastModified().addSecs(60), QFileDevice::FileModificationTime));
+    changed.close();
+    ASSERT_TRUE(app->OpenDatabase(QStringLiteral("check.dat")));
+    EXPECT_EQ(work.messages.size(), 2);
+}
+
+TEST_F(AppTest, AnOlderDatabaseGetsTheLoadSearchIndexUnlessReadOnly)
+{
+    const char* const names[] = {"old.dat", "readonly.dat"};
+    for (const char* name : names) {
+        const QString file = base + QStringLiteral("bin/") + QLatin1String(name);
+        MakeUnitDatabase(file, {"0"});
+        cSqliteDB db;
+        ASSERT_TRUE(db.Open(file));
+        ASSERT_TRUE(db.Exec(QStringLiteral("DROP INDEX kld_load;")));
+    }
+    const QString readOnly = base + QStringLiteral("bin/readonly.dat");
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QByteArray before = [&] { QFile f(readOnly); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+
+    const QString indexSql = QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type='index' AND name='kld_load';");
+    cApp* app = cApp::CreateInstance(setup);
+    ASSERT_TRUE(app->OpenDatabase(QStringLiteral("old.dat")));
+    EXPECT_EQ(app->Database->Query(indexSql).front().value(0), QStringLiteral("1"));
+    ASSERT_TRUE(app->OpenDatabase(QStringLiteral("readonly.dat")));
+    if (!app->Database->ReadOnly())
+        GTEST_SKIP() << "runs as a user who may write any file";
+    EXPECT_EQ(app->Database->Query(indexSql).front().value(0), QStringLiteral("0"));
+    app->Database->Close();
+    const QByteArray after = [&] { QFile f(readOnly); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    EXPECT_EQ(before, after);
 }
 
 TEST(VersionInfo, ComesFromTheBuildWithFourParts)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/NumberText.h"
 #include "core/cPropertyList.h"
 #include "support/TestSupport.h"
 
@@ -7,6 +8,11 @@
 #include <QTemporaryDir>
 
 #include <pugixml.hpp>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
 
 using testsupport::ScopedDecimalSeparator;
 
@@ -318,6 +324,110 @@ TEST(PropertyList, AssignCopiesThroughTheItemFormat)
     EXPECT_EQ(target.GetString(Key("shared")), QStringLiteral("from source"));
     EXPECT_EQ(target.GetString(Key("own")), QStringLiteral("stays"));
     EXPECT_EQ(source.GetProperty(Key("flag")).type, cProperty::TypeBool);  // the source is left alone
+}
+
+// Numbers are held as numbers; what they read as is what their storage text
+// reads as, for every kind of double: ties of the 15th digit, powers of ten
+// on both sides of the range the text writes without exponent, and the
+// values the text cannot hold.
+std::vector<double> NumbersOfEveryKind()
+{
+    std::vector<double> values = {0.0, -0.0, 1.0 / 3.0, 2.0 / 3.0, 0.1 + 0.2, 0.65, 2.675, 1e-4, 9.99999999999999e-5,
+                                  1e-8, 1e14, 1e15, 999999999999999.4, 999999999999999.5, 123456789012345.5,
+                                  12345678901234.25, 0.30000000000000004, -7.9, 1e300, 5e-324,
+                                  // the product with 10^k rounds onto a tie, the exact value lies beside it
+                                  -43.93714285714285, 681.0451515151515, 2511.879615384615,
+                                  std::numeric_limits<double>::max(), std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN()};
+    for (int e = -12; e <= 18; ++e) {
+        const double p = std::pow(10.0, e);
+        values.insert(values.end(), {p, std::nextafter(p, 0.0), std::nextafter(p, 1e308), -p});
+    }
+    std::mt19937_64 random(15);
+    std::uniform_real_distribution<double> exponent(-10.0, 16.0);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    for (int i = 0; i < 20000; ++i)
+        values.push_back((i % 2 ? -1 : 1) * mantissa(random) * std::pow(10.0, std::floor(exponent(random))));
+    return values;
+}
+
+TEST(PropertyList, NumbersReadAsTheirStorageTextWould)
+{
+    for (const QChar separator : {QChar(u'.'), QChar(u',')}) {
+        ScopedDecimalSeparator scoped(separator);
+        cPropertyList list;
+        for (const double value : NumbersOfEveryKind()) {
+            list.SetDouble(Key("v"), value);
+            const QString text = FloatToStrDot(value);
+            const double expected = StrToFloatLocale(text);
+            const double read = list.GetDouble(Key("v"));
+            ASSERT_TRUE(read == expected && std::signbit(read) == std::signbit(expected))
+                << text.toStdString() << " read as " << read;
+            ASSERT_EQ(list.GetString(Key("v")), text);
+            ASSERT_EQ(list.GetProperty(Key("v")).text, text);
+            ASSERT_EQ(list.GetInteger(Key("v")), velmarond::TruncToInt(expected)) << text.toStdString();
+        }
+    }
+}
+
+// Set, written to a file, read back: the same number and the same text as
+// when every value was held as its text.
+TEST(PropertyList, TypedValuesRoundTripThroughTheFileAsTheirText)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Velmarond.cnf"));
+    ScopedDecimalSeparator comma(u',');
+    cPropertyList list;
+    const std::vector<double> values = NumbersOfEveryKind();
+    for (size_t i = 0; i < 500; ++i)
+        list.SetDouble(QStringLiteral("d%1").arg(i), values[i * 37 % values.size()]);
+    list.SetInteger(Key("i"), -42);
+    list.SetInteger(Key("b"), 1);
+    ASSERT_TRUE(list.SaveToFile(path));
+
+    cPropertyList loaded;
+    ASSERT_TRUE(loaded.LoadFromFile(path));
+    ASSERT_EQ(loaded.Keys(), list.Keys());
+    for (size_t i = 0; i < 500; ++i) {
+        const QString key = QStringLiteral("d%1").arg(i);
+        const QString text = FloatToStrDot(values[i * 37 % values.size()]);
+        const double number = StrToFloatLocale(text);
+        EXPECT_EQ(loaded.GetString(key), text) << key.toStdString();
+        EXPECT_EQ(loaded.GetProperty(key).text, text);
+        EXPECT_EQ(loaded.GetProperty(key).type, cProperty::TypeDouble);
+        EXPECT_TRUE(loaded.GetDouble(key) == number && list.GetDouble(key) == number) << text.toStdString();
+    }
+    EXPECT_EQ(loaded.GetProperty(Key("i")).text, QStringLiteral("-42"));
+    EXPECT_EQ(loaded.GetProperty(Key("i")).type, cProperty::TypeInteger);
+    EXPECT_TRUE(loaded.GetBool(Key("b")));
+
+    // The same document as the items of the text-held entries give.
+    cPropertyList asText;
+    for (const QString& key : list.Keys())
+        asText.SetProperty(key, list.GetProperty(key));
+    pugi::xml_document typed;
+    pugi::xml_document texts;
+    list.WriteItems(typed.append_child("p"));
+    asText.WriteItems(texts.append_child("p"));
+    EXPECT_EQ(ItemLines(typed.child("p")), ItemLines(texts.child("p")));
+}
+
+TEST(PropertyList, AnEntryHandedOutCarriesItsTextAndStaysTheCallers)
+{
+    cPropertyList list;
+    list.SetDouble(Key("Boom.Radius"), 12.5);
+    cProperty copy = list.GetProperty(Key("Boom.Radius"));
+    EXPECT_EQ(copy.text, QStringLiteral("12.5"));
+    EXPECT_EQ(copy.AsDouble(), 12.5);
+    copy.text = QStringLiteral("7");  // what the caller writes is the value
+    EXPECT_EQ(copy.AsDouble(), 7.0);
+    list.SetProperty(Key("Boom.Radius"), copy);
+    EXPECT_EQ(list.GetDouble(Key("Boom.Radius")), 7.0);
+    cPropertyList copied = list;  // a copy of the list is its own
+    copied.SetDouble(Key("Boom.Radius"), 1.5);
+    EXPECT_EQ(list.GetDouble(Key("Boom.Radius")), 7.0);
+    EXPECT_EQ(copied.GetString(Key("Boom.Radius")), QStringLiteral("1.5"));
 }
 
 } // namespace

@@ -118,6 +118,29 @@ TEST_F(CraneListTest, TheLoadSearchListsTheCranesThatCanLiftAtTheRadius)
     EXPECT_EQ(Designations(SearchCraneRowsByLoad(db, all, "2,5", "20,0")), (QStringList{"QT 60-4", "VK 300"}));
 }
 
+// A number column may hold a word; SQLite would rank it above every number.
+TEST_F(CraneListTest, AChartCellStoredAsTextLiftsNothing)
+{
+    const std::vector<CraneListRow> all = ReadCraneListRows(db, {0, -1});
+    ASSERT_FALSE(SearchCraneRowsByLoad(db, all, "2", "20").empty());
+    for (const char* column : {"traglast", "ausladung"}) {
+        cSqliteDB copy;
+        QTemporaryDir other;
+        ASSERT_TRUE(copy.Open(testsupport::CopySampleDatabase(other)));
+        ASSERT_TRUE(copy.Exec(QStringLiteral("UPDATE kranlastdaten SET %1='9999,5';").arg(QLatin1String(column))));
+        EXPECT_TRUE(SearchCraneRowsByLoad(copy, all, "2", "20").empty()) << column;
+    }
+}
+
+TEST_F(CraneListTest, TheLoadSearchHasItsIndex)
+{
+    const sqlite_result columns = db.Query(QStringLiteral("SELECT name FROM pragma_index_info('kld_load') ORDER BY seqno;"));
+    QStringList names;
+    for (const sqlite_fields& row : columns)
+        names << row.value(0);
+    EXPECT_EQ(names, (QStringList{"idkranlast", "traglast", "ausladung"}));
+}
+
 TEST_F(CraneListTest, TheLoadSearchListsNoCraneForALoadOrRadiusThatIsNoNumber)
 {
     const std::vector<CraneListRow> all = ReadCraneListRows(db, {0, -1});

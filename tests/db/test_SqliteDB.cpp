@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/DatabaseTestSupport.h"
+#include "support/TestSupport.h"
 
 #include "core/NumberText.h"
 #include "db/CraneQueries.h"
@@ -475,6 +476,100 @@ TEST(SqliteDBOpen, ClosedObjectReturnsNothingAndLogsNothing)
     EXPECT_FALSE(db.Transaction([] { return true; }));
     db.Close();
     EXPECT_TRUE(log.Lines().isEmpty());
+}
+
+// ---- prepared statements ---------------------------------------------------
+
+// A typed read gives what reading Query's text gives, for numbers stored as
+// numbers, as number texts (the display separator included) and as words.
+TEST_F(SqliteDBTest, TypedReadsGiveWhatTheTextReads)
+{
+    testsupport::ScopedDecimalSeparator comma(u',');
+    ASSERT_TRUE(m_db.Exec(QStringLiteral("CREATE TABLE t(n NUMERIC, x);")));
+    const velmarond::SqlValue stored[] = {12.5, 0.1 + 0.2, 1.0 / 3.0, 123456789012345678.0, 2.5e-7, 7, -3,
+                                          4294967296LL, QStringLiteral("12,5"), QStringLiteral("7.20"),
+                                          QStringLiteral("abc"), QStringLiteral(" 3 "), velmarond::SqlValue(),
+                                          QStringLiteral("")};
+    for (const velmarond::SqlValue& value : stored)
+        ASSERT_TRUE(m_db.Exec(QStringLiteral("INSERT INTO t VALUES (?, ?);"), {value, value}));
+    const QString sql = QStringLiteral("SELECT n, x FROM t ORDER BY rowid;");
+    const sqlite_result rows = m_db.Query(sql);
+    cSqliteDB::Statement statement = m_db.Prepare(sql);
+    ASSERT_TRUE(statement.IsValid());
+    ASSERT_TRUE(statement.Bind({}));
+    size_t i = 0;
+    while (statement.Step()) {
+        ASSERT_LT(i, rows.size());
+        for (int column = 0; column < 2; ++column) {
+            const QString text = rows[i].value(column);
+            EXPECT_EQ(statement.Text(column), text) << i;
+            EXPECT_EQ(statement.Number(column), StrToFloatLocale(text)) << text.toStdString();
+            EXPECT_EQ(statement.Integer(column, -9), velmarond::StrToIntDef(text, -9)) << text.toStdString();
+        }
+        ++i;
+    }
+    EXPECT_FALSE(statement.Failed());
+    EXPECT_EQ(i, rows.size());
+    EXPECT_EQ(statement.ColumnIndex(u"x"), 1);
+    EXPECT_EQ(statement.ColumnIndex(u"missing"), -1);
+    EXPECT_EQ(statement.Number(-1), 0.0);  // no such column reads as NULL
+    EXPECT_EQ(statement.Integer(-1, -1), -1);
+}
+
+TEST_F(SqliteDBTest, APreparedStatementRunsAgainWithNewValues)
+{
+    cSqliteDB::Statement* names = m_db.Cached(QStringLiteral("SELECT name FROM hersteller WHERE id=?;"));
+    ASSERT_NE(names, nullptr);
+    EXPECT_EQ(m_db.Cached(QStringLiteral("SELECT name FROM hersteller WHERE id=?;")), names);  // kept
+    ASSERT_TRUE(names->Bind({1}));
+    ASSERT_TRUE(names->Step());
+    EXPECT_EQ(names->Text(0), QStringLiteral("Quarnel"));
+    EXPECT_FALSE(names->Step());
+    EXPECT_TRUE(names->Step());  // after the last row it runs again
+    ASSERT_TRUE(names->Bind({-5}));
+    EXPECT_FALSE(names->Step());
+    EXPECT_FALSE(names->Failed());
+
+    // The wrong number of values runs nothing and is logged.
+    EXPECT_FALSE(names->Bind({1, 2}));
+    EXPECT_FALSE(names->Bind({}));
+    EXPECT_TRUE(m_log.Lines().join(QLatin1Char('\n')).contains(QStringLiteral("SELECT name FROM hersteller WHERE id=?;")));
+}
+
+TEST_F(SqliteDBTest, PrepareTakesOneStatementAndLogsWhatFails)
+{
+    EXPECT_FALSE(m_db.Prepare(QStringLiteral("SELECT 1; SELECT 2;")).IsValid());
+    EXPECT_FALSE(m_db.Prepare(QStringLiteral("SELECT nothing FROM nowhere;")).IsValid());
+    EXPECT_FALSE(m_db.Prepare(QStringLiteral("  ")).IsValid());
+    EXPECT_EQ(m_db.Cached(QStringLiteral("SELECT nothing FROM nowhere;")), nullptr);
+    EXPECT_TRUE(m_log.Lines().join(QLatin1Char('\n')).contains(QStringLiteral("SELECT nothing FROM nowhere;")));
+    EXPECT_TRUE(m_db.Prepare(QStringLiteral("SELECT 1;  ")).IsValid());
+}
+
+TEST_F(SqliteDBTest, AStatementOfAClosedConnectionRunsNoMore)
+{
+    cSqliteDB::Statement statement = m_db.Prepare(QStringLiteral("SELECT id FROM kran ORDER BY id;"));
+    ASSERT_TRUE(statement.Bind({}));
+    ASSERT_TRUE(statement.Step());
+    m_db.Close();
+    EXPECT_FALSE(statement.Step());
+    EXPECT_TRUE(statement.Failed());
+    EXPECT_FALSE(statement.Bind({}));
+    ASSERT_TRUE(m_db.Open(m_file));  // nor after another open
+    EXPECT_FALSE(statement.Step());
+}
+
+TEST(SqliteDBOpen, CheckFileJudgesAFileOnItsOwnConnection)
+{
+    QTemporaryDir dir;
+    const QString sample = testsupport::CopySampleDatabase(dir);
+    const cSqliteDB::CheckResult clean = cSqliteDB::CheckFile(sample);
+    EXPECT_TRUE(clean.ran);
+    EXPECT_TRUE(clean.clean);
+    const cSqliteDB::CheckResult missing = cSqliteDB::CheckFile(dir.filePath(QStringLiteral("missing.dat")));
+    EXPECT_FALSE(missing.ran);
+    EXPECT_FALSE(missing.error.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("missing.dat"))));
 }
 
 } // namespace

@@ -132,7 +132,7 @@ int StoredInt(const cPropertyList& config, const QString& key)
 cSupporter::cSupporter(cPropertyList* config, std::function<const cLanguage*()> language, const QString& helpFolder)
     : m_config(config), m_language(std::move(language)), m_helpFolder(helpFolder)
 {
-    Window();
+    // The window is built when it is first needed: most starts never show it.
     if (QCoreApplication::instance()) {
         m_activationWatcher = std::make_unique<ActivationWatcher>([this](QWidget* window) {
             if (window != m_window)
@@ -199,6 +199,8 @@ void cSupporter::SetVisible(bool visible)
 {
     if (m_config)
         m_config->SetInteger(kVisibleKey, visible ? 1 : 0);
+    if (!visible && !m_window)
+        return;
     TFormSupporter* window = Window();
     window->setVisible(visible);
     if (!visible)
@@ -216,9 +218,10 @@ void cSupporter::ApplyVisible()
 
 void cSupporter::SavePosition()
 {
-    if (!m_config)
+    // A window never built has not moved from the stored place.
+    if (!m_config || !m_window)
         return;
-    const QRect frame = Window()->geometry();
+    const QRect frame = m_window->geometry();
     m_config->SetInteger(kLeftKey, frame.left());
     m_config->SetInteger(kTopKey, frame.top());
     m_config->SetInteger(kWidthKey, frame.width());
@@ -313,8 +316,8 @@ void cSupporter::ShowPage(const QString& page)
     if (page == m_page && !Reload)
         return;
     m_page = page;
-    TFormSupporter* window = Window();
-    if (window->isVisible()) {
+    TFormSupporter* window = m_window;
+    if (window && window->isVisible()) {
         for (const QString& file : {GetPageFile(), GetDefaultPageFile()}) {
             if (!file.isEmpty() && QFileInfo::exists(file)) {
                 window->Navigate(QUrl::fromLocalFile(file));
@@ -367,6 +370,7 @@ void cSupporter::ShowPageByHelpContext(int helpContext)
 
 void cSupporter::Refresh()
 {
-    Window()->TranslateCaption();
+    if (m_window)
+        m_window->TranslateCaption();
     ShowPage(m_page);
 }

@@ -1,6 +1,7 @@
 #include "crane/boom/cKranChart.h"
 
 #include "db/CraneQueries.h"
+#include "core/DecimalRounding.h"
 #include "core/DegreeMath.h"
 #include "core/NumberText.h"
 #include "core/cPropertyList.h"
@@ -39,6 +40,26 @@ double OtherNumber(const QString& other, const QString& key)
     return StrToFloatLocale(FormatFloat(QStringLiteral("0.0##"), value));
 }
 
+// The radius as the user sees it, with one decimal.
+double RoundedAsShown(double radius)
+{
+    double rounded = 0.0;
+    if (velmarond::TryRoundAsShown(radius, 1, rounded))
+        return rounded;
+    return StrToFloatLocale(FormatFloat(QStringLiteral("0.0"), radius));
+}
+
+// Two values that show alike with two decimals.
+bool SameAsShown(double a, double b)
+{
+    double first = 0.0;
+    double second = 0.0;
+    if (velmarond::TryShownWhole(a, 2, first) && velmarond::TryShownWhole(b, 2, second))
+        return first == second;
+    const QString pattern = QStringLiteral("0.00");
+    return FormatFloat(pattern, a) == FormatFloat(pattern, b);
+}
+
 // The telescoping state for display: "0;46;46;92" gives "0-46-46-92 %".
 QString StateText(QString state)
 {
@@ -46,19 +67,6 @@ QString StateText(QString state)
     state = state.trimmed();
     state.replace(QLatin1Char('\n'), QLatin1Char('-'));
     return state + QStringLiteral(" %");
-}
-
-// A stored number of a result row without copying its text.
-double RowNumber(const sqlite_fields& row, int column)
-{
-    const QStringView view = row.view(column);
-    return StrToFloatLocale(QString::fromRawData(view.data(), view.size()));
-}
-
-int RowInteger(const sqlite_fields& row, int column, int none)
-{
-    const QStringView view = row.view(column);
-    return StrToIntDef(QString::fromRawData(view.data(), view.size()), none);
 }
 
 // The boom types whose columns are main boom lengths.
@@ -165,20 +173,21 @@ void cKranChart::Load(cSqliteDB& db, int id)
 
 bool cKranChart::ReadHeader(cSqliteDB& db, int id, Header& header)
 {
-    const sqlite_result rows = db.Query(QStringLiteral("SELECT * FROM kranlast WHERE id=?;"), {id});
-    if (rows.empty())
+    cSqliteDB::Statement* rows = db.Cached(QStringLiteral("SELECT * FROM kranlast WHERE id=?;"));
+    if (rows == nullptr || !rows->Bind({id}) || !rows->Step())
         return false;
-    const sqlite_fields& row = rows.front();
-    header.boomType = StrToIntDef(row.value(u"auslegertyp"), -1);
-    header.counterweight = StrToFloatLocale(row.value(u"ballast"));
-    header.suspendCounterweight = StrToFloatLocale(row.value(u"schwebeballast"));
-    header.mainLength = StrToFloatLocale(row.value(u"hauptauslegerlaenge"));
-    header.height = StrToFloatLocale(row.value(u"auslegerhoehe"));
-    header.minHook = StrToFloatLocale(row.value(u"minhaken"));
-    header.angle = StrToFloatLocale(row.value(u"abgewinkelt"));
-    header.angleTo = StrToFloatLocale(row.value(u"abgewinkeltbis"));
-    header.addOnLength = StrToFloatLocale(row.value(u"verlaengerung"));
-    m_angleDistances = velmarond::ParseAngleDistances(row.value(u"winkelabstand"));
+    header.boomType = rows->Integer(rows->ColumnIndex(u"auslegertyp"), -1);
+    header.counterweight = rows->Number(rows->ColumnIndex(u"ballast"));
+    header.suspendCounterweight = rows->Number(rows->ColumnIndex(u"schwebeballast"));
+    header.mainLength = rows->Number(rows->ColumnIndex(u"hauptauslegerlaenge"));
+    header.height = rows->Number(rows->ColumnIndex(u"auslegerhoehe"));
+    header.minHook = rows->Number(rows->ColumnIndex(u"minhaken"));
+    header.angle = rows->Number(rows->ColumnIndex(u"abgewinkelt"));
+    header.angleTo = rows->Number(rows->ColumnIndex(u"abgewinkeltbis"));
+    header.addOnLength = rows->Number(rows->ColumnIndex(u"verlaengerung"));
+    m_angleDistances = velmarond::ParseAngleDistances(rows->Text(rows->ColumnIndex(u"winkelabstand")));
+    // The id is the key: no second row. Stepping on frees the statement's read.
+    rows->Step();
     return true;
 }
 
@@ -194,10 +203,11 @@ double cKranChart::ComputedBoomLength(int boomType) const
 void cKranChart::ReadPoints(cSqliteDB& db, int id, const Header& header)
 {
     // Ordered by id: ties in every later search go to the point stored first.
-    const sqlite_result rows = db.Query(
-        QStringLiteral("SELECT DISTINCT cellx, celly, auslegerlaenge, ausladung, traglast, stuetzkraft, sonstiges"
-                       " FROM kranlastdaten WHERE idkranlast=? ORDER BY id;"),
-        {id});
+    cSqliteDB::Statement* rows =
+        db.Cached(QStringLiteral("SELECT DISTINCT cellx, celly, auslegerlaenge, ausladung, traglast, stuetzkraft,"
+                                 " sonstiges FROM kranlastdaten WHERE idkranlast=? ORDER BY id;"));
+    if (rows == nullptr || !rows->Bind({id}))
+        return;
     velmarond::ChartHookInput hook;
     hook.boomType = header.boomType;
     hook.angle = header.angle;
@@ -210,17 +220,17 @@ void cKranChart::ReadPoints(cSqliteDB& db, int id, const Header& header)
     hook.pivotY = m_boom->GetRotationPointY();
     hook.jibAngle = m_boom->GetJibAngle();
     const bool maker = IsMakerCrane();
+    const bool readsOther = maker || header.counterweight == -1.0 || header.suspendCounterweight == -1.0;
     double maxLengthHeight = 0.0;
-    m_loads.reserve(rows.size());
-    for (const sqlite_fields& row : rows) {
+    while (rows->Step()) {
         TLoad& point = m_loads.emplace_back();
-        point.CellX = RowInteger(row, 0, -1);
-        point.CellY = RowInteger(row, 1, -1);
-        point.BoomLength = RowNumber(row, 2);
-        point.Radius = RowNumber(row, 3);
-        point.Load = RowNumber(row, 4);
-        point.OutriggerForce = RowNumber(row, 5);
-        const QString other = row.value(6);
+        point.CellX = rows->Integer(0, -1);
+        point.CellY = rows->Integer(1, -1);
+        point.BoomLength = rows->Number(2);
+        point.Radius = rows->Number(3);
+        point.Load = rows->Number(4);
+        point.OutriggerForce = rows->Number(5);
+        const QString other = readsOther ? rows->Text(6) : QString();
         if (point.CellX > 0 && point.Load > 0.01) {
             hook.radius = point.Radius;
             hook.boomLength = point.BoomLength;
@@ -249,7 +259,7 @@ void cKranChart::IndexColumns()
     for (size_t i = 0; i < m_loads.size(); ++i) {
         const TLoad& point = m_loads[i];
         Column& column = m_columns[point.CellX];
-        column.points.push_back(i);
+        column.points.push_back({point.Radius, point.BoomLength, i});
         // The reach row has no radius of its own.
         if (point.Radius == kReachRow)
             continue;
@@ -267,17 +277,25 @@ const cKranChart::Column* cKranChart::FindColumn(int cellX) const
 
 void cKranChart::ReadTelescopes(cSqliteDB& db, int id)
 {
-    const sqlite_result rows =
-        db.Query(QStringLiteral("SELECT * FROM teleskopzustand WHERE idkranlast=? ORDER BY id;"), {id});
-    for (const sqlite_fields& row : rows) {
+    cSqliteDB::Statement* rows =
+        db.Cached(QStringLiteral("SELECT * FROM teleskopzustand WHERE idkranlast=? ORDER BY id;"));
+    if (rows == nullptr || !rows->Bind({id}))
+        return;
+    const int cellX = rows->ColumnIndex(u"cellx");
+    const int length = rows->ColumnIndex(u"auslegerlaenge");
+    const int telescopeNumber = rows->ColumnIndex(u"teleskopnr");
+    const int tableNumber = rows->ColumnIndex(u"tabellennr");
+    const int state = rows->ColumnIndex(u"zustand");
+    const int other = rows->ColumnIndex(u"sonstiges");
+    while (rows->Step()) {
         TTelescope& column = m_telescopes.emplace_back();
-        column.CellX = StrToIntDef(row.value(u"cellx"), 0);
-        column.BoomLength = StrToFloatLocale(row.value(u"auslegerlaenge"));
-        column.TelescopeNumber = row.value(u"teleskopnr");
-        column.TableNumber = row.value(u"tabellennr");
-        column.State = row.value(u"zustand");
+        column.CellX = rows->Integer(cellX, 0);
+        column.BoomLength = rows->Number(length);
+        column.TelescopeNumber = rows->Text(telescopeNumber);
+        column.TableNumber = rows->Text(tableNumber);
+        column.State = rows->Text(state);
         column.StateText = StateText(column.State);
-        column.Wind = GetOtherValue(row.value(u"sonstiges"), QStringLiteral("wind"), false);
+        column.Wind = GetOtherValue(rows->Text(other), QStringLiteral("wind"), false);
         // The first of equal lengths stays the shortest or longest.
         if (m_shortestCellX == -1 || column.BoomLength < FindTelescope(m_shortestCellX)->BoomLength)
             m_shortestCellX = column.CellX;
@@ -319,8 +337,7 @@ double cKranChart::GetAngleDistance(double length) const
 
 double cKranChart::Interpolate(double y1, double x1, double y2, double x2, double x)
 {
-    const QString pattern = QStringLiteral("0.00");
-    if (FormatFloat(pattern, y1) == FormatFloat(pattern, y2) || x2 == x1)
+    if (SameAsShown(y1, y2) || x2 == x1)
         return y1;
     const double y = y1 + (y2 - y1) * (x - x1) / (x2 - x1);
     return std::clamp(y, std::min(y1, y2), std::max(y1, y2));
@@ -332,15 +349,18 @@ cKranChart::Bracket cKranChart::FindBracket(int cellX, double length, double r) 
     const Column* column = FindColumn(cellX);
     if (column == nullptr)
         return bracket;
-    for (const size_t index : column->points) {
-        const TLoad& point = m_loads[index];
-        if (point.BoomLength != length)
+    const ColumnPoint* lower = nullptr;
+    const ColumnPoint* upper = nullptr;
+    for (const ColumnPoint& point : column->points) {
+        if (point.boomLength != length)
             continue;
-        if (point.Radius <= r && (bracket.lower == nullptr || point.Radius > bracket.lower->Radius))
-            bracket.lower = &point;
-        if (point.Radius >= r && (bracket.upper == nullptr || point.Radius < bracket.upper->Radius))
-            bracket.upper = &point;
+        if (point.radius <= r && (lower == nullptr || point.radius > lower->radius))
+            lower = &point;
+        if (point.radius >= r && (upper == nullptr || point.radius < upper->radius))
+            upper = &point;
     }
+    bracket.lower = lower ? &m_loads[lower->index] : nullptr;
+    bracket.upper = upper ? &m_loads[upper->index] : nullptr;
     return bracket;
 }
 
@@ -353,18 +373,17 @@ double cKranChart::LookupRadius() const
 {
     // The radius as the user sees it, never closer than the selected
     // column's first point.
-    const double r = StrToFloatLocale(FormatFloat(QStringLiteral("0.0"), m_boom->GetRadius()));
-    return std::max(r, GetMinRadius());
+    return std::max(RoundedAsShown(m_boom->GetRadius()), GetMinRadius());
 }
 
-void cKranChart::KeepUsableUpper(Bracket& bracket, double r) const
+void cKranChart::KeepUsableUpper(Bracket& bracket, double r, int boomType) const
 {
     if (bracket.upper == nullptr)
         return;
     bracket.upperRadius = bracket.upper->Radius;
     // Only a main boom's reach is known; other reach rows give no radius.
     if (bracket.upperRadius == kReachRow)
-        bracket.upperRadius = GetBoomType() == 0 ? m_boom->GetMainLength() - m_boom->GetRotationPointX() : -1.0;
+        bracket.upperRadius = boomType == 0 ? m_boom->GetMainLength() - m_boom->GetRotationPointX() : -1.0;
     // A line through a point the chart does not give could permit more
     // than the chart does.
     const bool beyondLower = bracket.lower == nullptr || bracket.upper == bracket.lower
@@ -379,50 +398,72 @@ void cKranChart::Lookup(double& load, double& outriggerLoad, double& varCounterw
                         double& varSuspendCounterweight, double& chartLoad, double& chartRadius, int cellX,
                         bool& noChartData)
 {
-    const double r = LookupRadius();
-    Bracket bracket = FindBracket(cellX, GetTelescopeBoomLength(), r);
-    KeepUsableUpper(bracket, r);
+    Result result{load, chartLoad, chartRadius, outriggerLoad, varCounterweight, varSuspendCounterweight, noChartData};
+    LookupWith(CurrentLookup(), result, cellX);
+    load = result.load;
+    chartLoad = result.chartLoad;
+    chartRadius = result.chartRadius;
+    outriggerLoad = result.outriggerLoad;
+    varCounterweight = result.counterweight;
+    varSuspendCounterweight = result.suspendCounterweight;
+    noChartData = result.noChartData;
+}
+
+cKranChart::LookupContext cKranChart::CurrentLookup() const
+{
+    return {LookupRadius(), GetTelescopeBoomLength(), GetBoomType(), IsMakerCrane()};
+}
+
+void cKranChart::LookupWith(const LookupContext& context, Result& result, int cellX)
+{
+    const double r = context.radius;
+    Bracket bracket = FindBracket(cellX, context.length, r);
+    KeepUsableUpper(bracket, r, context.boomType);
     if (bracket.upper != nullptr) {
-        chartRadius = bracket.upperRadius;
-        chartLoad = bracket.upper->Load;
+        result.chartRadius = bracket.upperRadius;
+        result.chartLoad = bracket.upper->Load;
     }
     // A load of -1 stands for none.
     const TLoad* lower = bracket.lower != nullptr && bracket.lower->Load != -1.0 ? bracket.lower : nullptr;
     const TLoad* upper = bracket.upper != nullptr && bracket.upper->Load != -1.0 ? bracket.upper : nullptr;
     if (lower == nullptr || (upper == nullptr && r > lower->Radius)) {
         // No point at or below the radius (-1), or the radius beyond the column (0).
-        load = lower == nullptr ? -1.0 : 0.0;
-        outriggerLoad = -1.0;
-        varCounterweight = -1.0;
-        varSuspendCounterweight = -1.0;
+        result.load = lower == nullptr ? -1.0 : 0.0;
+        result.outriggerLoad = -1.0;
+        result.counterweight = -1.0;
+        result.suspendCounterweight = -1.0;
         if (lower != nullptr)
-            noChartData = true;
+            result.noChartData = true;
         return;
     }
     if (upper == nullptr) {
-        load = lower->Load;
-        outriggerLoad = lower->OutriggerForce;
-        varCounterweight = lower->Counterweight;
-        varSuspendCounterweight = lower->SuspendCounterweight;
-        SetMakerValues(*lower, nullptr, -1.0, r);
-        noChartData = false;
+        result.load = lower->Load;
+        result.outriggerLoad = lower->OutriggerForce;
+        result.counterweight = lower->Counterweight;
+        result.suspendCounterweight = lower->SuspendCounterweight;
+        SetMakerValues(*lower, nullptr, -1.0, r, context.maker);
+        result.noChartData = false;
         return;
     }
-    load = Interpolate(lower->Load, lower->Radius, upper->Load, bracket.upperRadius, r);
-    SetMakerValues(*lower, upper, bracket.upperRadius, r);
-    outriggerLoad = std::max(lower->OutriggerForce, upper->OutriggerForce);
-    varCounterweight = std::max(lower->Counterweight, upper->Counterweight);
-    varSuspendCounterweight = std::max(lower->SuspendCounterweight, upper->SuspendCounterweight);
+    result.load = Interpolate(lower->Load, lower->Radius, upper->Load, bracket.upperRadius, r);
+    SetMakerValues(*lower, upper, bracket.upperRadius, r, context.maker);
+    result.outriggerLoad = std::max(lower->OutriggerForce, upper->OutriggerForce);
+    result.counterweight = std::max(lower->Counterweight, upper->Counterweight);
+    result.suspendCounterweight = std::max(lower->SuspendCounterweight, upper->SuspendCounterweight);
 }
 
 void cKranChart::ResetMakerValues()
 {
-    m_keys.SetDoubles({"MHK.Gu", "MHK.MGux", "MHK.MKux", "MHK.MGuy", "MHK.MKuy"}, -1.0);
+    SetGu(-1.0);
+    SetMGux(-1.0);
+    SetMKux(-1.0);
+    SetMGuy(-1.0);
+    SetMKuy(-1.0);
 }
 
-void cKranChart::SetMakerValues(const TLoad& lower, const TLoad* upper, double upperRadius, double r)
+void cKranChart::SetMakerValues(const TLoad& lower, const TLoad* upper, double upperRadius, double r, bool maker)
 {
-    if (!IsMakerCrane())
+    if (!maker)
         return;
     const auto value = [&](double TLoad::*field) {
         return upper == nullptr ? lower.*field
@@ -437,92 +478,70 @@ void cKranChart::SetMakerValues(const TLoad& lower, const TLoad* upper, double u
 
 void cKranChart::Update()
 {
-    SetLoad(-1.0);
-    SetChartOutriggerLoad(-1.0);
-    SetVarCounterweight(-1.0);
-    SetVarSuspendCounterweight(-1.0);
-    SetNoChartData(false);
     ResetMakerValues();
-    SetChartLoad(-1.0);
-    SetChartRadius(-1.0);
+    Result result;
     if (GetAutomaticTelescope())
-        UpdateAutomatic();
+        UpdateAutomatic(result);
     else
-        UpdateManual();
-    ApplyVariableCounterweights();
+        UpdateManual(result);
+    WriteResult(result);
+    ApplyVariableCounterweights(result);
     m_boom->Build3D();
 }
 
-void cKranChart::UpdateAutomatic()
+void cKranChart::UpdateAutomatic(Result& result)
 {
     // All columns of the length are compared at one radius: the selection,
     // which changes the radius range, waits until the last is read.
-    const double length = GetTelescopeBoomLength();
-    double best = GetLoad();
+    const LookupContext context = CurrentLookup();
     int chosen = -1;
     for (const TTelescope& column : m_telescopes) {
-        if (column.BoomLength != length)
+        if (column.BoomLength != context.length)
             continue;
-        double load = -1.0, chartLoad = -1.0, chartRadius = -1.0;
-        double outriggerLoad = -1.0, counterweight = -1.0, suspendCounterweight = -1.0;
-        bool noChartData = false;
-        Lookup(load, outriggerLoad, counterweight, suspendCounterweight, chartLoad, chartRadius, column.CellX,
-               noChartData);
+        Result candidate;
+        LookupWith(context, candidate, column.CellX);
         // An equal load keeps the earlier column.
-        if (load <= best)
+        if (candidate.load <= result.load)
             continue;
-        best = load;
         chosen = column.CellX;
-        SetLoad(load);
-        SetChartLoad(chartLoad);
-        SetChartRadius(chartRadius);
-        SetChartOutriggerLoad(outriggerLoad);
-        SetVarCounterweight(counterweight);
-        SetVarSuspendCounterweight(suspendCounterweight);
-        SetNoChartData(noChartData);
+        result = candidate;
     }
     if (chosen == -1)
         return;
     // The maker values are those of the chosen column, not of the last read;
     // a column beyond its chart gives none.
-    if (IsMakerCrane()) {
+    if (context.maker) {
         ResetMakerValues();
-        double load = -1.0, chartLoad = -1.0, chartRadius = -1.0;
-        double outriggerLoad = -1.0, counterweight = -1.0, suspendCounterweight = -1.0;
-        bool noChartData = false;
-        Lookup(load, outriggerLoad, counterweight, suspendCounterweight, chartLoad, chartRadius, chosen,
-               noChartData);
+        Result again;
+        LookupWith(context, again, chosen);
     }
     SetTelescopeCellX(chosen);
 }
 
-void cKranChart::UpdateManual()
+void cKranChart::UpdateManual(Result& result)
 {
-    double load = GetLoad(), chartLoad = GetChartLoad(), chartRadius = GetChartRadius();
-    double outriggerLoad = GetChartOutriggerLoad(), counterweight = GetVarCounterweight();
-    double suspendCounterweight = GetVarSuspendCounterweight();
-    bool noChartData = GetNoChartData();
-    Lookup(load, outriggerLoad, counterweight, suspendCounterweight, chartLoad, chartRadius, GetTelescopeCellX(),
-           noChartData);
-    SetNoChartData(noChartData);
-    SetLoad(load);
-    SetChartLoad(chartLoad);
-    SetChartRadius(chartRadius);
-    SetChartOutriggerLoad(outriggerLoad);
-    SetVarCounterweight(counterweight);
-    SetVarSuspendCounterweight(suspendCounterweight);
+    LookupWith(CurrentLookup(), result, GetTelescopeCellX());
 }
 
-void cKranChart::ApplyVariableCounterweights()
+void cKranChart::WriteResult(const Result& result)
 {
-    const double counterweight = GetVarCounterweight();
-    if (counterweight != -1.0) {
-        m_superstructure->SetCounterweight(counterweight);
+    SetNoChartData(result.noChartData);
+    SetLoad(result.load);
+    SetChartLoad(result.chartLoad);
+    SetChartRadius(result.chartRadius);
+    SetChartOutriggerLoad(result.outriggerLoad);
+    SetVarCounterweight(result.counterweight);
+    SetVarSuspendCounterweight(result.suspendCounterweight);
+}
+
+void cKranChart::ApplyVariableCounterweights(const Result& result)
+{
+    if (result.counterweight != -1.0) {
+        m_superstructure->SetCounterweight(result.counterweight);
         m_superstructure->Build3D();
     }
-    const double suspendCounterweight = GetVarSuspendCounterweight();
-    if (suspendCounterweight != -1.0)
-        m_boom->SetSuspendCounterweight(suspendCounterweight);
+    if (result.suspendCounterweight != -1.0)
+        m_boom->SetSuspendCounterweight(result.suspendCounterweight);
 }
 
 // --- columns ---------------------------------------------------------------
@@ -554,7 +573,7 @@ void cKranChart::SetTelescopeCellX(int cellX)
     SetBoomLengthAngleDistance(GetAngleDistance(length));
     m_boom->SetJibLengthBetween(GetBoomLengthAngleDistance());
     // The next update rebuilds the boom.
-    const QString text = FormatFloat(QStringLiteral("0.0##"), length);
+    const QString& text = LengthText(length);
     if (ColumnsAreMainLengths(GetBoomType()))
         m_boom->SetMainLength(text, false);
     else
@@ -562,11 +581,23 @@ void cKranChart::SetTelescopeCellX(int cellX)
     UpdateRadiusRange();
 }
 
+const QString& cKranChart::LengthText(double length)
+{
+    // Every automatic update selects its column again.
+    if (m_lengthText.isEmpty() || m_lengthTextOf != length || m_lengthTextSeparator != DecimalSeparator()) {
+        m_lengthText = FormatFloat(QStringLiteral("0.0##"), length);
+        m_lengthTextOf = length;
+        m_lengthTextSeparator = DecimalSeparator();
+    }
+    return m_lengthText;
+}
+
 int cKranChart::GetTelescopeCellX() const { return m_keys.Integer(QStringLiteral("TelescopeCellX")); }
 
 void cKranChart::UpdateRadiusRange()
 {
-    const Column* column = GetTelescopeCellX() == -1 ? nullptr : FindColumn(GetTelescopeCellX());
+    const int cellX = GetTelescopeCellX();
+    const Column* column = cellX == -1 ? nullptr : FindColumn(cellX);
     const bool hasRange = column != nullptr && column->hasRange;
     SetMinRadius(hasRange ? column->minRadius : 0.0);
     SetMaxRadius(hasRange ? column->maxRadius : 0.0);

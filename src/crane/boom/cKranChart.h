@@ -190,11 +190,29 @@ public:
 private:
     struct Header;
     struct Bracket;
-    // The points of one column (indices into the points, in stored order)
-    // and its radius range without the reach row.
+    // What an update writes to the chart's result keys, gathered first.
+    struct Result
+    {
+        double load = -1.0;
+        double chartLoad = -1.0;
+        double chartRadius = -1.0;
+        double outriggerLoad = -1.0;
+        double counterweight = -1.0;
+        double suspendCounterweight = -1.0;
+        bool noChartData = false;
+    };
+    // The points of one column in stored order - what a look-up compares
+    // side by side, and the index of the point - and its radius range
+    // without the reach row.
+    struct ColumnPoint
+    {
+        double radius;
+        double boomLength;
+        size_t index;
+    };
     struct Column
     {
-        std::vector<size_t> points;
+        std::vector<ColumnPoint> points;
         bool hasRange = false;
         double minRadius = 0.0;
         double maxRadius = 0.0;
@@ -216,14 +234,27 @@ private:
     const TTelescope* SelectedTelescope() const;
     void UpdateRadiusRange();
     double LookupRadius() const;
+    // What every look-up of one update asks the keys for, asked once.
+    struct LookupContext
+    {
+        double radius = 0.0;
+        double length = 0.0;
+        int boomType = -1;
+        bool maker = false;
+    };
+    LookupContext CurrentLookup() const;
+    void LookupWith(const LookupContext& context, Result& result, int cellX);
     Bracket FindBracket(int cellX, double length, double r) const;
-    void KeepUsableUpper(Bracket& bracket, double r) const;
+    void KeepUsableUpper(Bracket& bracket, double r, int boomType) const;
     bool IsMakerCrane() const;
     void ResetMakerValues();
-    void SetMakerValues(const TLoad& lower, const TLoad* upper, double upperRadius, double r);
-    void UpdateAutomatic();
-    void UpdateManual();
-    void ApplyVariableCounterweights();
+    void SetMakerValues(const TLoad& lower, const TLoad* upper, double upperRadius, double r, bool maker);
+    void UpdateAutomatic(Result& result);
+    void UpdateManual(Result& result);
+    void WriteResult(const Result& result);
+    void ApplyVariableCounterweights(const Result& result);
+    // The boom length text of a column as the boom is given it.
+    const QString& LengthText(double length);
     void SelectNeighbourLength(bool longer);
 
     void ClampMainAngle(int boomType);
@@ -242,6 +273,9 @@ private:
     cKranWheelChain* m_wheelChain;
     std::vector<velmarond::AngleDistance> m_angleDistances;
     double m_selectedBoomLength = -1.0;
+    double m_lengthTextOf = 0.0;
+    QChar m_lengthTextSeparator;
+    QString m_lengthText;
     int m_shortestCellX = -1;
     int m_longestCellX = -1;
 };

@@ -228,4 +228,36 @@ int FindLoadChartRecord(cSqliteDB& db, const ChartConfiguration& configuration)
     return rows.empty() ? -1 : StrToIntDef(rows.back().value(u"id"), -1);
 }
 
+bool CanLiftAtRadius(cSqliteDB& db, int craneId, double load, double radius)
+{
+    // A text in a number column compares above every number: it must not
+    // stand for a load the chart does not give.
+    cSqliteDB::Statement* cells = db.Cached(QStringLiteral(
+        "SELECT 1 FROM kranlastdaten JOIN kranlast ON kranlastdaten.idkranlast = kranlast.id"
+        " WHERE kranlast.idkran = ? AND kranlastdaten.traglast >= ? AND kranlastdaten.ausladung >= ?"
+        " AND kranlastdaten.ausladung <> 1000 AND typeof(kranlastdaten.traglast) IN ('integer', 'real')"
+        " AND typeof(kranlastdaten.ausladung) IN ('integer', 'real') LIMIT 1;"));
+    if (cells == nullptr || !cells->Bind({craneId, NumberValue(load), NumberValue(radius)}))
+        return false;
+    const bool found = cells->Step();
+    // Done with it: the file is not kept open for reading.
+    cells->Reset();
+    return found;
+}
+
+bool ReadLoadSearch(const QString& load, const QString& radius, double& loadValue, double& radiusValue)
+{
+    // A load or radius that is no number claims nothing: read as 0 it would
+    // let every crane lift it.
+    return ReadConfigurationNumber(load, loadValue) && ReadConfigurationNumber(radius, radiusValue);
+}
+
+bool CanLiftAtRadius(cSqliteDB& db, int craneId, const QString& load, const QString& radius)
+{
+    double wantedLoad = 0.0;
+    double wantedRadius = 0.0;
+    return ReadLoadSearch(load, radius, wantedLoad, wantedRadius)
+        && CanLiftAtRadius(db, craneId, wantedLoad, wantedRadius);
+}
+
 } // namespace velmarond

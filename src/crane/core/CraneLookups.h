@@ -46,4 +46,15 @@ bool FindCraneRecord(cSqliteDB& db, int& id, const QString& title, const QString
 // matched the one stored last wins.
 int FindLoadChartRecord(cSqliteDB& db, const ChartConfiguration& configuration);
 
+// True when a load chart of the crane holds a cell with a permitted load of
+// at least `load` at a radius of at least `radius`; the reach row (radius
+// 1000) is no radius, and a cell whose load or radius is stored as text
+// (no number) permits nothing. One prepared statement of the connection
+// serves every crane of a search, over the index on (chart, load, radius).
+bool CanLiftAtRadius(cSqliteDB& db, int craneId, double load, double radius);
+// The same for the user's texts; a text that is no number lifts nothing.
+bool CanLiftAtRadius(cSqliteDB& db, int craneId, const QString& load, const QString& radius);
+// The two texts as numbers for the search; false when either is none.
+bool ReadLoadSearch(const QString& load, const QString& radius, double& loadValue, double& radiusValue);
+
 } // namespace velmarond

@@ -2,61 +2,128 @@
 
 #include "core/cPropertyList.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace velmarond {
+
+namespace {
+
+constexpr qsizetype kFirstKnownSize = 32;
+
+// Text whose characters never move nor go away: a QStringLiteral (or raw
+// data) has no allocated block of its own.
+bool IsFixedText(const QString& text)
+{
+    return !text.isEmpty() && !text.data_ptr().isMutable();
+}
+
+size_t SlotOf(const QChar* name, size_t mask)
+{
+    const auto bits = reinterpret_cast<std::uintptr_t>(name);
+    return static_cast<size_t>((bits >> 1) * 0x9E3779B97F4A7C15ull >> 40) & mask;
+}
+
+} // namespace
 
 PartKeys::PartKeys(cPropertyList* properties, const QString& prefix)
     : m_properties(properties), m_prefix(prefix)
 {
 }
 
+const cPropertyList::Key& PartKeys::FullKey(const QString& name) const
+{
+    if (!IsFixedText(name)) {
+        m_madeKey = cPropertyList::Key(m_prefix + name);
+        return m_madeKey;
+    }
+    if (m_known.empty())
+        m_known.resize(kFirstKnownSize);
+    const size_t mask = m_known.size() - 1;
+    for (size_t slot = SlotOf(name.constData(), mask);; slot = (slot + 1) & mask) {
+        KnownKey& known = m_known[slot];
+        if (known.name == nullptr)
+            break;
+        // Raw data may be a buffer that was reused: the characters decide.
+        if (known.name == name.constData() && known.size == name.size()
+            && std::memcmp(known.key.Text().constData() + m_prefix.size(), name.constData(),
+                           static_cast<size_t>(name.size()) * sizeof(QChar))
+                == 0)
+            return known.key;
+    }
+    if (2 * (m_knownCount + 1) > qsizetype(m_known.size())) {
+        std::vector<KnownKey> old(m_known.size() * 2);
+        old.swap(m_known);
+        m_knownCount = 0;
+        for (KnownKey& known : old) {
+            if (known.name != nullptr)
+                Remember(std::move(known));
+        }
+    }
+    return Remember({name.constData(), name.size(), m_properties->Kept(cPropertyList::Key(m_prefix + name))});
+}
+
+const cPropertyList::Key& PartKeys::Remember(KnownKey known) const
+{
+    const size_t mask = m_known.size() - 1;
+    size_t slot = SlotOf(known.name, mask);
+    // A slot holding the same characters under a reused buffer is taken over.
+    while (m_known[slot].name != nullptr && m_known[slot].name != known.name)
+        slot = (slot + 1) & mask;
+    if (m_known[slot].name == nullptr)
+        ++m_knownCount;
+    m_known[slot] = std::move(known);
+    return m_known[slot].key;
+}
+
 QString PartKeys::Text(const QString& name) const
 {
-    return m_properties->GetString(Key(name));
+    return m_properties->GetString(FullKey(name));
 }
 
 double PartKeys::Double(const QString& name) const
 {
-    return m_properties->GetDouble(Key(name));
+    return m_properties->GetDouble(FullKey(name));
 }
 
 int PartKeys::Integer(const QString& name) const
 {
-    return m_properties->GetInteger(Key(name));
+    return m_properties->GetInteger(FullKey(name));
 }
 
 bool PartKeys::Bool(const QString& name) const
 {
-    return m_properties->GetBool(Key(name));
+    return m_properties->GetBool(FullKey(name));
 }
 
 TColor PartKeys::Color(const QString& name) const
 {
-    return m_properties->GetColor(Key(name)).GetColor();
+    return m_properties->GetColor(FullKey(name)).GetColor();
 }
 
 void PartKeys::SetText(const QString& name, const QString& value) const
 {
-    m_properties->SetString(Key(name), value);
+    m_properties->SetString(FullKey(name), value);
 }
 
 void PartKeys::SetDouble(const QString& name, double value) const
 {
-    m_properties->SetDouble(Key(name), value);
+    m_properties->SetDouble(FullKey(name), value);
 }
 
 void PartKeys::SetInteger(const QString& name, int value) const
 {
-    m_properties->SetInteger(Key(name), value);
+    m_properties->SetInteger(FullKey(name), value);
 }
 
 void PartKeys::SetBool(const QString& name, bool value) const
 {
-    m_properties->SetInteger(Key(name), value ? 1 : 0);
+    m_properties->SetInteger(FullKey(name), value ? 1 : 0);
 }
 
 void PartKeys::SetColor(const QString& name, TColor value) const
 {
-    m_properties->SetColor(Key(name), value);
+    m_properties->SetColor(FullKey(name), value);
 }
 
 double PartKeys::NumberedDouble(const QString& name, int index, int count) const

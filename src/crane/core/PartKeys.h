@@ -3,12 +3,15 @@
 // prefix ("Chassis.") joined with the value name ("Angle"). Numbers are read
 // from the stored text; an absent key reads as empty, 0 or false. Booleans
 // are stored as the integers 0 and 1.
+//
+// The getters and setters run on every redraw: the whole key of a value
+// name written in the code (QStringLiteral) is made once and kept.
 #include "core/cColor.h"
+#include "core/cPropertyList.h"
 
 #include <QString>
 #include <initializer_list>
-
-class cPropertyList;
+#include <vector>
 
 namespace velmarond {
 
@@ -18,7 +21,7 @@ public:
     PartKeys(cPropertyList* properties, const QString& prefix);
 
     cPropertyList* List() const { return m_properties; }
-    QString Key(const QString& name) const { return m_prefix + name; }
+    QString Key(const QString& name) const { return FullKey(name).Text(); }
 
     QString Text(const QString& name) const;
     double Double(const QString& name) const;
@@ -42,8 +45,22 @@ public:
     void SetTexts(std::initializer_list<const char*> names, const QString& value) const;
 
 private:
+    // The prefix joined with name; valid until the next call.
+    const cPropertyList::Key& FullKey(const QString& name) const;
+
+    struct KnownKey
+    {
+        const QChar* name = nullptr;  // the name's characters, which never move
+        qsizetype size = 0;
+        cPropertyList::Key key;
+    };
+    const cPropertyList::Key& Remember(KnownKey known) const;
+
     cPropertyList* m_properties;
     QString m_prefix;
+    mutable std::vector<KnownKey> m_known;  // open addressing by `name`, a power of two long
+    mutable qsizetype m_knownCount = 0;
+    mutable cPropertyList::Key m_madeKey;
 };
 
 } // namespace velmarond

@@ -494,19 +494,5 @@ void cKran::SetShowSuperstructureCircle(bool show)
 
 bool cKran::CanLiftAtRadius(cSqliteDB& db, int craneId, const QString& load, const QString& radius)
 {
-    // A load or radius that is no number claims nothing: read as 0 it would
-    // let every crane lift it.
-    double wantedLoad = 0.0;
-    double wantedRadius = 0.0;
-    if (!velmarond::ReadConfigurationNumber(load, wantedLoad)
-        || !velmarond::ReadConfigurationNumber(radius, wantedRadius))
-        return false;
-    // The reach row (radius 1000) stands for the full reach, not a radius.
-    const sqlite_result rows = db.Query(
-        QStringLiteral("SELECT kranlastdaten.ausladung FROM kranlastdaten"
-                       " JOIN kranlast ON kranlastdaten.idkranlast = kranlast.id"
-                       " WHERE kranlast.idkran = ? AND kranlastdaten.traglast >= ?"
-                       " AND kranlastdaten.ausladung >= ? AND kranlastdaten.ausladung <> 1000 LIMIT 1;"),
-        {craneId, velmarond::NumberValue(wantedLoad), velmarond::NumberValue(wantedRadius)});
-    return !rows.empty();
+    return velmarond::CanLiftAtRadius(db, craneId, load, radius);
 }

@@ -12,6 +12,7 @@
 #include "platform/OpenUrl.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
@@ -58,6 +59,28 @@ protected:
     Dispatcher dispatcher;
     QList<QUrl> opened;
 };
+
+int SupporterWindows()
+{
+    int count = 0;
+    for (QWidget* widget : QApplication::allWidgets())
+        count += qobject_cast<TFormSupporter*>(widget) != nullptr;
+    return count;
+}
+
+// Most starts never show the pane: its window comes when it is first shown.
+TEST_F(SupporterTest, TheWindowIsBuiltOnFirstUse)
+{
+    EXPECT_EQ(SupporterWindows(), 0);
+    pane.ShowPage(QStringLiteral("only.english"));
+    pane.SetVisible(false);
+    pane.SavePosition();
+    pane.Refresh();
+    EXPECT_EQ(SupporterWindows(), 0);
+    pane.SetVisible(true);
+    EXPECT_EQ(SupporterWindows(), 1);
+    EXPECT_EQ(Shown(), Help() + QStringLiteral("en/only.english.htm"));
+}
 
 TEST_F(SupporterTest, APageOfTheCurrentLanguageElseTheEnglishOne)
 {

@@ -4,6 +4,8 @@
 // window, and files handed over wait for their windows.
 #include <gtest/gtest.h>
 
+#include <QThread>
+
 #include "language/cLanguage.h"
 #include "db/cSqliteDB.h"
 #include "app/widgets/WindowTestApp.h"
@@ -106,6 +108,35 @@ TEST_F(StartUpTest, TheStartScreenShowsTheAgreementLanguagesAndUnitsAndWaitsForT
     EXPECT_TRUE(splat->rbMetric->isChecked());
     EXPECT_EQ(LanguageButtons(), (QStringList{"Deutsch", "English"}));
     EXPECT_EQ(splat->size(), QSize(589, 439));
+}
+
+// The main window is built only once the start screen stands painted.
+TEST_F(StartUpTest, TheStartScreenIsPaintedBeforeTheMainWindowIsBuilt)
+{
+    splat = std::make_unique<TFormSplat>();
+    EXPECT_FALSE(splat->Painted());
+    splat->ShowPainted();
+    EXPECT_TRUE(splat->Painted());
+    EXPECT_TRUE(splat->isVisible());
+}
+
+// Long work runs away from the window, which keeps painting meanwhile.
+TEST_F(StartUpTest, LongWorkRunsOnAWorkerWhileTheWindowsPaint)
+{
+    splat = std::make_unique<TFormSplat>();
+    splat->ShowPainted();
+    const Qt::HANDLE windowThread = QThread::currentThreadId();
+    Qt::HANDLE workThread = windowThread;
+    int updates = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&updates]() { ++updates; });
+    ticker.start(10);
+    TFormSplat::RunWithProgress(QStringLiteral("checking"), [&workThread]() {
+        workThread = QThread::currentThreadId();
+        QThread::msleep(300);
+    });
+    EXPECT_NE(workThread, windowThread);
+    EXPECT_GT(updates, 5);  // the event loop ran while the work did
 }
 
 TEST_F(StartUpTest, AcceptingOpensTheCraneDatabaseOfTheChosenUnit)

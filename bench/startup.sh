@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Start-up to the first painted window: the program, which ends once its
+# start screen has been painted (VELMAROND_QUIT_AT_START_SCREEN), against a
+# bare Qt Widgets program showing a QMainWindow (startup_bare_window). The
+# two run in turn, A B A B ..., after one warm-up each, under one X server,
+# with the same fresh user folders and, as in a desktop session, a runtime
+# folder in memory (where the program keeps its single-instance lock); wall
+# time of each whole process.
+# Prints the median of each and the median of the pair ratios
+# (target <= 1.2).
+#   bench/startup.sh [build folder] [pairs]
+set -euo pipefail
+
+build=${1:-build}
+pairs=${2:-20}
+program=$build/bin/velmarond
+bare=$build/bench/startup_bare_window
+
+if [ -z "${DISPLAY:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 1600x1200x24" "$0" "$build" "$pairs"
+fi
+cmake --build "$build" --target velmarond startup_bare_window >/dev/null
+
+home=$(mktemp -d)
+runtime=$(mktemp -d -p /dev/shm)
+chmod 700 "$runtime"
+trap 'rm -rf "$home" "$runtime"' EXIT
+export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_CACHE_HOME=$home/.cache
+export XDG_RUNTIME_DIR=$runtime
+export VELMAROND_QUIT_AT_START_SCREEN=1
+
+now() { date +%s%N; }
+
+# Nanoseconds one run of a command takes.
+run() {
+    local start
+    start=$(now)
+    "$@" >/dev/null 2>&1 || true
+    echo $(($(now) - start))
+}
+
+median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+run "$program" >/dev/null
+run "$bare" >/dev/null
+results=$(mktemp)
+for _ in $(seq "$pairs"); do
+    a=$(run "$program")
+    b=$(run "$bare")
+    echo "$a $b" >>"$results"
+done
+ours=$(awk '{ print $1 / 1e6 }' "$results" | median)
+floor=$(awk '{ print $2 / 1e6 }' "$results" | median)
+ratio=$(awk '{ print $1 / $2 }' "$results" | median)
+rm -f "$results"
+printf 'start-up to the first painted window, median of %d pairs\n' "$pairs"
+printf '  program      %8.1f ms\n' "$ours"
+printf '  bare window  %8.1f ms\n' "$floor"
+printf '  ratio        %8.3f (target <= 1.2)\n' "$ratio"
