@@ -20,6 +20,7 @@ public:
     double GetZoom() const override { return zoom; }
     int WorldToPixelX(double length) const override { return velmarond::TruncToInt(length * zoom); }
     int WorldToPixelZ(double length) const override { return velmarond::TruncToInt(length * zoom); }
+    int WorldToPixelY(double length) const override { return velmarond::TruncToInt(-length * zoom); }
     int PrepareLabelFont(TCanvas*) override { return labels; }
     double zoom = 10.0;
     int labels = 0;

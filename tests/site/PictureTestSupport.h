@@ -85,6 +85,7 @@ public:
     double GetZoom() const override { return zoom; }
     int WorldToPixelX(double length) const override { return velmarond::TruncToInt(length * zoom); }
     int WorldToPixelZ(double length) const override { return velmarond::TruncToInt(length * zoom); }
+    int WorldToPixelY(double length) const override { return velmarond::TruncToInt(-length * zoom); }
     int PrepareLabelFont(TCanvas*) override { return 0; }
     double zoom;
 };
