@@ -1,0 +1,127 @@
+// The carrier of each sample crane - chassis, outrigger base, wheels or
+// crawler tracks - rendered off-screen in a real OpenGL context (Xvfb,
+// Mesa) into the test output folder, from the default camera and from
+// close by; the wheels' one GLU quadric serves every frame.
+#include <gtest/gtest.h>
+
+#include "crane/ChartTestSupport.h"
+
+#include "core/NumberText.h"
+#include "crane/core/cKran.h"
+#include "crane/undercarriage/cKranChassis.h"
+#include "crane/undercarriage/cKranOutriggerbase.h"
+#include "crane/undercarriage/cKranWheelChain.h"
+#include "scene/cCamera.h"
+#include "scene/cGLUQuadric.h"
+#include "scene/cOpenGL.h"
+#include "scene/cScene.h"
+#include "support/TestSupport.h"
+
+#include <QImage>
+
+namespace {
+
+QImage Render(cOpenGL& view, int width = 480, int height = 360)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    EXPECT_TRUE(view.RenderToBitmap(image)) << view.GetRenderErrorText().toStdString();
+    return image;
+}
+
+int DifferingPixels(const QImage& a, const QImage& b)
+{
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    return count;
+}
+
+struct Sample
+{
+    const char* file;
+    int id;
+    int unit;
+    bool drawn;  // the empty record has no carrier
+};
+
+class CarrierRender : public ::testing::TestWithParam<Sample>
+{
+protected:
+    // The crane's carrier on its first outrigger base, with pads, lifted
+    // off its wheels as on a site.
+    void Place(cOpenGL& view, const Sample& s)
+    {
+        cSqliteDB file;
+        ASSERT_TRUE(file.Open(testsupport::CopySampleDatabase(dir, QString::fromLatin1(s.file))));
+        auto crane = std::make_unique<cKran>(view.GetGLParam(), defaults.options);
+        ASSERT_TRUE(crane->LoadFromDB(file, s.id));
+        const double metre = s.unit == 1 ? 3.28084 : 1.0;
+        cKranOutriggerbase& base = *crane->GetOutriggerbase();
+        const QString spreads = crane->GetProperties()->GetString(QStringLiteral("DBOutriggerbase"));
+        if (!spreads.isEmpty())
+            base.SetLength(StrToFloatLocale(spreads.section(QLatin1Char(';'), 0, 0)));
+        base.SetPadsLength(1.2 * metre);
+        base.SetPadsWidth(1.2 * metre);
+        base.SetPadsHeight(0.15 * metre);
+        base.SetWheelYOffset(0.2 * metre);
+        crane->GetChassis()->BuildGeometry(s.unit);
+        crane->GetWheelChain()->Build3D(s.unit);
+        base.BuildGeometry(s.unit);
+        view.GetScene()->Append(std::move(crane));
+    }
+    static QString Name(const Sample& s, const char* view)
+    {
+        return QStringLiteral("/carrier-%1-%2-%3.png")
+            .arg(QString::fromLatin1(s.file).section(QLatin1Char('.'), 0, 0))
+            .arg(s.id)
+            .arg(QString::fromLatin1(view));
+    }
+
+    QTemporaryDir dir;
+    testsupport::ScopedErrorLog log;
+    cranetest::DefaultOptions defaults;
+};
+
+TEST_P(CarrierRender, IsDrawnFromTheDefaultCameraAndFromCloseBy)
+{
+    const Sample& s = GetParam();
+    cOpenGL empty(velmarond::ViewSettings{s.unit});
+    cOpenGL view(velmarond::ViewSettings{s.unit});
+    Place(view, s);
+    const QImage before = Render(empty);
+    const QImage image = Render(view);
+    EXPECT_TRUE(image.save(testsupport::OutputDir() + Name(s, "default")));
+    const int changed = DifferingPixels(before, image);
+    if (s.drawn)
+        EXPECT_GT(changed, 500);
+    else
+        EXPECT_EQ(changed, 0);
+
+    const double metre = s.unit == 1 ? 3.28084 : 1.0;
+    for (cOpenGL* v : {&empty, &view}) {
+        v->GetCamera()->LookEye = cVector3D(11.0 * metre, 6.0 * metre, 13.0 * metre);
+        v->GetCamera()->LookAt = cVector3D(0.0, 1.0 * metre, 0.0);
+    }
+    const QImage close = Render(view, 800, 600);
+    EXPECT_TRUE(close.save(testsupport::OutputDir() + Name(s, "close")));
+    if (s.drawn)
+        EXPECT_GT(DifferingPixels(Render(empty, 800, 600), close), 20000);
+
+    // Frames after the first make no quadric of their own.
+    const int quadrics = cGLUQuadric::CreatedCount();
+    EXPECT_LE(quadrics, 1);
+    for (int frame = 0; frame < 3; ++frame)
+        Render(view, 64, 48);
+    EXPECT_EQ(cGLUQuadric::CreatedCount(), quadrics);
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleCranes, CarrierRender,
+                         ::testing::Values(Sample{"Velmarond.dat", 1, 0, true}, Sample{"Velmarond.dat", 2, 0, true},
+                                           Sample{"Velmarond.dat", 3, 0, true}, Sample{"Velmarond.dat", 4, 0, false},
+                                           Sample{"Velmarond-us.dat", 1, 1, true},
+                                           Sample{"Velmarond-us.dat", 2, 1, true},
+                                           Sample{"Velmarond-us.dat", 3, 1, true}));
+
+} // namespace
