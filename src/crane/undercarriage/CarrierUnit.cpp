@@ -4,9 +4,9 @@
 
 namespace velmarond {
 
-int CurrentDatabaseUnit()
+int ApplicationUnit()
 {
-    return cApp::HasInstance() ? cApp::GetInstance()->GetDatabaseUnit() : 0;
+    return cApp::HasInstance() ? cApp::GetInstance()->GetUnit() : 0;
 }
 
 } // namespace velmarond

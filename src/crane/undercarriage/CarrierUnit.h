@@ -1,9 +1,10 @@
 #pragma once
-// The unit the carrier's 3D bodies take their fixed metric sizes in.
+// The unit system the carrier's 3D bodies take their fixed metric sizes in.
 namespace velmarond {
 
-// The unit of the open crane database (1 imperial), 0 without the
-// application: a crane's lengths are in the unit of the file it came from.
-int CurrentDatabaseUnit();
+// The application's unit system ("app.unit", 1 imperial), which also chose
+// the crane database the cranes' lengths come from; 0 without the
+// application.
+int ApplicationUnit();
 
 } // namespace velmarond

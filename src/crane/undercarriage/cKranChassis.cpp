@@ -418,14 +418,14 @@ bool cKranChassis::DrawTop(TCanvas* canvas, double scale, double x, double y, do
 
 void cKranChassis::BuildGeometry()
 {
-    BuildGeometry(velmarond::CurrentDatabaseUnit());
+    BuildGeometry(velmarond::ApplicationUnit());
 }
 
-void cKranChassis::BuildGeometry(int databaseUnit)
+void cKranChassis::BuildGeometry(int unit)
 {
     Clear();
     cPart* part = AddPart(QStringLiteral("Chassis"), QStringLiteral("Chassis.Color.Fill"),
                           QStringLiteral("Color.Wireframe"));
-    velmarond::BuildChassisBody(*this, *part, *GetVertexStore(), databaseUnit);
+    velmarond::BuildChassisBody(*this, *part, *GetVertexStore(), unit);
     Update();
 }

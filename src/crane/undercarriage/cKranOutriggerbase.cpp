@@ -406,10 +406,10 @@ void cKranOutriggerbase::SetFootWidth(double width) { m_keys.SetDouble(QStringLi
 
 void cKranOutriggerbase::BuildGeometry()
 {
-    BuildGeometry(velmarond::CurrentDatabaseUnit());
+    BuildGeometry(velmarond::ApplicationUnit());
 }
 
-void cKranOutriggerbase::BuildGeometry(int databaseUnit)
+void cKranOutriggerbase::BuildGeometry(int unit)
 {
     Clear();
     m_keys.List()->SetColor(QStringLiteral("OutriggerbasePad.Color.Fill"), GetPadsColor());
@@ -422,7 +422,7 @@ void cKranOutriggerbase::BuildGeometry(int databaseUnit)
         if (GetType() == BuildingSet)
             AddBuildingSet(*beams);
         else
-            AddArms(*beams, *pads, databaseUnit);
+            AddArms(*beams, *pads, unit);
     }
     Update();
 }

@@ -39,10 +39,10 @@ public:
     // "Outriggerbase.Fill") and the pads ("OutriggerbasePads.Fill", in the
     // pad colour, which it stores as "OutriggerbasePad.Color.Fill"), laid
     // out by the type; both parts stay empty without a spread above 0.
-    // Fixed sizes are metric lengths in the unit of the open crane database.
+    // Fixed sizes are metric lengths in the application's unit system.
     void BuildGeometry();
     // The same with the fixed sizes in the unit given (1 imperial).
-    void BuildGeometry(int databaseUnit);
+    void BuildGeometry(int unit);
     // Foot plate, jack (not for type 4) and pad of one outrigger whose
     // centre in plan is (x, z) = (point.x, point.y). A pad without size is
     // left out.

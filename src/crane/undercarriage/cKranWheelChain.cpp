@@ -409,16 +409,16 @@ bool cKranWheelChain::DrawTop(TCanvas* canvas, double scale, double x, double y,
 
 void cKranWheelChain::Build3D()
 {
-    Build3D(velmarond::CurrentDatabaseUnit());
+    Build3D(velmarond::ApplicationUnit());
 }
 
-void cKranWheelChain::Build3D(int databaseUnit)
+void cKranWheelChain::Build3D(int unit)
 {
     cGroup::Clear();
     if (GetType() == Wheels)
         BuildAxles();
     else if (GetType() == Crawler)
-        BuildTracks(databaseUnit);
+        BuildTracks(unit);
     Update();
 }
 

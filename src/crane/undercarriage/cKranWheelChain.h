@@ -33,11 +33,11 @@ public:
     // Rebuilds the 3D running gear from the keys: for wheels one axle set
     // `cAxles` ("Axles" keys) in the group's objects, which draws itself;
     // for crawlers the two parts "Chain" (bands, then side plates). The
-    // track's band thickness is a metric length in the unit of the open
-    // crane database. Nothing without axles, wheel diameter or track size.
+    // track's band thickness is a metric length in the application's unit
+    // system. Nothing without axles, wheel diameter or track size.
     void Build3D();
     // The same with the band thickness in the unit given (1 imperial).
-    void Build3D(int databaseUnit);
+    void Build3D(int unit);
 
     // Reads an "RA" record (item 0 the key); a null list is ignored. Type 0
     // takes the axle count (0 to 99) and the distances, a blank distance
