@@ -113,6 +113,9 @@ TEST_P(CarrierRender, IsDrawnFromTheDefaultCameraAndFromCloseBy)
     EXPECT_TRUE(close.save(testsupport::OutputDir() + Name(s, "close")));
     if (s.drawn)
         EXPECT_GT(DifferingPixels(Render(empty, 800, 600), close), 10000);
+    // Faces without their edges; the crawler bands are edges only.
+    view.SetDrawMode(1);
+    EXPECT_TRUE(Render(view, 800, 600).save(testsupport::OutputDir() + Name(s, "solid")));
 
     // Frames after the first make no quadric of their own.
     const int quadrics = cGLUQuadric::CreatedCount();
