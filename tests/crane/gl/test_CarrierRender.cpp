@@ -133,3 +133,61 @@ INSTANTIATE_TEST_SUITE_P(SampleCranes, CarrierRender,
                                            Sample{"Velmarond-us.dat", 3, 1, true}));
 
 } // namespace
+
+namespace {
+
+// Every chassis type side by side, each on four axles or two tracks: the
+// shapes no sample crane has among them.
+TEST(ChassisTypesRender, EachTypeStandsClosedOnItsRunningGear)
+{
+    QTemporaryDir appDir;
+    cApp::CreateInstance(AppTestSetup(appDir.path()))->SetUnit(0);
+    cranetest::DefaultOptions defaults;
+    cOpenGL view;
+    cOpenGL empty;
+    for (int type = 0; type <= 4; ++type) {
+        auto crane = std::make_unique<cKran>(view.GetGLParam(), defaults.options);
+        crane->SetCraneID(type + 1);
+        crane->SetOriginX(0.0);
+        crane->SetOriginZ(-16.0 + 8.0 * type);
+        cKranChassis& chassis = *crane->GetChassis();
+        chassis.SetType(type);
+        chassis.SetLength(10.0);
+        chassis.SetWidth(2.5);
+        chassis.SetHeight(3.2);
+        chassis.SetHeightBetween(type == 1 || type == 3 ? 3.2 : 2.2);
+        chassis.SetGroundClearance(type >= 3 ? 0.9 : 0.6);
+        chassis.SetLengthBetween(3.0);
+        chassis.SetLengthFront(0.8);
+        chassis.SetLengthBack(6.0);
+        chassis.SetDriverCabDepth(1.2);
+        chassis.SetRotationCenter(4.0);
+        chassis.SetColorFill(0x00A0F0);
+        cKranWheelChain& chain = *crane->GetWheelChain();
+        if (type >= 3) {
+            chain.SetType(cKranWheelChain::Crawler);
+            chain.SetChainLength(9.0);
+            chain.SetChainAxles(3.5);
+            chain.SetChainWidth(0.8);
+            chain.SetChainHeight(1.0);
+            chain.SetChainWidthBetween(2.0);
+        } else {
+            const QStringList axles = {QStringLiteral("RA"), QStringLiteral("0"), QStringLiteral("4"),
+                                       QStringLiteral("1.5"), QStringLiteral("1.6"), QStringLiteral("4.2"),
+                                       QStringLiteral("1.6")};
+            chain.ReadData(&axles);
+            chain.SetWheelWidth(1.2);
+        }
+        view.GetScene()->Append(std::move(crane));
+    }
+    for (cOpenGL* v : {&empty, &view}) {
+        v->GetCamera()->LookEye = cVector3D(22.0, 14.0, 26.0);
+        v->GetCamera()->LookAt = cVector3D(0.0, 1.0, 0.0);
+    }
+    const QImage image = Render(view, 1000, 700);
+    EXPECT_TRUE(image.save(testsupport::OutputDir() + QStringLiteral("/carrier-chassis-types.png")));
+    EXPECT_GT(DifferingPixels(Render(empty, 1000, 700), image), 50000);
+    cApp::FreeInstance();
+}
+
+} // namespace
