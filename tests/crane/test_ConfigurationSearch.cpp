@@ -53,12 +53,13 @@ struct Answer
     std::vector<cVector2D> outline;
 };
 
-// A crane database of one crane, made from the shipped schema; the boom
-// type column may be declared otherwise, as a file made elsewhere may hold it.
+// A crane database of one crane, made from the shipped schema; a file
+// made elsewhere may declare a column otherwise (`schemaChanges`: texts of
+// the schema and what they become).
 class SearchDatabase
 {
 public:
-    explicit SearchDatabase(const QString& boomTypeDeclaration = QStringLiteral("INTEGER"))
+    explicit SearchDatabase(const std::vector<std::pair<QString, QString>>& schemaChanges = {})
     {
         EXPECT_TRUE(db.Create(dir.filePath(QStringLiteral("cranes.dat"))));
         // A scratch file: no waiting for the disk after every statement.
@@ -66,7 +67,10 @@ public:
         QFile file(testsupport::SourceDir() + QStringLiteral("/data/database/schema.sql"));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         QString schema = QString::fromUtf8(file.readAll());
-        schema.replace(QStringLiteral("auslegertyp INTEGER"), QStringLiteral("auslegertyp ") + boomTypeDeclaration);
+        for (const auto& [from, to] : schemaChanges) {
+            EXPECT_TRUE(schema.contains(from)) << from.toStdString();
+            schema.replace(from, to);
+        }
         EXPECT_TRUE(db.Exec(schema));
         EXPECT_TRUE(db.Exec(QStringLiteral("INSERT INTO programm VALUES ('Unit', '0');")));
         EXPECT_TRUE(db.Exec(QStringLiteral("INSERT INTO kran(id, bezeichnung, abmessungen) VALUES"
@@ -282,7 +286,7 @@ TEST(ConfigurationSearch, BoomTypesOrderAsNumbersWhateverTheFileStores)
 {
     for (const QString& declaration : {QStringLiteral("INTEGER"), QStringLiteral("TEXT")}) {
         SCOPED_TRACE(declaration.toStdString());
-        SearchDatabase fixture(declaration);
+        SearchDatabase fixture({{QStringLiteral("auslegertyp INTEGER"), QStringLiteral("auslegertyp ") + declaration}});
         fixture.Add(Carrying(QStringLiteral("100")));
         fixture.Add(Carrying(QStringLiteral("11")));
         const int sixty = fixture.Add(Carrying(QStringLiteral("60")));
@@ -297,6 +301,27 @@ TEST(ConfigurationSearch, BoomTypesOrderAsNumbersWhateverTheFileStores)
         EXPECT_EQ(answer.boomType, 60);
         EXPECT_EQ(answer.chartId, sixty);
     }
+}
+
+TEST(ConfigurationSearch, OfSeveralLuffingJibRowsOfOneIdTheSteepest)
+{
+    // A file whose chart ids are not its key: two rows of id 5, the main
+    // boom at 50 and at 70 degrees; the edge lies at 55.
+    SearchDatabase fixture({{QStringLiteral("CREATE TABLE kranlast(\n  id INTEGER PRIMARY KEY,"),
+                             QStringLiteral("CREATE TABLE kranlast(\n  id INTEGER NOT NULL DEFAULT 0,")}});
+    for (const double angle : {50.0, 70.0}) {
+        fixture.db.Exec(QStringLiteral("INSERT INTO kranlast(id, idkran, auslegertyp, hauptauslegerlaenge, abgewinkelt)"
+                                       " VALUES (5, 1, 40, 30, ?);"),
+                        {angle});
+    }
+    fixture.db.Exec(QStringLiteral("INSERT INTO kranlastdaten(idkranlast, cellx, celly, traglast, auslegerlaenge,"
+                                   " ausladung) VALUES (5, 1, 1, 6, 20, 22);"));
+    const Answer answer = fixture.Search(0.0, Above(55.0));
+    ASSERT_TRUE(answer.found);
+    EXPECT_EQ(answer.chartId, 5);
+    ASSERT_EQ(answer.outline.size(), 3u);
+    EXPECT_NEAR(answer.outline[1].x, -1.0 + 30.0 * std::cos(70.0 * M_PI / 180.0), 1e-6);
+    EXPECT_NEAR(answer.outline[1].y, 2.0 + 30.0 * std::sin(70.0 * M_PI / 180.0), 1e-6);
 }
 
 TEST(ConfigurationSearch, CodesWithoutATestPassOnWithAnObstacle)

@@ -92,11 +92,23 @@ std::optional<BoomOutline> Outcome(Trial trial, const BoomOutline& outline)
     return outline;
 }
 
-// The part of the jib of `length` that continues the main boom's line:
-// none while the jib is straight.
-double StraightPart(const std::vector<AngleDistance>& distances, double length, double angle)
+// A jib on a boom of `base` (main boom and extension), each chart point
+// tried at each of the angles before the next point. Bent, the part of the
+// jib its angle distance gives continues the boom's line; straight, none.
+std::optional<BoomOutline> FirstBentJib(const FitScene& scene, double base,
+                                        const std::vector<AngleDistance>& distances,
+                                        const std::vector<double>& angles, const std::vector<FitPoint>& points)
 {
-    return angle == 0.0 ? 0.0 : FindAngleDistance(distances, length);
+    BoomOutline outline;
+    for (const FitPoint& point : points) {
+        for (const double angle : angles) {
+            const double off = angle == 0.0 ? 0.0 : FindAngleDistance(distances, point.boomLength);
+            const Trial trial = TryBentBoom(scene, base + off, point.boomLength - off, angle, true, outline);
+            if (trial != Trial::Misses)
+                return Outcome(trial, outline);
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -231,14 +243,8 @@ std::optional<BoomOutline> MainBoomOutline(const FitScene& scene, double boomLen
 std::optional<BoomOutline> ExtensionFit(const FitScene& scene, const FitConfiguration& configuration,
                                         const std::vector<FitPoint>& points)
 {
-    BoomOutline outline;
-    for (const FitPoint& point : points) {
-        const Trial trial =
-            TryBentBoom(scene, configuration.mainLength, point.boomLength, configuration.angle, true, outline);
-        if (trial != Trial::Misses)
-            return Outcome(trial, outline);
-    }
-    return std::nullopt;
+    // An extension bends at its root.
+    return FirstBentJib(scene, configuration.mainLength, {}, {configuration.angle}, points);
 }
 
 std::vector<double> JibRangeAngles(double from, double to)
@@ -253,35 +259,16 @@ std::vector<double> JibRangeAngles(double from, double to)
 std::optional<BoomOutline> JibRangeFit(const FitScene& scene, const FitConfiguration& configuration,
                                        const std::vector<FitPoint>& points)
 {
-    const std::vector<AngleDistance> distances = ParseAngleDistances(configuration.angleDistances);
-    const double base = configuration.mainLength + configuration.addOnLength;
-    const std::vector<double> angles = JibRangeAngles(configuration.angle, configuration.angleTo);
-    BoomOutline outline;
-    for (const FitPoint& point : points) {
-        for (const double angle : angles) {
-            const double off = StraightPart(distances, point.boomLength, angle);
-            const Trial trial = TryBentBoom(scene, base + off, point.boomLength - off, angle, true, outline);
-            if (trial != Trial::Misses)
-                return Outcome(trial, outline);
-        }
-    }
-    return std::nullopt;
+    return FirstBentJib(scene, configuration.mainLength + configuration.addOnLength,
+                        ParseAngleDistances(configuration.angleDistances),
+                        JibRangeAngles(configuration.angle, configuration.angleTo), points);
 }
 
 std::optional<BoomOutline> JibFit(const FitScene& scene, const FitConfiguration& configuration,
                                   const std::vector<FitPoint>& points)
 {
-    const std::vector<AngleDistance> distances = ParseAngleDistances(configuration.angleDistances);
-    const double base = configuration.mainLength + configuration.addOnLength;
-    const double angle = configuration.angle;
-    BoomOutline outline;
-    for (const FitPoint& point : points) {
-        const double off = StraightPart(distances, point.boomLength, angle);
-        const Trial trial = TryBentBoom(scene, base + off, point.boomLength - off, angle, true, outline);
-        if (trial != Trial::Misses)
-            return Outcome(trial, outline);
-    }
-    return std::nullopt;
+    return FirstBentJib(scene, configuration.mainLength + configuration.addOnLength,
+                        ParseAngleDistances(configuration.angleDistances), {configuration.angle}, points);
 }
 
 std::optional<BoomOutline> ShortJibFit(const FitScene& scene, const FitConfiguration& configuration,
