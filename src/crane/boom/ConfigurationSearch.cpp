@@ -1,6 +1,7 @@
 #include "crane/boom/ConfigurationSearch.h"
 
 #include "crane/boom/BoomFitTests.h"
+#include "crane/boom/ChartDescription.h"
 #include "crane/boom/ConfigurationNumbers.h"
 #include "crane/boom/cKranBoom.h"
 #include "crane/core/CraneLookups.h"
@@ -220,7 +221,7 @@ bool SearchConfiguration(cSqliteDB& db, const cOptions& options, int craneId, co
             return false;
         }
         if (!ReadLoadSearch(lift.load, lift.radius, load, scene.radius)
-            || !cKran::CanLiftAtRadius(db, crane->GetCraneID(), lift.load, lift.radius))
+            || !CraneCanLiftAtRadius(db, crane.get(), lift.load, lift.radius))
             return false;
         scene.pivotX = crane->GetBoom()->GetRotationPointX();
         scene.pivotY = crane->GetBoom()->GetRotationPointY();
