@@ -282,6 +282,27 @@ TEST(ConfigurationSearch, FailuresAndWhatTheyLeave)
     }
 }
 
+TEST(ConfigurationSearch, OnlyChartsThatCarryTheLiftAreCandidates)
+{
+    // Each of the main boom charts carries more than the extension's, but
+    // not at the radius: the extension's chart is the answer.
+    const std::vector<Cell> notCarrying[] = {
+        {{60.0, 19.5, 20.0}},                      // only closer in
+        {{60.0, 1000.0, 50.0}, {60.0, 22.0, 4.0}},  // the reach row is no radius
+    };
+    for (const std::vector<Cell>& cells : notCarrying) {
+        SearchDatabase fixture;
+        Chart mainBoom = Carrying(0);
+        mainBoom.cells = cells;
+        fixture.Add(mainBoom);
+        const int extension = fixture.Add(Carrying(10));
+        const Answer answer = fixture.Search(-1.0, -1.0);
+        ASSERT_TRUE(answer.found);
+        EXPECT_EQ(answer.boomType, 10);
+        EXPECT_EQ(answer.chartId, extension);
+    }
+}
+
 TEST(ConfigurationSearch, BoomTypesOrderAsNumbersWhateverTheFileStores)
 {
     for (const QString& declaration : {QStringLiteral("INTEGER"), QStringLiteral("TEXT")}) {
