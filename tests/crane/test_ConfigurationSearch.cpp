@@ -84,7 +84,8 @@ public:
                                " montagespitzenwinkel) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?);"),
                 {chart.boomType, chart.mainLength, chart.addOnLength, chart.angle, chart.angleTo, chart.height,
                  chart.minHook, chart.angleDistances, chart.mountingAngles});
-        const int id = velmarond::StrToIntDef(testsupport::FirstValue(db, QStringLiteral("SELECT max(id) FROM kranlast;")), -1);
+        const int id = velmarond::StrToIntDef(
+            testsupport::FirstValue(db, QStringLiteral("SELECT max(id) FROM kranlast;")), -1);
         int y = 0;
         for (const Cell& cell : chart.cells) {
             db.Exec(QStringLiteral("INSERT INTO kranlastdaten(idkranlast, cellx, celly, traglast, auslegerlaenge,"
@@ -282,6 +283,23 @@ TEST(ConfigurationSearch, FailuresAndWhatTheyLeave)
     }
 }
 
+TEST(ConfigurationSearch, LoadAndRadiusAreTheUsersNumbers)
+{
+    SearchDatabase fixture;
+    const int id = fixture.Add(Carrying(0));
+    {
+        testsupport::ScopedDecimalSeparator comma(QLatin1Char(','));
+        const Answer answer = fixture.Search(-1.0, -1.0, "5,5", "21,5");
+        ASSERT_TRUE(answer.found);
+        EXPECT_EQ(answer.chartId, id);
+        EXPECT_FALSE(fixture.Search(-1.0, -1.0, "6,5", "21,5").found);
+    }
+    testsupport::ScopedDecimalSeparator dot(QLatin1Char('.'));
+    const Answer answer = fixture.Search(-1.0, -1.0, "5,5", "21.5");
+    EXPECT_FALSE(answer.found);
+    EXPECT_EQ(answer.chartId, 8);
+}
+
 TEST(ConfigurationSearch, OnlyChartsThatCarryTheLiftAreCandidates)
 {
     // Each of the main boom charts carries more than the extension's, but
@@ -437,7 +455,8 @@ TEST(ConfigurationSearch, TheChartCellIndexServesTheCandidateQuery)
     QStringList details;
     for (const sqlite_fields& row : plan)
         details << row.value(u"detail");
-    EXPECT_TRUE(details.join(QLatin1Char('\n')).contains(QStringLiteral("kld_load"))) << details.join(QLatin1Char('\n')).toStdString();
+    const QString text = details.join(QLatin1Char('\n'));
+    EXPECT_TRUE(text.contains(QStringLiteral("kld_load"))) << text.toStdString();
 }
 
 } // namespace

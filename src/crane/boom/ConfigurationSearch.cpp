@@ -30,8 +30,8 @@ QString Carries()
 // 100 would come between 10 and 11). The chart-cell index on (chart, load,
 // radius) answers the EXISTS.
 const QString kCandidates =
-    QStringLiteral("SELECT DISTINCT kranlast.id, kranlast.auslegertyp FROM kranlast WHERE kranlast.idkran = ? AND EXISTS"
-                   " (SELECT 1 FROM kranlastdaten WHERE kranlastdaten.idkranlast = kranlast.id AND")
+    QStringLiteral("SELECT DISTINCT kranlast.id, kranlast.auslegertyp FROM kranlast WHERE kranlast.idkran = ?"
+                   " AND EXISTS (SELECT 1 FROM kranlastdaten WHERE kranlastdaten.idkranlast = kranlast.id AND")
     + Carries() + QStringLiteral(") ORDER BY CAST(kranlast.auslegertyp AS INTEGER), kranlast.id;");
 
 // Of several rows of one id, the one with the largest angle: a luffing
