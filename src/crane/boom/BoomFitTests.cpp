@@ -2,6 +2,7 @@
 
 #include "core/DegreeMath.h"
 #include "crane/boom/AngleDistances.h"
+#include "crane/boom/BoomTypeFamilies.h"
 #include "crane/boom/ConfigurationNumbers.h"
 
 #include <QStringList>
@@ -115,30 +116,26 @@ std::optional<BoomOutline> FirstBentJib(const FitScene& scene, double base,
 
 FitFamily FitFamilyOf(int boomType)
 {
-    switch (boomType) {
-    case 0:
-        return FitFamily::MainBoom;
-    case 10:
-    case 11:
-    case 12:
-    case 15:
-    case 21:
-        return FitFamily::Extension;
-    case 20:
-        return FitFamily::JibRange;
-    case 30:
-    case 31:
+    // The jibs share the extensions' chart columns; their fit test is their own.
+    if (boomType == 30 || boomType == 31)
         return FitFamily::Jib;
-    case 40:
+    switch (ChartBoomFamilyOf(boomType)) {
+    case ChartBoomFamily::MainBoom:
+        return FitFamily::MainBoom;
+    case ChartBoomFamily::Extension:
+        return FitFamily::Extension;
+    case ChartBoomFamily::JibRange:
+        return FitFamily::JibRange;
+    case ChartBoomFamily::LuffingJib:
         return FitFamily::LuffingJib;
-    case 50:
-    case 51:
+    case ChartBoomFamily::ShortJib:
         return FitFamily::ShortJib;
-    case 60:
+    case ChartBoomFamily::SelfErecting:
         return FitFamily::SelfErecting;
-    default:
-        return FitFamily::None;
+    case ChartBoomFamily::Other:
+        break;
     }
+    return FitFamily::None;
 }
 
 std::optional<double> ObstacleAngle(double pivotX, double pivotY, double obstacleX, double obstacleY)
