@@ -469,27 +469,41 @@ TEST(TopDimensions, CrawlerChainsMeasuredFromTheirRearEnds)
                                        });
 }
 
-// The swing-out pads lie where the outrigger base's own top view draws
-// them, also with the arms straight across.
-TEST(TopDimensions, SwingOutPadsWhereTheTopViewDrawsThem)
+// Swing arms: the pads lie where the outrigger base's own top view draws
+// them, also with the arms straight across (angle 0, no reach along the
+// axis) and with arms turned back.
+TEST(TopDimensions, SwingArmPadsWhereTheTopViewDrawsThem)
 {
     struct Case
     {
+        int type;
         double angle;
-        QStringList padLabels;  // lower rear, lower front
+        double length1_1, length1_2, length2_1;
+        QStringList labels;  // those of the outrigger base
+        double lowerSpan;
     };
+    // Base 7, chassis 2.5: d = 2.25 / tan(angle).
     const Case cases[] = {
-        {0.0, {"~1.50 m", "~1.00 m"}},
-        {45.0, {"~3.75 m", "~3.25 m"}},
-        {120.0, {"~0.20 m", "~-0.30 m"}},
+        {2, 0.0, 1.0, 1.5, 0.0, {"~1.00 m", "~1.50 m", "7.00 m", "~1.50 m", "~1.00 m"}, 2.5},
+        {2, 45.0, 1.0, 1.5, 0.0, {"~1.00 m", "~1.50 m", "7.00 m", "~3.75 m", "~3.25 m"}, 7.0},
+        {2, 120.0, 1.0, 1.5, 0.0, {"~1.00 m", "~1.50 m", "7.00 m", "~0.20 m", "~-0.30 m"}, 2.5 - 4.5 / std::sqrt(3.0)},
+        {3, 0.0, 2.0, 1.0, 2.5, {"7.00 m", "2.00 m", "2.50 m", "~3.00 m", "~1.00 m", "~1.00 m", "~3.50 m"}, 3.5},
+        {3, 45.0, 2.0, 1.0, 2.5, {"7.00 m", "2.00 m", "2.50 m", "~5.25 m", "~3.25 m", "~3.25 m", "~5.75 m"}, 5.75},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.angle);
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " at " << c.angle);
         Scene t;
         t.SwingOut(c.angle);
+        t.base.SetType(c.type);
+        t.base.SetLength1_1(c.length1_1);
+        t.base.SetLength1_2(c.length1_2);
+        t.base.SetLength2_1(c.length2_1);
         t.base.SetPadsType(1);
         t.base.SetPadsDiameter(0.8);
         t.Draw(-2);
+        const int carrier = 3;  // rear, length, width
+        EXPECT_EQ(Labels(t.canvas).mid(carrier, c.labels.size()), c.labels);
+        EXPECT_NEAR(t.pads.LowerSpan, c.lowerSpan, 1e-9);
         ASSERT_TRUE(t.pads.Known);
         TRecordingCanvas top;
         t.base.DrawTop(&top, kScale, kX, kY, 0.0);
@@ -503,10 +517,24 @@ TEST(TopDimensions, SwingOutPadsWhereTheTopViewDrawsThem)
                 found = found || pad.IsNear(placed, 1.0);
             EXPECT_TRUE(found) << placed.x << "," << placed.y;
         }
-        const QStringList labels = Labels(t.canvas);
-        const qsizetype at = labels.indexOf(QStringLiteral("7.00 m"));
-        ASSERT_GE(at, 0);
-        EXPECT_EQ(labels.mid(at + 1, 2), c.padLabels);
+    }
+}
+
+// Without a spread no outrigger or pad dimension is drawn, whatever the type.
+TEST(TopDimensions, NoOutriggerDimensionsWithoutASpread)
+{
+    for (int type : {1, 2, 3, 4, 5}) {
+        for (double spread : {0.0, -1.0}) {
+            SCOPED_TRACE(testing::Message() << type << " " << spread);
+            Scene t;
+            t.base.SetType(type);
+            t.base.SetLength(spread);
+            t.base.SetPadsLength(0.6);
+            t.base.SetPadsWidth(0.6);
+            t.Draw(-2);
+            EXPECT_EQ(Labels(t.canvas), QStringList({"3.00 m", "10.00 m", "2.50 m"}));
+            EXPECT_FALSE(t.pads.Known);
+        }
     }
 }
 
