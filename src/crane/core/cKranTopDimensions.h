@@ -93,8 +93,8 @@ private:
     void DrawPads() const;
     // Rectangular pads (overall true) or feet of `length` by `width`.
     void DrawRectangles(double length, double width, bool overall) const;
-    // Round pads (a pad's centre half a diameter inside the line) or feet
-    // (a whole diameter).
+    // Round pads or feet: the diameter line half a diameter (pads) or a
+    // whole one (feet) off the centre.
     void DrawCircles(double diameter, bool feet) const;
 
     const cKran& m_crane;
