@@ -1,6 +1,7 @@
 // Each sample crane configured from its first chart, drawn into a side, a
 // front and a top view picture in the test output.
 #include "PlanTestSupport.h"
+#include "ViewTestSupport.h"
 
 #include "core/NumberText.h"
 #include "crane/boom/cKranBoom.h"
@@ -73,17 +74,6 @@ protected:
         EXPECT_TRUE(drawn);
         return image;
     }
-
-    int CountPixels(const QImage& image, TColor color) const
-    {
-        const QRgb wanted = velmarond::ToQColor(color).rgb();
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x)
-                count += image.pixel(x, y) == wanted ? 1 : 0;
-        }
-        return count;
-    }
 };
 
 TEST_F(CraneSampleViews, EachSampleCraneInASideAFrontAndATopView)
@@ -102,15 +92,17 @@ TEST_F(CraneSampleViews, EachSampleCraneInASideAFrontAndATopView)
         EXPECT_TRUE(front.save(stem + QStringLiteral("front.png")));
         EXPECT_TRUE(top.save(stem + QStringLiteral("top.png")));
 
+        const TColor carrier = crane.GetChassis()->GetColorFill();
+        const TColor mainBoom = defaults.options.GetMainBoomColor();
         for (const QImage* image : {&side, &front, &top}) {
             if (configured)  // crane 4 has no carrier, and its colour is the background's
-                EXPECT_GT(CountPixels(*image, crane.GetChassis()->GetColorFill()), 0) << "the carrier";
-            EXPECT_EQ(CountPixels(*image, defaults.options.GetMainBoomColor()) > 0, configured) << "the main boom";
+                EXPECT_GT(cranetest::CountPixels(*image, carrier), 0) << "the carrier";
+            EXPECT_EQ(cranetest::CountPixels(*image, mainBoom) > 0, configured) << "the main boom";
             // The self-erecting crane's tower is as high as its chart's main
             // length, which the sample leaves at 0: its hook hangs at the
             // ground line and the load below the side pictures.
             if (craneId != 3 || image == &top)
-                EXPECT_EQ(CountPixels(*image, kLoadColor) > 0, configured) << "the load";
+                EXPECT_EQ(cranetest::CountPixels(*image, kLoadColor) > 0, configured) << "the load";
         }
     }
 }
