@@ -94,8 +94,9 @@ public:
     // the pixel of the slewing centre on the ground line, scale pixels per
     // length unit, viewAngle the direction of view (front 0, left 90).
     // Outriggers, wheels, chassis and superstructure far to near; with a
-    // boom type chosen the boom lines and the load, the nearer one over
-    // the other; then, unless dimensionMode is -1, DrawSideDimensions.
+    // boom type chosen the boom lines and the load, the lines over the load
+    // where the sine of the slewing angle in the view is positive, under it
+    // otherwise; then, unless dimensionMode is -1, DrawSideDimensions.
     // False, with nothing drawn, for a crane without crane record. The
     // canvas's pen, brush and font are as before afterwards.
     bool DrawSide(TCanvas* canvas, double scale, double originX, double originY, int dimensionMode,
