@@ -53,7 +53,7 @@ protected:
     }
 
     // The view at a scale that fits the boom's reach and height.
-    QImage Render(bool top, double viewAngle)
+    QImage Render(bool top, double viewAngle, int dimensionMode = -3)
     {
         cKran& crane = *cranes.GetActiveCrane();
         const double reach = std::max({crane.GetBoom()->GetRadius() + 6.0, crane.GetBoom()->GetRadiusHeight() + 6.0,
@@ -69,7 +69,7 @@ protected:
             canvas.MoveTo(0, int(originY));
             canvas.LineTo(kWidth, int(originY));
         }
-        const bool drawn = top ? crane.DrawTop(&canvas, scale, originX, originY, -3, viewAngle)
+        const bool drawn = top ? crane.DrawTop(&canvas, scale, originX, originY, dimensionMode, viewAngle)
                                : crane.DrawSide(&canvas, scale, originX, originY, -1, viewAngle);
         EXPECT_TRUE(drawn);
         return image;
@@ -91,6 +91,13 @@ TEST_F(CraneSampleViews, EachSampleCraneInASideAFrontAndATopView)
         EXPECT_TRUE(side.save(stem + QStringLiteral("side.png")));
         EXPECT_TRUE(front.save(stem + QStringLiteral("front.png")));
         EXPECT_TRUE(top.save(stem + QStringLiteral("top.png")));
+        // The measurement picture: the unturned crane without boom, all its
+        // dimensions.
+        crane.GetSuperstructure()->SetAngle(0);
+        const int boomType = crane.GetChart()->GetBoomType();
+        crane.GetChart()->SetBoomType(-1);
+        EXPECT_TRUE(Render(true, 0, -2).save(stem + QStringLiteral("measurements.png")));
+        crane.GetChart()->SetBoomType(boomType);
 
         const TColor carrier = crane.GetChassis()->GetColorFill();
         const TColor mainBoom = defaults.options.GetMainBoomColor();
