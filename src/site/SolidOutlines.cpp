@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 namespace velmarond {
 
@@ -23,9 +24,7 @@ struct Node
     int q;
     bool top;
 };
-using Stroke = std::initializer_list<Node>;
-
-void DrawStroke(TCanvas& canvas, const SolidProjection& s, Stroke stroke)
+void DrawStroke(TCanvas& canvas, const SolidProjection& s, const std::vector<Node>& stroke)
 {
     bool first = true;
     for (const Node& n : stroke) {
@@ -138,62 +137,50 @@ void DrawRoundSide(TCanvas& canvas, int type, const SolidProjection& s, int left
     Line(canvas, right, s.yb, right, s.yt);
 }
 
-void DrawSaddleRoofSide(TCanvas& canvas, const SolidProjection& s)
+// The strokes of a roof after its base line: two for each facing corner,
+// and without one, those seen with the gable towards the viewer (q5 and q6
+// in line) or along the eaves.
+using Strokes = std::vector<std::vector<Node>>;
+struct RoofStrokes
 {
-    BaseLine(canvas, s);
-    switch (s.facing) {
-    case 0:
-        DrawStroke(canvas, s, {{3, false}, {6, true}, {5, true}, {2, false}});
-        DrawStroke(canvas, s, {{0, false}, {5, true}});
-        return;
-    case 3:
-        DrawStroke(canvas, s, {{1, false}, {6, true}, {5, true}, {0, false}});
-        DrawStroke(canvas, s, {{3, false}, {6, true}});
-        return;
-    case 2:
-        DrawStroke(canvas, s, {{0, false}, {5, true}, {6, true}, {1, false}});
-        DrawStroke(canvas, s, {{2, false}, {5, true}});
-        return;
-    case 1:
-        DrawStroke(canvas, s, {{2, false}, {5, true}, {6, true}, {3, false}});
-        DrawStroke(canvas, s, {{1, false}, {6, true}});
-        return;
-    default:
-        break;
-    }
-    if (s.q[6].x() == s.q[5].x())  // the gable towards the viewer
-        DrawStroke(canvas, s, {{0, false}, {5, true}, {2, false}});
-    else  // the eaves towards the viewer
-        DrawStroke(canvas, s, {{5, false}, {5, true}, {6, true}, {6, false}});
+    Strokes facing[4];
+    Strokes gable;
+    Strokes eaves;
+};
+
+const RoofStrokes& SaddleRoof()
+{
+    static const RoofStrokes roof{
+        {{{{3, false}, {6, true}, {5, true}, {2, false}}, {{0, false}, {5, true}}},
+         {{{2, false}, {5, true}, {6, true}, {3, false}}, {{1, false}, {6, true}}},
+         {{{0, false}, {5, true}, {6, true}, {1, false}}, {{2, false}, {5, true}}},
+         {{{1, false}, {6, true}, {5, true}, {0, false}}, {{3, false}, {6, true}}}},
+        {{{0, false}, {5, true}, {2, false}}},
+        {{{5, false}, {5, true}, {6, true}, {6, false}}}};
+    return roof;
 }
 
-void DrawPentRoofSide(TCanvas& canvas, const SolidProjection& s)
+// The high edge on the side x = p2.x.
+const RoofStrokes& PentRoof()
+{
+    static const RoofStrokes roof{
+        {{{{3, false}, {1, true}, {2, true}, {2, false}}, {{0, false}, {2, true}}},
+         {{{2, false}, {2, true}, {1, true}, {3, false}}, {{1, false}, {1, true}}},
+         {{{0, false}, {2, true}, {1, true}, {1, false}}, {{2, false}, {2, true}}},
+         {{{1, false}, {1, true}, {2, true}, {0, false}}, {{3, false}, {1, true}}}},
+        {{{0, false}, {2, true}, {2, false}}},
+        {{{2, false}, {2, true}, {1, true}, {1, false}}}};
+    return roof;
+}
+
+void DrawRoofSide(TCanvas& canvas, const SolidProjection& s, const RoofStrokes& roof)
 {
     BaseLine(canvas, s);
-    switch (s.facing) {
-    case 0:
-        DrawStroke(canvas, s, {{3, false}, {1, true}, {2, true}, {2, false}});
-        DrawStroke(canvas, s, {{0, false}, {2, true}});
-        return;
-    case 3:
-        DrawStroke(canvas, s, {{1, false}, {1, true}, {2, true}, {0, false}});
-        DrawStroke(canvas, s, {{3, false}, {1, true}});
-        return;
-    case 2:
-        DrawStroke(canvas, s, {{0, false}, {2, true}, {1, true}, {1, false}});
-        DrawStroke(canvas, s, {{2, false}, {2, true}});
-        return;
-    case 1:
-        DrawStroke(canvas, s, {{2, false}, {2, true}, {1, true}, {3, false}});
-        DrawStroke(canvas, s, {{1, false}, {1, true}});
-        return;
-    default:
-        break;
-    }
-    if (s.q[6].x() == s.q[5].x())
-        DrawStroke(canvas, s, {{0, false}, {2, true}, {2, false}});
-    else
-        DrawStroke(canvas, s, {{2, false}, {2, true}, {1, true}, {1, false}});
+    const Strokes& strokes = s.facing >= 0                ? roof.facing[s.facing]
+                             : s.q[6].x() == s.q[5].x() ? roof.gable
+                                                          : roof.eaves;
+    for (const std::vector<Node>& stroke : strokes)
+        DrawStroke(canvas, s, stroke);
 }
 
 void Ellipse(TCanvas& canvas, const SolidProjection& s, int qa, int qb)
@@ -325,10 +312,10 @@ void DrawSolidFigure(TCanvas& canvas, int type, const SolidProjection& s, int vi
         Path(canvas, {s.A, s.B});
         return;
     case otSaddleRoof:
-        DrawSaddleRoofSide(canvas, s);
+        DrawRoofSide(canvas, s, SaddleRoof());
         return;
     case otPentRoof:
-        DrawPentRoofSide(canvas, s);
+        DrawRoofSide(canvas, s, PentRoof());
         return;
     case otTank:
         DrawTankSide(canvas, s);

@@ -142,33 +142,38 @@ void DrawGridLines(TCanvas& canvas, const GridLayout& g)
 
 void DrawGridPoints(TCanvas& canvas, const GridLayout& g)
 {
+    // Each column and row is converted once; the inner loop only pairs them.
+    const auto pixels = [&](const std::vector<double>& values, double shift) {
+        std::vector<int> out;
+        out.reserve(values.size());
+        for (double v : values)
+            out.push_back(ScreenPixel(v * g.zoom + shift));
+        return out;
+    };
+    const std::vector<int> px = pixels(g.xs, 0.0);
+    const std::vector<int> hx = pixels(g.xs, -g.half);
+    const std::vector<int> pv = pixels(g.vs, 0.0);
+    const std::vector<int> hv = pixels(g.vs, -g.half);
     QList<QPoint> points;
-    points.reserve(static_cast<qsizetype>(g.xs.size() * g.vs.size() * 4 + g.xs.size() * 2
-                                          + g.vs.size() * 3));
-    for (double x : g.xs) {
-        const int px = ScreenPixel(x * g.zoom);
-        const int hx = ScreenPixel(x * g.zoom - g.half);
-        for (double v : g.vs) {
-            const int pv = ScreenPixel(v * g.zoom);
-            const int hv = ScreenPixel(v * g.zoom - g.half);
-            points << QPoint(px, pv) << QPoint(hx, pv) << QPoint(px, hv) << QPoint(hx, hv);
-        }
-    }
+    points.reserve(static_cast<qsizetype>(px.size() * pv.size() * 4 + px.size() * 2
+                                          + pv.size() * 3));
+    for (size_t i = 0; i < px.size(); ++i)
+        for (size_t j = 0; j < pv.size(); ++j)
+            points << QPoint(px[i], pv[j]) << QPoint(hx[i], pv[j]) << QPoint(px[i], hv[j])
+                   << QPoint(hx[i], hv[j]);
     const double xMax = *std::max_element(g.xs.begin(), g.xs.end());
     const double vMax = *std::max_element(g.vs.begin(), g.vs.end());
     if (vMax * g.zoom + g.half <= g.rect.Bottom) {
         const int row = ScreenPixel(vMax * g.zoom + g.half);
-        for (double x : g.xs)
-            points << QPoint(ScreenPixel(x * g.zoom), row)
-                   << QPoint(ScreenPixel(x * g.zoom - g.half), row);
+        for (size_t i = 0; i < px.size(); ++i)
+            points << QPoint(px[i], row) << QPoint(hx[i], row);
     }
     if (xMax * g.zoom + g.half <= g.rect.Right) {
         const int column = ScreenPixel(xMax * g.zoom + g.half);
-        const int px = ScreenPixel(xMax * g.zoom);
-        for (double v : g.vs) {
-            const int pv = ScreenPixel(v * g.zoom);
-            const int hv = ScreenPixel(v * g.zoom + g.half);
-            points << QPoint(column, pv) << QPoint(px, hv) << QPoint(column, hv);
+        const int x = ScreenPixel(xMax * g.zoom);
+        for (size_t j = 0; j < pv.size(); ++j) {
+            const int below = ScreenPixel(g.vs[j] * g.zoom + g.half);
+            points << QPoint(column, pv[j]) << QPoint(x, below) << QPoint(column, below);
         }
     }
     canvas.SetPixels(points, clBlack);

@@ -18,6 +18,7 @@
 #include "site/SolidOutlines.h"
 #include "site/ViewGrid.h"
 #include "site/cArrow2D.h"
+#include "site/cClosedPolygone.h"
 #include "site/cCone.h"
 #include "site/cCuboid.h"
 #include "site/cCylinder.h"
@@ -26,19 +27,18 @@
 #include "site/cImage.h"
 #include "site/cLine2D.h"
 #include "site/cLine3D.h"
-#include "site/cClosedPolygone.h"
+#include "site/cObject2D_TwoPoint.h"
+#include "site/cObject3D_TwoPoint.h"
+#include "site/cObjectList.h"
 #include "site/cPentRoof.h"
+#include "site/cPolygone.h"
 #include "site/cPyramid.h"
 #include "site/cRectangle.h"
 #include "site/cSaddleRoof.h"
 #include "site/cSphere.h"
 #include "site/cTank.h"
-#include "site/cTriangle.h"
-#include "site/cObject2D_TwoPoint.h"
-#include "site/cObject3D_TwoPoint.h"
-#include "site/cObjectList.h"
-#include "site/cPolygone.h"
 #include "site/cText.h"
+#include "site/cTriangle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -107,6 +107,15 @@ private:
     TPen m_pen;
     TBrush m_brush;
 };
+
+// A solid brush and a solid pen in two colours.
+void SolidPaint(TCanvas& canvas, TColor brush, TColor pen)
+{
+    canvas.Brush().SetStyle(TBrushStyle::Solid);
+    canvas.Brush().SetColor(brush);
+    canvas.Pen().SetStyle(TPenStyle::Solid);
+    canvas.Pen().SetColor(pen);
+}
 
 } // namespace
 
@@ -486,10 +495,7 @@ void cDraw::DrawGrip(TCanvas* canvas, int x, int y, int kind)
         return;
     TCanvas& c = *canvas;
     const CanvasStateKeeper keep(c);
-    c.Brush().SetStyle(TBrushStyle::Solid);
-    c.Pen().SetStyle(TPenStyle::Solid);
-    c.Brush().SetColor(kGripBrush);
-    c.Pen().SetColor(kGripPen);
+    SolidPaint(c, kGripBrush, kGripPen);
     if (kind == 0)
         c.Rectangle(x - kGripHalf, y - kGripHalf, x + kGripHalf, y + kGripHalf);
     else if (kind == kPadlockGrip)
@@ -503,10 +509,7 @@ void cDraw::DrawRotationHandle(TCanvas* canvas, QPoint from, QPoint to)
     TCanvas& c = *canvas;
     const CanvasStateKeeper keep(c);
     c.Pen().SetMode(TPenMode::NotXor);
-    c.Brush().SetStyle(TBrushStyle::Solid);
-    c.Brush().SetColor(kHandleColor);
-    c.Pen().SetColor(kHandleColor);
-    c.Pen().SetStyle(TPenStyle::Solid);
+    SolidPaint(c, kHandleColor, kHandleColor);
     c.MoveTo(from.x(), from.y());
     c.LineTo(to.x(), to.y());
     c.Pen().SetStyle(TPenStyle::Clear);

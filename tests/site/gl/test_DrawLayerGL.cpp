@@ -2,58 +2,26 @@
 // framebuffer, unlit, identity matrices, read back.
 #include <gtest/gtest.h>
 
-#include "scene/GLSurfaceFormat.h"
 #include "scene/cGLEmitter.h"
 #include "scene/cGLParam.h"
 #include "site/cDraw.h"
 #include "site/cObject3D_TwoPoint.h"
 #include "site/cObjectList.h"
-
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFramebufferObject>
-
-#include <GL/gl.h>
+#include "support/OffscreenFramebuffer.h"
 
 #include <array>
-#include <memory>
 
 namespace {
 
 using Rgb = std::array<int, 3>;
 
-class DrawLayerGL : public ::testing::Test
+class DrawLayerGL : public OffscreenFramebufferTest<32>
 {
 protected:
     void SetUp() override
     {
-        m_context.setFormat(velmarond::ViewSurfaceFormat());
-        ASSERT_TRUE(m_context.create());
-        m_surface.setFormat(m_context.format());
-        m_surface.create();
-        ASSERT_TRUE(m_context.makeCurrent(&m_surface));
-        m_fbo = std::make_unique<QOpenGLFramebufferObject>(
-            kSize, kSize, QOpenGLFramebufferObject::CombinedDepthStencil);
-        ASSERT_TRUE(m_fbo->bind());
-        glViewport(0, 0, kSize, kSize);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glDisable(GL_LIGHTING);
-        glDisable(GL_DEPTH_TEST);
+        OffscreenFramebufferTest<32>::SetUp();
         cGLEmitter::Current().ClearBuffers(cColor(0xFFFFFF));
-    }
-    void TearDown() override
-    {
-        m_fbo.reset();
-        m_context.doneCurrent();
-    }
-    Rgb Pixel(int x, int y) const
-    {
-        unsigned char p[4] = {};
-        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
-        return {p[0], p[1], p[2]};
     }
     // A solid of the type filling the middle half of the picture.
     void AddSolid(int type, TColor fill)
@@ -67,10 +35,6 @@ protected:
         layer.GetObjectList()->AddObject(std::move(object));
     }
 
-    static constexpr int kSize = 32;
-    QOpenGLContext m_context;
-    QOffscreenSurface m_surface;
-    std::unique_ptr<QOpenGLFramebufferObject> m_fbo;
     cGLParam param;
     cDraw layer{&param, nullptr};
 };
