@@ -154,26 +154,37 @@ void DrawGridPoints(TCanvas& canvas, const GridLayout& g)
     const std::vector<int> hx = pixels(g.xs, -g.half);
     const std::vector<int> pv = pixels(g.vs, 0.0);
     const std::vector<int> hv = pixels(g.vs, -g.half);
-    QList<QPoint> points;
-    points.reserve(static_cast<qsizetype>(px.size() * pv.size() * 4 + px.size() * 2
-                                          + pv.size() * 3));
-    for (size_t i = 0; i < px.size(); ++i)
-        for (size_t j = 0; j < pv.size(); ++j)
-            points << QPoint(px[i], pv[j]) << QPoint(hx[i], pv[j]) << QPoint(px[i], hv[j])
-                   << QPoint(hx[i], hv[j]);
     const double xMax = *std::max_element(g.xs.begin(), g.xs.end());
     const double vMax = *std::max_element(g.vs.begin(), g.vs.end());
-    if (vMax * g.zoom + g.half <= g.rect.Bottom) {
-        const int row = ScreenPixel(vMax * g.zoom + g.half);
-        for (size_t i = 0; i < px.size(); ++i)
-            points << QPoint(px[i], row) << QPoint(hx[i], row);
+    const bool lastRow = vMax * g.zoom + g.half <= g.rect.Bottom;
+    const bool lastColumn = xMax * g.zoom + g.half <= g.rect.Right;
+    const size_t count = px.size() * pv.size() * 4 + (lastRow ? px.size() * 2 : 0)
+                         + (lastColumn ? pv.size() * 3 : 0);
+    QList<QPoint> points(static_cast<qsizetype>(count));
+    QPoint* out = points.data();
+    for (size_t i = 0; i < px.size(); ++i) {
+        for (size_t j = 0; j < pv.size(); ++j) {
+            *out++ = QPoint(px[i], pv[j]);
+            *out++ = QPoint(hx[i], pv[j]);
+            *out++ = QPoint(px[i], hv[j]);
+            *out++ = QPoint(hx[i], hv[j]);
+        }
     }
-    if (xMax * g.zoom + g.half <= g.rect.Right) {
+    if (lastRow) {
+        const int row = ScreenPixel(vMax * g.zoom + g.half);
+        for (size_t i = 0; i < px.size(); ++i) {
+            *out++ = QPoint(px[i], row);
+            *out++ = QPoint(hx[i], row);
+        }
+    }
+    if (lastColumn) {
         const int column = ScreenPixel(xMax * g.zoom + g.half);
         const int x = ScreenPixel(xMax * g.zoom);
         for (size_t j = 0; j < pv.size(); ++j) {
             const int below = ScreenPixel(g.vs[j] * g.zoom + g.half);
-            points << QPoint(column, pv[j]) << QPoint(x, below) << QPoint(column, below);
+            *out++ = QPoint(column, pv[j]);
+            *out++ = QPoint(x, below);
+            *out++ = QPoint(column, below);
         }
     }
     canvas.SetPixels(points, clBlack);
