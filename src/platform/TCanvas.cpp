@@ -601,10 +601,7 @@ void TCanvas::DoSetPixels(const QList<QPoint>& points, TColor color)
     if (!IsActive())
         return;
     m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    QPen pen(ToQColor(color));
-    pen.setWidth(1);
-    pen.setCosmetic(true);
-    m_painter->setPen(pen);
+    m_painter->setPen(QPen(ToQColor(color), 1));
     m_painter->drawPoints(points.constData(), static_cast<int>(points.size()));
 }
 

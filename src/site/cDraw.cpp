@@ -6,6 +6,7 @@
 #include "core/cColor.h"
 #include "core/cMath2d.h"
 #include "core/cPropertyList.h"
+#include "crane/core/cKran.h"
 #include "platform/TCanvas.h"
 #include "scene/cGLParam.h"
 #include "site/AlignedFigures.h"
@@ -65,6 +66,8 @@ constexpr TColor kFeedbackTextFrame = 0x0000FF;
 constexpr double kMinGridStepPixels = 3.0;
 constexpr double kMinRulerStepPixels = 1.0;
 constexpr int kRulerFontSize = 7;
+constexpr TColor kPreviewColor = 0x0000FF;
+constexpr double kPreviewReach = 10.0;  // world units
 constexpr double kRulerBandFactor = 1.3;
 const QString kLabelFace = QStringLiteral("Arial");
 
@@ -782,4 +785,35 @@ void cDraw::DrawCursorLines(TCanvas* canvas, const TRect& rect, int x, int y)
         line(rect.Left, y, rect.Right, y);
         line(x, rect.Top, x, rect.Bottom);
     }
+}
+
+// ---- crane preview -----------------------------------------------------
+
+void cDraw::DrawCranePreview(TCanvas* canvas, int view, TPenMode penMode, const cVector3D& point,
+                             double heightDifference)
+{
+    if (!m_crane || !canvas)
+        return;
+    TCanvas& c = *canvas;
+    c.Pen().SetWidth(1);
+    c.Pen().SetColor(kPreviewColor);
+    c.Pen().SetStyle(TPenStyle::Solid);
+    c.Pen().SetMode(penMode);
+    const int px = WorldToPixelX(point.x);
+    const int pv = WorldToPixelV(point.y, view);
+    if (view == 1) {
+        const double arm = kPreviewReach * Zoom;
+        c.MoveTo(ScreenPixel(px - arm), pv);
+        c.LineTo(ScreenPixel(px + arm), pv);
+        c.MoveTo(px, ScreenPixel(pv - arm));
+        c.LineTo(px, ScreenPixel(pv + arm));
+        m_crane->DrawTop(canvas, Zoom, px, pv, -1, 0.0);
+        return;
+    }
+    c.MoveTo(px, WorldToPixelY(0.0));
+    c.LineTo(px, WorldToPixelY(kPreviewReach));
+    if (view == 0)
+        m_crane->DrawSide(canvas, Zoom, px, WorldToPixelY(heightDifference), -1, 0.0);
+    else
+        m_crane->DrawSide(canvas, Zoom, px, WorldToPixelY(0.0), -1, 90.0);
 }

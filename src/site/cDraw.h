@@ -9,6 +9,7 @@
 //  - the objects of a view, pictures first, every other object later;
 //  - the not-xor feedback of a drag of the selected objects, with its
 //    captions, and the finished drag applied to the objects;
+//  - the outline of the active crane while it is moved;
 //  - the view grid, the rulers, the coordinate arrows, the cursor lines;
 //  - in 3D, the solids as bodies.
 //
@@ -141,6 +142,16 @@ public:
     // The drag's first current point for object index of the own list: for
     // a solid a point towards its turning grip, else (0, 0).
     cVector2D GetEditReferencePoint(int index) const;
+
+    // The active crane at a new place while the crane-move tool is dragged
+    // (point: the view's horizontal and vertical world coordinate): a red
+    // cross of ten units each way and the crane from above in the top
+    // view; elsewhere a red line from the ground ten units up and the crane
+    // from the side, in the front view lifted by the terrain's height
+    // difference. Drawn in the pen mode given (not-xor while dragging);
+    // nothing without an active crane.
+    void DrawCranePreview(TCanvas* canvas, int view, TPenMode penMode, const cVector3D& point,
+                          double heightDifference);
 
     // The grid pass (grid) or the ruler pass (rulers) of a view; rect is
     // the view's canvas rectangle relative to the origin, spacing the grid
