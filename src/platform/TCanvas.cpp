@@ -64,7 +64,10 @@ Qt::BrushStyle QtBrushStyle(TBrushStyle style)
 
 QBrush MakeBrush(const TBrush& brush)
 {
-    return QBrush(ToQColor(brush.Color()), QtBrushStyle(brush.Style()));
+    QColor color = ToQColor(brush.Color());
+    if (brush.Opacity() < 1.0)
+        color.setAlphaF(static_cast<float>(std::clamp(brush.Opacity(), 0.0, 1.0)));
+    return QBrush(color, QtBrushStyle(brush.Style()));
 }
 
 // The painter's rectangle whose one-pixel outline covers Left..Right-1.
@@ -348,13 +351,21 @@ TColor TCanvas::Pixel(int x, int y) const { return DoPixel(x, y); }
 void TCanvas::SetPixel(int x, int y, TColor color) { DoSetPixel(x, y, color); }
 bool TCanvas::NewPage() { return DoNewPage(); }
 
+bool TCanvas::SupportsNotXor() const { return DoSupportsNotXor(); }
+
+bool TCanvas::DoSupportsNotXor() const
+{
+    // The PDF and print engines claim raster operations but paint them as
+    // copy; only the raster engine (pictures, the screen's bitmaps) mixes.
+    const QPaintEngine* engine = IsActive() ? m_painter->paintEngine() : nullptr;
+    return engine && engine->type() == QPaintEngine::Raster && engine->hasFeature(QPaintEngine::RasterOpModes);
+}
+
 void TCanvas::PrepareShape(bool filled)
 {
     m_painter->setPen(MakePen(m_pen));
     m_painter->setBrush(filled ? MakeBrush(m_brush) : QBrush(Qt::NoBrush));
-    const QPaintEngine* engine = m_painter->paintEngine();
-    const bool rasterOps = engine && engine->hasFeature(QPaintEngine::RasterOpModes);
-    m_painter->setCompositionMode(m_pen.Mode() == TPenMode::NotXor && rasterOps
+    m_painter->setCompositionMode(m_pen.Mode() == TPenMode::NotXor && SupportsNotXor()
                                       ? QPainter::RasterOp_NotSourceXorDestination
                                       : QPainter::CompositionMode_SourceOver);
 }

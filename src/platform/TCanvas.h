@@ -121,6 +121,9 @@ public:
 
     // Ends the page on printers and PDF writers; false on other targets.
     bool NewPage();
+    // Whether the not-xor pen mode mixes here (raster targets); elsewhere it
+    // paints as copy.
+    bool SupportsNotXor() const;
 
     // A number no other canvas of this run has had: what was measured on
     // this canvas may be kept under it.
@@ -155,6 +158,7 @@ protected:
     virtual TColor DoPixel(int x, int y) const;
     virtual void DoSetPixel(int x, int y, TColor color);
     virtual bool DoNewPage();
+    virtual bool DoSupportsNotXor() const;
 
 private:
     enum class ArcKind { Arc, Pie };
