@@ -74,22 +74,6 @@ private:
         QString text;
     };
 
-    static QPen PenOf(const TCanvasCall& call)
-    {
-        if (call.Pen.Style() == TPenStyle::Clear)
-            return QPen(Qt::NoPen);
-        QPen pen(velmarond::ToQColor(call.Pen.Color()));
-        pen.setWidth(std::max(1, call.Pen.Width()));
-        return pen;
-    }
-
-    static QBrush BrushOf(const TCanvasCall& call)
-    {
-        if (call.Brush.Style() == TBrushStyle::Clear)
-            return QBrush(Qt::NoBrush);
-        return QBrush(velmarond::ToQColor(call.Brush.Color()));
-    }
-
     static QList<QPoint> Points(const QList<int>& c, qsizetype count)
     {
         QList<QPoint> points;
@@ -113,8 +97,8 @@ private:
     void Add(const TCanvasCall& call)
     {
         Step step;
-        step.pen = PenOf(call);
-        step.brush = BrushOf(call);
+        step.pen = velmarond::ToQPen(call.Pen);
+        step.brush = velmarond::ToQBrush(call.Brush);
         const QList<int>& c = call.Coords;
         const QString& name = call.Name;
         if (name == QLatin1String("LineTo")) {
@@ -169,21 +153,24 @@ inline void MeasureAgainstReplay(benchmark::State& state, int width, int height,
     Clock::duration oursTime{};
     Clock::duration bareTime{};
     for (auto _ : state) {
+        // Each picture is filled just before it is painted, so that both
+        // start from the same state of the processor's caches.
         ours.fill(Qt::white);
-        bare.fill(Qt::white);
         const auto t0 = Clock::now();
         {
             TCanvas canvas(&ours);
             draw(canvas);
         }
         const auto t1 = Clock::now();
+        bare.fill(Qt::white);
+        const auto t2 = Clock::now();
         {
             QPainter painter(&bare);
             replay.Paint(painter);
         }
-        const auto t2 = Clock::now();
+        const auto t3 = Clock::now();
         oursTime += t1 - t0;
-        bareTime += t2 - t1;
+        bareTime += t3 - t2;
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["ratio"] = bareTime.count() > 0 ? double(oursTime.count()) / double(bareTime.count()) : 0.0;

@@ -19,7 +19,7 @@ namespace {
 constexpr int kCranes = 50;
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
-constexpr double kScale = 3.0;  // pixels per metre
+constexpr double kScale = 4.0;  // pixels per metre: the side view fills its cell
 
 bench::SampleCranePlan& Plan()
 {
