@@ -190,8 +190,8 @@ void Bind(sqlite3_stmt* statement, const std::vector<QVariant>& values)
     }
 }
 
-// Runs a statement, reads every column of every row as text; the id of
-// the first column of the last row (-1 without rows).
+// Runs a statement and reads every column of every row as text; gives the
+// first column of the last row (-1 without rows).
 int RunBare(sqlite3* db, const char* sql, const std::vector<QVariant>& values)
 {
     sqlite3_stmt* statement = nullptr;
