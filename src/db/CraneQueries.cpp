@@ -205,12 +205,28 @@ void FillComboItemFromQuery(cSqliteDB& db, velmarond::ComboChoices& item, const 
     const bool hadChoice = item.selected != -1;
     const QString remembered = item.text;
     item.lines.clear();
-    for (const sqlite_fields& row : db.Query(sql, values))
-        item.lines << FormatChoice(row.value(column), format);
+    item.values.clear();
+    for (const sqlite_fields& row : db.Query(sql, values)) {
+        const QString stored = row.value(column);
+        item.lines << FormatChoice(stored, format);
+        item.values << stored;
+    }
+    if (item.lines.isEmpty())
+        return;
     const int kept = hadChoice ? int(item.lines.indexOf(remembered)) : -1;
     item.selected = kept >= 0 ? kept : DefaultChoice(item.lines, column);
-    item.text = item.selected >= 0 ? item.lines.at(item.selected) : QString();
+    item.text = item.lines.at(item.selected);
+    item.value = item.values.at(item.selected);
 }
+
+namespace velmarond {
+
+QString ChoiceValue(const ComboChoices& item)
+{
+    return item.value.isEmpty() ? DecimalSeparatorToDot(item.text) : item.value;
+}
+
+} // namespace velmarond
 
 bool DeleteFleetFolder(cSqliteDB& db, int folderId)
 {

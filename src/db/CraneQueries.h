@@ -15,13 +15,21 @@
 namespace velmarond {
 
 // The state of a choice list: its lines, the chosen line (-1 for none) and
-// the chosen text.
+// the chosen text; beside each line the stored value it shows (lines may
+// round it), and the stored value of the choice. Only a choice changes the
+// chosen line, text and value: emptying the lines keeps them.
 struct ComboChoices
 {
     QStringList lines;
     int selected = -1;
     QString text;
+    QStringList values;
+    QString value;
 };
+
+// The stored value of the choice, in the storage form: the value it came
+// from, else (a text set without one) its text with "." as separator.
+QString ChoiceValue(const ComboChoices& item);
 
 struct FleetFolder
 {
@@ -68,7 +76,8 @@ QString GetManufacturerName(cSqliteDB& db, int id);
 // empty format leaves the text alone, any other is a number pattern. The
 // chosen text stays chosen when it is offered again; otherwise the first
 // line is chosen, except that an operating mode list starting with "6"
-// chooses its second line.
+// chooses its second line. An empty result chooses nothing: the choice
+// stays as it was.
 void FillComboItemFromQuery(cSqliteDB& db, velmarond::ComboChoices& item, const QString& sql,
                             const cSqliteDB::Values& values, const QString& column, const QString& format);
 

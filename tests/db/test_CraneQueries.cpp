@@ -132,7 +132,6 @@ TEST_F(CraneQueriesTest, FillComboItemFromQueryChoosesByTheRules)
          {QStringLiteral("-1"), QStringLiteral("5"), QStringLiteral("7,2")}, 1},
         {spreads, {1}, QStringLiteral("abstuetzbasis"), QStringLiteral("0.00#"), 0, QStringLiteral("6"),
          {QStringLiteral("-1,00"), QStringLiteral("5,00"), QStringLiteral("7,20")}, 0},
-        {spreads, {4}, QStringLiteral("abstuetzbasis"), {}, 1, QStringLiteral("5"), {}, -1},
     };
     testsupport::ScopedDecimalSeparator comma(QLatin1Char(','));
     for (const Case& c : cases) {
@@ -142,6 +141,29 @@ TEST_F(CraneQueriesTest, FillComboItemFromQueryChoosesByTheRules)
         EXPECT_EQ(item.selected, c.selected) << c.sql.toStdString();
         EXPECT_EQ(item.text, c.selected >= 0 ? c.lines.at(c.selected) : QString());
     }
+}
+
+TEST_F(CraneQueriesTest, FillComboItemFromQueryKeepsTheStoredValueOfEachLine)
+{
+    testsupport::ScopedDecimalSeparator comma(QLatin1Char(','));
+    const QString spreads = QStringLiteral("SELECT DISTINCT abstuetzbasis FROM kranlast WHERE idkran=? ORDER BY abstuetzbasis;");
+    velmarond::ComboChoices item;
+    FillComboItemFromQuery(m_db, item, QStringLiteral("SELECT 10.125 AS x UNION SELECT 12.5 ORDER BY 1;"), {},
+                           QStringLiteral("x"), QStringLiteral("0.0#"));
+    EXPECT_EQ(item.lines, (QStringList{"10,13", "12,5"}));
+    EXPECT_EQ(item.values, (QStringList{"10.125", "12.5"}));
+    EXPECT_EQ(item.value, QStringLiteral("10.125"));
+    EXPECT_EQ(velmarond::ChoiceValue(item), QStringLiteral("10.125"));
+
+    // An empty result chooses nothing: the choice, its text and value stay.
+    FillComboItemFromQuery(m_db, item, spreads, {4}, QStringLiteral("abstuetzbasis"), {});
+    EXPECT_TRUE(item.lines.isEmpty());
+    EXPECT_EQ(item.selected, 0);
+    EXPECT_EQ(item.text, QStringLiteral("10,13"));
+    EXPECT_EQ(item.value, QStringLiteral("10.125"));
+
+    // A text set without its stored value gives its storage form.
+    EXPECT_EQ(velmarond::ChoiceValue(velmarond::ComboChoices{{}, 0, QStringLiteral("7,2")}), QStringLiteral("7.2"));
 }
 
 TEST_F(CraneQueriesTest, ReadFleetTreeNestsFoldersByName)

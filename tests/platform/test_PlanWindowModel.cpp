@@ -1,0 +1,75 @@
+// The plan window's model: rows by name and the changes they raise.
+#include <gtest/gtest.h>
+
+#include "platform/PlanWindowModel.h"
+
+#include <QStringList>
+
+namespace {
+
+using velmarond::ComboChoices;
+using velmarond::PlanWindowModel;
+
+class PlanWindowModelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        model.SetChangeHandler([this](const QString& row) { changes << row; });
+    }
+    PlanWindowModel model;
+    QStringList changes;
+};
+
+TEST_F(PlanWindowModelTest, ARowRaisesOneChangePerChangeOfChoiceValueOrCheck)
+{
+    const QString combo = QStringLiteral("nxcboCounterweight");
+    model.SetLines(combo, {"12,0", "0,0"}, {"12", "0"});
+    EXPECT_TRUE(changes.isEmpty());  // lines alone change no choice
+    model.Choose(combo, 1);
+    EXPECT_EQ(model.Value(combo), QStringLiteral("0,0"));
+    EXPECT_EQ(model.Choices(combo).value, QStringLiteral("0"));
+    model.Choose(combo, 1);  // the same again
+    model.Choose(combo, 5);  // outside the lines
+    model.SetValue(QStringLiteral("nxcalcHookHeightD"), QStringLiteral("0,8"));
+    model.SetValue(QStringLiteral("nxcalcHookHeightD"), QStringLiteral("0,8"));
+    model.SetChecked(QStringLiteral("nxchkAutomaticBestTelescope"), true);
+    model.SetChecked(QStringLiteral("nxchkAutomaticBestTelescope"), true);
+    model.SetChoices(combo, ComboChoices{{"12,0"}, 0, "12,0"});
+    EXPECT_EQ(changes, (QStringList{combo, "nxcalcHookHeightD", "nxchkAutomaticBestTelescope", combo}));
+}
+
+TEST_F(PlanWindowModelTest, ClearingLinesKeepsTheChoice)
+{
+    const QString combo = QStringLiteral("nxcboTelescope");
+    model.SetChoices(combo, ComboChoices{{"1", "2"}, 1, "2", {"1", "2"}, "2"});
+    model.ClearLines(combo);
+    EXPECT_TRUE(model.Choices(combo).lines.isEmpty());
+    EXPECT_EQ(model.ItemIndex(combo), 1);
+    EXPECT_EQ(model.Value(combo), QStringLiteral("2"));
+    EXPECT_EQ(changes.size(), 1);
+}
+
+TEST_F(PlanWindowModelTest, RowsBelongToTheirInspectorAndCountWhenVisible)
+{
+    const QStringList load = model.InspectorRows(PlanWindowModel::kLoadInspector);
+    EXPECT_EQ(load, (QStringList{"nxcboHookType", "nxcalcHookHeightD"}));
+    const int crane = model.VisibleRowCount(PlanWindowModel::kCraneInspector);
+    model.SetRowVisible(QStringLiteral("nxcboMinUK"), false);
+    EXPECT_EQ(model.VisibleRowCount(PlanWindowModel::kCraneInspector), crane - 1);
+    model.AddRow(QStringLiteral("nxLoadWeight"), PlanWindowModel::RowKind::Number, PlanWindowModel::kLoadInspector);
+    EXPECT_EQ(model.VisibleRowCount(PlanWindowModel::kLoadInspector), 3);
+}
+
+TEST_F(PlanWindowModelTest, UnknownNamesReadEmptyAndDropWrites)
+{
+    model.Choose(QStringLiteral("nxNoSuchRow"), 0);
+    model.SetValue(QStringLiteral("nxNoSuchRow"), QStringLiteral("1"));
+    model.SetVisible(QStringLiteral("pnlNoSuchPanel"), true);
+    EXPECT_FALSE(model.RowVisible(QStringLiteral("nxNoSuchRow")));
+    EXPECT_FALSE(model.Visible(QStringLiteral("pnlNoSuchPanel")));
+    EXPECT_EQ(model.ItemIndex(QStringLiteral("nxNoSuchRow")), -1);
+    EXPECT_TRUE(changes.isEmpty());
+}
+
+} // namespace
