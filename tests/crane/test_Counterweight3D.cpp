@@ -19,16 +19,13 @@ using cranetest::GroupPoints;
 // that no face spills over a hollow side of the outline.
 ::testing::AssertionResult LevelFacesFaceOut(const cPart& part, double bottom, double top)
 {
-    const auto& points = part.GetVertexStore()->GetVertices();
-    for (const cranetest::Triangle& t : cranetest::FaceTriangles(part)) {
-        const cVector3D& a = points[std::size_t(t[0])];
-        const cVector3D& b = points[std::size_t(t[1])];
-        const cVector3D& c = points[std::size_t(t[2])];
-        if (a.y != b.y || a.y != c.y)
+    for (const meshtest::Triangle& t : cranetest::RecordedFaces(part)) {
+        const double level = t.a.y;
+        if (std::fabs(t.b.y - level) > 1e-6 || std::fabs(t.c.y - level) > 1e-6)
             continue;
-        const double up = (b.z - a.z) * (c.x - a.x) - (b.x - a.x) * (c.z - a.z);
-        if ((a.y == top && !(up > 0.0)) || (a.y == bottom && !(up < 0.0)))
-            return ::testing::AssertionFailure() << "face at height " << a.y << " turned " << up;
+        const double up = meshtest::AreaNormal(t).y;
+        if ((std::fabs(level - top) < 1e-6 && !(up > 0.0)) || (std::fabs(level - bottom) < 1e-6 && !(up < 0.0)))
+            return ::testing::AssertionFailure() << "face at height " << level << " turned " << up;
     }
     return ::testing::AssertionSuccess();
 }
