@@ -47,6 +47,18 @@ protected:
                              QStringLiteral("Color.Wireframe"));
         weight.Build3D(&group, part);
     }
+    // 3 m wide, its rear arc of 2.5 meeting the sides 2 m behind the axis,
+    // sides of 0.7 and chamfers 0.3 deep and wide.
+    void NotchedBlockWithItsFrontOneMetreBehind(double notchRadius)
+    {
+        weight.Style = Counterweight::NotchedBlock;
+        weight.Width = 3.0;
+        weight.Radius1 = 2.5;
+        weight.Radius2 = notchRadius;
+        weight.Length1 = 0.7;
+        weight.Length2 = 0.3;
+        weight.Width2 = 0.3;
+    }
     std::vector<cVector3D> Points() const { return GroupPoints(group); }
     // The vertical edges: lines of the edge list that stand upright.
     std::vector<cVector3D> VerticalEdgeFeet() const
@@ -128,13 +140,7 @@ TEST_F(Counterweight3D, EveryStyleIsAClosedPrismOverItsOutline)
 
 TEST_F(Counterweight3D, NotchReachesTheRadiusBehindTheAxis)
 {
-    weight.Style = Counterweight::NotchedBlock;
-    weight.Width = 3.0;
-    weight.Radius1 = 2.5;
-    weight.Radius2 = 1.5;
-    weight.Length1 = 0.7;
-    weight.Length2 = 0.3;
-    weight.Width2 = 0.3;
+    NotchedBlockWithItsFrontOneMetreBehind(1.5);
     Build();
     const std::vector<cVector3D> points = Points();
     ASSERT_EQ(points.size(), 76u);
@@ -146,12 +152,6 @@ TEST_F(Counterweight3D, NotchReachesTheRadiusBehindTheAxis)
 
 TEST_F(Counterweight3D, NotchThatWouldCutTheChamfersIsLeftOutAsInTheViews)
 {
-    weight.Style = Counterweight::NotchedBlock;
-    weight.Width = 3.0;
-    weight.Radius1 = 2.5;
-    weight.Length1 = 0.7;
-    weight.Length2 = 0.3;
-    weight.Width2 = 0.3;
     // Half its chord across the front face 1 m behind the axis: 1.118 for
     // the radius 1.5, beyond the chamfers' 1.2 from 1.58 on.
     const struct
@@ -161,7 +161,7 @@ TEST_F(Counterweight3D, NotchThatWouldCutTheChamfersIsLeftOutAsInTheViews)
     } cases[] = {{1.5, 76}, {1.6, 42}, {3.0, 42}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.radius2);
-        weight.Radius2 = c.radius2;
+        NotchedBlockWithItsFrontOneMetreBehind(c.radius2);
         Build();
         EXPECT_EQ(Points().size(), c.points);
         EXPECT_TRUE(cranetest::IsClosedOutwardBody(*part));
