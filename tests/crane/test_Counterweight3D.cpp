@@ -198,6 +198,11 @@ TEST_F(Counterweight3D, StackedBlocksStandOnTheSideStrips)
     EXPECT_TRUE(innerRear[0] && innerFront[0] && innerRear[1] && innerFront[1]);
     EXPECT_EQ(cranetest::CountOf(part->GetFillList(), "cGLTriangleFan"), 4);
     EXPECT_EQ(cranetest::CountOf(part->GetFillList(), "cGLTriangleStrip"), 3);
+
+    // Stacked blocks without width are left out.
+    weight.StackLength = 0.0;
+    Build();
+    EXPECT_EQ(Points().size(), 8u);
 }
 
 TEST_F(Counterweight3D, NothingWithoutTheSizesItsOutlineNeeds)
