@@ -156,6 +156,7 @@ TEST_F(PlanSaveFaults, ASaveOntoAFullFileSystemKeepsTheOldFile)
         return true;
     });
     if (onTmpfs != NoTmpfs) {
+        RecordProperty("filesystem", "tmpfs of 512 KiB");
         EXPECT_EQ(onTmpfs, OldFileKept) << "512 KiB tmpfs";
         return;
     }
@@ -165,6 +166,7 @@ TEST_F(PlanSaveFaults, ASaveOntoAFullFileSystemKeepsTheOldFile)
         const rlimit limit{256 * 1024, 256 * 1024};
         return setrlimit(RLIMIT_FSIZE, &limit) == 0;
     });
+    RecordProperty("filesystem", "file-size limit of 256 KiB");
     EXPECT_EQ(limited, OldFileKept) << "file-size limit";
 }
 
