@@ -1,6 +1,7 @@
 // Each sample crane configured from its first chart, drawn into a side, a
 // front and a top view picture in the test output.
 #include "PlanTestSupport.h"
+#include "ViewTestSupport.h"
 
 #include "core/NumberText.h"
 #include "crane/boom/cKranBoom.h"
@@ -52,7 +53,7 @@ protected:
     }
 
     // The view at a scale that fits the boom's reach and height.
-    QImage Render(bool top, double viewAngle)
+    QImage Render(bool top, double viewAngle, int dimensionMode = -3)
     {
         cKran& crane = *cranes.GetActiveCrane();
         const double reach = std::max({crane.GetBoom()->GetRadius() + 6.0, crane.GetBoom()->GetRadiusHeight() + 6.0,
@@ -68,21 +69,10 @@ protected:
             canvas.MoveTo(0, int(originY));
             canvas.LineTo(kWidth, int(originY));
         }
-        const bool drawn = top ? crane.DrawTop(&canvas, scale, originX, originY, -3, viewAngle)
+        const bool drawn = top ? crane.DrawTop(&canvas, scale, originX, originY, dimensionMode, viewAngle)
                                : crane.DrawSide(&canvas, scale, originX, originY, -1, viewAngle);
         EXPECT_TRUE(drawn);
         return image;
-    }
-
-    int CountPixels(const QImage& image, TColor color) const
-    {
-        const QRgb wanted = velmarond::ToQColor(color).rgb();
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x)
-                count += image.pixel(x, y) == wanted ? 1 : 0;
-        }
-        return count;
     }
 };
 
@@ -101,16 +91,25 @@ TEST_F(CraneSampleViews, EachSampleCraneInASideAFrontAndATopView)
         EXPECT_TRUE(side.save(stem + QStringLiteral("side.png")));
         EXPECT_TRUE(front.save(stem + QStringLiteral("front.png")));
         EXPECT_TRUE(top.save(stem + QStringLiteral("top.png")));
+        // The measurement picture: the unturned crane without boom, all its
+        // dimensions.
+        crane.GetSuperstructure()->SetAngle(0);
+        const int boomType = crane.GetChart()->GetBoomType();
+        crane.GetChart()->SetBoomType(-1);
+        EXPECT_TRUE(Render(true, 0, -2).save(stem + QStringLiteral("measurements.png")));
+        crane.GetChart()->SetBoomType(boomType);
 
+        const TColor carrier = crane.GetChassis()->GetColorFill();
+        const TColor mainBoom = defaults.options.GetMainBoomColor();
         for (const QImage* image : {&side, &front, &top}) {
             if (configured)  // crane 4 has no carrier, and its colour is the background's
-                EXPECT_GT(CountPixels(*image, crane.GetChassis()->GetColorFill()), 0) << "the carrier";
-            EXPECT_EQ(CountPixels(*image, defaults.options.GetMainBoomColor()) > 0, configured) << "the main boom";
+                EXPECT_GT(cranetest::CountPixels(*image, carrier), 0) << "the carrier";
+            EXPECT_EQ(cranetest::CountPixels(*image, mainBoom) > 0, configured) << "the main boom";
             // The self-erecting crane's tower is as high as its chart's main
             // length, which the sample leaves at 0: its hook hangs at the
             // ground line and the load below the side pictures.
             if (craneId != 3 || image == &top)
-                EXPECT_EQ(CountPixels(*image, kLoadColor) > 0, configured) << "the load";
+                EXPECT_EQ(cranetest::CountPixels(*image, kLoadColor) > 0, configured) << "the load";
         }
     }
 }

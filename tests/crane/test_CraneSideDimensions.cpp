@@ -195,6 +195,14 @@ TEST_F(CraneSideDimensions, FrontViewOutriggerLineNeedsAnOutriggerBase)
     EXPECT_TRUE(Calls(canvas, true).isEmpty());
 }
 
+TEST_F(CraneSideDimensions, InImperialUnitsTheGapUnderTheSuperstructureIsTakenInFeet)
+{
+    defaults.config.SetInteger(QStringLiteral("app.unit"), 1);  // 0.05 x 3.28084 x 20: 3 pixels
+    TRecordingCanvas canvas;
+    crane.DrawSideDimensions(&canvas, kScale, kOriginX, kOriginY, 22, 0);
+    EXPECT_EQ(cranetest::Text(Calls(canvas, true)), cranetest::Text(Expected({{"v", 237, 212, 480}})));
+}
+
 TEST_F(CraneSideDimensions, AShortAxleListEndsTheChainAtItsLastEntry)
 {
     Axles({"3", "2.0", "1.5"});

@@ -115,18 +115,20 @@ protected:
     }
 
     // The part views a top view is made of, with the case's angles.
-    QStringList ExpectedTop(const TopCase& c, bool withBoom)
+    QStringList ExpectedTop(const TopCase& c, bool withBoom, int dimensionMode = -1)
     {
         cKran& crane = Crane();
         cranetest::ViewCanvas canvas;
         crane.GetOutriggerbase()->DrawTop(&canvas, kScale, kOriginX, kOriginY, c.a);
         crane.GetChassis()->DrawTop(&canvas, kScale, kOriginX, kOriginY, c.a);
         crane.GetWheelChain()->DrawTop(&canvas, kScale, kOriginX, kOriginY, c.a);
-        crane.GetSuperstructure()->DrawTopView(&canvas, kScale, kOriginX, kOriginY, -1, c.b);
+        crane.GetSuperstructure()->DrawTopView(&canvas, kScale, kOriginX, kOriginY, dimensionMode, c.b);
         if (withBoom) {
             DrawLoad(&canvas, kOriginY, c.b, c.view, true);
             crane.GetLines()->Draw(&canvas, kScale, kOriginX, kOriginY, c.b, true);
         }
+        if (dimensionMode != -1)
+            crane.DrawTopDimensions(&canvas, kScale, kOriginX, kOriginY, dimensionMode, c.view);
         return canvas.Log();
     }
 };
@@ -234,6 +236,20 @@ TEST_F(CraneViews, ASideViewWithAFieldCodeEndsWithItsDimensions)
     ASSERT_FALSE(dimensions.Calls().isEmpty());
     expected << dimensions.Log();
     EXPECT_EQ(cranetest::Text(view.Log()), cranetest::Text(expected));
+}
+
+TEST_F(CraneViews, ATopViewWithADimensionModeEndsWithItsDimensions)
+{
+    // -3 the slewing-centre cross (and the tail circle of the
+    // superstructure), -2 the measurement picture, 3 an editor field.
+    Turn(30, 90);
+    for (int mode : {-3, -2, 3}) {
+        cranetest::ViewCanvas view;
+        ASSERT_TRUE(Crane().DrawTop(&view, kScale, kOriginX, kOriginY, mode, 0));
+        const QStringList expected = ExpectedTop({"", 30, 90, 0, 330, -120}, true, mode);
+        EXPECT_GT(expected.size(), ExpectedTop({"", 30, 90, 0, 330, -120}, true).size()) << mode;
+        EXPECT_EQ(cranetest::Text(view.Log()), cranetest::Text(expected)) << mode;
+    }
 }
 
 TEST_F(CraneViews, ACraneWithoutRecordDrawsNothing)

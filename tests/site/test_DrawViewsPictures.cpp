@@ -77,7 +77,8 @@ void Populate(cDraw& layer, int view)
     list.GetObject(list.Count() - 2)->SetLocked(true);  // the cone, selected: padlocks
 }
 
-QImage DrawView(int view)
+// With a drag of the selection by (3, -2) world units shown over it.
+QImage DrawView(int view, bool dragged = false)
 {
     cImageStorage store;
     cDraw layer(nullptr, &store);
@@ -101,6 +102,11 @@ QImage DrawView(int view)
     layer.DrawCoordinateArrows(&canvas, view, rect);
     layer.DrawObjects(&canvas, list, view, layer.ViewAngle);
     layer.DrawGridAndRulers(&canvas, view, rect, 50.0, false, true);
+    if (dragged) {
+        layer.ObjectMoving = true;
+        layer.DrawSelectedObjects(list, &canvas, nullptr, nullptr, nullptr, {3.0, -2.0}, {0, 0}, view,
+                                  nullptr);
+    }
     return image;
 }
 
@@ -118,6 +124,14 @@ TEST(DrawViewsPictures, EveryKindSelectedAndNotInTheFourViews)
         if (view != 4)
             EXPECT_GT(navy, 500) << view;
     }
+}
+
+TEST(DrawViewsPictures, TheDragOfTheSelectionOverTheTopView)
+{
+    const QImage still = DrawView(1);
+    const QImage dragged = DrawView(1, true);
+    EXPECT_TRUE(dragged.save(testsupport::OutputDir() + QStringLiteral("/draw-feedback-1.png")));
+    EXPECT_NE(still, dragged);
 }
 
 } // namespace

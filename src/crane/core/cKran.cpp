@@ -18,6 +18,7 @@
 #include "crane/core/cKranLines.h"
 #include "crane/core/cKranMeasurementsView.h"
 #include "crane/core/cKranSideDimensions.h"
+#include "crane/core/cKranTopDimensions.h"
 #include "crane/load/LoadViewStyle.h"
 #include "crane/load/cKranLoad.h"
 #include "crane/superstructure/cKranSuperstructure.h"
@@ -461,6 +462,14 @@ void cKran::DrawTopParts(TCanvas* canvas, double scale, double originX, double o
         m_boom->GetLoad()->Draw2D(canvas, scale, originX, originY, hook, b, viewAngle, true, GetCraneType(), style);
         m_lines->Draw(canvas, scale, originX, originY, b, true);
     }
+    if (dimensionMode != -1)
+        DrawTopDimensions(canvas, scale, originX, originY, dimensionMode, viewAngle);
+}
+
+bool cKran::DrawTopDimensions(TCanvas* canvas, double scale, double originX, double originY, int dimensionMode,
+                              double viewAngle)
+{
+    return cKranTopDimensions(*this).Draw(canvas, scale, originX, originY, dimensionMode, viewAngle);
 }
 
 void cKran::Draw()

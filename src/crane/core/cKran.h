@@ -94,8 +94,9 @@ public:
     // the pixel of the slewing centre on the ground line, scale pixels per
     // length unit, viewAngle the direction of view (front 0, left 90).
     // Outriggers, wheels, chassis and superstructure far to near; with a
-    // boom type chosen the boom lines and the load, the nearer one over
-    // the other; then, unless dimensionMode is -1, DrawSideDimensions.
+    // boom type chosen the boom lines and the load, the lines over the load
+    // where the sine of the slewing angle in the view is positive, under it
+    // otherwise; then, unless dimensionMode is -1, DrawSideDimensions.
     // False, with nothing drawn, for a crane without crane record. The
     // canvas's pen, brush and font are as before afterwards.
     bool DrawSide(TCanvas* canvas, double scale, double originX, double originY, int dimensionMode,
@@ -110,12 +111,17 @@ public:
     static void DrawDimensionLine(TCanvas* canvas, const QString& orientation, int from, int to, int at);
     // The crane seen from above about its slewing centre (originX, originY),
     // the whole view turned by viewAngle: carrier parts, superstructure,
-    // with a boom type chosen the load and the boom lines. dimensionMode -3
-    // adds the superstructure's tail circle. False, with nothing drawn, for
+    // with a boom type chosen the load and the boom lines; then, unless
+    // dimensionMode is -1, DrawTopDimensions (-3 also adds the
+    // superstructure's tail circle). False, with nothing drawn, for
     // a crane without crane record; the canvas's pen, brush and font are as
     // before afterwards.
     bool DrawTop(TCanvas* canvas, double scale, double originX, double originY, int dimensionMode,
                  double viewAngle);
+    // The dimensions over the top view for dimensionMode, laid out for the
+    // unturned crane (cKranTopDimensions).
+    bool DrawTopDimensions(TCanvas* canvas, double scale, double originX, double originY, int dimensionMode,
+                           double viewAngle);
 
     // Appends the crane's "Crane" element to `parent`, the plan's root
     // element (crane/core/CranePlanElement.h).

@@ -42,6 +42,9 @@ struct Row
     Line (*Place)(const Layout&);
 };
 
+// Superstructure length 1 to 5 in pixels.
+int S(const Layout& l, int n) { return l.S[static_cast<size_t>(n - 1)]; }
+
 double Below(const Layout& l) { return l.OriginY + kOffset; }
 double AboveTop(const Layout& l) { return l.Top - kOffset; }
 double SuperstructureFoot(const Layout& l) { return l.OriginY - l.HeightBetween - l.Gap; }
@@ -56,15 +59,17 @@ const std::array<Row, 17> kSideRows = {{
     {13, [](const Layout& l) { return Line{'v', l.OriginY - l.HeightBetween, l.OriginY, l.Rear + kOffset}; }},
     {14, [](const Layout& l) { return Line{'h', l.Front, l.Front + l.LengthBetween, l.OriginY - l.Height - kOffset}; }},
     {15, [](const Layout& l) { return Line{'v', l.OriginY - l.GroundClearance, l.OriginY, l.Front - kOffset}; }},
-    {20, [](const Layout& l) { return Line{'h', l.OriginX - l.S5, l.OriginX - l.S5 + l.S1, AboveTop(l)}; }},
-    {21, [](const Layout& l) { return Line{'h', l.OriginX - l.S5, l.OriginX - l.S5 + l.S2, AboveTop(l)}; }},
+    {20, [](const Layout& l) { return Line{'h', l.OriginX - S(l, 5), l.OriginX - S(l, 5) + S(l, 1), AboveTop(l)}; }},
+    {21, [](const Layout& l) { return Line{'h', l.OriginX - S(l, 5), l.OriginX - S(l, 5) + S(l, 2), AboveTop(l)}; }},
     {22, [](const Layout& l) { return Line{'v', SuperstructureFoot(l), l.Top, l.Rear + kOffset}; }},
-    {25, [](const Layout& l) { return Line{'h', l.OriginX - l.S5, l.OriginX, AboveTop(l)}; }},
+    {25, [](const Layout& l) { return Line{'h', l.OriginX - S(l, 5), l.OriginX, AboveTop(l)}; }},
     {36, [](const Layout& l) { return Line{'h', l.Front, l.Front + l.LengthFront, AboveTop(l)}; }},
     {37, [](const Layout& l) { return Line{'h', l.Rear - l.LengthBack, l.Rear, AboveTop(l)}; }},
-    {39, [](const Layout& l) { return Line{'h', l.OriginX - l.S4, l.OriginX - l.S4 + l.S1, AboveTop(l)}; }},
-    {40, [](const Layout& l) { return Line{'v', SuperstructureFoot(l), SuperstructureFoot(l) - l.S2, l.Rear + kOffset}; }},
-    {41, [](const Layout& l) { return Line{'h', l.OriginX - l.S4, l.OriginX, AboveTop(l)}; }},
+    {39, [](const Layout& l) { return Line{'h', l.OriginX - S(l, 4), l.OriginX - S(l, 4) + S(l, 1), AboveTop(l)}; }},
+    {40, [](const Layout& l) {
+         return Line{'v', SuperstructureFoot(l), SuperstructureFoot(l) - S(l, 2), l.Rear + kOffset};
+     }},
+    {41, [](const Layout& l) { return Line{'h', l.OriginX - S(l, 4), l.OriginX, AboveTop(l)}; }},
 }};
 
 int HalfOutriggers(const Layout& l) { return l.Outriggers / 2; }
@@ -161,16 +166,13 @@ Layout cKranSideDimensions::Measure(double scale, double originX, double originY
     l.LengthFront = ViewPixels(chassis.GetLengthFront(), scale);
     l.LengthBack = ViewPixels(chassis.GetLengthBack(), scale);
     l.CabDepth = ViewPixels(chassis.GetDriverCabDepth(), scale);
-    l.S1 = ViewPixels(superstructure.GetLength1(), scale);
-    l.S2 = ViewPixels(superstructure.GetLength2(), scale);
-    l.S3 = ViewPixels(superstructure.GetLength3(), scale);
-    l.S4 = ViewPixels(superstructure.GetLength4(), scale);
-    l.S5 = ViewPixels(superstructure.GetLength5(), scale);
+    for (size_t i = 0; i < l.S.size(); ++i)
+        l.S[i] = ViewPixels(superstructure.GetLength(static_cast<int>(i) + 1), scale);
     l.Outriggers = ViewPixels(outriggers.GetLength(), scale);
     l.Gap = ViewPixels(velmarond::FixedLengthInUnit(kGapMetres, m_unit), scale);
     l.Front = originX - (l.Length - l.RotationCenter);
     l.Rear = originX + l.RotationCenter;
-    l.Top = originY - l.HeightBetween - l.Gap - l.S3;
+    l.Top = originY - l.HeightBetween - l.Gap - S(l, 3);
     return l;
 }
 

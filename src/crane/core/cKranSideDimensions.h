@@ -2,6 +2,8 @@
 // The dimensions of a crane's side and front views: the slewing-centre line,
 // the boom pivot symbol and the one red dimension line of the crane record
 // editor's focused field, given by the field's code.
+#include <array>
+
 class TCanvas;
 class cKran;
 
@@ -29,7 +31,7 @@ public:
         int RotationCenter = 0;              // slewing centre to the chassis rear end
         int Height = 0, HeightBetween = 0, GroundClearance = 0;  // lifted like the carrier
         int Length = 0, Width = 0, LengthBetween = 0, LengthFront = 0, LengthBack = 0, CabDepth = 0;
-        int S1 = 0, S2 = 0, S3 = 0, S4 = 0, S5 = 0;
+        std::array<int, 5> S{};              // superstructure lengths 1 to 5
         int Outriggers = 0;                  // the outrigger base length
         int Gap = 0;                         // between chassis and superstructure
         double Front = 0, Rear = 0, Top = 0;  // chassis ends and superstructure top
