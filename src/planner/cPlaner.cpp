@@ -24,8 +24,6 @@
 #include "site/cObjectList.h"
 
 #include <QFileInfo>
-#include <exception>
-#include <sstream>
 #include <string_view>
 
 using namespace velmarond;
