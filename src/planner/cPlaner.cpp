@@ -60,12 +60,23 @@ bool WriteSection(Writer&& write)
 class ByteWriter : public pugi::xml_writer
 {
 public:
+    explicit ByteWriter(qsizetype expected) { bytes.reserve(expected); }
     void write(const void* data, size_t size) override
     {
         bytes.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
     }
     QByteArray bytes;
 };
+
+// The pictures' text and room for the rest, so that the file's bytes grow
+// in one piece.
+qsizetype ExpectedSize(const cImageStorage& store)
+{
+    qsizetype size = 1 << 20;
+    for (int i = 0; i < store.Count(); ++i)
+        size += store.Get(store.GetNameAt(i)).Encoded.size();
+    return size;
+}
 
 // The text after the last "/", "\" or ":".
 QString CaptionOf(const QString& fileName)
@@ -179,7 +190,7 @@ QByteArray cPlaner::SaveToBytes()
         && WriteSection([&] { ImageStorage->SaveToXML(root.append_child("ImageStorage")); });
     if (!written)
         return QByteArray();
-    ByteWriter writer;
+    ByteWriter writer(ExpectedSize(*ImageStorage));
     document.save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
     return writer.bytes;
 }
