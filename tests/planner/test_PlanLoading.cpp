@@ -5,6 +5,8 @@
 #include "crane/core/cCranes.h"
 #include "planner/cProject.h"
 #include "scene/cOpenGL.h"
+#include "scene/cScene.h"
+#include "scene/cTerrain.h"
 #include "site/EveryKindSupport.h"
 #include "site/cBackgroundPicture.h"
 #include "site/cDraw.h"
@@ -90,12 +92,15 @@ TEST_F(PlanerTest, ANewPlanGetsTheChosenCraneAndTheDefaultPrintSettings)
     EXPECT_TRUE(plan->FileName.isEmpty());
 }
 
-TEST_F(PlanerTest, AnOpenedPlanFillsTheProjectRowsInTheirOrder)
+TEST_F(PlanerTest, AnOpenedPlanFillsTheTerrainControlsAndTheProjectRowsInTheirOrder)
 {
     const QString path = WriteFile(QStringLiteral("project.plan"),
                                    PlanWithVersion("<FileVersion>3</FileVersion><Project><item name=\"Town\""
                                                    " type=\"string\">Linz</item></Project>"));
+    plan->UpdatesLocked = true;  // as the window sets it before opening
     ASSERT_EQ(plan->LoadFromFile(path).outcome, PlanLoadResult::Read);
+    EXPECT_FALSE(plan->UpdatesLocked);
+    EXPECT_EQ(window.terrainProfile, plan->OpenGL->GetScene()->GetTerrain()->GetType());
     EXPECT_EQ(window.projectRowOrder, cProject::InspectorKeys());
     EXPECT_EQ(window.projectRows.value(QStringLiteral("Town")), QStringLiteral("Linz"));
     EXPECT_EQ(plan->Project->Keys().size(), 14);
