@@ -1,0 +1,209 @@
+// Opening and saving a large plan: 20 cranes, 2,000 drawing objects of
+// every kind and three 4000 x 3000 pictures, against pugixml alone parsing
+// and writing the same document, in the same run.
+//   open_ratio = LoadFromFile / pugixml load_file (target <= 2)
+//   save_ratio = SaveToFile / pugixml save_file (target <= 2)
+//   peak_mb    = the process's peak resident memory after the runs
+//   pictures_decode_ms = the image store alone reading the parsed pictures
+#include <benchmark/benchmark.h>
+
+#include "app/cOptions.h"
+#include "core/cPropertyList.h"
+#include "crane/core/cCranes.h"
+#include "db/cSqliteDB.h"
+#include "planner/IPlanerWindow.h"
+#include "planner/cPlaner.h"
+#include "scene/ITerrainControls.h"
+#include "site/ObjectKinds.h"
+#include "site/cDraw.h"
+#include "site/cImageStorage.h"
+#include "site/cObject2D_TwoPoint.h"
+#include "site/cObject3D_TwoPoint.h"
+#include "site/cObjectList.h"
+#include "site/cPolygone.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageWriter>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <memory>
+#include <pugixml.hpp>
+#include <random>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr int kCranes = 20;
+constexpr int kObjects = 2000;
+
+// A plan window that shows nothing.
+class SilentWindow : public velmarond::IPlanerWindow, public ITerrainControls
+{
+public:
+    void UpdateLoadInfoPanel() override {}
+    int CraneGridWidth() const override { return -1; }
+    void ShowCraneGrid(const CraneGrid&) override {}
+    void ShowErrorMessage(const QString&, const QString&) override {}
+    int ViewPageIndex() const override { return 0; }
+    void SetViewPageIndex(int) override {}
+    void SetRulerShown(bool) override {}
+    int GridDimension() const override { return 30; }
+    void SetGridDimension(int) override {}
+    int RotationPosition() const override { return 0; }
+    void SetRotationPosition(int) override {}
+    bool RotateAutomatically() const override { return false; }
+    void SetRotateAutomatically(bool) override {}
+    void SetViewStyleChecked(int) override {}
+    void ShowBackgroundState(bool, bool) override {}
+    void ShowPrintSettings(const cPrintPage&) override {}
+    void SetProjectRow(const QString&, const QString&) override {}
+    ITerrainControls* TerrainControls() override { return this; }
+    void SetPlanCaption(const QString&) override {}
+    bool AskToLoadPicture(const QString&) override { return false; }
+    void SetTerrainProfileIndex(int) override {}
+    void SetTerrainEditText(Edit, const QString&) override {}
+    void TerrainProfileChanged() override {}
+    void SetTerrainFillColor(TColor) override {}
+    void SetTerrainLineColor(TColor) override {}
+};
+
+// A photograph-like picture: smooth colours with grain, stored as JPEG.
+QByteArray PhotoBytes(int seed)
+{
+    QImage image(4000, 3000, QImage::Format_RGB32);
+    std::mt19937 random(static_cast<unsigned>(seed));
+    std::uniform_int_distribution<int> grain(0, 15);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = qRgb((x / 16 + seed * 40 + grain(random)) & 0xFF, (y / 12 + grain(random)) & 0xFF,
+                           ((x + y) / 28 + grain(random)) & 0xFF);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "jpg").write(image);
+    return bytes;
+}
+
+void AddObjects(cObjectList& list)
+{
+    std::mt19937 random(23);
+    std::uniform_real_distribution<double> place(0.0, 500.0);
+    std::uniform_real_distribution<double> size(1.0, 20.0);
+    for (int i = 0; i < kObjects; ++i) {
+        const velmarond::ObjectKind& kind = velmarond::kObjectKinds[size_t(i) % velmarond::kObjectKinds.size()];
+        if (kind.Type == velmarond::otImage) {
+            list.AddText(1, {place(random), place(random)}, QStringLiteral("Site text %1").arg(i));
+            continue;
+        }
+        std::unique_ptr<cBaseObject> object = list.CreateObject(QString(), kind.Type, i % 3);
+        if (!object)
+            continue;
+        const cVector2D a(place(random), place(random));
+        const cVector2D b(a.x + size(random), a.y + size(random));
+        if (auto* solid = dynamic_cast<cObject3D_TwoPoint*>(object.get()))
+            solid->SetFromView(a, b, 1);
+        else if (auto* flat = dynamic_cast<cObject2D_TwoPoint*>(object.get())) {
+            flat->SetP1(a);
+            flat->SetP2(b);
+        } else if (auto* chain = dynamic_cast<cPolygone*>(object.get()))
+            for (int k = 0; k < 5; ++k)
+                chain->AddPoint({a.x + size(random), a.y + size(random)});
+        list.AddObject(std::move(object));
+    }
+}
+
+class LargePlan
+{
+public:
+    LargePlan()
+    {
+        const QString sample = QDir(QStringLiteral(VELMAROND_BENCH_SHARE_DIR)).filePath(QStringLiteral("Velmarond.dat"));
+        const QString copy = m_dir.filePath(QStringLiteral("Velmarond.dat"));
+        QFile::copy(sample, copy);
+        m_db.Open(copy);
+        m_services.Database = &m_db;
+        m_services.Options = &m_options;
+        m_services.UserDataFolder = m_dir.path() + QStringLiteral("/user/");
+        m_services.CommonDataFolder = m_dir.path() + QStringLiteral("/common/");
+        std::unique_ptr<cPlaner> plan = NewPlan();
+        for (int i = 0; i < kCranes; ++i)
+            plan->Cranes->AddCrane(1 + i % 3, -1);
+        AddObjects(*plan->DrawLayer->GetObjectList());
+        const char* names[] = {"groundplan", "panorama", "Image1"};
+        for (int i = 0; i < 3; ++i)
+            plan->ImageStorage->AddEncoded(QString::fromLatin1(names[i]), PhotoBytes(i));
+        plan->DrawLayer->GetObjectList()->AddImage(plan->ImageStorage->Get(QStringLiteral("Image1")).Picture, 1,
+                                                   {0, 0}, {40, 30});
+        plan->SaveToFile(PlanPath());
+    }
+
+    std::unique_ptr<cPlaner> NewPlan() { return std::make_unique<cPlaner>(&m_window, m_services); }
+    QString PlanPath() const { return m_dir.filePath(QStringLiteral("large.plan")); }
+    QString CopyPath() const { return m_dir.filePath(QStringLiteral("copy.plan")); }
+
+private:
+    QTemporaryDir m_dir;
+    cSqliteDB m_db;
+    cPropertyList m_config;
+    cOptions m_options{&m_config};
+    SilentWindow m_window;
+    cPlanerServices m_services;
+};
+
+double PeakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_OpenAndSaveAgainstPugixml(benchmark::State& state)
+{
+    LargePlan large;
+    const QByteArray path = QFile::encodeName(large.PlanPath());
+    const QByteArray copy = QFile::encodeName(large.CopyPath());
+    using Clock = std::chrono::steady_clock;
+    Clock::duration open{}, save{}, parse{}, write{}, decode{};
+    for (auto _ : state) {
+        std::unique_ptr<cPlaner> plan = large.NewPlan();
+        auto t0 = Clock::now();
+        benchmark::DoNotOptimize(plan->LoadFromFile(large.PlanPath()).outcome);
+        auto t1 = Clock::now();
+        benchmark::DoNotOptimize(plan->SaveToFile(large.CopyPath()));
+        auto t2 = Clock::now();
+        pugi::xml_document document;
+        benchmark::DoNotOptimize(document.load_file(path.constData()));
+        auto t3 = Clock::now();
+        benchmark::DoNotOptimize(document.save_file(copy.constData(), "  "));
+        auto t4 = Clock::now();
+        cImageStorage pictures;
+        benchmark::DoNotOptimize(pictures.LoadFromXML(document.document_element().child("ImageStorage")));
+        decode += Clock::now() - t4;
+        open += t1 - t0;
+        save += t2 - t1;
+        parse += t3 - t2;
+        write += t4 - t3;
+    }
+    const auto ms = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count() / double(state.iterations());
+    };
+    state.counters["open_ratio"] = ms(open) / ms(parse);
+    state.counters["save_ratio"] = ms(save) / ms(write);
+    state.counters["open_ms"] = ms(open);
+    state.counters["save_ms"] = ms(save);
+    state.counters["pugixml_parse_ms"] = ms(parse);
+    state.counters["pugixml_write_ms"] = ms(write);
+    // The part of opening that is the image store decoding its pictures.
+    state.counters["pictures_decode_ms"] = ms(decode);
+    state.counters["file_mb"] = double(QFile(large.PlanPath()).size()) / (1024.0 * 1024.0);
+    state.counters["peak_mb"] = PeakMegabytes();
+}
+BENCHMARK(BM_OpenAndSaveAgainstPugixml)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

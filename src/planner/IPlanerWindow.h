@@ -1,0 +1,52 @@
+#pragma once
+// What the plan document asks of its plan window beyond the crane model's
+// needs: the view controls a plan file sets, the print controls, the
+// project inspector, the captions and the question before a picture is
+// loaded from outside the plan's folder. The window implements it; tests
+// implement it with a recorder.
+#include "crane/core/IPlanWindow.h"
+
+#include <QString>
+
+class ITerrainControls;
+class cPrintPage;
+
+namespace velmarond {
+
+class IPlanerWindow : public IPlanWindow
+{
+public:
+    // The view page control: the index of the page shown, -1 for none.
+    // Setting an index outside the pages shows none; the page-change
+    // handler runs after every setting.
+    virtual int ViewPageIndex() const = 0;
+    virtual void SetViewPageIndex(int index) = 0;
+    // The ruler action checked and its tool button following it.
+    virtual void SetRulerShown(bool shown) = 0;
+    // The grid dimension of the 2D views (half a view's width in metres).
+    virtual int GridDimension() const = 0;
+    virtual void SetGridDimension(int dimension) = 0;
+    // The rotation track bar (0 to 360) and its up-down control, moved
+    // without its change handler: the document applies the handler's rules.
+    virtual int RotationPosition() const = 0;
+    virtual void SetRotationPosition(int position) = 0;
+    virtual bool RotateAutomatically() const = 0;
+    virtual void SetRotateAutomatically(bool down) = 0;
+    // The view-style action of the 3D style checked (0, 1, 2; others none).
+    virtual void SetViewStyleChecked(int style) = 0;
+    // The panorama menu item and the ground-plan button as the background
+    // picture's flags are.
+    virtual void ShowBackgroundState(bool panoramaVisible, bool groundPlanVisible) = 0;
+    // The print settings panel from the page settings.
+    virtual void ShowPrintSettings(const cPrintPage& page) = 0;
+    // One row of the project inspector, by its project key.
+    virtual void SetProjectRow(const QString& key, const QString& value) = 0;
+    virtual ITerrainControls* TerrainControls() = 0;
+    // The window's caption and its tab in the main window.
+    virtual void SetPlanCaption(const QString& caption) = 0;
+    // Whether the plan may load the picture file at that path, from outside
+    // its own folder.
+    virtual bool AskToLoadPicture(const QString& path) = 0;
+};
+
+} // namespace velmarond

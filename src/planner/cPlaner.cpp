@@ -1,0 +1,348 @@
+#include "planner/cPlaner.h"
+
+#include "app/cApp.h"
+#include "app/cLastOpenFiles.h"
+#include "core/NumberText.h"
+#include "crane/core/cCranes.h"
+#include "crane/load/PlanAttributes.h"
+#include "files/LoadFileVersion2.h"
+#include "planner/IPlanerWindow.h"
+#include "planner/cPrintPage.h"
+#include "planner/cProject.h"
+#include "planner/cUpdatesLock.h"
+#include "platform/SafeSave.h"
+#include "platform/WaitCursor.h"
+#include "scene/cGLParam.h"
+#include "scene/cOpenGL.h"
+#include "scene/cScene.h"
+#include "scene/cTerrain.h"
+#include "site/SiteXml.h"
+#include "site/cBackgroundPicture.h"
+#include "site/cDraw.h"
+#include "site/cImage.h"
+#include "site/cImageStorage.h"
+#include "site/cObjectList.h"
+
+#include <QFileInfo>
+#include <string_view>
+
+using namespace velmarond;
+
+namespace {
+
+constexpr const char* kComment = "This is a automate created XML File. Please change nothing!";
+
+void AppendText(pugi::xml_node root, const char* name, int value)
+{
+    WriteText(root.append_child(name), QString::number(value));
+}
+
+void AppendVector(pugi::xml_node root, const char* name, const cVector3D& v)
+{
+    pugi::xml_node element = root.append_child(name);
+    WriteFixedAttribute(element, "x", v.x);
+    WriteFixedAttribute(element, "y", v.y);
+    WriteFixedAttribute(element, "z", v.z);
+}
+
+// Runs one section writer; false when it failed in any way.
+template <class Writer>
+bool WriteSection(Writer&& write)
+{
+    try {
+        write();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+class ByteWriter : public pugi::xml_writer
+{
+public:
+    explicit ByteWriter(qsizetype expected) { bytes.reserve(expected); }
+    void write(const void* data, size_t size) override
+    {
+        bytes.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
+    }
+    QByteArray bytes;
+};
+
+// The pictures' text and room for the rest, so that the file's bytes grow
+// in one piece.
+qsizetype ExpectedSize(const cImageStorage& store)
+{
+    qsizetype size = 1 << 20;
+    for (int i = 0; i < store.Count(); ++i)
+        size += store.Get(store.GetNameAt(i)).Encoded.size();
+    return size;
+}
+
+// The text after the last "/", "\" or ":".
+QString CaptionOf(const QString& fileName)
+{
+    const qsizetype cut = std::max({fileName.lastIndexOf(u'/'), fileName.lastIndexOf(u'\\'),
+                                    fileName.lastIndexOf(u':')});
+    return fileName.mid(cut + 1);
+}
+
+} // namespace
+
+cPlanerServices cPlanerServices::FromApp()
+{
+    cApp* app = cApp::GetInstance();
+    cPlanerServices services;
+    services.Database = app->Database.get();
+    services.Options = app->Options.get();
+    services.RecentFiles = app->LastOpenFiles.get();
+    services.UserDataFolder = app->UserDataFolder;
+    services.CommonDataFolder = app->CommonDataFolder;
+    services.DatabaseUnit = [app] { return app->GetDatabaseUnit(); };
+    services.UnitSystemName = [app](int unit) { return app->GetUnitSystemName(unit); };
+    return services;
+}
+
+cPlaner::cPlaner(IPlanerWindow* owner, const cPlanerServices& services) : m_services(services)
+{
+    OwnerForm = owner;
+    const int unit = m_services.DatabaseUnit ? m_services.DatabaseUnit() : 0;
+    OpenGL = std::make_unique<cOpenGL>(ViewSettings::FromOptions(*m_services.Options, unit));
+    Project = std::make_unique<cProject>();
+    ImageStorage = std::make_unique<cImageStorage>();
+    cGLParam* param = OpenGL->GetGLParam();
+    auto cranes = std::make_unique<cCranes>(param, OpenGL->GetScene(), *m_services.Database, *m_services.Options);
+    cranes->SetOwnerForm(owner);
+    BackgroundPicture = std::make_unique<cBackgroundPicture>(ImageStorage.get(), m_services.UserDataFolder,
+                                                             m_services.CommonDataFolder);
+    auto layer = std::make_unique<cDraw>(param, ImageStorage.get());
+    PrintPage = std::make_unique<cPrintPage>(m_services.Options);
+    DrawLayer = layer.get();
+    Cranes = cranes.get();
+    OpenGL->GetScene()->Append(std::move(layer));
+    OpenGL->GetScene()->Append(std::move(cranes));
+}
+
+// The scene (with the drawing layer and the cranes) and the background
+// picture go before the image store they point into.
+cPlaner::~cPlaner()
+{
+    OpenGL.reset();
+    DrawLayer = nullptr;
+    Cranes = nullptr;
+    BackgroundPicture.reset();
+    ImageStorage.reset();
+    Project.reset();
+    PrintPage.reset();
+}
+
+void cPlaner::RemoveUnusedImages()
+{
+    QStringList used;
+    const cObjectList* list = DrawLayer->GetObjectList();
+    for (int i = 0; i < list->Count(); ++i)
+        if (const auto* image = dynamic_cast<const cImage*>(list->GetObject(i)))
+            if (!used.contains(image->GetStorageName(), Qt::CaseInsensitive))
+                used << image->GetStorageName();
+    used << QString::fromLatin1(cBackgroundPicture::kGroundPlanName)
+         << QString::fromLatin1(cBackgroundPicture::kPanoramaName);
+    QStringList unused;
+    for (int i = 0; i < ImageStorage->Count(); ++i) {
+        const QString name = ImageStorage->GetNameAt(i);
+        if (!used.contains(name, Qt::CaseInsensitive))
+            unused << name;
+    }
+    for (const QString& name : unused)
+        ImageStorage->Remove(name);
+}
+
+QByteArray cPlaner::SaveToBytes()
+{
+    pugi::xml_document document;
+    pugi::xml_node declaration = document.append_child(pugi::node_declaration);
+    declaration.append_attribute("version").set_value("1.0");
+    declaration.append_attribute("encoding").set_value("UTF-8");
+    document.append_child(pugi::node_comment).set_value(kComment);
+    pugi::xml_node root = document.append_child("Velmarond-Document");
+
+    AppendText(root, "FileVersion", kFileVersion);
+    AppendText(root, "Unit", m_services.DatabaseUnit ? m_services.DatabaseUnit() : 0);
+    AppendText(root, "PageIndex", OwnerForm->ViewPageIndex());
+    AppendVector(root, "ViewOffSet", ViewOffset);
+    WriteBoolAttribute(root.append_child("Ruler"), "Show", DrawLayer->ShowRuler);
+    AppendText(root, "GridDimension", OwnerForm->GridDimension());
+    AppendText(root, "ScalaMode", DrawLayer->GridMode);
+    AppendVector(root, "OriginCoordinate", OriginCoordinate);
+    // The angle is written with "." like every other number, so that a plan
+    // opens with the same angle whatever the reader's decimal separator.
+    pugi::xml_node rotation = root.append_child("RotationView");
+    WriteAttribute(rotation, "angle", FloatToStrDot(DrawLayer->ViewAngle));
+    WriteBoolAttribute(rotation, "automatically", OwnerForm->RotateAutomatically());
+    PrintPage->WriteXml(root.append_child("Pages"));
+
+    cTerrain* terrain = OpenGL->GetScene()->GetTerrain();
+    const bool written =
+        WriteSection([&] { Project->WriteXml(root); })
+        && WriteSection([&] { OpenGL->SaveToXML(document); })
+        && WriteSection([&] { BackgroundPicture->SaveToXML(root); })
+        && WriteSection([&] { if (terrain) terrain->SaveToXML(document); })
+        && WriteSection([&] { Cranes->SaveToPlan(root); })
+        && WriteSection([&] { DrawLayer->GetObjectList()->SaveToXML(root.append_child("Entities")); })
+        && WriteSection([&] { ImageStorage->SaveToXML(root.append_child("ImageStorage")); });
+    if (!written)
+        return QByteArray();
+    ByteWriter writer(ExpectedSize(*ImageStorage));
+    document.save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
+    return writer.bytes;
+}
+
+PlanSaveResult cPlaner::SaveToFile(const QString& fileName)
+{
+    if (!HasWindow())
+        return PlanSaveResult::NoWindow;
+    if (MustSaveAs() && QFileInfo(fileName) == QFileInfo(PartialFrom))
+        return PlanSaveResult::NeedsSaveAs;
+    ScopedWaitCursor wait;
+    RemoveUnusedImages();
+    QByteArray bytes;
+    try {
+        bytes = SaveToBytes();
+    } catch (...) {
+        bytes.clear();
+    }
+    if (bytes.isEmpty() || !SafeSaveFile(fileName, bytes))
+        return PlanSaveResult::Failed;
+    OwnerForm->SetPlanCaption(CaptionOf(fileName));
+    if (cLastOpenFiles* recent = m_services.RecentFiles) {
+        recent->Add(fileName, Project->GetName(), Project->GetCustomer(), Project->GetContact(),
+                    Project->GetStreet(), Project->GetTown(), Project->GetCountry(), Project->GetNumber(),
+                    Project->GetService());
+        recent->SaveToFile();
+    }
+    PartialFrom.clear();
+    Modified = false;
+    return PlanSaveResult::Saved;
+}
+
+PlanLoadResult cPlaner::LoadFromFile(const QString& fileName, int craneId, int fleetId)
+{
+    PlanLoadResult result;
+    if (!HasWindow()) {
+        result.outcome = PlanLoadResult::Missing;
+        return result;
+    }
+    if (fileName.isEmpty())
+        return StartNewPlan(craneId, fleetId);
+    if (!QFileInfo(fileName).isFile()) {
+        result.outcome = PlanLoadResult::Missing;
+        return result;
+    }
+    result = OpenByVersion(fileName);
+    if (result.ClosesWindow())
+        return result;
+    if (result.outcome == PlanLoadResult::Partial) {
+        PartialFrom = FileName;
+        Modified = true;
+    }
+    FinishLoad();
+    return result;
+}
+
+PlanLoadResult cPlaner::StartNewPlan(int craneId, int fleetId)
+{
+    PlanLoadResult result;
+    result.outcome = PlanLoadResult::NewPlan;
+    Cranes->AddCrane(craneId, fleetId);
+    BackgroundPicture->LoadPanorama(QStringLiteral("Standard"));
+    RunCascade(0);
+    OpenGL->BuildGeometry();
+    if (cTerrain* terrain = OpenGL->GetScene()->GetTerrain())
+        terrain->UpdatePlannerControls(OwnerForm->TerrainControls());
+    cUpdatesLock lock(UpdatesLocked);
+    AfterLoad(PrintPage.get());
+    return result;
+}
+
+namespace {
+
+// The text of the first "FileVersion" child of the root, and whether there
+// is one.
+bool FindVersionText(const pugi::xml_document& document, QString& text, bool& plainText)
+{
+    for (const pugi::xml_node child : document.document_element().children()) {
+        if (child.type() == pugi::node_element && std::string_view(child.name()) == "FileVersion") {
+            plainText = IsTextElement(child);
+            text = QString::fromUtf8(child.child_value());
+            return true;
+        }
+    }
+    return false;
+}
+
+PlanLoadResult Refused(const char* key, const QString& argument = QString())
+{
+    PlanLoadResult result;
+    result.outcome = PlanLoadResult::Refused;
+    result.MessageKey = QString::fromLatin1(key);
+    result.Argument = argument;
+    return result;
+}
+
+} // namespace
+
+// An XML file that does not parse whole, or has no file version, is no
+// plan: it is refused rather than opened empty or in half.
+PlanLoadResult cPlaner::OpenByVersion(const QString& fileName)
+{
+    pugi::xml_document document;
+    QString versionText;
+    bool plainText = false;
+    const pugi::xml_parse_result parsed = document.load_file(QFile::encodeName(fileName).constData());
+    if (!parsed || !FindVersionText(document, versionText, plainText))
+        return Refused("msg.filewrong", fileName);
+    if (versionText.compare(QLatin1String("dummy"), Qt::CaseInsensitive) == 0) {
+        PlanLoadResult result;
+        result.outcome = PlanLoadResult::Placeholder;
+        return result;
+    }
+    int version = 0;
+    if (!plainText || !ReadIntText(versionText, version) || (version != 2 && version != 3))
+        return Refused("msg.neednewerversion");
+    document.reset();
+    return LoadFileVersion2(this, fileName);
+}
+
+void cPlaner::FinishLoad()
+{
+    OpenGL->BuildGeometry();
+    if (cTerrain* terrain = OpenGL->GetScene()->GetTerrain())
+        terrain->UpdatePlannerControls(OwnerForm->TerrainControls());
+    FillProjectInspector();
+    AfterLoad(PrintPage.get());
+}
+
+void cPlaner::AfterLoad(cPrintPage* page)
+{
+    if (!HasWindow() || !page)
+        return;
+    OwnerForm->ShowPrintSettings(*page);
+}
+
+void cPlaner::FillProjectInspector()
+{
+    if (!HasWindow())
+        return;
+    for (const QString& key : cProject::InspectorKeys())
+        OwnerForm->SetProjectRow(key, Project->Get(key));
+}
+
+void cPlaner::UpdateCraneConfiguration(int level)
+{
+    RunCascade(level);
+}
+
+// The configuration cascade of the active crane is wired in here; until
+// then a load leaves the crane's configuration as read.
+void cPlaner::RunCascade(int level)
+{
+    (void)level;
+}

@@ -1,0 +1,115 @@
+#pragma once
+// The plan document behind one plan window: the 3D view with its scene, the
+// project data, the plan's image store, the cranes, the background picture,
+// the drawing layer and the print page settings; it saves the plan and opens
+// plan files. The cranes and the drawing layer are nodes of the view's
+// scene, which owns them; the document owns the rest.
+//
+// Every operation that works on the window tests first that there is one
+// and does nothing without it.
+#include "core/cVector3D.h"
+#include "planner/PlanFileResults.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class cBackgroundPicture;
+class cCranes;
+class cDraw;
+class cImageStorage;
+class cLastOpenFiles;
+class cOpenGL;
+class cOptions;
+class cPrintPage;
+class cProject;
+class cSqliteDB;
+
+namespace velmarond {
+class IPlanerWindow;
+}
+
+// What a plan document takes from the application.
+struct cPlanerServices
+{
+    cSqliteDB* Database = nullptr;
+    const cOptions* Options = nullptr;
+    // Null: a save touches no recent-file list.
+    cLastOpenFiles* RecentFiles = nullptr;
+    QString UserDataFolder;    // ending with "/"
+    QString CommonDataFolder;  // ending with "/"
+    // The unit system of the open crane database (1 imperial, else
+    // metric) and the name of a unit system.
+    std::function<int()> DatabaseUnit;
+    std::function<QString(int)> UnitSystemName;
+
+    // The application's own.
+    static cPlanerServices FromApp();
+};
+
+class cPlaner
+{
+public:
+    static constexpr int kFileVersion = 3;
+
+    cPlaner(velmarond::IPlanerWindow* owner, const cPlanerServices& services);
+    ~cPlaner();
+    cPlaner(const cPlaner&) = delete;
+    cPlaner& operator=(const cPlaner&) = delete;
+
+    void SetFileName(const QString& fileName) { FileName = fileName; }
+
+    // Writes the plan in the current file version. Any section that fails
+    // fails the whole save: nothing is written and Modified stays. A plan
+    // read in part is not written over the file it came from.
+    velmarond::PlanSaveResult SaveToFile(const QString& fileName);
+    // Drops every stored picture no picture object shows, keeping
+    // "groundplan" and "panorama".
+    void RemoveUnusedImages();
+    // The plan file's text, as a save writes it.
+    QByteArray SaveToBytes();
+
+    // An empty name starts a new plan with crane craneId (of fleet record
+    // fleetId, -1 for none); else the plan file is opened by its version.
+    velmarond::PlanLoadResult LoadFromFile(const QString& fileName, int craneId = -1, int fleetId = -1);
+    // The print settings panel from page.
+    void AfterLoad(cPrintPage* page);
+    void FillProjectInspector();
+    // The configuration cascade of the active crane from `level` on.
+    void UpdateCraneConfiguration(int level);
+
+    // Whether the next save must ask for a new name: the plan was read in
+    // part and its file is the original.
+    bool MustSaveAs() const { return !PartialFrom.isEmpty(); }
+
+    const cPlanerServices& Services() const { return m_services; }
+
+    // Fields, in the plan's order.
+    velmarond::IPlanerWindow* OwnerForm = nullptr;
+    int Tool = 0;
+    QString FileName;
+    cVector3D OriginCoordinate;
+    std::unique_ptr<cOpenGL> OpenGL;
+    std::unique_ptr<cImageStorage> ImageStorage;
+    cCranes* Cranes = nullptr;    // a node of OpenGL's scene
+    cDraw* DrawLayer = nullptr;   // a node of OpenGL's scene
+    std::unique_ptr<cProject> Project;
+    std::unique_ptr<cBackgroundPicture> BackgroundPicture;
+    std::unique_ptr<cPrintPage> PrintPage;
+    cVector3D ViewOffset;
+    bool UpdatesLocked = false;
+    bool Modified = false;
+    // The file a plan read in part came from; empty after a whole read and
+    // after a save under another name.
+    QString PartialFrom;
+
+private:
+    bool HasWindow() const { return OwnerForm != nullptr; }
+    velmarond::PlanLoadResult StartNewPlan(int craneId, int fleetId);
+    velmarond::PlanLoadResult OpenByVersion(const QString& fileName);
+    void FinishLoad();
+    // The place of the configuration cascade after loading.
+    void RunCascade(int level);
+
+    cPlanerServices m_services;
+};
