@@ -1,7 +1,9 @@
 #include "planner/cPlaner.h"
 
+
 #include "app/cApp.h"
 #include "app/cLastOpenFiles.h"
+#include "language/cLanguage.h"
 #include "core/NumberText.h"
 #include "crane/core/cCranes.h"
 #include "crane/load/PlanAttributes.h"
@@ -99,6 +101,9 @@ cPlanerServices cPlanerServices::FromApp()
     services.CommonDataFolder = app->CommonDataFolder;
     services.DatabaseUnit = [app] { return app->GetDatabaseUnit(); };
     services.UnitSystemName = [app](int unit) { return app->GetUnitSystemName(unit); };
+    services.Text = [app](const QString& key) { return app->Language ? app->Language->GetText(key) : key; };
+    services.WeightUnitText = [app] { return app->GetWeightUnitText(); };
+    services.ApplicationUnit = [app] { return app->GetUnit(); };
     return services;
 }
 
@@ -120,12 +125,30 @@ cPlaner::cPlaner(IPlanerWindow* owner, const cPlanerServices& services) : m_serv
     Cranes = cranes.get();
     OpenGL->GetScene()->Append(std::move(layer));
     OpenGL->GetScene()->Append(std::move(cranes));
+    m_cascade = std::make_unique<cCraneConfigurationCascade>(
+        *m_services.Database, *Cranes, owner != nullptr ? owner->CranePanelModel() : nullptr, UpdatesLocked,
+        CascadeServices());
 }
 
-// The scene (with the drawing layer and the cranes) and the background
-// picture go before the image store they point into.
+cCraneConfigurationCascade::Services cPlaner::CascadeServices()
+{
+    cCraneConfigurationCascade::Services services;
+    services.text = m_services.Text ? m_services.Text : [](const QString& key) { return key; };
+    services.weightUnitText = m_services.WeightUnitText ? m_services.WeightUnitText : [] { return QString(); };
+    services.applicationUnit = m_services.ApplicationUnit ? m_services.ApplicationUnit : [] { return 0; };
+    services.refreshAll = [this] {
+        if (OwnerForm != nullptr)
+            OwnerForm->RefreshAll();
+    };
+    return services;
+}
+
+// The cascade goes before the cranes it works on; the scene (with the
+// drawing layer and the cranes) and the background picture before the
+// image store they point into.
 cPlaner::~cPlaner()
 {
+    m_cascade.reset();
     OpenGL.reset();
     DrawLayer = nullptr;
     Cranes = nullptr;
@@ -340,9 +363,14 @@ void cPlaner::UpdateCraneConfiguration(int level)
     RunCascade(level);
 }
 
-// The configuration cascade of the active crane is wired in here; until
-// then a load leaves the crane's configuration as read.
+void cPlaner::LayoutInspectors()
+{
+    m_cascade->LayoutInspectors();
+}
+
+// The configuration cascade of the active crane: each list offers only what
+// the database holds for the choices above it.
 void cPlaner::RunCascade(int level)
 {
-    (void)level;
+    m_cascade->UpdateCraneConfiguration(level);
 }

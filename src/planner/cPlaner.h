@@ -7,6 +7,7 @@
 //
 // Every operation that works on the window tests first that there is one
 // and does nothing without it.
+#include "planner/cCraneConfigurationCascade.h"
 #include "core/cVector3D.h"
 #include "planner/PlanFileResults.h"
 
@@ -42,6 +43,11 @@ struct cPlanerServices
     // metric) and the name of a unit system.
     std::function<int()> DatabaseUnit;
     std::function<QString(int)> UnitSystemName;
+    // For the configuration cascade: the language text of a key, the weight
+    // unit of the open crane database and the unit system chosen at start.
+    std::function<QString(const QString&)> Text;
+    std::function<QString()> WeightUnitText;
+    std::function<int()> ApplicationUnit;
 
     // The application's own.
     static cPlanerServices FromApp();
@@ -77,6 +83,9 @@ public:
     void FillProjectInspector();
     // The configuration cascade of the active crane from `level` on.
     void UpdateCraneConfiguration(int level);
+    // Each inspector as tall as its visible rows, the crane side panel as
+    // tall as its content.
+    void LayoutInspectors();
 
     // Whether the next save must ask for a new name: the plan was read in
     // part and its file is the original.
@@ -110,6 +119,8 @@ private:
     void FinishLoad();
     // The place of the configuration cascade after loading.
     void RunCascade(int level);
+    cCraneConfigurationCascade::Services CascadeServices();
 
     cPlanerServices m_services;
+    std::unique_ptr<cCraneConfigurationCascade> m_cascade;  // after the cranes it works on
 };

@@ -67,6 +67,8 @@ public:
     ITerrainControls* TerrainControls() override { return this; }
     void SetPlanCaption(const QString& text) override { caption = text; }
     bool AskToLoadPicture(const QString&) override { return false; }
+    velmarond::PlanWindowModel* CranePanelModel() override { return panel; }
+    void RefreshAll() override { ++refreshes; }
 
     void SetTerrainProfileIndex(int index) override { terrainProfile = index; }
     void SetTerrainEditText(Edit, const QString&) override {}
@@ -92,6 +94,8 @@ public:
     QMap<QString, QString> projectRows;
     QString caption;
     int terrainProfile = -1;
+    velmarond::PlanWindowModel* panel = nullptr;
+    int refreshes = 0;
 };
 
 // A plan document of a recorded window on a private copy of the sample

@@ -1,6 +1,7 @@
 // Opening plans: the choice by file version, files that are no plan, a new
 // plan, a plan read in part, and a whole plan saved, opened and saved again.
 #include "PlanerTestSupport.h"
+#include "platform/PlanWindowModel.h"
 
 #include "crane/core/cCranes.h"
 #include "planner/cProject.h"
@@ -90,6 +91,21 @@ TEST_F(PlanerTest, ANewPlanGetsTheChosenCraneAndTheDefaultPrintSettings)
     EXPECT_TRUE(plan->Project->Keys().isEmpty());
     EXPECT_FALSE(plan->UpdatesLocked);
     EXPECT_TRUE(plan->FileName.isEmpty());
+}
+
+// A plan window with a crane panel gets the configuration lists of the new
+// plan's crane, filled from the database, and one refresh at the end.
+TEST_F(PlanerTest, ANewPlanRunsTheConfigurationCascadeIntoItsWindowsCranePanel)
+{
+    velmarond::PlanWindowModel panel;
+    PlanerWindowRecorder panelled;
+    panelled.panel = &panel;
+    const std::unique_ptr<cPlaner> withPanel = NewPlan(&panelled);
+    ASSERT_EQ(withPanel->LoadFromFile(QString(), 1, -1).outcome, PlanLoadResult::NewPlan);
+    EXPECT_FALSE(panel.Choices(QStringLiteral("nxcboBoomType")).lines.isEmpty());
+    EXPECT_GE(panel.ItemIndex(QStringLiteral("nxcboBoomType")), 0);
+    EXPECT_GE(panelled.refreshes, 1);
+    EXPECT_FALSE(withPanel->UpdatesLocked);
 }
 
 TEST_F(PlanerTest, AnOpenedPlanFillsTheTerrainControlsAndTheProjectRowsInTheirOrder)
