@@ -99,10 +99,20 @@ void cGLRecorder::Vertex(float x, float y, float z)
 {
     Call& call = Record(CallVertex);
     call.args = {x, y, z, 1};
+    call.world = ToWorld(cVector3D(x, y, z));
+}
+
+cVector3D cGLRecorder::ToWorld(const cVector3D& p) const
+{
     const Matrix& m = m_stack.back();
-    call.world = cVector3D(m[0] * x + m[4] * y + m[8] * z + m[12],
-                           m[1] * x + m[5] * y + m[9] * z + m[13],
-                           m[2] * x + m[6] * y + m[10] * z + m[14]);
+    return cVector3D(m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12],
+                     m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+                     m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]);
+}
+
+cColor cGLRecorder::CurrentColor() const
+{
+    return m_color;
 }
 
 void cGLRecorder::Normal(float x, float y, float z)

@@ -54,6 +54,10 @@ public:
     // Every vertex as passed, or in scene coordinates.
     std::vector<cVector3D> Vertices() const;
     std::vector<cVector3D> WorldVertices() const;
+    // A point of the current model-view frame in scene coordinates, and
+    // the colour in force: for bodies drawn by others in that frame.
+    cVector3D ToWorld(const cVector3D& p) const;
+    cColor CurrentColor() const;
     // Every Begin has its End, none nests, every push has its pop and no pop
     // came without a push.
     bool Balanced() const;

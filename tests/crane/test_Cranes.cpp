@@ -174,13 +174,17 @@ TEST_F(Cranes, OnlyTheVisibleCranesAreDrawnInThreeDimensions)
     cGLRecorder recorder;
     const cGLEmitterScope scope(recorder);
     cranes.Draw();
-    // Each crane drawn opens its own matrix and moves to its origin first.
+    // Each crane drawn opens its own matrix and moves to its origin first;
+    // its parts push matrices of their own inside it.
     std::vector<double> origins;
     bool opened = false;
+    int depth = 0;
     for (const cGLRecorder::Call& call : recorder.Calls()) {
-        if (call.kind == cGLRecorder::CallPushMatrix && !opened)
-            opened = true;
-        else if (call.kind == cGLRecorder::CallTranslate && opened) {
+        if (call.kind == cGLRecorder::CallPushMatrix) {
+            opened = depth++ == 0;
+        } else if (call.kind == cGLRecorder::CallPopMatrix) {
+            --depth;
+        } else if (call.kind == cGLRecorder::CallTranslate && opened) {
             origins.push_back(call.args[0]);
             opened = false;
         }

@@ -14,6 +14,8 @@
 #include "crane/load/cKranHook.h"
 #include "crane/load/cKranLoadRigging.h"
 #include "platform/TCanvas.h"
+#include "scene/cPart.h"
+#include "scene/cVertex.h"
 
 #include <array>
 #include <cmath>
@@ -32,6 +34,11 @@ constexpr std::array<int, 6> kDrawingObjectType = {10, 12, 18, 11, 17, 20};
 constexpr double kRopeTolerance = 0.01;
 // The traverse is drawn as one thick line in place of its beam.
 constexpr double kTraverseWidthFactor = 3.0;
+// In 3D the traverse is a beam 2.5 tube radii thick either side of its
+// line, and the hook block a tube six times as thick as the rope.
+constexpr double kTraverseHalfThickness = 2.5;
+constexpr double kHookBlockRadius = 6.0;
+constexpr int kTubeSides = 8;
 
 using velmarond::TruncToInt;
 
@@ -170,6 +177,7 @@ bool IsLoadChild(const char* name)
 cKranLoad::cKranLoad(cBase3DObject* parent, cPropertyList* properties, const cOptions& options)
     : cGroup(parent, properties),
       m_keys(properties, QStringLiteral("Load.")),
+      m_options(&options),
       m_hook(std::make_unique<cKranHook>(properties)),
       m_rigging(std::make_unique<cKranLoadRigging>(properties))
 {
@@ -540,10 +548,94 @@ void cKranLoad::LoadFromCraneElement(pugi::xml_node craneElement)
         CenterHook();
 }
 
+double cKranLoad::TubeRadius(int unit) const
+{
+    velmarond::LoadViewStyle style;
+    style.RopeWidth = m_keys.Double(QStringLiteral("Rope.Width"));
+    style.Unit = unit;
+    return style.RopeWidthFor(m_keys.List()->GetInteger(QStringLiteral("CraneType")));
+}
+
+void cKranLoad::BuildRope(double x, double y, double z, cGroup* group, cPart* part)
+{
+    BuildRope(x, y, z, group, part, velmarond::ApplicationUnit());
+}
+
+void cKranLoad::BuildRope(double x, double y, double z, cGroup* group, cPart* part, int unit)
+{
+    if (group == nullptr || part == nullptr)
+        return;
+    const double hookBlock = m_hook->GetHeight(unit);
+    KeepMinimumRopeToLoad(velmarond::LoadViewStyle::FromOptions(*m_options, unit).AntiTwoBlockDistance, hookBlock);
+    const double w = TubeRadius(unit);
+    const double blockBottom = y - GetRopeToLoad() + GetRiggingHeight();
+    const double blockTop = blockBottom + hookBlock;
+    cVertex& store = *group->GetVertexStore();
+    const auto tube = [&](double tx, double from, double to, double radius, bool closedEnds) {
+        part->AddRoundLine(cPart::BothListsCode, store.AddVertex(tx, from, z), store.AddVertex(tx, to, z), radius,
+                           closedEnds, kTubeSides);
+    };
+    if (m_hook->GetStyle() == 0) {
+        tube(x, y, blockTop, w, true);
+    } else {
+        const double d = m_hook->GetSymbolScale(unit);
+        tube(x - d, y, blockTop, w, true);
+        tube(x + d, y, blockTop, w, true);
+    }
+    tube(x, blockBottom, blockTop, kHookBlockRadius * w, false);
+}
+
 void cKranLoad::Build3D()
 {
-    // The 3D shape of this part is not modelled yet: a rebuild leaves the
-    // group empty.
+    Build3D(velmarond::ApplicationUnit());
+}
+
+void cKranLoad::Build3D(int unit)
+{
     Clear();
+    cPart* body = AddPart(QStringLiteral("Load.Fill"), QStringLiteral("Load.Color"), QStringLiteral("Color.Wireframe"));
+    cPart* rigging = AddPart(QStringLiteral("Load.Rigging"), QStringLiteral("Load.Rigging.Color"),
+                             QStringLiteral("Color.Wireframe"));
+    BuildRigging(*rigging, TubeRadius(unit));
+    if (GetVisible())
+        BuildBody(*body);
     Update();
+}
+
+// The same lines as the 2D views: tubes for legs and drops, a beam along
+// the traverse. The rigging stands also where the body is hidden.
+void cKranLoad::BuildRigging(cPart& part, double radius)
+{
+    cVertex& store = *GetVertexStore();
+    const double s = kTraverseHalfThickness * radius;
+    for (const velmarond::RiggingLine& line : GetRiggingLines()) {
+        const cVector3D& a = line.From;
+        const cVector3D& b = line.To;
+        if (line.Kind == velmarond::RiggingLine::Traverse)
+            part.AddCuboid(cPart::BothListsCode, store.AddVertex(a.x - s, a.y - s, s),
+                           store.AddVertex(b.x + s, a.y + s, -s));
+        else
+            part.AddRoundLine(cPart::BothListsCode, store.AddVertex(a), store.AddVertex(b), radius, true, kTubeSides);
+    }
+}
+
+// The body below the top plane, the hook over (CenterX, CenterZ).
+void cKranLoad::BuildBody(cPart& part)
+{
+    const int type = GetType();
+    if (!HasBody(type) || !HasShapeSizes())
+        return;
+    cVertex& store = *GetVertexStore();
+    const double cx = GetCenterX();
+    const double cz = GetCenterZ();
+    const int c1 = store.AddVertex(-cx, -EffectiveHeight(), cz - GetWidth());
+    const int c2 = store.AddVertex(EffectiveLength() - cx, 0.0, cz);
+    switch (type) {
+    case Box: part.AddCuboid(cPart::BothListsCode, c1, c2); break;
+    case Cylinder: part.AddCylinder(cPart::BothListsCode, c1, c2); break;
+    case Tank: part.AddTank(cPart::BothListsCode, c1, c2); break;
+    case Pyramid: part.AddPyramid(cPart::BothListsCode, c1, c2); break;
+    case SaddleRoof: part.AddSaddleRoof(cPart::BothListsCode, c1, c2); break;
+    default: part.AddCone(cPart::BothListsCode, c1, c2); break;
+    }
 }

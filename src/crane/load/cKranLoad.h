@@ -21,6 +21,7 @@ class cKranHook;
 class cKranLines;
 class cKranLoadRigging;
 class cOptions;
+class cPart;
 class cPropertyList;
 class cVector3D;
 
@@ -36,8 +37,20 @@ public:
     // colours and the rope width come from the options.
     cKranLoad(cBase3DObject* parent, cPropertyList* properties, const cOptions& options);
     ~cKranLoad() override;
-    // Rebuilds the load body and the rigging from the keys.
+    // Rebuilds the load's group from the keys: the part "Load.Fill" with the
+    // body (only while the load is visible and has the sizes its shape
+    // needs) and the part "Load.Rigging" with the slings, drops and
+    // traverse, in the load's frame; tubes of the rope width. Sizes fixed
+    // in metres are taken in the application's unit system.
     void Build3D();
+    // unit: the application's unit system (1 imperial).
+    void Build3D(int unit);
+    // Adds the rope falls and the hook block to `part` of the boom's group,
+    // hanging from the rope's top point (x, y, z) of that group's frame;
+    // first raises "Load.RopeToLoad" to the smallest distance the rope
+    // allows, as the 2D views do.
+    void BuildRope(double x, double y, double z, cGroup* group, cPart* part);
+    void BuildRope(double x, double y, double z, cGroup* group, cPart* part, int unit);
 
     cKranHook* GetHook() const;
     cKranLoadRigging* GetRigging() const;
@@ -142,7 +155,14 @@ private:
     void SaveHookElement(pugi::xml_node craneElement) const;
     void LoadHookElement(pugi::xml_node element);
 
+    // The radius of rope and sling tubes: "Load.Rope.Width", or the thin
+    // fixed rope of a mini crane.
+    double TubeRadius(int unit) const;
+    void BuildRigging(cPart& part, double radius);
+    void BuildBody(cPart& part);
+
     velmarond::PartKeys m_keys;
+    const cOptions* m_options;
     std::unique_ptr<cKranHook> m_hook;
     std::unique_ptr<cKranLoadRigging> m_rigging;
     velmarond::ILoadObserver* m_observer = nullptr;

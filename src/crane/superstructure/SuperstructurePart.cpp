@@ -2,6 +2,7 @@
 
 #include "crane/superstructure/PartRecord.h"
 #include "crane/superstructure/SuperstructureGeometry.h"
+#include "core/cPropertyList.h"
 
 namespace velmarond {
 
@@ -27,5 +28,10 @@ void SuperstructurePart::SetPositionY(double value) { m_keys.SetDouble(QStringLi
 double SuperstructurePart::GetWidth() const { return m_keys.Double(QStringLiteral("Width")); }
 void SuperstructurePart::SetWidth(double value) { m_keys.SetDouble(QStringLiteral("Width"), value); }
 TColor SuperstructurePart::GetFillColor() const { return SuperstructureFill(m_keys.List()); }
+
+double SuperstructurePart::GetBaseHeight() const
+{
+    return m_keys.List()->GetDouble(QStringLiteral("Superstructure.BaseHeight"));
+}
 
 } // namespace velmarond

@@ -24,6 +24,8 @@ public:
     void SetWidth(double value);
     // "Superstructure.Color.Fill": the parts take the superstructure's colour.
     TColor GetFillColor() const;
+    // "Superstructure.BaseHeight": the height the parts stand on in 3D.
+    double GetBaseHeight() const;
 
 protected:
     // prefix: "Superstructure.Base." and the like.

@@ -12,6 +12,9 @@
 #include "crane/superstructure/cKranSuperstructureCab.h"
 #include "crane/superstructure/cKranSuperstructureSuspension.h"
 #include "crane/superstructure/cPoly3DTree.h"
+#include "crane/superstructure/BodyFaces.h"
+#include "crane/load/LoadViewStyle.h"
+#include "scene/cPart.h"
 #include "platform/Beep.h"
 #include "platform/TCanvas.h"
 
@@ -210,10 +213,81 @@ void cKranSuperstructure::SetLength(int index, double value)
 
 void cKranSuperstructure::Build3D()
 {
-    // The 3D shape of this part is not modelled yet: a rebuild leaves the
-    // group empty.
+    Build3D(velmarond::ApplicationLengthFactor());
+}
+
+void cKranSuperstructure::Build3D(double lengthFactor)
+{
     Clear();
+    cPart* part = AddPart(QStringLiteral("Superstructure"), QStringLiteral("Superstructure.Color.Fill"),
+                          QStringLiteral("Color.Wireframe"));
+    const double underside = m_keys.List()->GetDouble(QStringLiteral("Chassis.HeightBetween"))
+        + kBodyGapMetres * lengthFactor;
+    switch (GetType()) {
+    case kBodyWithStrip: BuildStripBody(*part, underside); break;
+    case kBox: BuildBox(*part, underside); break;
+    case kBuiltFromParts: BuildFromParts(*part); break;
+    default: break;
+    }
     Update();
+}
+
+void cKranSuperstructure::BuildStripBody(cPart& part, double h0)
+{
+    const double w = GetLength6() * 0.5;
+    if (!(w > 0.0) || !(GetLength2() > 0.0))
+        return;
+    const double top = h0 + GetLength3();
+    const double x0 = -GetLength5();
+    const double blockFront = x0 + GetLength1();
+    const double stripFront = x0 + GetLength2();
+    const double zi = GetLength4() - w;
+    const double cabTop = h0 + kCabFrontRise * GetLength3();
+    const double slopeTop = stripFront - kCabFrontSlope * GetLength3();
+    enum { A, B, C, D, E, F, G, H, I, J, K, L, M, N };
+    const std::vector<int> v = velmarond::AddVertices(
+        *this, {{x0, top, w},           {x0, h0, w},          {stripFront, h0, zi},   {stripFront, cabTop, zi},
+                {slopeTop, top, zi},    {blockFront, h0, w},  {blockFront, top, w},   {blockFront, h0, zi},
+                {blockFront, top, zi},  {x0, top, -w},        {x0, h0, -w},           {stripFront, h0, -w},
+                {stripFront, cabTop, -w}, {slopeTop, top, -w}});
+    velmarond::AddQuadFaces(part, v, {{A, B, F, G}, {I, H, C, D}});
+    velmarond::AddTriangleFaces(part, v, {{I, D, E}});
+    velmarond::AddQuadFaces(part, v, {{M, L, K, J}});
+    velmarond::AddTriangleFaces(part, v, {{M, J, N}});
+    velmarond::AddQuadFaces(part, v,
+                            {{H, F, B, K}, {L, C, H, K}, {J, K, B, A}, {L, M, D, C}, {M, N, E, D}, {H, I, G, F},
+                             {J, A, G, I}, {J, I, E, N}});
+    velmarond::AddOutlineLoops(part, v, {{A, B, F, G}, {G, F, H, I}, {J, K, B, A}, {M, N, E, D}, {L, M, D, C}});
+    velmarond::AddOutlineSegments(part, v, {{J, N}, {I, E}, {I, H}});
+}
+
+void cKranSuperstructure::BuildBox(cPart& part, double h0)
+{
+    const double length = GetLength1();
+    const double d = GetLength3() * 0.5;
+    if (!(length > 0.0) || !(d > 0.0))
+        return;
+    const double top = h0 + GetLength2();
+    const double x0 = -GetLength4();
+    const double x1 = x0 + length;
+    enum { a, b, c, e, f, g, h, i };
+    const std::vector<int> v = velmarond::AddVertices(
+        *this, {{x0, top, d}, {x0, h0, d}, {x1, h0, d}, {x1, top, d}, {x0, top, -d}, {x0, h0, -d}, {x1, h0, -d},
+                {x1, top, -d}});
+    // The underside is wound to face down, like every other face outwards.
+    velmarond::AddQuadFaces(part, v, {{a, b, c, e}, {i, h, g, f}, {h, c, b, g}, {f, g, b, a}, {i, f, a, e},
+                                      {h, i, e, c}});
+    velmarond::AddOutlineLoops(part, v, {{h, g, b, c}, {f, g, b, a}, {i, f, a, e}, {h, i, e, c}});
+}
+
+void cKranSuperstructure::BuildFromParts(cPart& part)
+{
+    m_base->Build3D(this, &part);
+    m_suspension->Build3D(this, &part);
+    m_cab->Build3D(this, &part);
+    const int inUse = FindCounterweight();
+    if (inUse >= 0)
+        Counterweights[static_cast<std::size_t>(inUse)].Build3D(this, &part);
 }
 
 void cKranSuperstructure::CalculateOutline(std::array<QPoint, 8>& points, double scale, int cx, int cy,

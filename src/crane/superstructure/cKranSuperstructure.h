@@ -22,6 +22,7 @@
 class cKranSuperstructureBase;
 class cKranSuperstructureCab;
 class cKranSuperstructureSuspension;
+class cPart;
 class cPoly3DTree;
 class cPropertyList;
 class TCanvas;
@@ -50,8 +51,14 @@ public:
     // for another form, or when an edit holds a record separator; `ok` then
     // reads false.
     QString WriteDBFields(const velmarond::IFormFields* form, bool* ok = nullptr) const;
-    // Rebuilds the 3D parts from the keys.
+    // Rebuilds the 3D part "Superstructure" from the keys: the body of type
+    // 1 or 2 above the carrier, or for type 3 base, suspension, cab and the
+    // counterweight in use. Type 1 and 2 bodies stand a gap fixed in metres
+    // above the carrier, in the application's unit system.
     void Build3D();
+    // lengthFactor turns a length fixed in metres into the crane's length
+    // unit (cApp::GetLengthFactor).
+    void Build3D(double lengthFactor);
 
     // The view of the body from the side, seen across the crane turned by
     // `angle` degrees: (x, y) is the pixel of the slewing centre on the
@@ -122,6 +129,11 @@ public:
 
 private:
     void ReadBodyRecord(const QStringList& items);
+    // The bodies of types 1 and 2 with their underside at h0; a body
+    // without width or length builds nothing.
+    void BuildStripBody(cPart& part, double h0);
+    void BuildBox(cPart& part, double h0);
+    void BuildFromParts(cPart& part);
     void DrawStripBodySide(TCanvas* canvas, double scale, const std::array<QPoint, 8>& p, int y0) const;
     void DrawBoxSide(TCanvas* canvas, double scale, const std::array<QPoint, 8>& q, int y0) const;
     void DrawPartsSide(TCanvas* canvas, double scale, double x, double y, double angle);

@@ -2,6 +2,11 @@
 
 #include "core/DegreeMath.h"
 #include "crane/core/CraneRecord.h"
+#include "crane/superstructure/BodyFaces.h"
+#include "scene/Glfunctions.h"
+#include "scene/cGroup.h"
+#include "scene/cPart.h"
+#include "scene/cVertex.h"
 #include "crane/superstructure/SuperstructureGeometry.h"
 #include "crane/superstructure/cPoly3DTree.h"
 #include "platform/TCanvas.h"
@@ -10,6 +15,20 @@ namespace {
 constexpr int kBlock = 1;
 constexpr int kChamferedBlock = 2;
 constexpr int kRoundedBlock = 3;
+// The rear arc of a rounded base: half a circle at most, in 16 steps.
+constexpr double kRearArcCentre = 180.0;
+constexpr int kRearArcSteps = 16;
+
+// The sides of a base across the crane and its height range in 3D.
+struct BodyFrame
+{
+    double rear;   // x of the rear end
+    double front;  // x of the front end
+    double upper;  // lateral coordinate of the side at the top of the top view
+    double lower;
+    double bottom;
+    double top;
+};
 } // namespace
 
 cKranSuperstructureBase::cKranSuperstructureBase(cPropertyList* properties)
@@ -217,4 +236,100 @@ void cKranSuperstructureBase::AddRoundedRear(cPoly3DTree* set, double scale, dou
     } else if (p[0].y() > p[1].y() && p[3].y() > p[2].y()) {
         AddWall(set, p[0], p[3], y0, height);
     }
+}
+
+void cKranSuperstructureBase::Build3D(cGroup* group, cPart* part) const
+{
+    if (group == nullptr || part == nullptr || !(GetWidth() > 0.0) || !(GetLength() > 0.0))
+        return;
+    switch (GetType()) {
+    case kBlock: BuildBlock(*group, *part); break;
+    case kChamferedBlock: BuildChamferedBlock(*group, *part); break;
+    case kRoundedBlock: BuildRoundedBlock(*group, *part); break;
+    default: break;
+    }
+}
+
+namespace {
+
+BodyFrame FrameOf(const cKranSuperstructureBase& base)
+{
+    const double bottom = base.GetBaseHeight();
+    return {base.GetPositionX() - base.GetLength(), base.GetPositionX(), -base.GetPositionY(),
+            base.GetWidth() - base.GetPositionY(), bottom, bottom + base.GetHeight()};
+}
+
+} // namespace
+
+void cKranSuperstructureBase::BuildBlock(cGroup& group, cPart& part) const
+{
+    const BodyFrame f = FrameOf(*this);
+    enum { V1, V2, V3, V4, V5, V6, V7, V8 };
+    const std::vector<int> v = velmarond::AddVertices(
+        group, {{f.rear, f.top, f.lower}, {f.rear, f.bottom, f.lower}, {f.front, f.bottom, f.lower},
+                {f.front, f.top, f.lower}, {f.rear, f.top, f.upper}, {f.rear, f.bottom, f.upper},
+                {f.front, f.bottom, f.upper}, {f.front, f.top, f.upper}});
+    velmarond::AddQuadFaces(part, v, {{V1, V2, V3, V4}, {V8, V7, V6, V5}, {V3, V2, V6, V7}, {V5, V6, V2, V1},
+                                      {V8, V5, V1, V4}, {V7, V8, V4, V3}});
+    velmarond::AddOutlineLoops(part, v, {{V7, V6, V2, V3}, {V5, V6, V2, V1}, {V8, V5, V1, V4}, {V7, V8, V4, V3}});
+}
+
+void cKranSuperstructureBase::BuildChamferedBlock(cGroup& group, cPart& part) const
+{
+    const BodyFrame f = FrameOf(*this);
+    const double chamferEnd = f.rear + GetLength2();
+    const double chamferWidth = GetWidth2();
+    enum { A1, A2, A3, A4, A5, A6, B1, B2, B3, B4, B5, B6 };
+    const std::vector<int> v = velmarond::AddVertices(
+        group, {{f.rear, f.top, f.lower - chamferWidth}, {f.rear, f.bottom, f.lower - chamferWidth},
+                {chamferEnd, f.bottom, f.lower}, {f.front, f.bottom, f.lower}, {f.front, f.top, f.lower},
+                {chamferEnd, f.top, f.lower}, {f.rear, f.top, f.upper + chamferWidth},
+                {f.rear, f.bottom, f.upper + chamferWidth}, {chamferEnd, f.bottom, f.upper},
+                {f.front, f.bottom, f.upper}, {f.front, f.top, f.upper}, {chamferEnd, f.top, f.upper}});
+    velmarond::AddQuadFaces(part, v, {{A1, A2, A3, A6}, {A6, A3, A4, A5}, {B6, B3, B2, B1}, {B5, B4, B3, B6},
+                                      {B1, B2, A2, A1}, {B4, B5, A5, A4}, {B3, B4, A4, A3}, {B2, B3, A3, A2},
+                                      {B6, B1, A1, A6}, {B5, B6, A6, A5}});
+    velmarond::AddOutlineLoops(part, v, {{A1, A2, A3, A6}, {A6, A3, A4, A5}, {A5, A4, B4, B5}, {B5, B4, B3, B6},
+                                         {B6, B3, B2, B1}, {B1, B2, A2, A1}});
+}
+
+// The rear arc is centred on the slewing centre across the crane, whatever
+// PositionY is; top and bottom are fans from the middle of its chord.
+void cKranSuperstructureBase::BuildRoundedBlock(cGroup& group, cPart& part) const
+{
+    const BodyFrame f = FrameOf(*this);
+    std::vector<cVector2D> arc;
+    BuildArcPoints(arc, GetLength(), GetWidth(), kRearArcCentre, false, kRearArcSteps);
+    if (arc.empty())
+        return;
+    cVertex& store = *group.GetVertexStore();
+    std::vector<int> top;
+    std::vector<int> bottom;
+    const auto add = [&](double x, double z) {
+        top.push_back(store.AddVertex(x, f.top, z));
+        bottom.push_back(store.AddVertex(x, f.bottom, z));
+    };
+    add(arc.front().x, f.upper + GetWidth() * 0.5);
+    for (const cVector2D& p : arc)
+        add(p.x, p.y);
+    add(f.front, f.lower);
+    add(f.front, f.upper);
+    top.push_back(top[1]);
+    bottom.push_back(bottom[1]);
+
+    part.AddTriangleFan(cPart::FillListCode, top);
+    part.AddTriangleFanReversed(cPart::FillListCode, bottom);
+    // The walls run round the outline from the first arc point; the chord
+    // from the fans' centre lies inside the body and gets none.
+    std::vector<int> walls;
+    for (std::size_t i = 1; i < top.size(); ++i)
+        walls.insert(walls.end(), {top[i], bottom[i]});
+    part.AddTriangleStrip(cPart::FillListCode, walls);
+    const std::size_t n = top.size();
+    for (std::size_t k = 1; k <= 4; ++k)
+        part.AddLines(cPart::WireframeListCode, top[n - k], bottom[n - k]);
+    top.erase(top.begin());
+    bottom.erase(bottom.begin());
+    part.AddLineLoop(cPart::WireframeListCode, top);
+    part.AddLineLoop(cPart::WireframeListCode, bottom);
 }

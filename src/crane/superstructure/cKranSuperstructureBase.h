@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <array>
 
+class cGroup;
+class cPart;
 class cPoly3DTree;
 class cPropertyList;
 class TCanvas;
@@ -48,6 +50,12 @@ public:
     // slewing axis and y0 the row of the underside.
     void DrawSideView(cPoly3DTree* set, double scale, double x, double y, int y0) const;
 
+    // Adds the closed body to the superstructure's part, standing on the
+    // base height: a block, a block with chamfered rear corners, or a block
+    // whose rear end is an arc about the slewing centre. A base without
+    // width or length adds nothing.
+    void Build3D(cGroup* group, cPart* part) const;
+
     // The outline of the last drawing, in view pixels after slewing.
     const std::array<QPoint, 20>& GetPoints() const { return m_points; }
     // The cab's unturned top-view rectangle, given before each outline
@@ -61,6 +69,9 @@ private:
     int CornerCount() const;
     void Notch(int first);
     void AddWall(cPoly3DTree* set, QPoint from, QPoint to, int y0, int height) const;
+    void BuildBlock(cGroup& group, cPart& part) const;
+    void BuildChamferedBlock(cGroup& group, cPart& part) const;
+    void BuildRoundedBlock(cGroup& group, cPart& part) const;
     void AddRoundedRear(cPoly3DTree* set, double scale, double x, double y, int y0, int height) const;
 
     std::array<QPoint, 20> m_points{};

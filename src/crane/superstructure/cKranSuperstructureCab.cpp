@@ -1,6 +1,7 @@
 #include "crane/superstructure/cKranSuperstructureCab.h"
 
 #include "crane/core/CraneRecord.h"
+#include "crane/superstructure/BodyFaces.h"
 #include "crane/superstructure/SuperstructureGeometry.h"
 #include "crane/superstructure/cPoly3DTree.h"
 #include "platform/TCanvas.h"
@@ -83,6 +84,34 @@ void cKranSuperstructureCab::DrawSideView(cPoly3DTree* set, double scale, double
     }
     if (p[0].y() > p[1].y() && p[3].y() > p[2].y())
         face({Over(p[0], y0), Over(p[0], roof), Over(p[3], roof), Over(p[3], y0)});
+}
+
+void cKranSuperstructureCab::Build3D(cGroup* group, cPart* part) const
+{
+    if (GetType() != kBoxCab || group == nullptr || part == nullptr || !(GetWidth() > 0.0) || !(GetLength1() > 0.0))
+        return;
+    const double base = GetBaseHeight();
+    const double front = GetPositionX();
+    const double rear = front - GetLength1();
+    const double windscreenTop = front - GetLength2();
+    const double roof = base + GetHeight1();
+    const double windscreenFoot = roof - GetHeight2();
+    const double lower = GetWidth() - GetPositionY();
+    const double upper = -GetPositionY();
+    enum { V1, V2, V3, V4, V5, V6, V7, V8, V9, V10 };
+    const std::vector<int> v = velmarond::AddVertices(
+        *group, {{rear, roof, lower}, {rear, base, lower}, {front, base, lower}, {front, windscreenFoot, lower},
+                 {windscreenTop, roof, lower}, {rear, roof, upper}, {rear, base, upper}, {front, base, upper},
+                 {front, windscreenFoot, upper}, {windscreenTop, roof, upper}});
+    velmarond::AddQuadFaces(*part, v, {{V1, V2, V3, V4}});
+    velmarond::AddTriangleFaces(*part, v, {{V1, V4, V5}});
+    velmarond::AddQuadFaces(*part, v, {{V9, V8, V7, V6}});
+    velmarond::AddTriangleFaces(*part, v, {{V10, V9, V6}});
+    // The floor is wound to face down, like every other face outwards.
+    velmarond::AddQuadFaces(*part, v,
+                            {{V8, V3, V2, V7}, {V6, V7, V2, V1}, {V10, V6, V1, V5}, {V9, V10, V5, V4}, {V8, V9, V4, V3}});
+    velmarond::AddOutlineLoops(*part, v,
+                               {{V8, V7, V2, V3}, {V6, V7, V2, V1}, {V10, V6, V1, V5}, {V9, V10, V5, V4}, {V8, V9, V4, V3}});
 }
 
 TRect cKranSuperstructureCab::GetTopViewRect(double scale, int cx, int cy) const

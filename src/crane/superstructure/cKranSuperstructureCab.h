@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <array>
 
+class cGroup;
+class cPart;
 class cPoly3DTree;
 class cPropertyList;
 class TCanvas;
@@ -38,6 +40,11 @@ public:
     // of the superstructure's underside, the top-view y of the last
     // CalculatePoints the depth.
     void DrawSideView(cPoly3DTree* set, double scale, double x, double y, int y0) const;
+
+    // Adds the body of a box cab to the superstructure's part: a closed
+    // prism of its side profile, standing on the base height. Other types,
+    // and a cab without width or length, add nothing.
+    void Build3D(cGroup* group, cPart* part) const;
 
     double GetLength1() const;
     void SetLength1(double value);

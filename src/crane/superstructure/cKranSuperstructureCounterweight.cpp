@@ -6,7 +6,13 @@
 #include "crane/superstructure/PartRecord.h"
 #include "crane/superstructure/SuperstructureGeometry.h"
 #include "crane/superstructure/cPoly3DTree.h"
+#include "core/cPropertyList.h"
+#include "core/cVector2D.h"
 #include "platform/TCanvas.h"
+#include "scene/Glfunctions.h"
+#include "scene/cGroup.h"
+#include "scene/cPart.h"
+#include "scene/cVertex.h"
 
 #include <algorithm>
 #include <vector>
@@ -469,4 +475,213 @@ void cKranSuperstructureCounterweight::AddRectangleSideFaces(cPoly3DTree* set, c
         face({at(2, bot), at(2, stk), at(7, stk), at(7, top), at(5, top), at(5, stk), at(1, stk), at(1, bot)});
     if (p[0].y() > p[1].y() && p[3].y() > p[2].y())
         face({at(0, bot), at(0, stk), at(4, stk), at(4, top), at(6, top), at(6, stk), at(3, stk), at(3, bot)});
+}
+
+// The plan outline of the 3D body with the points that get vertical edges,
+// the two corners on the far side that get them on the second stacked
+// block, and where the inner edges of the stacked blocks meet the rear and
+// the front of the outline.
+struct cKranSuperstructureCounterweight::Outline3D
+{
+    std::vector<cVector2D> Points;
+    std::vector<int> Corners;
+    int CornerA = 0;
+    int CornerB = 0;
+    double StackRear = 0.0;
+    double StackFront = 0.0;
+};
+
+// Underside, top of the block and top of the stacked blocks.
+struct cKranSuperstructureCounterweight::Heights3D
+{
+    double Bottom;
+    double Top;
+    double Stack;
+};
+
+namespace {
+
+// The arcs about the slewing axis: on its rear side, in 16 steps.
+constexpr double kArcCentre = 180.0;
+constexpr int kArcSteps = 16;
+constexpr int kArcPoints = kArcSteps + 1;
+
+// Appends the arc of radius r and chord c: from -c/2 to +c/2 across the
+// crane, or back when reversed; false when it gave no points.
+bool AppendArc(std::vector<cVector2D>& points, double r, double chord, bool reversed)
+{
+    const std::size_t before = points.size();
+    if (r > 0.0)
+        BuildArcPoints(points, r, chord, kArcCentre, reversed, kArcSteps);
+    return points.size() == before + kArcPoints;
+}
+
+// Where the inner edge of a stacked block, `inner` from the axis, meets
+// the arc of radius r.
+double ArcAtInnerEdge(double r, double inner)
+{
+    return -SafeSqrt(r * r - inner * inner);
+}
+
+} // namespace
+
+bool cKranSuperstructureCounterweight::GetOutline3D(Outline3D& o) const
+{
+    if (!(Width > 0.0))
+        return false;
+    const double half = Width * 0.5;
+    const double inner = half - StackLength;
+    std::vector<cVector2D>& p = o.Points;
+    if (Style != Rectangle && !AppendArc(p, Radius1, Width, false))
+        return false;
+    const double arcEnd = p.empty() ? 0.0 : p.back().x;
+    const double chamferFront = arcEnd + Length1 + Length2;
+    o.CornerA = kArcPoints - 1;
+    o.CornerB = kArcPoints;
+    o.StackRear = ArcAtInnerEdge(Radius1, inner);
+    switch (Style) {
+    case CurvedSlab:
+        if (!AppendArc(p, Radius2, Width, true))
+            return false;
+        o.StackFront = ArcAtInnerEdge(Radius2, inner);
+        break;
+    case ArcBlock:
+        p.insert(p.end(), {{Length1 - PositionX, half}, {Length1 - PositionX, -half}});
+        o.StackFront = Length1 - PositionX;
+        break;
+    case NotchedBlock: {
+        p.insert(p.end(), {{arcEnd + Length1, half}, {chamferFront, half - Width2}});
+        // The notch: the circle of Radius2 where it cuts the front face.
+        const double behind = -chamferFront;
+        if (Radius2 > 0.0 && behind < Radius2)
+            AppendArc(p, Radius2, 2.0 * SafeSqrt(Radius2 * Radius2 - behind * behind), true);
+        p.insert(p.end(), {{chamferFront, -half + Width2}, {arcEnd + Length1, -half}});
+        o.StackFront = chamferFront;
+        break;
+    }
+    case Rectangle:
+        if (!(Length1 > 0.0))
+            return false;
+        p = {{-PositionX, -half}, {-PositionX, half}, {Length1 - PositionX, half}, {Length1 - PositionX, -half}};
+        o.Corners = {0, 1, 2, 3};
+        o.CornerA = 1;
+        o.CornerB = 2;
+        o.StackRear = -PositionX;
+        o.StackFront = Length1 - PositionX;
+        return true;
+    case ChamferedBlock:
+        p.insert(p.end(), {{arcEnd + Length1, half}, {chamferFront, half - Width2}, {chamferFront, -half + Width2},
+                           {arcEnd + Length1, -half}});
+        o.StackFront = chamferFront;
+        break;
+    default:
+        return false;
+    }
+    const int last = static_cast<int>(p.size()) - 1;
+    o.Corners = {0, kArcPoints - 1, kArcPoints};
+    if (Style == NotchedBlock)
+        o.Corners.insert(o.Corners.end(), {kArcPoints + 1, last, last - 1});
+    else if (Style == ChamferedBlock)
+        o.Corners.insert(o.Corners.end(), {kArcPoints + 1, kArcPoints + 2, kArcPoints + 3});
+    else if (Style == ArcBlock)
+        o.Corners.push_back(kArcPoints + 1);
+    else
+        o.Corners.push_back(last);
+    return true;
+}
+
+void cKranSuperstructureCounterweight::Build3D(cGroup* group, cPart* part) const
+{
+    Outline3D outline;
+    if (group == nullptr || part == nullptr || !IsKnownStyle(Style) || !GetOutline3D(outline))
+        return;
+    const double base = m_properties ? m_properties->GetDouble(QStringLiteral("Superstructure.BaseHeight")) : 0.0;
+    Heights3D heights{base + Height2, 0.0, 0.0};
+    heights.Top = heights.Bottom + Height;
+    heights.Stack = heights.Top + StackHeight;
+
+    cVertex& store = *group->GetVertexStore();
+    std::vector<int> top;
+    std::vector<int> bottom;
+    std::vector<int> walls;
+    for (const cVector2D& p : outline.Points) {
+        top.push_back(store.AddVertex(p.x, heights.Top, p.y));
+        bottom.push_back(store.AddVertex(p.x, heights.Bottom, p.y));
+        walls.insert(walls.end(), {top.back(), bottom.back()});
+    }
+    walls.insert(walls.end(), {top.front(), bottom.front()});
+    part->AddTriangleFan(cPart::FillListCode, top);
+    // The underside faces down: the outline runs the other way seen from below.
+    part->AddTriangleFanReversed(cPart::FillListCode, bottom);
+    part->AddTriangleStrip(cPart::FillListCode, walls);
+    part->AddLineLoop(cPart::WireframeListCode, top);
+    part->AddLineLoop(cPart::WireframeListCode, bottom);
+    for (int k : outline.Corners)
+        part->AddLines(cPart::WireframeListCode, top[static_cast<std::size_t>(k)], bottom[static_cast<std::size_t>(k)]);
+    if (Stacked)
+        BuildStackedBlocks(*group, *part, outline, heights, top);
+}
+
+// Each stacked block is a ring on top of its side strip with walls from
+// the block's top up to the stack's top, its inner wall included. The
+// first block's inner edge comes in where the outline leaves its strip,
+// the second's where the outline enters its strip.
+void cKranSuperstructureCounterweight::BuildStackedBlocks(cGroup& group, cPart& part, const Outline3D& outline,
+                                                          const Heights3D& heights,
+                                                          const std::vector<int>& blockTop) const
+{
+    cVertex& store = *group.GetVertexStore();
+    const double half = Width * 0.5;
+    const double firstInner = -half + StackLength;
+    const double secondInner = half - StackLength;
+    std::vector<int> ringA, wallA, ringB, wallB;
+    const auto edgeOverLastTwo = [&part](const std::vector<int>& list) {
+        part.AddLines(cPart::WireframeListCode, list[list.size() - 2], list.back());
+    };
+    // A corner of the inner edge: on the ring and at both ends of its wall.
+    const auto innerCorner = [&](std::vector<int>& ring, std::vector<int>& wall, double x, double z) {
+        const int upper = store.AddVertex(x, heights.Stack, z);
+        ring.push_back(upper);
+        wall.insert(wall.end(), {upper, store.AddVertex(x, heights.Top, z)});
+        edgeOverLastTwo(wall);
+    };
+    bool firstEdgeAdded = false;
+    bool secondEdgeAdded = false;
+    for (std::size_t i = 0; i < outline.Points.size(); ++i) {
+        const cVector2D& p = outline.Points[i];
+        if (p.y < firstInner) {
+            const int upper = store.AddVertex(p.x, heights.Stack, p.y);
+            ringA.push_back(upper);
+            wallA.insert(wallA.end(), {upper, blockTop[i]});
+        } else if (!firstEdgeAdded) {
+            innerCorner(ringA, wallA, outline.StackRear, firstInner);
+            innerCorner(ringA, wallA, outline.StackFront, firstInner);
+            firstEdgeAdded = true;
+        }
+        if (p.y > secondInner) {
+            if (!secondEdgeAdded) {
+                innerCorner(ringB, wallB, outline.StackFront, secondInner);
+                innerCorner(ringB, wallB, outline.StackRear, secondInner);
+                secondEdgeAdded = true;
+            }
+            const int upper = store.AddVertex(p.x, heights.Stack, p.y);
+            ringB.push_back(upper);
+            wallB.insert(wallB.end(), {upper, blockTop[i]});
+            const int index = static_cast<int>(i);
+            if (index == outline.CornerA || index == outline.CornerB)
+                edgeOverLastTwo(wallB);
+        }
+    }
+    if (wallA.size() < 2 || wallB.size() < 2)
+        return;
+    part.AddLines(cPart::WireframeListCode, wallA[0], wallA[1]);
+    edgeOverLastTwo(wallA);
+    wallA.insert(wallA.end(), {wallA[0], wallA[1]});
+    wallB.insert(wallB.end(), {wallB[0], wallB[1]});
+    part.AddTriangleFan(cPart::FillListCode, ringA);
+    part.AddTriangleFan(cPart::FillListCode, ringB);
+    part.AddTriangleStrip(cPart::FillListCode, wallA);
+    part.AddTriangleStrip(cPart::FillListCode, wallB);
+    part.AddLineLoop(cPart::WireframeListCode, ringA);
+    part.AddLineLoop(cPart::WireframeListCode, ringB);
 }

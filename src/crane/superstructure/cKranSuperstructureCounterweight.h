@@ -7,7 +7,10 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <vector>
 
+class cGroup;
+class cPart;
 class cPoly3DTree;
 class cPropertyList;
 class TCanvas;
@@ -54,6 +57,14 @@ public:
     // the row of the superstructure's base height.
     void DrawSideView(cPoly3DTree* set, double scale, double cx, double cz, int base) const;
 
+    // Adds the body to the superstructure's part: a prism over the style's
+    // plan outline (its lateral centre on the crane's axis) from Height2
+    // above the base height up by Height, and when stacked two prisms of
+    // StackHeight on the side strips StackLength wide. Nothing for a style
+    // that draws nothing, nor for a counterweight without width, without
+    // the radius or length its outline needs.
+    void Build3D(cGroup* group, cPart* part) const;
+
     cPropertyList* GetPropertyList() const { return m_properties; }
 
     int Style = Empty;
@@ -76,6 +87,13 @@ public:
     bool NotchVisible = true;
 
 private:
+    struct Outline3D;
+    struct Heights3D;
+    // The plan outline of the 3D body (x along the crane, y across it);
+    // false when the style gives none.
+    bool GetOutline3D(Outline3D& outline) const;
+    void BuildStackedBlocks(cGroup& group, cPart& part, const Outline3D& outline, const Heights3D& heights,
+                            const std::vector<int>& blockTop) const;
     struct Rows;
     struct Corners;
     // How many of Points the style uses; 0 for a style that draws nothing.

@@ -1,6 +1,8 @@
 #include "crane/superstructure/cKranSuperstructureSuspension.h"
 
 #include "crane/core/CraneRecord.h"
+#include "crane/superstructure/BodyFaces.h"
+#include "scene/cPart.h"
 #include "crane/superstructure/SuperstructureGeometry.h"
 #include "crane/superstructure/cPoly3DTree.h"
 #include "platform/TCanvas.h"
@@ -288,5 +290,92 @@ void cKranSuperstructureSuspension::AddType3Faces(cPoly3DTree* set, double scale
     if (q[0].y() > q[1].y() && q[3].y() > q[2].y()) {
         face({{q[8], 0}, {q[8], h2}, {q[9], h2}, {q[9], 0}});
         face({{q[0], h2}, {q[0], top}, {q[3], top}, {q[3], h2}});
+    }
+}
+
+namespace {
+
+// The side faces of a profile, each by profile point numbers from 1: first
+// those on the lower side, then on the upper side (a negative number), all
+// counter-clockwise from outside.
+const std::vector<std::vector<int>>& ProfileFaceTable(int type)
+{
+    static const std::vector<std::vector<int>> type1 = {{1, 7, 6, 2},    {2, 6, 5, 3},    {3, 5, 4},
+                                                        {-2, -6, -7, -1}, {-3, -5, -6, -2}, {-4, -5, -3}};
+    static const std::vector<std::vector<int>> type2 = {{1, 10, 9, 2},   {2, 9, 8, 3},    {3, 8, 7, 4},
+                                                        {4, 7, 6, 5},    {-2, -9, -10, -1}, {-3, -8, -9, -2},
+                                                        {-4, -7, -8, -3}, {-5, -6, -7, -4}};
+    static const std::vector<std::vector<int>> type3 = {{1, 8, 7, 2},   {7, 6, 5, 4},   {2, 7, 4, 3},
+                                                        {-2, -7, -8, -1}, {-4, -5, -6, -7}, {-3, -4, -7, -2}};
+    static const std::vector<std::vector<int>> none;
+    switch (type) {
+    case 1: return type1;
+    case 2: return type2;
+    case 3: return type3;
+    default: return none;
+    }
+}
+
+} // namespace
+
+std::vector<cVector2D> cKranSuperstructureSuspension::ProfilePoints() const
+{
+    double l[8] = {};
+    double h[6] = {};
+    for (int i = 1; i <= kLengthCount; ++i)
+        l[i] = GetLength(i);
+    for (int i = 1; i <= kHeightCount; ++i)
+        h[i] = GetHeight(i);
+    switch (GetType()) {
+    case 1:
+        return {{0, h[1] + h[2]}, {l[1], h[1] + h[2]}, {l[1] + l[2], h[3]}, {l[1] + l[2], 0},
+                {l[3] + l[4], 0}, {l[3], h[1]},        {0, h[1]}};
+    case 2: {
+        const double t1 = h[1] + h[2] + h[3];
+        const double t2 = t1 - h[5];
+        const double length = l[4] + l[5] + l[6] + l[7];
+        return {{0, t1},        {l[1], t1},       {l[1] + l[2], t2},          {l[1] + l[2] + l[3], t2},
+                {length, h[4]}, {length, 0},      {l[4] + l[5] + l[6], 0},    {l[4] + l[5], h[1]},
+                {l[4], h[1] + h[2]}, {0, h[1] + h[2]}};
+    }
+    case 3:
+        return {{0, h[1] + h[2]}, {l[1], h[1] + h[2]}, {l[1] + l[2], h[1] + h[2] - h[4]}, {l[3] + l[4], h[3]},
+                {l[3] + l[4], 0}, {l[3], 0},           {l[3], h[2]},                      {0, h[2]}};
+    default:
+        return {};
+    }
+}
+
+void cKranSuperstructureSuspension::Build3D(cGroup* group, cPart* part) const
+{
+    const std::vector<cVector2D> profile = ProfilePoints();
+    if (group == nullptr || part == nullptr || profile.empty() || !(GetWidth() > 0.0))
+        return;
+    const double rear = -GetPositionX();
+    const double base = GetBaseHeight();
+    const double lower = GetWidth() - GetPositionY();
+    const double upper = -GetPositionY();
+    std::vector<cVector3D> points;
+    for (double z : {lower, upper})
+        for (const cVector2D& k : profile)
+            points.emplace_back(rear + k.x, base + k.y, z);
+    const std::vector<int> v = velmarond::AddVertices(*group, points);
+    const int n = static_cast<int>(profile.size());
+    // Profile point k (from 1) on the lower side, -k on the upper side.
+    const auto index = [&](int k) { return v[static_cast<std::size_t>(k > 0 ? k - 1 : n - k - 1)]; };
+    for (const std::vector<int>& face : ProfileFaceTable(GetType())) {
+        if (face.size() == 4)
+            part->AddQuads(cPart::FillListCode, index(face[0]), index(face[1]), index(face[2]), index(face[3]));
+        else
+            part->AddTriangles(cPart::FillListCode, index(face[0]), index(face[1]), index(face[2]));
+    }
+    // A wall on every profile edge, its outline in the wireframe list; type
+    // 1 starts with its rear end.
+    const int first = GetType() == 1 ? n : 1;
+    for (int step = 0; step < n; ++step) {
+        const int from = (first - 1 + step) % n + 1;
+        const int to = from % n + 1;
+        part->AddQuads(cPart::FillListCode, index(-to), index(-from), index(from), index(to));
+        part->AddLineLoop(cPart::WireframeListCode, index(-to), index(-from), index(from), index(to));
     }
 }

@@ -7,8 +7,13 @@
 
 #include <QPoint>
 #include <QStringList>
-#include <array>
+#include "core/cVector2D.h"
 
+#include <array>
+#include <vector>
+
+class cGroup;
+class cPart;
 class cPoly3DTree;
 class cPropertyList;
 class TCanvas;
@@ -38,6 +43,11 @@ public:
     // the nearer side and the sloping parts of the nearer end. y0 is the row
     // of the underside; the top-view y of the last CalculatePoints the depth.
     void DrawSideView(cPoly3DTree* set, double scale, double x, double y, int y0) const;
+    // Adds the prism to the superstructure's part: the side profile at both
+    // sides, standing on the base height, and a wall on every edge of the
+    // profile. Types without a profile, and a suspension without width, add
+    // nothing.
+    void Build3D(cGroup* group, cPart* part) const;
     // The names of a type's profile values in record order, prefix +
     // "Length1".. then prefix + "Height1"..; none for a type without one.
     static QStringList ProfileNames(int type, const QString& prefix);
@@ -79,6 +89,9 @@ public:
     const std::array<QPoint, 20>& GetPoints() const { return m_points; }
 
 private:
+    // The profile points (distance from the rear end, height above the
+    // underside) in drawing order; none for a type without a profile.
+    std::vector<cVector2D> ProfilePoints() const;
     void AddType1Faces(cPoly3DTree* set, double scale, int y0) const;
     void AddType2Faces(cPoly3DTree* set, double scale, int y0) const;
     void AddType3Faces(cPoly3DTree* set, double scale, int y0) const;

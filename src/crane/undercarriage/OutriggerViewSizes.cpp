@@ -27,7 +27,7 @@ OutriggerViewSizes::OutriggerViewSizes(const cKranOutriggerbase& base, double sc
 {
 }
 
-std::optional<double> SwingOutOffset(int spread, double angle)
+std::optional<double> SwingOutOffset(double spread, double angle)
 {
     if (angle == 0.0)
         return 0.0;

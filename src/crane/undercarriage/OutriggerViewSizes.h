@@ -26,6 +26,6 @@ struct OutriggerViewSizes
 // degree of the carrier's axis the tangent vanishes and the pad would lie
 // arbitrarily far away, or at infinity: no offset then, and the views leave
 // those beams out.
-std::optional<double> SwingOutOffset(int spread, double angle);
+std::optional<double> SwingOutOffset(double spread, double angle);
 
 } // namespace velmarond

@@ -4,8 +4,12 @@
 #include "core/DegreeMath.h"
 #include "crane/core/CraneRecord.h"
 #include "crane/core/PlanRotation.h"
+#include "crane/undercarriage/CarrierUnit.h"
+#include "crane/undercarriage/ChassisBody.h"
 #include "crane/undercarriage/ViewPixels.h"
 #include "platform/TCanvas.h"
+#include "scene/cPart.h"
+#include "scene/cVertex.h"
 
 #include <QList>
 #include <algorithm>
@@ -414,8 +418,14 @@ bool cKranChassis::DrawTop(TCanvas* canvas, double scale, double x, double y, do
 
 void cKranChassis::BuildGeometry()
 {
-    // The 3D shape of this part is not modelled yet: a rebuild leaves the
-    // group empty.
+    BuildGeometry(velmarond::ApplicationUnit());
+}
+
+void cKranChassis::BuildGeometry(int unit)
+{
     Clear();
+    cPart* part = AddPart(QStringLiteral("Chassis"), QStringLiteral("Chassis.Color.Fill"),
+                          QStringLiteral("Color.Wireframe"));
+    velmarond::BuildChassisBody(*this, *part, *GetVertexStore(), unit);
     Update();
 }

@@ -26,8 +26,12 @@ public:
     // Type -1, the default fill colour and every size 0; the angle stays,
     // so a crane reloaded from the database keeps its heading.
     void Reset();
-    // Rebuilds the 3D parts from the keys.
+    // Rebuilds the 3D body from the keys: one part "Chassis", empty for a
+    // type outside 0 to 4; its fixed metric sizes in the application's unit
+    // system.
     void BuildGeometry();
+    // The same with the fixed sizes in the unit given (1 imperial).
+    void BuildGeometry(int unit);
 
     // Reads a "UW" record (item 0 the key); a null list is ignored. A type
     // outside 0 to 4 is stored and nothing more is read.

@@ -3,10 +3,16 @@
 #include "core/DegreeMath.h"
 #include "core/cPropertyList.h"
 #include "crane/core/CraneRecord.h"
+#include "core/LineDirection.h"
+#include "crane/undercarriage/CarrierUnit.h"
+#include "crane/undercarriage/OutriggerBeam.h"
 #include "crane/undercarriage/OutriggerSideView.h"
 #include "crane/undercarriage/OutriggerTopView.h"
+#include "crane/undercarriage/OutriggerViewSizes.h"
 #include "crane/undercarriage/ViewPixels.h"
 #include "platform/TCanvas.h"
+#include "scene/cPart.h"
+#include "scene/cVertex.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +23,13 @@ constexpr TColor kDefaultPadColor = 0xC0C0C0;
 constexpr double kPi = 3.141592653589793;
 // A foot plate without a given size is drawn this size (metres).
 constexpr double kDefaultFootSize = 0.6;
+// 3D sizes (metres): the beams' tops below the chassis deck, half a beam's
+// width and height, a foot plate's thickness, and the jacks.
+constexpr double kBeamBelowDeck = 0.1;
+constexpr double kHalfBeam = 0.15;
+constexpr double kFootPlate = 0.05;
+constexpr double kJackThickness = 0.1;
+constexpr int kJackSides = 8;
 
 // A size a plate can bear on: finite and above 0.
 bool IsBearingSize(double size)
@@ -393,8 +406,136 @@ void cKranOutriggerbase::SetFootWidth(double width) { m_keys.SetDouble(QStringLi
 
 void cKranOutriggerbase::BuildGeometry()
 {
-    // The 3D shape of this part is not modelled yet: a rebuild leaves the
-    // group empty.
+    BuildGeometry(velmarond::ApplicationUnit());
+}
+
+void cKranOutriggerbase::BuildGeometry(int unit)
+{
     Clear();
+    m_keys.List()->SetColor(QStringLiteral("OutriggerbasePad.Color.Fill"), GetPadsColor());
+    cPart* beams = AddPart(QStringLiteral("Outriggerbase.Fill"), QStringLiteral("Chassis.Color.Fill"),
+                           QStringLiteral("Color.Wireframe"));
+    cPart* pads = AddPart(QStringLiteral("OutriggerbasePads.Fill"), QStringLiteral("OutriggerbasePad.Color.Fill"),
+                          QStringLiteral("Color.Wireframe"));
+    // No spread chosen (-1), or none to reach: nothing to build.
+    if (GetLength() > 0.0) {
+        if (GetType() == BuildingSet)
+            AddBuildingSet(*beams);
+        else
+            AddArms(*beams, *pads, unit);
+    }
     Update();
+}
+
+std::vector<cKranOutriggerbase::Arm> cKranOutriggerbase::GetArms(int databaseUnit) const
+{
+    const double halfSpread = GetLength() / 2;
+    const double halfWidth = GetChassisWidth() / 2;
+    const double top = GetChassisHeightBetween() - velmarond::FixedLength(kBeamBelowDeck, databaseUnit);
+    const auto straight = [&](double x, double side, double endY) {
+        return Arm{cVector3D(x, top, side * halfWidth), cVector3D(x, endY, side * halfSpread)};
+    };
+    const auto swung = [&](double x, double offset, double side) {
+        return Arm{cVector3D(x, top, side * halfWidth), cVector3D(x + offset, top, side * halfSpread)};
+    };
+    const std::optional<double> off = velmarond::SwingOutOffset(halfSpread - halfWidth, GetAngle());
+    switch (GetType()) {
+    case Straight:
+    case Sloped: {
+        const double endY = GetType() == Sloped
+                                ? velmarond::FixedLength(kHalfBeam, databaseUnit) - GetWheelYOffset()
+                                : top;
+        return {straight(GetLength1_1(), 1, endY), straight(-GetLength1_2(), 1, endY),
+                straight(GetLength2_1(), -1, endY), straight(-GetLength2_2(), -1, endY)};
+    }
+    case SwingOut:
+        // Beams within a degree of the carrier's axis reach no spread.
+        if (!off)
+            return {};
+        return {swung(GetLength1_2(), *off, 1), swung(-GetLength1_1(), -*off, 1),
+                swung(GetLength1_2(), *off, -1), swung(-GetLength1_1(), -*off, -1)};
+    case SwingOutFront:
+        if (!off)
+            return {straight(GetLength2_1(), 1, top), straight(GetLength1_1(), -1, top)};
+        return {straight(GetLength2_1(), 1, top), swung(-GetLength1_2(), -*off, 1),
+                straight(GetLength1_1(), -1, top), swung(-GetLength1_2(), -*off, -1)};
+    default:
+        return {};
+    }
+}
+
+void cKranOutriggerbase::AddArms(cPart& beams, cPart& pads, int databaseUnit)
+{
+    const std::vector<Arm> arms = GetArms(databaseUnit);
+    for (const Arm& arm : arms)
+        AddPadAndFoot(cVector2D(arm.end.x, arm.end.z), beams, pads, databaseUnit);
+    const double h = velmarond::FixedLength(kHalfBeam, databaseUnit);
+    for (const Arm& arm : arms)
+        AddBeam(arm.root, arm.end, beams, h);
+}
+
+void cKranOutriggerbase::AddBuildingSet(cPart& beams)
+{
+    const double halfWidth = GetChassisWidth() / 2;
+    const double lift = GetWheelYOffset();
+    for (const cOutrigger* o : GetCurrentOutriggers()) {
+        const double h = o->Thickness / 2;
+        const double rootY = o->Height1 - lift;
+        const double footY = 2 * h - lift;
+        const double kneeY = o->Height1 + o->Height2 - lift;
+        const Arm legs[] = {
+            {cVector3D(-o->LengthLeft1, rootY, halfWidth), cVector3D(-o->LengthLeft2, footY, o->WidthFront)},
+            {cVector3D(-o->LengthLeft1, rootY, -halfWidth), cVector3D(-o->LengthLeft2, footY, -o->WidthFront)},
+            {cVector3D(o->LengthRight1, rootY, halfWidth), cVector3D(o->LengthRight2, footY, o->WidthBack)},
+            {cVector3D(o->LengthRight1, rootY, -halfWidth), cVector3D(o->LengthRight2, footY, -o->WidthBack)},
+        };
+        for (const Arm& leg : legs) {
+            const cVector2D knee = PointTowards(cVector2D(leg.root.x, leg.root.z), cVector2D(leg.end.x, leg.end.z),
+                                                o->Middle);
+            const cVector3D k(knee.x, kneeY, knee.y);
+            AddBeam(leg.root, k, beams, h);
+            AddBeam(k, leg.end, beams, h);
+        }
+    }
+}
+
+void cKranOutriggerbase::AddPadAndFoot(const cVector2D& point, cPart& beams, cPart& pads, int databaseUnit)
+{
+    cVertex& v = *GetVertexStore();
+    const double x = point.x;
+    const double z = point.y;
+    const double fl = GetEffectiveFootLength(databaseUnit) / 2;
+    const double fw = GetEffectiveFootWidth(databaseUnit) / 2;
+    const double g = -GetWheelYOffset();
+    const double t = velmarond::FixedLength(kFootPlate, databaseUnit);
+    const int both = cPart::BothListsCode;
+    if (GetFootType() == cOutriggerPad::Circular) {
+        beams.AddCylinder(both, v.AddVertex(x - fl, g + t, z + fl), v.AddVertex(x + fl, g, z - fl));
+    } else {
+        const int corner = v.AddVertex(x - fl, g + t, z + fw);
+        beams.AddCuboid(both, corner, v.AddVertex(x + fl, g, z - fw));
+        beams.AddLines(cPart::WireframeListCode, corner, v.AddVertex(x + fl, g + t, z - fw));
+        beams.AddLines(cPart::WireframeListCode, v.AddVertex(x + fl, g + t, z + fw),
+                       v.AddVertex(x - fl, g + t, z - fw));
+    }
+    if (GetType() != Sloped) {
+        beams.AddRoundLine(both, v.AddVertex(x, GetChassisHeightBetween(), z), v.AddVertex(x, g + t, z),
+                           velmarond::FixedLength(kJackThickness, databaseUnit), false, kJackSides);
+    }
+    const double height = GetPadsHeight();
+    if (GetPadsType() == cOutriggerPad::Rectangular) {
+        const double pl = GetPadsLength() / 2;
+        const double pw = GetPadsWidth() / 2;
+        if (pl > 0.0 && pw > 0.0 && height > 0.0)
+            pads.AddCuboid(both, v.AddVertex(x - pl, g, z + pw), v.AddVertex(x + pl, g - height, z - pw));
+    } else {
+        const double r = GetPadsDiameter() / 2;
+        if (r > 0.0 && height > 0.0)
+            pads.AddCylinder(both, v.AddVertex(x - r, g, z + r), v.AddVertex(x + r, g - height, z - r));
+    }
+}
+
+void cKranOutriggerbase::AddBeam(const cVector3D& a, const cVector3D& b, cPart& part, double h)
+{
+    velmarond::AddOutriggerBeam(part, *GetVertexStore(), a, b, h);
 }

@@ -5,6 +5,8 @@
 // height and colour only to pads that still hold the old common value.
 // Lengths are in the unit of the crane database the crane came from.
 #include "core/cColor.h"
+#include "core/cVector2D.h"
+#include "core/cVector3D.h"
 #include "crane/core/PartKeys.h"
 #include "crane/core/PlanRotation.h"
 #include "crane/undercarriage/cOutrigger.h"
@@ -17,6 +19,7 @@
 #include <vector>
 
 class TCanvas;
+class cPart;
 class cPropertyList;
 
 class cKranOutriggerbase : public cGroup
@@ -32,8 +35,20 @@ public:
     // Angle and the four beam lengths 0 and no outrigger records; the type
     // stays, so a crane text without "AS" keeps the type loaded before.
     void Reset();
-    // Rebuilds the 3D beams, pads and feet from the keys.
+    // Rebuilds the 3D beams, jacks and foot plates (part
+    // "Outriggerbase.Fill") and the pads ("OutriggerbasePads.Fill", in the
+    // pad colour, which it stores as "OutriggerbasePad.Color.Fill"), laid
+    // out by the type; both parts stay empty without a spread above 0.
+    // Fixed sizes are metric lengths in the application's unit system.
     void BuildGeometry();
+    // The same with the fixed sizes in the unit given (1 imperial).
+    void BuildGeometry(int unit);
+    // Foot plate, jack (not for type 4) and pad of one outrigger whose
+    // centre in plan is (x, z) = (point.x, point.y). A pad without size is
+    // left out.
+    void AddPadAndFoot(const cVector2D& point, cPart& beams, cPart& pads, int databaseUnit);
+    // One beam from a to b, of width and height 2h, its top from a to b.
+    void AddBeam(const cVector3D& a, const cVector3D& b, cPart& part, double h);
 
     // Reads one "AS" or "OTG" record (item 0 the key); other keys and a null
     // list are ignored. An "OTG" record is appended to Outriggers.
@@ -149,6 +164,20 @@ public:
     void SetFootWidth(double width);
 
 private:
+    // One beam of types 1 to 4: from its root at the chassis side to the
+    // outer end, over whose plan point the pad stands.
+    struct Arm
+    {
+        cVector3D root;
+        cVector3D end;
+    };
+    // The beams of types 1 to 4 in pad order; swing-out beams within a
+    // degree of the carrier's axis are left out, as in the 2D views.
+    std::vector<Arm> GetArms(int databaseUnit) const;
+    void AddArms(cPart& beams, cPart& pads, int databaseUnit);
+    // The two-beam legs of the building-set records of the current spread.
+    void AddBuildingSet(cPart& beams);
+
     void ReadASRecord(const QStringList& items);
     // False when a text would break the record apart.
     bool AppendASRecord(QString& text, int type, const QStringList& fieldTexts) const;

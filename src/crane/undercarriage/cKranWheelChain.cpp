@@ -4,7 +4,13 @@
 #include "core/cPropertyList.h"
 #include "crane/core/CraneRecord.h"
 #include "crane/core/IFormFields.h"
+#include "crane/undercarriage/CarrierUnit.h"
+#include "crane/undercarriage/CrawlerTracks.h"
 #include "crane/undercarriage/ViewPixels.h"
+#include "crane/undercarriage/cAxles.h"
+#include "crane/undercarriage/cWheel.h"
+#include "scene/cPart.h"
+#include "scene/cVLMObjectList.h"
 
 #include "core/DegreeMath.h"
 #include "crane/core/PlanRotation.h"
@@ -23,6 +29,10 @@ constexpr TColor kChainCenterColor = 0x808080;
 // The wheel diameter the editor writes when its field is empty (metres).
 constexpr double kDefaultWheelDiameter = 1.40;
 constexpr int kFirstDistance = 3;
+// 3D: the tyre's width as a share of its diameter, and the band thickness
+// of a crawler track (metres).
+constexpr double kTyreWidthShare = 0.3;
+constexpr double kTrackThickness = 0.08;
 
 // The "RA" values of the editor's running-gear page as typed; none for a
 // page that is neither.
@@ -399,8 +409,51 @@ bool cKranWheelChain::DrawTop(TCanvas* canvas, double scale, double x, double y,
 
 void cKranWheelChain::Build3D()
 {
-    // The 3D shape of this part is not modelled yet: a rebuild leaves the
-    // group empty.
+    Build3D(velmarond::ApplicationUnit());
+}
+
+void cKranWheelChain::Build3D(int unit)
+{
     cGroup::Clear();
+    if (GetType() == Wheels)
+        BuildAxles();
+    else if (GetType() == Crawler)
+        BuildTracks(unit);
     Update();
+}
+
+void cKranWheelChain::BuildAxles()
+{
+    const int count = GetAxlesCount();
+    const double diameter = GetWheelWidth();
+    if (count <= 0 || !(diameter > 0.0))
+        return;
+    const cPropertyList& list = *m_keys.List();
+    const double width = list.GetDouble(QStringLiteral("Chassis.Width"));
+    auto axles = std::make_unique<cAxles>(GetParent(), QStringLiteral("Axles"), m_keys.List());
+    cWheel& wheel = *axles->GetWheel();
+    wheel.SetType(0);
+    wheel.SetDiameter(diameter);
+    wheel.SetWidth(kTyreWidthShare * diameter);
+    // Every axle carries single tyres with their outer faces at the
+    // chassis' sides.
+    for (int i = 0; i < count; ++i)
+        axles->Build(GetAxlePosition(i), width, false);
+    GetObjects()->Append(std::move(axles));
+}
+
+void cKranWheelChain::BuildTracks(int databaseUnit)
+{
+    cPart* band = AddPart(QStringLiteral("Chain"), QStringLiteral("WheelChain.Chain.Color"),
+                          QStringLiteral("WheelChain.Chain.Color"));
+    cPart* plate = AddPart(QStringLiteral("Chain"), QStringLiteral("WheelChain.Chain.Center.Color"),
+                           QStringLiteral("WheelChain.Chain.Center.Color"));
+    velmarond::TrackSizes sizes;
+    sizes.rearEnd = GetChainAxles();
+    sizes.length = GetChainLength();
+    sizes.width = GetChainWidth();
+    sizes.height = GetChainHeight();
+    sizes.between = GetChainWidthBetween();
+    sizes.thickness = velmarond::FixedLength(kTrackThickness, databaseUnit);
+    velmarond::AddCrawlerTracks(*band, *plate, *GetVertexStore(), sizes);
 }

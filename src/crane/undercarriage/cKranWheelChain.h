@@ -30,8 +30,14 @@ public:
     // Type -1, every size and count 0, no axle distances; the colours stay.
     // (The group's geometry is emptied by cGroup::Clear.)
     void Clear();
-    // Rebuilds the 3D wheels or chains from the keys.
+    // Rebuilds the 3D running gear from the keys: for wheels one axle set
+    // `cAxles` ("Axles" keys) in the group's objects, which draws itself;
+    // for crawlers the two parts "Chain" (bands, then side plates). The
+    // track's band thickness is a metric length in the application's unit
+    // system. Nothing without axles, wheel diameter or track size.
     void Build3D();
+    // The same with the band thickness in the unit given (1 imperial).
+    void Build3D(int unit);
 
     // Reads an "RA" record (item 0 the key); a null list is ignored. Type 0
     // takes the axle count (0 to 99) and the distances, a blank distance
@@ -96,6 +102,8 @@ public:
     double GetOutriggerbaseLength() const;
 
 private:
+    void BuildAxles();
+    void BuildTracks(int databaseUnit);
     void DrawWheelsSide(TCanvas& canvas, double scale, double x, double y, double angle, bool behind) const;
     void DrawTracksSide(TCanvas& canvas, double scale, double x, double y, double angle, bool behind) const;
     void ReadAxles(const QStringList& items);

@@ -1,0 +1,30 @@
+#pragma once
+// The GLU quadric the wheels and axles are drawn with: smooth normals and
+// texture coordinates. A GLU quadric holds only drawing settings, no GL
+// objects, so one serves every context and every frame.
+#include "scene/IQuadric.h"
+
+struct GLUquadric;
+
+class cGLUQuadric : public IQuadric
+{
+public:
+    cGLUQuadric();
+    ~cGLUQuadric() override;
+    cGLUQuadric(const cGLUQuadric&) = delete;
+    cGLUQuadric& operator=(const cGLUQuadric&) = delete;
+
+    // Nothing is drawn when GLU could not make the quadric.
+    void Cylinder(double baseRadius, double topRadius, double height, int slices, int stacks,
+                  Facing facing) override;
+    void Disk(double innerRadius, double outerRadius, int slices, int loops, Facing facing) override;
+    void Sphere(double radius, int slices, int stacks) override;
+
+    // How many GLU quadrics the program has made so far.
+    static int CreatedCount();
+
+private:
+    bool Orient(Facing facing);
+
+    GLUquadric* m_quadric;
+};
