@@ -223,6 +223,7 @@ public:
     double GetZoom() const override { return m_zoom; }
     int WorldToPixelX(double length) const override { return static_cast<int>(std::trunc(length * m_zoom)); }
     int WorldToPixelZ(double length) const override { return static_cast<int>(std::trunc(length * m_zoom)); }
+    int WorldToPixelY(double length) const override { return static_cast<int>(std::trunc(-length * m_zoom)); }
     int PrepareLabelFont(TCanvas*) override { return 0; }
 
 private:

@@ -15,6 +15,24 @@ namespace {
 using Counterweight = cKranSuperstructureCounterweight;
 using cranetest::GroupPoints;
 
+// Every level face of the body: upwards on its top, downwards below, so
+// that no face spills over a hollow side of the outline.
+::testing::AssertionResult LevelFacesFaceOut(const cPart& part, double bottom, double top)
+{
+    const auto& points = part.GetVertexStore()->GetVertices();
+    for (const cranetest::Triangle& t : cranetest::FaceTriangles(part)) {
+        const cVector3D& a = points[std::size_t(t[0])];
+        const cVector3D& b = points[std::size_t(t[1])];
+        const cVector3D& c = points[std::size_t(t[2])];
+        if (a.y != b.y || a.y != c.y)
+            continue;
+        const double up = (b.z - a.z) * (c.x - a.x) - (b.x - a.x) * (c.z - a.z);
+        if ((a.y == top && !(up > 0.0)) || (a.y == bottom && !(up < 0.0)))
+            return ::testing::AssertionFailure() << "face at height " << a.y << " turned " << up;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 class Counterweight3D : public ::testing::Test
 {
 protected:
@@ -107,6 +125,7 @@ TEST_F(Counterweight3D, EveryStyleIsAClosedPrismOverItsOutline)
             scenetest::ExpectNear(feet[k], points[std::size_t(2 * c.corners[k] + 1)].x, 2.3,
                                   points[std::size_t(2 * c.corners[k] + 1)].z);
         EXPECT_TRUE(cranetest::IsClosedOutwardBody(*part));
+        EXPECT_TRUE(LevelFacesFaceOut(*part, 2.3, 3.3));
     }
 }
 
@@ -126,6 +145,30 @@ TEST_F(Counterweight3D, NotchReachesTheRadiusBehindTheAxis)
     scenetest::ExpectNear(points[2 * 27], -1.5, 3.3, 0.0);
     EXPECT_NEAR(points[2 * 19].x, -1.0, 1e-9);
     EXPECT_NEAR(points[2 * 35].x, -1.0, 1e-9);
+}
+
+TEST_F(Counterweight3D, NotchThatWouldCutTheChamfersIsLeftOutAsInTheViews)
+{
+    weight.Style = Counterweight::NotchedBlock;
+    weight.Width = 3.0;
+    weight.Radius1 = 2.5;
+    weight.Length1 = 0.7;
+    weight.Length2 = 0.3;
+    weight.Width2 = 0.3;
+    // Half its chord across the front face 1 m behind the axis: 1.118 for
+    // the radius 1.5, beyond the chamfers' 1.2 from 1.58 on.
+    const struct
+    {
+        double radius2;
+        std::size_t points;
+    } cases[] = {{1.5, 76}, {1.6, 42}, {3.0, 42}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.radius2);
+        weight.Radius2 = c.radius2;
+        Build();
+        EXPECT_EQ(Points().size(), c.points);
+        EXPECT_TRUE(cranetest::IsClosedOutwardBody(*part));
+    }
 }
 
 TEST_F(Counterweight3D, StackedBlocksStandOnTheSideStrips)

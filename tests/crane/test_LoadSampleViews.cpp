@@ -1,6 +1,7 @@
 // The load of each sample crane, with the crane's first hook of the
 // database, drawn into a side and a top view picture in the test output.
 #include "ChartTestSupport.h"
+#include "LoadTestSupport.h"
 
 #include "crane/boom/cKranBoom.h"
 #include "crane/load/LoadViewStyle.h"
@@ -16,17 +17,7 @@
 
 namespace {
 
-struct SampleLoad
-{
-    int craneId;
-    int loadType;
-    double length;
-    double width;
-    double height;
-    int riggingType;
-    double radius;        // the rope's top point, as the boom would give it
-    double radiusHeight;
-};
+using cranetest::SampleLoad;
 
 class LoadSampleViews : public cranetest::SampleCraneTest
 {
@@ -54,27 +45,7 @@ protected:
 
     void Shape(const SampleLoad& s)
     {
-        cKranLoad& load = Load();
-        load.SetType(s.loadType);
-        load.SetLength(s.length);
-        load.SetWidth(s.width);
-        load.SetHeight(s.height);
-        load.SetAngle(20);
-        load.SetRopeToLoad(0);  // as short as the rope allows
-        cKranLoadRigging& rigging = *load.GetRigging();
-        rigging.SetType(s.riggingType);
-        const double along = (s.loadType == 1 || s.loadType == 5 ? s.width : s.length) * 0.15;
-        for (auto set : {&cKranLoadRigging::SetX1, &cKranLoadRigging::SetX2, &cKranLoadRigging::SetX3,
-                         &cKranLoadRigging::SetX4})
-            (rigging.*set)(along);
-        for (auto set : {&cKranLoadRigging::SetZ1, &cKranLoadRigging::SetZ2, &cKranLoadRigging::SetZ3,
-                         &cKranLoadRigging::SetZ4})
-            (rigging.*set)(s.width * 0.2);
-        rigging.SetY1(s.length * 0.4);
-        rigging.SetY2(s.length * 0.3);
-        rigging.SetL1(s.length * 0.8);
-        rigging.SetL2(s.length * 0.4);
-        load.CenterHook();
+        cranetest::ShapeSampleLoad(Load(), s);
         Boom().SetRadius(s.radius);
         Boom().SetRadiusHeight(s.radiusHeight);
     }

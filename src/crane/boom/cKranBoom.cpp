@@ -5,6 +5,7 @@
 #include "crane/boom/BoomLines.h"
 #include "crane/boom/BoomTubes.h"
 #include "crane/boom/ConfigurationCodes.h"
+#include "crane/boom/ConfigurationSearch.h"
 #include "crane/core/CraneRecord.h"
 #include "crane/core/IFormFields.h"
 #include "crane/core/cKranLines.h"
@@ -433,4 +434,12 @@ QString cKranBoom::WriteData(const velmarond::IFormFields* form, bool* ok) const
     if (ok != nullptr)
         *ok = true;
     return text;
+}
+
+bool cKranBoom::AssistantSearch(cSqliteDB& db, const cOptions& options, int craneId, const QString& loadText,
+                                const QString& radiusText, double obstacleX, double obstacleY, int& boomType,
+                                int& chartId, std::vector<cVector2D>& outline)
+{
+    return velmarond::SearchConfiguration(db, options, craneId, {loadText, radiusText, obstacleX, obstacleY},
+                                          boomType, chartId, outline);
 }

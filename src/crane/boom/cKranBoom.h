@@ -21,6 +21,8 @@ class cKranLines;
 class cKranLoad;
 class cOptions;
 class cPropertyList;
+class cSqliteDB;
+class cVector2D;
 
 namespace velmarond {
 class IFormFields;
@@ -143,6 +145,14 @@ public:
     // editor or one of its texts holds ";", ":" or ",", which would break the
     // dimensions text apart.
     QString WriteData(const velmarond::IFormFields* form, bool* ok = nullptr) const;
+
+    // The project assistant's question for one crane: the configuration of
+    // the lowest boom type that lifts the load at the radius and passes
+    // over the obstacle edge (both -1: none), with its boom outline; the
+    // rules are those of velmarond::SearchConfiguration.
+    static bool AssistantSearch(cSqliteDB& db, const cOptions& options, int craneId, const QString& loadText,
+                                const QString& radiusText, double obstacleX, double obstacleY, int& boomType,
+                                int& chartId, std::vector<cVector2D>& outline);
 
 private:
     void SetText(const QString& name, const QString& text, bool rebuild);

@@ -74,11 +74,14 @@ using Apply = void (*)(Reading&, const Value&);
 using Compute = QString (*)(const cKran&);
 using Condition = bool (*)(const cKran&);
 
+// A key made once, with its hash, for a table that is read on every save.
+cPropertyList::Key PlanKey(const QString& text) { return cPropertyList::Key(text); }
+
 // One attribute, or the text of an element (no name).
 struct Field
 {
     const char* name = nullptr;
-    QString key;  // written from; empty where `compute` gives the text
+    cPropertyList::Key key;  // written from; empty where `compute` gives the text
     Form form = Form::Text;
     Rule rule = Rule::None;
     Apply apply = nullptr;
@@ -119,46 +122,46 @@ bool ManualTelescope(const cKran& crane) { return !crane.GetChart()->GetAutomati
 const std::vector<Field>& Attributes()
 {
     static const std::vector<Field> fields = {
-        {.name = "Active", .key = QStringLiteral("Active"), .form = Form::Boolean, .rule = Rule::Boolean,
+        {.name = "Active", .key = PlanKey("Active"), .form = Form::Boolean, .rule = Rule::Boolean,
          .apply = [](Reading& r, const Value& v) { r.crane.SetActive(v.flag); }},
-        {.name = "Visible", .key = QStringLiteral("Visible"), .form = Form::Boolean, .rule = Rule::Boolean,
+        {.name = "Visible", .key = PlanKey("Visible"), .form = Form::Boolean, .rule = Rule::Boolean,
          .apply = [](Reading& r, const Value& v) { r.crane.SetVisible(v.flag); }},
-        {.name = "ShowRadiusCircle", .key = QStringLiteral("ShowRadiusCircle"), .form = Form::Boolean,
+        {.name = "ShowRadiusCircle", .key = PlanKey("ShowRadiusCircle"), .form = Form::Boolean,
          .rule = Rule::Boolean, .apply = [](Reading& r, const Value& v) { r.crane.SetShowRadiusCircle(v.flag); }},
-        {.name = "ShowRadiusCircleInViews", .key = QStringLiteral("ShowRadiusCircleInViews"), .form = Form::Boolean,
+        {.name = "ShowRadiusCircleInViews", .key = PlanKey("ShowRadiusCircleInViews"), .form = Form::Boolean,
          .rule = Rule::Boolean,
          .apply = [](Reading& r, const Value& v) { r.crane.SetShowRadiusCircleInViews(v.flag); }},
-        {.name = "RadiusCircleFillColor", .key = QStringLiteral("RadiusCircleFillColor"), .form = Form::Colour,
+        {.name = "RadiusCircleFillColor", .key = PlanKey("RadiusCircleFillColor"), .form = Form::Colour,
          .rule = Rule::IntegerOr,
          .apply = [](Reading& r, const Value& v) { r.crane.SetRadiusCircleFillColor(v.integer); },
          .fallback = 16777215},
-        {.name = "ShowSuperstructureCircle", .key = QStringLiteral("ShowSuperstructureCircle"),
+        {.name = "ShowSuperstructureCircle", .key = PlanKey("ShowSuperstructureCircle"),
          .form = Form::Boolean, .rule = Rule::Boolean,
          .apply = [](Reading& r, const Value& v) { r.crane.SetShowSuperstructureCircle(v.flag); }},
-        {.name = "ShowFreeCircle", .key = QStringLiteral("ShowFreeCircle"), .form = Form::Boolean,
+        {.name = "ShowFreeCircle", .key = PlanKey("ShowFreeCircle"), .form = Form::Boolean,
          .rule = Rule::Boolean, .apply = [](Reading& r, const Value& v) { r.crane.SetShowFreeCircle(v.flag); }},
-        {.name = "FreeCircleRadius", .key = QStringLiteral("FreeCircleRadius"), .form = Form::Fixed,
+        {.name = "FreeCircleRadius", .key = PlanKey("FreeCircleRadius"), .form = Form::Fixed,
          .rule = Rule::Number, .apply = [](Reading& r, const Value& v) { r.crane.SetFreeCircleRadius(v.number); }},
-        {.name = "CraneID", .key = QString(), .form = Form::Integer, .rule = Rule::Integer,
+        {.name = "CraneID", .key = {}, .form = Form::Integer, .rule = Rule::Integer,
          .apply = [](Reading& r, const Value& v) { r.identity.craneId = v.integer; },
          .compute = [](const cKran& c) { return QString::number(c.GetCraneID()); }},
-        {.name = "UUID", .key = QStringLiteral("UUID"), .form = Form::Text, .rule = Rule::Text,
+        {.name = "UUID", .key = PlanKey("UUID"), .form = Form::Text, .rule = Rule::Text,
          .apply = [](Reading& r, const Value& v) { r.identity.uuid = v.text; }},
-        {.name = "Version", .key = QString(), .form = Form::Integer, .rule = Rule::Integer,
+        {.name = "Version", .key = {}, .form = Form::Integer, .rule = Rule::Integer,
          .apply = [](Reading& r, const Value& v) { r.identity.version = v.integer; },
          .compute = [](const cKran& c) { return QString::number(c.GetVersion()); }},
-        {.name = "FleetID", .key = QStringLiteral("FleetID"), .form = Form::Integer, .rule = Rule::Integer,
+        {.name = "FleetID", .key = PlanKey("FleetID"), .form = Form::Integer, .rule = Rule::Integer,
          .apply = [](Reading& r, const Value& v) { r.crane.SetFleetID(v.integer); }},
-        {.name = "Manufacturer", .key = QStringLiteral("Manufacturer"), .form = Form::Text, .rule = Rule::Text,
+        {.name = "Manufacturer", .key = PlanKey("Manufacturer"), .form = Form::Text, .rule = Rule::Text,
          .apply = [](Reading& r, const Value& v) { r.identity.manufacturer = v.text; }},
-        {.name = "Title", .key = QStringLiteral("CraneTitle"), .form = Form::Text, .rule = Rule::Text,
+        {.name = "Title", .key = PlanKey("CraneTitle"), .form = Form::Text, .rule = Rule::Text,
          .apply = [](Reading& r, const Value& v) { r.identity.title = v.text; }},
-        {.name = "RegistrationNumber", .key = QStringLiteral("CraneRegistrationNumber"), .form = Form::Text,
+        {.name = "RegistrationNumber", .key = PlanKey("CraneRegistrationNumber"), .form = Form::Text,
          .rule = Rule::Text,
          .apply = [](Reading& r, const Value& v) { r.crane.SetCraneRegistrationNumber(v.text); }},
-        {.name = "CraneMass", .key = QStringLiteral("CraneMass"), .form = Form::General, .rule = Rule::Number,
+        {.name = "CraneMass", .key = PlanKey("CraneMass"), .form = Form::General, .rule = Rule::Number,
          .apply = [](Reading& r, const Value& v) { r.crane.SetCraneMass(v.number); }},
-        {.name = "SerialNumber", .key = QStringLiteral("SerialNumber"), .form = Form::Text, .rule = Rule::Text,
+        {.name = "SerialNumber", .key = PlanKey("SerialNumber"), .form = Form::Text, .rule = Rule::Text,
          .apply = [](Reading& r, const Value& v) { r.identity.serial = v.text; }},
     };
     return fields;
@@ -166,64 +169,64 @@ const std::vector<Field>& Attributes()
 
 Field RadiusText()
 {
-    return {.key = QStringLiteral("Boom.Radius"), .form = Form::General, .rule = Rule::Number,
+    return {.key = PlanKey("Boom.Radius"), .form = Form::General, .rule = Rule::Number,
             .apply = [](Reading& r, const Value& v) { Boom(r).SetRadius(v.number); }};
 }
 
 std::vector<Field> OutriggerBaseFields()
 {
     return {
-        {.name = "PadsType", .key = QStringLiteral("Outriggerbase.PadsType"), .form = Form::Integer,
+        {.name = "PadsType", .key = PlanKey("Outriggerbase.PadsType"), .form = Form::Integer,
          .rule = Rule::Integer,
          .apply =
              [](Reading& r, const Value& v) {
                  Base(r).SetPadsType(v.integer);
                  SetEveryPad(r, &cOutriggerPad::SetType, v.integer);
              }},
-        {.name = "PadsLength", .key = QStringLiteral("Outriggerbase.PadsLength"), .form = Form::General,
+        {.name = "PadsLength", .key = PlanKey("Outriggerbase.PadsLength"), .form = Form::General,
          .rule = Rule::Number,
          .apply =
              [](Reading& r, const Value& v) {
                  Base(r).SetPadsLength(v.number);
                  SetEveryPad(r, &cOutriggerPad::SetLength, v.number);
              }},
-        {.name = "PadsWidth", .key = QStringLiteral("Outriggerbase.PadsWidth"), .form = Form::General,
+        {.name = "PadsWidth", .key = PlanKey("Outriggerbase.PadsWidth"), .form = Form::General,
          .rule = Rule::Number,
          .apply =
              [](Reading& r, const Value& v) {
                  Base(r).SetPadsWidth(v.number);
                  SetEveryPad(r, &cOutriggerPad::SetWidth, v.number);
              }},
-        {.name = "PadsHeight", .key = QStringLiteral("Outriggerbase.PadsHeight"), .form = Form::General,
+        {.name = "PadsHeight", .key = PlanKey("Outriggerbase.PadsHeight"), .form = Form::General,
          .rule = Rule::Number,
          .apply =
              [](Reading& r, const Value& v) {
                  Base(r).SetPadsHeight(v.number);
                  SetEveryPad(r, &cOutriggerPad::SetHeight, v.number);
              }},
-        {.name = "PadsDiameter", .key = QStringLiteral("Outriggerbase.PadsDiameter"), .form = Form::General,
+        {.name = "PadsDiameter", .key = PlanKey("Outriggerbase.PadsDiameter"), .form = Form::General,
          .rule = Rule::Number,
          .apply =
              [](Reading& r, const Value& v) {
                  Base(r).SetPadsDiameter(v.number);
                  SetEveryPad(r, &cOutriggerPad::SetDiameter, v.number);
              }},
-        {.name = "PadsColor", .key = QStringLiteral("Outriggerbase.PadsColor"), .form = Form::Colour,
+        {.name = "PadsColor", .key = PlanKey("Outriggerbase.PadsColor"), .form = Form::Colour,
          .rule = Rule::IntegerOr,
          .apply =
              [](Reading& r, const Value& v) {
                  Base(r).SetPadsColor(v.integer);
                  SetEveryPad(r, &cOutriggerPad::SetColor, TColor(v.integer));
              }},
-        {.name = "FootType", .key = QStringLiteral("Outriggerbase.Foot.Type"), .form = Form::Integer,
+        {.name = "FootType", .key = PlanKey("Outriggerbase.Foot.Type"), .form = Form::Integer,
          .rule = Rule::Integer, .apply = [](Reading& r, const Value& v) { Base(r).SetFootType(v.integer); }},
-        {.name = "FootLength", .key = QStringLiteral("Outriggerbase.Foot.Length"), .form = Form::General,
+        {.name = "FootLength", .key = PlanKey("Outriggerbase.Foot.Length"), .form = Form::General,
          .rule = Rule::Number, .apply = [](Reading& r, const Value& v) { Base(r).SetFootLength(v.number); }},
-        {.name = "FootWidth", .key = QStringLiteral("Outriggerbase.Foot.Width"), .form = Form::General,
+        {.name = "FootWidth", .key = PlanKey("Outriggerbase.Foot.Width"), .form = Form::General,
          .rule = Rule::Number, .apply = [](Reading& r, const Value& v) { Base(r).SetFootWidth(v.number); }},
         // Setting the base also sets the outrigger spread and rebuilds the
         // outriggers and wheels.
-        {.key = QStringLiteral("Chart.OutriggerBase"), .form = Form::DotText, .rule = Rule::Text,
+        {.key = PlanKey("Chart.OutriggerBase"), .form = Form::DotText, .rule = Rule::Text,
          .apply = [](Reading& r, const Value& v) { Chart(r).SetOutriggerBase(DotToDecimalSeparator(v.text)); }},
     };
 }
@@ -232,82 +235,82 @@ const std::vector<Child>& Children()
 {
     static const std::vector<Child> children = {
         {"Origin",
-         {{.name = "x", .key = QStringLiteral("Origin.X"), .form = Form::Fixed, .rule = Rule::Number,
+         {{.name = "x", .key = PlanKey("Origin.X"), .form = Form::Fixed, .rule = Rule::Number,
            .apply = [](Reading& r, const Value& v) { r.crane.SetOriginX(v.number); }},
-          {.name = "y", .key = QStringLiteral("Origin.Y"), .form = Form::Fixed, .rule = Rule::Number,
+          {.name = "y", .key = PlanKey("Origin.Y"), .form = Form::Fixed, .rule = Rule::Number,
            .apply = [](Reading& r, const Value& v) { r.crane.SetOriginY(v.number); }},
-          {.name = "z", .key = QStringLiteral("Origin.Z"), .form = Form::Fixed, .rule = Rule::Number,
+          {.name = "z", .key = PlanKey("Origin.Z"), .form = Form::Fixed, .rule = Rule::Number,
            .apply = [](Reading& r, const Value& v) { r.crane.SetOriginZ(v.number); }}}},
         {"Chassis",
-         {{.name = "Color", .key = QStringLiteral("Chassis.Color.Fill"), .form = Form::Colour, .rule = Rule::IntegerOr,
+         {{.name = "Color", .key = PlanKey("Chassis.Color.Fill"), .form = Form::Colour, .rule = Rule::IntegerOr,
            .apply = [](Reading& r, const Value& v) { r.crane.GetChassis()->SetColorFill(v.integer); }},
-          {.name = "Angle", .key = QStringLiteral("Chassis.Angle"), .form = Form::General, .rule = Rule::Number,
+          {.name = "Angle", .key = PlanKey("Chassis.Angle"), .form = Form::General, .rule = Rule::Number,
            .apply = [](Reading& r, const Value& v) { r.crane.GetChassis()->SetAngle(v.number); }}}},
         {"Superstructure",
-         {{.name = "Color", .key = QStringLiteral("Superstructure.Color.Fill"), .form = Form::Colour,
+         {{.name = "Color", .key = PlanKey("Superstructure.Color.Fill"), .form = Form::Colour,
            .rule = Rule::IntegerOr,
            .apply = [](Reading& r, const Value& v) { r.crane.GetSuperstructure()->SetColorFill(v.integer); }},
-          {.name = "Angle", .key = QStringLiteral("Superstructure.Angle"), .form = Form::General,
+          {.name = "Angle", .key = PlanKey("Superstructure.Angle"), .form = Form::General,
            .rule = Rule::Number,
            .apply = [](Reading& r, const Value& v) { r.crane.GetSuperstructure()->SetAngle(v.number); }}}},
         {"OutriggerbaseYOffset",
-         {{.key = QStringLiteral("Outriggerbase.YOffset"), .form = Form::General, .rule = Rule::Number,
+         {{.key = PlanKey("Outriggerbase.YOffset"), .form = Form::General, .rule = Rule::Number,
            .apply = [](Reading& r, const Value& v) { Base(r).SetYOffset(v.number); }}}},
         {"WheelYOffset",
-         {{.key = QStringLiteral("Outriggerbase.WheelYOffset"), .form = Form::General, .rule = Rule::Number,
+         {{.key = PlanKey("Outriggerbase.WheelYOffset"), .form = Form::General, .rule = Rule::Number,
            .apply = [](Reading& r, const Value& v) { Base(r).SetWheelYOffset(v.number); }}}},
         {"BoomType",
-         {{.key = QStringLiteral("Boom.Type"), .form = Form::Integer, .rule = Rule::IntegerOr,
+         {{.key = PlanKey("Boom.Type"), .form = Form::Integer, .rule = Rule::IntegerOr,
            .apply = [](Reading& r, const Value& v) { Chart(r).SetBoomType(v.integer); }, .fallback = -1}}},
         {"AddOn",
-         {{.key = QStringLiteral("Boom.AddOn"), .form = Form::Text, .rule = Rule::Text,
+         {{.key = PlanKey("Boom.AddOn"), .form = Form::Text, .rule = Rule::Text,
            .apply = [](Reading& r, const Value& v) { Chart(r).SetBoomAddOn(v.text); }}}},
         {"OperationMode",
-         {{.key = QStringLiteral("Boom.OperationMode"), .form = Form::Text, .rule = Rule::Text,
+         {{.key = PlanKey("Boom.OperationMode"), .form = Form::Text, .rule = Rule::Text,
            .apply = [](Reading& r, const Value& v) { Chart(r).SetBoomOperationMode(v.text); }}}},
         {"Counterweight",
-         {{.key = QStringLiteral("Chart.Counterweight"), .form = Form::DotText, .rule = Rule::Weights,
+         {{.key = PlanKey("Chart.Counterweight"), .form = Form::DotText, .rule = Rule::Weights,
            .apply = [](Reading& r, const Value& v) { Chart(r).SetCounterweight(v.text); }}}},
         {"CentralCounterweight",
-         {{.key = QStringLiteral("Chart.CentralCounterweight"), .form = Form::DotText, .rule = Rule::Weights,
+         {{.key = PlanKey("Chart.CentralCounterweight"), .form = Form::DotText, .rule = Rule::Weights,
            .apply = [](Reading& r, const Value& v) { Chart(r).SetCentralCounterweight(v.text); }}}},
         {"SuspendCounterweight",
-         {{.key = QStringLiteral("Chart.SuspendCounterweight"), .form = Form::DotText, .rule = Rule::Weights,
+         {{.key = PlanKey("Chart.SuspendCounterweight"), .form = Form::DotText, .rule = Rule::Weights,
            .apply = [](Reading& r, const Value& v) { Chart(r).SetSuspendCounterweight(v.text); }}}},
         // The working area turns the slewing angle read before it into the
         // sector it allows.
         {"WorkingArea",
-         {{.key = QStringLiteral("Chart.WorkingArea"), .form = Form::Text, .rule = Rule::Text,
+         {{.key = PlanKey("Chart.WorkingArea"), .form = Form::Text, .rule = Rule::Text,
            .apply = [](Reading& r, const Value& v) { Chart(r).SetWorkingArea(v.text); }}}},
         {"OutriggerBase", OutriggerBaseFields(), nullptr, nullptr, false,
          [](const cKran& c, pugi::xml_node crane) { c.GetOutriggerbase()->SaveToPlan(crane); }},
         {"TippingLoad",
-         {{.key = QStringLiteral("Chart.TippingLoad"), .form = Form::Text, .rule = Rule::Text,
+         {{.key = PlanKey("Chart.TippingLoad"), .form = Form::Text, .rule = Rule::Text,
            .apply = [](Reading& r, const Value& v) { Chart(r).SetTippingLoad(v.text); }}}},
         // The boom is rebuilt once, after the crane record is loaded.
         {"MainBoom",
-         {{.name = "Length", .key = QStringLiteral("Boom.MainLength"), .form = Form::DotText, .rule = Rule::Lengths,
+         {{.name = "Length", .key = PlanKey("Boom.MainLength"), .form = Form::DotText, .rule = Rule::Lengths,
            .apply = [](Reading& r, const Value& v) { Boom(r).SetMainLength(v.text, false); }},
-          {.name = "Angle", .key = QStringLiteral("Boom.MainAngle"), .form = Form::General, .rule = Rule::Number,
+          {.name = "Angle", .key = PlanKey("Boom.MainAngle"), .form = Form::General, .rule = Rule::Number,
            .apply = [](Reading& r, const Value& v) { Boom(r).SetMainAngle(v.number); }},
-          {.name = "AddOnLength", .key = QStringLiteral("Boom.MainAddOnLength"), .form = Form::DotText,
+          {.name = "AddOnLength", .key = PlanKey("Boom.MainAddOnLength"), .form = Form::DotText,
            .rule = Rule::Lengths,
            .apply = [](Reading& r, const Value& v) { Boom(r).SetMainAddOnLength(v.text, false); }}}},
         {"JibBoom",
-         {{.name = "Length", .key = QStringLiteral("Boom.JibLength"), .form = Form::DotText, .rule = Rule::Lengths,
+         {{.name = "Length", .key = PlanKey("Boom.JibLength"), .form = Form::DotText, .rule = Rule::Lengths,
            .apply = [](Reading& r, const Value& v) { Boom(r).SetJibLength(v.text, false); }},
-          {.name = "Angle", .key = QStringLiteral("Boom.JibAngle"), .form = Form::DotText, .rule = Rule::Lengths,
+          {.name = "Angle", .key = PlanKey("Boom.JibAngle"), .form = Form::DotText, .rule = Rule::Lengths,
            .apply = [](Reading& r, const Value& v) { Boom(r).SetJibAngle(v.text, false); }},
-          {.name = "Angle2", .key = QStringLiteral("Boom.JibAngle2"), .form = Form::DotText, .rule = Rule::Lengths,
+          {.name = "Angle2", .key = PlanKey("Boom.JibAngle2"), .form = Form::DotText, .rule = Rule::Lengths,
            .apply = [](Reading& r, const Value& v) { Boom(r).SetJibAngle2(v.text, false); }}}},
         {"BoomLength",
-         {{.key = QString(), .form = Form::General,
+         {{.key = {}, .form = Form::General,
            .compute = [](const cKran& c) { return FloatToStrDot(c.GetChart()->GetTelescopeBoomLength()); }}}},
         // "CellX" counts only for a manual column: "Auto" comes first.
         {"Telescope",
-         {{.name = "Auto", .key = QStringLiteral("Chart.AutomaticTelescope"), .form = Form::Boolean,
+         {{.name = "Auto", .key = PlanKey("Chart.AutomaticTelescope"), .form = Form::Boolean,
            .rule = Rule::Boolean, .apply = [](Reading& r, const Value& v) { Chart(r).SetAutomaticTelescope(v.flag); }},
-          {.name = "CellX", .key = QStringLiteral("Chart.TelescopeCellX"), .form = Form::Integer,
+          {.name = "CellX", .key = PlanKey("Chart.TelescopeCellX"), .form = Form::Integer,
            .rule = Rule::Integer,
            .apply =
                [](Reading& r, const Value& v) {
@@ -315,10 +318,10 @@ const std::vector<Child>& Children()
                        Chart(r).SetTelescopeCellX(v.integer);
                },
            .written = ManualTelescope},
-          {.key = QString(), .form = Form::Text,
+          {.key = {}, .form = Form::Text,
            .compute = [](const cKran& c) { return c.GetChart()->GetTelescopeState(); }}}},
         {"BoomHeight",
-         {{.key = QStringLiteral("Boom.Height"), .form = Form::DotText, .rule = Rule::Lengths,
+         {{.key = PlanKey("Boom.Height"), .form = Form::DotText, .rule = Rule::Lengths,
            .apply = [](Reading& r, const Value& v) { Boom(r).SetHeight(v.text, false); }}}},
         {"Radius", {RadiusText()}},
         // The load writes its five children here and reads them itself
@@ -348,40 +351,65 @@ const Child* FindChild(const char* name)
 
 // --- writing ---------------------------------------------------------------
 
+// The attribute, or the element's text where the field has no name.
+template <typename T>
+void Put(pugi::xml_node element, const Field& field, T value)
+{
+    if (field.name != nullptr)
+        element.append_attribute(field.name).set_value(value);
+    else
+        element.text().set(value);
+}
+
 QString FieldText(const cKran& crane, const Field& field)
 {
     if (field.compute != nullptr)
         return field.compute(crane);
     const cPropertyList& list = *crane.GetProperties();
     switch (field.form) {
-    case Form::Boolean:
-        return list.GetBool(field.key) ? QStringLiteral("true") : QStringLiteral("false");
-    case Form::Integer:
-        return QString::number(list.GetInteger(field.key));
-    case Form::Colour:
-        return QString::number(list.GetColor(field.key).GetColor());
     case Form::Fixed:
         return FormatFloatDot(QStringLiteral("0.000"), list.GetDouble(field.key));
     case Form::General:
         return FloatToStrDot(list.GetDouble(field.key));
     case Form::DotText:
         return DecimalSeparatorToDot(list.GetString(field.key));
-    case Form::Text:
-        break;
+    default:
+        return list.GetString(field.key);
     }
-    return list.GetString(field.key);
+}
+
+void WriteField(const cKran& crane, const Field& field, pugi::xml_node element)
+{
+    const cPropertyList& list = *crane.GetProperties();
+    // Flags and whole numbers go in as numbers: "true"/"false" and plain
+    // decimal digits, without a text made on the way.
+    if (field.compute == nullptr) {
+        switch (field.form) {
+        case Form::Boolean:
+            Put(element, field, list.GetBool(field.key));
+            return;
+        case Form::Integer:
+            Put(element, field, list.GetInteger(field.key));
+            return;
+        case Form::Colour:
+            Put(element, field, list.GetColor(field.key).GetColor());
+            return;
+        default:
+            break;
+        }
+    }
+    const QString text = FieldText(crane, field);
+    if (field.name != nullptr)
+        WriteAttribute(element, field.name, text);
+    else
+        WriteText(element, text);
 }
 
 void WriteFields(const cKran& crane, const std::vector<Field>& fields, pugi::xml_node element)
 {
     for (const Field& field : fields) {
-        if (field.written != nullptr && !field.written(crane))
-            continue;
-        const QString text = FieldText(crane, field);
-        if (field.name != nullptr)
-            WriteAttribute(element, field.name, text);
-        else
-            WriteText(element, text);
+        if (field.written == nullptr || field.written(crane))
+            WriteField(crane, field, element);
     }
 }
 

@@ -4,6 +4,7 @@
 // fill list and outlines into its wireframe list. Faces are given
 // counter-clockwise as seen from outside, so that the normal taken from
 // their first three points points outwards.
+#include "core/cVector2D.h"
 #include "core/cVector3D.h"
 
 #include <array>
@@ -26,5 +27,10 @@ void AddTriangleFaces(cPart& part, const std::vector<int>& v, std::initializer_l
 void AddOutlineLoops(cPart& part, const std::vector<int>& v, std::initializer_list<std::array<int, 4>> loops);
 // Outline segments between two points each.
 void AddOutlineSegments(cPart& part, const std::vector<int>& v, std::initializer_list<std::array<int, 2>> lines);
+
+// Cuts a plane outline that need not be convex (a simple polygon, its
+// points in order) into triangles, each wound the way the outline runs;
+// positions into the outline.
+std::vector<std::array<int, 3>> TriangulateOutline(const std::vector<cVector2D>& outline);
 
 } // namespace velmarond

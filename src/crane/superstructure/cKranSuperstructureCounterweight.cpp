@@ -4,6 +4,7 @@
 #include "core/NumberText.h"
 #include "crane/core/CraneRecord.h"
 #include "crane/superstructure/PartRecord.h"
+#include "crane/superstructure/BodyFaces.h"
 #include "crane/superstructure/SuperstructureGeometry.h"
 #include "crane/superstructure/cPoly3DTree.h"
 #include "core/cPropertyList.h"
@@ -489,6 +490,7 @@ struct cKranSuperstructureCounterweight::Outline3D
     int CornerB = 0;
     double StackRear = 0.0;
     double StackFront = 0.0;
+    bool Hollow = false;  // not convex: the curved slab, or a notch
 };
 
 // Underside, top of the block and top of the stacked blocks.
@@ -544,6 +546,7 @@ bool cKranSuperstructureCounterweight::GetOutline3D(Outline3D& o) const
         if (!AppendArc(p, Radius2, Width, true))
             return false;
         o.StackFront = ArcAtInnerEdge(Radius2, inner);
+        o.Hollow = true;
         break;
     case ArcBlock:
         p.insert(p.end(), {{Length1 - PositionX, half}, {Length1 - PositionX, -half}});
@@ -551,10 +554,12 @@ bool cKranSuperstructureCounterweight::GetOutline3D(Outline3D& o) const
         break;
     case NotchedBlock: {
         p.insert(p.end(), {{arcEnd + Length1, half}, {chamferFront, half - Width2}});
-        // The notch: the circle of Radius2 where it cuts the front face.
+        // The notch: the circle of Radius2 where it cuts the front face, as
+        // in the 2D views only where it stays clear of the chamfers.
         const double behind = -chamferFront;
-        if (Radius2 > 0.0 && behind < Radius2)
-            AppendArc(p, Radius2, 2.0 * SafeSqrt(Radius2 * Radius2 - behind * behind), true);
+        const double notchHalf = SafeSqrt(Radius2 * Radius2 - behind * behind);
+        if (Radius2 > 0.0 && behind < Radius2 && notchHalf < half - Width2)
+            o.Hollow = AppendArc(p, Radius2, 2.0 * notchHalf, true);
         p.insert(p.end(), {{chamferFront, -half + Width2}, {arcEnd + Length1, -half}});
         o.StackFront = chamferFront;
         break;
@@ -610,9 +615,7 @@ void cKranSuperstructureCounterweight::Build3D(cGroup* group, cPart* part) const
         walls.insert(walls.end(), {top.back(), bottom.back()});
     }
     walls.insert(walls.end(), {top.front(), bottom.front()});
-    part->AddTriangleFan(cPart::FillListCode, top);
-    // The underside faces down: the outline runs the other way seen from below.
-    part->AddTriangleFanReversed(cPart::FillListCode, bottom);
+    AddCaps(*part, outline, top, bottom);
     part->AddTriangleStrip(cPart::FillListCode, walls);
     part->AddLineLoop(cPart::WireframeListCode, top);
     part->AddLineLoop(cPart::WireframeListCode, bottom);
@@ -620,6 +623,24 @@ void cKranSuperstructureCounterweight::Build3D(cGroup* group, cPart* part) const
         part->AddLines(cPart::WireframeListCode, top[static_cast<std::size_t>(k)], bottom[static_cast<std::size_t>(k)]);
     if (Stacked)
         BuildStackedBlocks(*group, *part, outline, heights, top);
+}
+
+// Top and underside, the underside wound to face down. A fan from the first
+// point covers a convex outline; the curved slab and a notch are cut into
+// triangles, since a fan would spill over their hollow side.
+void cKranSuperstructureCounterweight::AddCaps(cPart& part, const Outline3D& outline, const std::vector<int>& top,
+                                               const std::vector<int>& bottom) const
+{
+    if (!outline.Hollow) {
+        part.AddTriangleFan(cPart::FillListCode, top);
+        part.AddTriangleFanReversed(cPart::FillListCode, bottom);
+        return;
+    }
+    for (const auto& t : velmarond::TriangulateOutline(outline.Points)) {
+        const auto at = [](const std::vector<int>& v, int k) { return v[static_cast<std::size_t>(k)]; };
+        part.AddTriangles(cPart::FillListCode, at(top, t[0]), at(top, t[1]), at(top, t[2]));
+        part.AddTriangles(cPart::FillListCode, at(bottom, t[2]), at(bottom, t[1]), at(bottom, t[0]));
+    }
 }
 
 // Each stacked block is a ring on top of its side strip with walls from

@@ -92,6 +92,8 @@ private:
     // The plan outline of the 3D body (x along the crane, y across it);
     // false when the style gives none.
     bool GetOutline3D(Outline3D& outline) const;
+    void AddCaps(cPart& part, const Outline3D& outline, const std::vector<int>& top,
+                 const std::vector<int>& bottom) const;
     void BuildStackedBlocks(cGroup& group, cPart& part, const Outline3D& outline, const Heights3D& heights,
                             const std::vector<int>& blockTop) const;
     struct Rows;

@@ -22,10 +22,10 @@ struct OutriggerViewSizes
 };
 
 // How much further along the carrier a swing-out beam puts its pad than its
-// pivot: spread / tan(angle), 0 for the angle 0 (straight across). Within a
-// degree of the carrier's axis the tangent vanishes and the pad would lie
-// arbitrarily far away, or at infinity: no offset then, and the views leave
-// those beams out.
+// pivot: spread / tan(angle), in the spread's measure (pixels or lengths),
+// 0 for the angle 0 (straight across). Within a degree of the carrier's
+// axis the tangent vanishes and the pad would lie arbitrarily far away, or
+// at infinity: no offset then, and the views leave those beams out.
 std::optional<double> SwingOutOffset(double spread, double angle);
 
 } // namespace velmarond

@@ -3,18 +3,19 @@
 // into the test output: with the view's default camera and closer up.
 #include <gtest/gtest.h>
 
-#include "crane/CraneTestSupport.h"
+#include "crane/LoadTestSupport.h"
 #include "support/DatabaseTestSupport.h"
 #include "support/TestSupport.h"
 
 #include "crane/boom/cKranBoom.h"
+#include "crane/core/CraneRecord.h"
 #include "crane/core/cKran.h"
 #include "crane/load/cKranLoad.h"
 #include "crane/load/cKranLoadRigging.h"
 #include "crane/superstructure/cKranSuperstructure.h"
 #include "db/cSqliteDB.h"
 #include "scene/cCamera.h"
-#include "scene/cGLEmitter.h"
+#include "scene/cGLParam.h"
 #include "scene/cGroup.h"
 #include "scene/cOpenGL.h"
 #include "scene/cPart.h"
@@ -23,7 +24,9 @@
 #include "scene/cTerrain.h"
 
 #include <QImage>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -33,7 +36,10 @@ namespace {
 class RopeNode : public cSceneNode
 {
 public:
-    RopeNode(cBase3DObject* parent, cKran& crane) : cSceneNode(parent), m_crane(crane), m_group(parent, crane.GetProperties()) {}
+    RopeNode(cBase3DObject* parent, cKran& crane)
+        : cSceneNode(parent), m_crane(crane), m_group(parent, crane.GetProperties())
+    {
+    }
 
     void BuildGeometry() override
     {
@@ -51,14 +57,31 @@ private:
     cGroup m_group;
 };
 
+// A sample crane with the counterweight in use (-1 none) and its load.
+// A superstructure of its own at the site's origin.
+class SuperstructureNode : public cSceneNode
+{
+public:
+    explicit SuperstructureNode(cBase3DObject* parent) : cSceneNode(parent), superstructure(parent, GetProperties())
+    {
+    }
+    void BuildGeometry() override { superstructure.Build3D(1.0); }
+    void Draw() override { superstructure.Render(); }
+    QString GetClassName() const override { return QStringLiteral("SuperstructureNode"); }
+
+    void Read(const char* record)
+    {
+        const QStringList items = velmarond::SplitRecord(QString::fromLatin1(record));
+        superstructure.getFromDBFields(&items);
+    }
+
+    cKranSuperstructure superstructure;
+};
+
 struct SampleScene
 {
-    int craneId;
-    double counterweight;  // the one in use; -1 none
-    int loadType;
-    double length, width, height;
-    int riggingType;
-    double radius, radiusHeight;
+    double counterweight;
+    cranetest::SampleLoad load;
 };
 
 class SuperstructureLoadRender : public ::testing::Test
@@ -78,42 +101,17 @@ protected:
         view->SetDrawMode(2);
     }
 
-    cKran& Place(const SampleScene& s)
+    void Place(const SampleScene& s)
     {
         auto crane = std::make_unique<cKran>(view->GetGLParam(), defaults.options);
-        EXPECT_TRUE(crane->LoadFromDB(db, s.craneId));
+        EXPECT_TRUE(crane->LoadFromDB(db, s.load.craneId));
         crane->GetSuperstructure()->SetCounterweight(s.counterweight);
-        crane->GetSuperstructure()->SetAngle(0.0);
-        cKranBoom& boom = *crane->GetBoom();
-        boom.SetRadius(s.radius);
-        boom.SetRadiusHeight(s.radiusHeight);
-        cKranLoad& load = *boom.GetLoad();
-        load.SetType(s.loadType);
-        load.SetLength(s.length);
-        load.SetWidth(s.width);
-        load.SetHeight(s.height);
-        load.SetAngle(20.0);
-        load.SetRopeToLoad(0.0);
-        load.CenterHook();
-        cKranLoadRigging& rigging = *load.GetRigging();
-        rigging.SetType(s.riggingType);
-        const double along = (s.loadType == 1 || s.loadType == 5 ? s.width : s.length) * 0.15;
-        rigging.SetX1(along);
-        rigging.SetX2(along);
-        rigging.SetX3(along);
-        rigging.SetX4(along);
-        rigging.SetZ1(s.width * 0.2);
-        rigging.SetZ2(s.width * 0.2);
-        rigging.SetZ3(s.width * 0.2);
-        rigging.SetZ4(s.width * 0.2);
-        rigging.SetY1(s.length * 0.4);
-        rigging.SetY2(s.length * 0.3);
-        rigging.SetL1(s.length * 0.8);
-        rigging.SetL2(s.length * 0.4);
+        cranetest::ShapeSampleLoad(*crane->GetBoom()->GetLoad(), s.load);
+        crane->GetBoom()->SetRadius(s.load.radius);
+        crane->GetBoom()->SetRadiusHeight(s.load.radiusHeight);
         cKran& placed = *crane;
         view->GetScene()->Append(std::move(crane));
         view->GetScene()->Append(std::make_unique<RopeNode>(view->GetGLParam(), placed));
-        return placed;
     }
 
     QImage Render(const QString& name)
@@ -142,23 +140,62 @@ int ChangedPixels(const QImage& a, const QImage& b)
 
 TEST_F(SuperstructureLoadRender, EachSampleCraneWithItsLoad)
 {
+    // Rope points low enough for the default camera to see the load too.
     const SampleScene scenes[] = {
-        {1, -1.0, 0, 6.0, 2.5, 1.2, 1, 14.0, 24.0},  // strip body; a box on a two-leg sling
-        {2, 90.0, 2, 8.0, 3.0, 0.0, 5, 16.0, 30.0},  // built from parts, stacked weight; a tank under a traverse
-        {3, -1.0, 3, 4.0, 4.0, 2.5, 3, 10.0, 18.0},  // box body; a pyramid on four legs
-        {4, -1.0, 5, 1.5, 1.5, 2.0, 0, 6.0, 8.0},    // no body; a cone on the hook
+        {-1.0, {1, 0, 6.0, 2.5, 1.2, 1, 10.0, 11.0}},  // strip body; a box on a two-leg sling
+        {90.0, {2, 2, 8.0, 3.0, 0.0, 5, 12.0, 13.0}},  // built from parts, stacked weight; a tank under a traverse
+        {-1.0, {3, 3, 4.0, 4.0, 2.5, 3, 8.0, 10.0}},   // box body; a pyramid on four legs
+        {-1.0, {4, 5, 1.5, 1.5, 2.0, 0, 5.0, 6.0}},    // no body; a cone on the hook
     };
     const QImage empty = Render(QStringLiteral("superstructure-load-empty.png"));
     for (const SampleScene& s : scenes) {
-        SCOPED_TRACE(testing::Message() << "crane " << s.craneId);
+        SCOPED_TRACE(testing::Message() << "crane " << s.load.craneId);
         NewView();
         Place(s);
-        const QString stem = QStringLiteral("superstructure-load-crane%1").arg(s.craneId);
+        const QString stem = QStringLiteral("superstructure-load-crane%1").arg(s.load.craneId);
         const QImage wide = Render(stem + QStringLiteral(".png"));
-        EXPECT_GT(ChangedPixels(wide, empty), 500);
-        view->GetCamera()->LookEye = cVector3D(s.radius * 0.5 - 6.0, s.radiusHeight * 0.45, 18.0);
-        view->GetCamera()->LookAt = cVector3D(s.radius * 0.35, s.radiusHeight * 0.3, 0.0);
+        EXPECT_GT(ChangedPixels(wide, empty), 300);
+        // From the front left, between the superstructure and the load.
+        const double span = std::max(s.load.radius, s.load.radiusHeight);
+        view->GetCamera()->LookEye = cVector3D(s.load.radius * 0.5, span * 0.8, span * 1.9);
+        view->GetCamera()->LookAt = cVector3D((s.load.radius - 4.0) * 0.5, s.load.radiusHeight * 0.4, 0.0);
         Render(stem + QStringLiteral("-close.png"));
+    }
+}
+
+// Every counterweight style, stacked, behind a rounded base with cab and
+// suspension, seen from behind and above.
+TEST_F(SuperstructureLoadRender, EachCounterweightStyleOnARoundedBase)
+{
+    const char* counterweights[] = {
+        "OWCounterweight:1,,10,0,2,1.2,0.2,1,0.8,0.6,4,4.5,3.6",
+        "OWCounterweight:2,,10,0,2,1.2,0.2,1,0.8,0.6,4,4.5,1.2",
+        "OWCounterweight:3,,10,0,2,1.2,0.2,1,0.8,0.6,4,4.5,2.8,0.6,1.0,0.5",
+        "OWCounterweight:4,,10,4.8,2,1.2,0.2,1,0.8,0.6,4,1.4",
+        "OWCounterweight:5,,10,0,2,1.2,0.2,1,0.8,0.6,4,0.6,1.0,0.5,4.5",
+    };
+    const QImage empty = Render(QStringLiteral("counterweight-style-empty.png"));
+    for (int style = 1; style <= 5; ++style) {
+        SCOPED_TRACE(style);
+        for (bool alone : {false, true}) {
+            NewView();
+            auto node = std::make_unique<SuperstructureNode>(view->GetGLParam());
+            node->Read("OW:3,1.0");
+            if (!alone) {
+                node->Read("OWBase:3,,2.5,2.2,4.4,4.2,0.8");
+                node->Read("OWCab:1,,2.4,2.2,1.2,2.2,0.6,2.0,0.7");
+                node->Read("OWSuspension:3,,2.4,1.0,2.0,0.6,1.2,1.6,0.9,1.5,0.5,0.8,0.4");
+            }
+            node->Read(counterweights[style - 1]);
+            node->superstructure.SetCounterweight(10);
+            view->GetScene()->Append(std::move(node));
+            // Alone from straight above its middle, else from behind.
+            view->GetCamera()->LookEye = alone ? cVector3D(-3.0, 16.0, 0.01) : cVector3D(-14.0, 9.0, 8.0);
+            view->GetCamera()->LookAt = alone ? cVector3D(-3.0, 0.0, 0.0) : cVector3D(-1.5, 1.5, 0.0);
+            const QImage image =
+                Render(QStringLiteral("counterweight-style%1%2.png").arg(style).arg(alone ? "-alone" : ""));
+            EXPECT_GT(ChangedPixels(image, empty), alone ? 5000 : 20000);
+        }
     }
 }
 

@@ -1,0 +1,257 @@
+#include "crane/boom/ConfigurationSearch.h"
+
+#include "crane/boom/BoomFitTests.h"
+#include "crane/boom/ChartDescription.h"
+#include "crane/boom/ConfigurationNumbers.h"
+#include "crane/boom/cKranBoom.h"
+#include "crane/core/CraneLookups.h"
+#include "crane/core/cKran.h"
+#include "db/cSqliteDB.h"
+
+#include <memory>
+#include <optional>
+
+namespace velmarond {
+
+namespace {
+
+// A chart point that carries the load at the radius or beyond. The reach
+// row (radius 1000) is no radius; a load or radius stored as text compares
+// above every number and must not stand for a value the chart lacks.
+QString Carries()
+{
+    return QStringLiteral(" kranlastdaten.traglast >= ? AND kranlastdaten.ausladung >= ?"
+                          " AND kranlastdaten.ausladung <> 1000"
+                          " AND typeof(kranlastdaten.traglast) IN ('integer', 'real')"
+                          " AND typeof(kranlastdaten.ausladung) IN ('integer', 'real')");
+}
+
+// Boom types order as numbers whatever the file stores them as (as text,
+// 100 would come between 10 and 11). The chart-cell index on (chart, load,
+// radius) answers the EXISTS.
+const QString kCandidates =
+    QStringLiteral("SELECT DISTINCT kranlast.id, kranlast.auslegertyp FROM kranlast WHERE kranlast.idkran = ?"
+                   " AND EXISTS (SELECT 1 FROM kranlastdaten WHERE kranlastdaten.idkranlast = kranlast.id AND")
+    + Carries() + QStringLiteral(") ORDER BY CAST(kranlast.auslegertyp AS INTEGER), kranlast.id;");
+
+// Of several rows of one id, the one with the largest angle: a luffing
+// jib's steepest main boom.
+const QString kConfiguration = QStringLiteral(
+    "SELECT hauptauslegerlaenge, verlaengerung, abgewinkelt, abgewinkeltbis, auslegerhoehe, minhaken,"
+    " winkelabstand, montagespitzenwinkel FROM kranlast WHERE id = ? ORDER BY abgewinkelt DESC LIMIT 1;");
+
+const QString kChartPoints =
+    QStringLiteral("SELECT auslegerlaenge, ausladung FROM kranlastdaten WHERE kranlastdaten.idkranlast = ? AND")
+    + Carries() + QStringLiteral(" ORDER BY id;");
+
+// A boom length stored as text would pass every length it is compared with.
+const QString kMainBoomLength =
+    QStringLiteral("SELECT auslegerlaenge FROM kranlastdaten WHERE kranlastdaten.idkranlast = ?"
+                   " AND auslegerlaenge >= ? AND typeof(auslegerlaenge) IN ('integer', 'real') AND")
+    + Carries() + QStringLiteral(" ORDER BY id LIMIT 1;");
+
+const QString kShortestBoom =
+    QStringLiteral("SELECT auslegerlaenge FROM kranlastdaten WHERE kranlastdaten.idkranlast = ? AND")
+    + Carries() + QStringLiteral(" ORDER BY auslegerlaenge LIMIT 1;");
+
+struct Candidate
+{
+    int id = -1;
+    int boomType = -1;
+};
+
+// The prepared statements of the connection, bound again for every crane
+// and candidate.
+class SearchQueries
+{
+public:
+    SearchQueries(cSqliteDB& db, double load, double radius)
+        : m_db(db), m_load(NumberValue(load)), m_radius(NumberValue(radius))
+    {
+    }
+
+    std::vector<Candidate> Candidates(int craneId)
+    {
+        std::vector<Candidate> candidates;
+        cSqliteDB::Statement* rows = Bound(kCandidates, {craneId, m_load, m_radius});
+        while (rows != nullptr && rows->Step())
+            candidates.push_back({rows->Integer(0, -1), rows->Integer(1, -1)});
+        return candidates;
+    }
+
+    std::optional<FitConfiguration> Configuration(int chartId)
+    {
+        cSqliteDB::Statement* row = Bound(kConfiguration, {chartId});
+        if (row == nullptr || !row->Step())
+            return std::nullopt;
+        FitConfiguration configuration;
+        configuration.mainLength = row->Number(0);
+        configuration.addOnLength = row->Number(1);
+        configuration.angle = row->Number(2);
+        configuration.angleTo = row->Number(3);
+        configuration.height = row->Number(4);
+        configuration.minHook = row->Number(5);
+        configuration.angleDistances = row->Text(6);
+        configuration.mountingAngles = row->Text(7);
+        row->Reset();
+        return configuration;
+    }
+
+    std::vector<FitPoint> Points(int chartId)
+    {
+        std::vector<FitPoint> points;
+        cSqliteDB::Statement* rows = Bound(kChartPoints, {chartId, m_load, m_radius});
+        while (rows != nullptr && rows->Step())
+            points.push_back({rows->Number(0), rows->Number(1)});
+        return points;
+    }
+
+    std::optional<double> MainBoomLength(int chartId, double neededLength)
+    {
+        return FirstLength(Bound(kMainBoomLength, {chartId, neededLength, m_load, m_radius}));
+    }
+
+    std::optional<double> ShortestBoom(int chartId)
+    {
+        return FirstLength(Bound(kShortestBoom, {chartId, m_load, m_radius}));
+    }
+
+private:
+    cSqliteDB::Statement* Bound(const QString& sql, const cSqliteDB::Values& values)
+    {
+        cSqliteDB::Statement* statement = m_db.Cached(sql);
+        if (statement == nullptr || !statement->Bind(values))
+            return nullptr;
+        return statement;
+    }
+
+    static std::optional<double> FirstLength(cSqliteDB::Statement* rows)
+    {
+        if (rows == nullptr || !rows->Step())
+            return std::nullopt;
+        const double length = rows->Number(0);
+        rows->Reset();
+        return length;
+    }
+
+    cSqliteDB& m_db;
+    SqlValue m_load;
+    SqlValue m_radius;
+};
+
+// Families whose test reads the configuration row and the chart points.
+std::optional<BoomOutline> FitWithPoints(FitFamily family, const FitScene& scene,
+                                         const FitConfiguration& configuration, const std::vector<FitPoint>& points)
+{
+    switch (family) {
+    case FitFamily::Extension:
+        return ExtensionFit(scene, configuration, points);
+    case FitFamily::JibRange:
+        return JibRangeFit(scene, configuration, points);
+    case FitFamily::Jib:
+        return JibFit(scene, configuration, points);
+    case FitFamily::ShortJib:
+        return ShortJibFit(scene, configuration, points);
+    case FitFamily::LuffingJib:
+        return LuffingJibFit(scene, configuration, points);
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<BoomOutline> FitMainBoom(SearchQueries& queries, const FitScene& scene, int chartId)
+{
+    const std::optional<double> needed = MainBoomNeededLength(scene);
+    if (!needed)
+        return std::nullopt;
+    const std::optional<double> length = queries.MainBoomLength(chartId, *needed);
+    if (!length)
+        return std::nullopt;
+    return MainBoomOutline(scene, *length);
+}
+
+std::optional<BoomOutline> FitSelfErecting(SearchQueries& queries, const FitScene& scene,
+                                           const FitConfiguration& configuration, int chartId)
+{
+    const std::optional<bool> clears = SelfErectingClears(scene, configuration);
+    if (!clears || !*clears)
+        return std::nullopt;
+    return SelfErectingOutline(scene, configuration, queries.ShortestBoom(chartId));
+}
+
+// The test of the candidate's boom type; none when it does not pass.
+std::optional<BoomOutline> Fit(SearchQueries& queries, const FitScene& scene, const Candidate& candidate)
+{
+    const FitFamily family = FitFamilyOf(candidate.boomType);
+    if (family == FitFamily::None)
+        return std::nullopt;
+    if (family == FitFamily::MainBoom)
+        return FitMainBoom(queries, scene, candidate.id);
+    const std::optional<FitConfiguration> configuration = queries.Configuration(candidate.id);
+    if (!configuration)
+        return std::nullopt;
+    if (family == FitFamily::SelfErecting)
+        return FitSelfErecting(queries, scene, *configuration, candidate.id);
+    // Held at its fixed angle below the edge, a luffing jib's main boom
+    // fails without any chart point.
+    if (family == FitFamily::LuffingJib && !LuffingJibRises(scene, *configuration))
+        return std::nullopt;
+    return FitWithPoints(family, scene, *configuration, queries.Points(candidate.id));
+}
+
+} // namespace
+
+QString ConfigurationCandidatesStatement()
+{
+    return kCandidates;
+}
+
+bool SearchConfiguration(cSqliteDB& db, const cOptions& options, int craneId, const AssistantLift& lift,
+                         int& boomType, int& chartId, std::vector<cVector2D>& outline)
+{
+    FitScene scene;
+    double load = 0.0;
+    {
+        // Only the boom pivot is needed of the crane: it goes before the
+        // charts are read.
+        const auto crane = std::make_unique<cKran>(nullptr, options);
+        if (!crane->LoadFromDB(db, craneId)) {
+            boomType = -1;
+            chartId = -1;
+            return false;
+        }
+        if (!ReadLoadSearch(lift.load, lift.radius, load, scene.radius)
+            || !CraneCanLiftAtRadius(db, crane.get(), lift.load, lift.radius))
+            return false;
+        scene.pivotX = crane->GetBoom()->GetRotationPointX();
+        scene.pivotY = crane->GetBoom()->GetRotationPointY();
+    }
+    scene.obstacleX = lift.obstacleX;
+    scene.obstacleY = lift.obstacleY;
+    const bool obstacle = lift.HasObstacle();
+    // An edge whose elevation cannot be computed lets no boom pass over it.
+    const std::optional<double> angle =
+        obstacle ? ObstacleAngle(scene.pivotX, scene.pivotY, scene.obstacleX, scene.obstacleY) : 0.0;
+    scene.obstacleAngle = angle.value_or(0.0);
+
+    SearchQueries queries(db, load, scene.radius);
+    for (const Candidate& candidate : queries.Candidates(craneId)) {
+        boomType = candidate.boomType;
+        if (!obstacle) {
+            chartId = candidate.id;
+            return true;
+        }
+        if (!angle)
+            continue;
+        if (const std::optional<BoomOutline> fit = Fit(queries, scene, candidate)) {
+            outline.insert(outline.end(), fit->begin(), fit->end());
+            chartId = candidate.id;
+            return true;
+        }
+    }
+    boomType = -1;
+    chartId = -1;
+    return false;
+}
+
+} // namespace velmarond
