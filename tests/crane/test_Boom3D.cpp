@@ -27,8 +27,9 @@ struct Tube
     double radius;
 };
 
-// The tubes of the part named `name` (the first of that name).
-std::vector<Tube> TubesOf(const cGroup& group, const QString& name)
+// The tubes of the part named `name` (the first of that name); in the rope
+// part without the hoist rope, which hangs straight down from the hook.
+std::vector<Tube> TubesOf(const cKranBoom& group, const QString& name)
 {
     std::vector<Tube> tubes;
     for (int i = 0; i < group.PartCount(); ++i) {
@@ -40,8 +41,13 @@ std::vector<Tube> TubesOf(const cGroup& group, const QString& name)
             if (tube == nullptr)
                 continue;
             const cVertex& store = *tube->GetVertexStore();
-            tubes.push_back({store.GetVertex(tube->GetIndices()[0]), store.GetVertex(tube->GetIndices()[1]),
-                             tube->GetRadius()});
+            const cVector3D from = store.GetVertex(tube->GetIndices()[0]);
+            const cVector3D to = store.GetVertex(tube->GetIndices()[1]);
+            const cVector3D hook = group.GetHookPoint();
+            if (name == QLatin1String("Boom.Rope") && from.x == hook.x && to.x == hook.x && from.z == 0.0
+                && to.z == 0.0)
+                continue;
+            tubes.push_back({from, to, tube->GetRadius()});
         }
         break;
     }
@@ -114,6 +120,8 @@ TEST_F(Boom3D, AMainBoomIsOneTubeFromThePivotToTheHookPointItStores)
     EXPECT_DOUBLE_EQ(main[0].radius, 0.4);
     for (const QString& empty : {kAddOn, kJib, kRope})
         EXPECT_TRUE(TubesOf(boom, empty).empty()) << empty.toStdString();
+    // The hoist rope hangs from the head in the rope part.
+    EXPECT_FALSE(boom.GetPart(3)->GetFillList().empty());
     // Colours are the options' again on every build.
     EXPECT_EQ(properties.GetProperty(QStringLiteral("Boom.Color.MainBoom")).GetColor().GetColor(),
               defaults.options.GetMainBoomColor());

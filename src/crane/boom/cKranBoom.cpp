@@ -151,6 +151,8 @@ void cKranBoom::Build3D()
     for (const cKranBoomLattice* lattice : CurrentLattices())
         velmarond::AddLatticeTubes(*this, parts, radii, values, heads, *lattice, SuspendCounterweights,
                                    GetSuspendCounterweight());
+    // The hoist rope and hook block hang from the hook point in the rope part.
+    m_load->BuildRope(GetRadius(), GetRadiusHeight(), 0.0, this, parts.rope);
     Update();
     m_load->Build3D();
 }

@@ -15,11 +15,6 @@ double FixedLengthInUnit(double metres, int unit)
     return unit == 1 ? cApp::MetersToFeet(metres) : metres;
 }
 
-int ApplicationUnit()
-{
-    return cApp::HasInstance() ? cApp::GetInstance()->GetUnit() : 0;
-}
-
 double ApplicationLengthFactor()
 {
     return FixedLengthInUnit(1.0, ApplicationUnit());

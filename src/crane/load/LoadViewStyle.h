@@ -2,6 +2,8 @@
 // What the 2D views of a load take from the user's options and the unit
 // system, gathered once per drawing so that the load reads no globals.
 #include "core/cColor.h"
+// The application's unit system, ApplicationUnit, shared with the carrier.
+#include "crane/undercarriage/CarrierUnit.h"
 
 class cOptions;
 
@@ -10,10 +12,6 @@ namespace velmarond {
 // A size the drawing fixes in metres, in the unit system's length unit
 // (unit 1 imperial: feet).
 double FixedLengthInUnit(double metres, int unit);
-// The application's unit system ("app.unit", 1 imperial) for the 3D
-// parts, which are rebuilt without a view to pass it; metric while no
-// application object exists.
-int ApplicationUnit();
 // What a length fixed in metres is multiplied by in that unit system.
 double ApplicationLengthFactor();
 
