@@ -2,8 +2,9 @@
 // One frame of the 3D view rendered off-screen, timed against a bare
 // immediate-mode loop that draws the very same primitives (recorded from the
 // scene, vertices already in scene coordinates, the background's clear
-// included) in the same context. Counter "ratio": scene frame time over bare
-// frame time.
+// included; the quadric bodies as GLU draws them, each in a frame of its
+// recorded place and axis) in the same context. Counter "ratio": scene frame
+// time over bare frame time.
 #include <benchmark/benchmark.h>
 
 #include "scene/GLSurfaceFormat.h"
@@ -11,6 +12,7 @@
 #include "scene/cGLEmitterScope.h"
 #include "scene/cGLRecorder.h"
 #include "scene/cOpenGL.h"
+#include "scene/cQuadricRecorder.h"
 #include "scene/cScene.h"
 
 #include <GL/gl.h>
@@ -18,7 +20,9 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -100,7 +104,48 @@ inline std::vector<Entry> Flatten(const cGLRecorder& recorder)
     return entries;
 }
 
-inline void DrawBare(const std::vector<Entry>& entries, const cVector3D& eye)
+// The recorded quadric bodies, immediate mode.
+inline void DrawQuadrics(const std::vector<cQuadricRecorder::Call>& calls)
+{
+    static GLUquadric* quadric = [] {
+        GLUquadric* q = gluNewQuadric();
+        gluQuadricNormals(q, GLU_SMOOTH);
+        return q;
+    }();
+    for (const cQuadricRecorder::Call& c : calls) {
+        float r, g, b;
+        c.color.GetRGB(r, g, b);
+        glColor4f(r, g, b, c.color.GetAlpha());
+        glPushMatrix();
+        glTranslated(c.origin.x, c.origin.y, c.origin.z);
+        // Turn +z onto the recorded axis.
+        const cVector3D& axis = c.axis;
+        const double length = std::sqrt(axis.x * axis.x + axis.y * axis.y + axis.z * axis.z);
+        if (length > 0.0) {
+            const double angle = std::acos(std::clamp(axis.z / length, -1.0, 1.0)) * 180.0 / M_PI;
+            if (std::abs(axis.x) + std::abs(axis.y) > 0.0)
+                glRotated(angle, -axis.y, axis.x, 0.0);
+            else if (axis.z < 0.0)
+                glRotated(180.0, 1.0, 0.0, 0.0);
+        }
+        gluQuadricOrientation(quadric, c.facing == IQuadric::Facing::Inside ? GLU_INSIDE : GLU_OUTSIDE);
+        switch (c.kind) {
+        case cQuadricRecorder::CallCylinder:
+            gluCylinder(quadric, c.args[0], c.args[1], c.args[2], c.slices, c.stacks);
+            break;
+        case cQuadricRecorder::CallDisk:
+            gluDisk(quadric, c.args[0], c.args[1], c.slices, c.stacks);
+            break;
+        case cQuadricRecorder::CallSphere:
+            gluSphere(quadric, c.args[0], c.slices, c.stacks);
+            break;
+        }
+        glPopMatrix();
+    }
+}
+
+inline void DrawBare(const std::vector<Entry>& entries, const std::vector<cQuadricRecorder::Call>& quadrics,
+                     const cVector3D& eye)
 {
     glViewport(0, 0, kWidth, kHeight);
     glClearColor(1, 1, 1, 1);
@@ -136,6 +181,7 @@ inline void DrawBare(const std::vector<Entry>& entries, const cVector3D& eye)
             break;
         }
     }
+    DrawQuadrics(quadrics);
 }
 
 inline double Seconds(std::chrono::steady_clock::duration d)
@@ -149,9 +195,12 @@ inline void TimeFrames(benchmark::State& state, cOpenGL& view)
 {
     view.InitGL();
     cGLRecorder recorder;
+    cQuadricRecorder quadrics(recorder);
     {
         cGLEmitterScope scope(recorder);
+        IQuadric* previous = IQuadric::Install(&quadrics);
         view.GetScene()->Draw();
+        IQuadric::Install(previous);
     }
     const std::vector<Entry> entries = Flatten(recorder);
     const cVector3D eye = view.GetCamera()->LookEye;
@@ -168,7 +217,7 @@ inline void TimeFrames(benchmark::State& state, cOpenGL& view)
         const double scene = Seconds(std::chrono::steady_clock::now() - start);
 
         start = std::chrono::steady_clock::now();
-        DrawBare(entries, eye);
+        DrawBare(entries, quadrics.Calls(), eye);
         glFinish();
         const double bare = Seconds(std::chrono::steady_clock::now() - start);
 
@@ -179,6 +228,7 @@ inline void TimeFrames(benchmark::State& state, cOpenGL& view)
     state.counters["bare_ms"] = benchmark::Counter(bareTotal * 1000.0 / double(state.iterations()));
     state.counters["ratio"] = benchmark::Counter(bareTotal > 0 ? sceneTotal / bareTotal : 0.0);
     state.counters["vertices"] = benchmark::Counter(double(recorder.Count(cGLRecorder::CallVertex)));
+    state.counters["quadrics"] = benchmark::Counter(double(quadrics.Calls().size()));
 }
 
 } // namespace benchscene

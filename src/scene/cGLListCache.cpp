@@ -7,11 +7,13 @@
 
 namespace {
 
-// Lists that fell out of use while their context was not current.
+// Lists that fell out of use while their context was not current. Never
+// destroyed, so caches that live to the program's end can still hand theirs
+// over.
 std::vector<std::pair<QPointer<QOpenGLContext>, GLuint>>& Orphans()
 {
-    static std::vector<std::pair<QPointer<QOpenGLContext>, GLuint>> orphans;
-    return orphans;
+    static auto* orphans = new std::vector<std::pair<QPointer<QOpenGLContext>, GLuint>>;
+    return *orphans;
 }
 
 bool IsCurrent(const QOpenGLContext* context)

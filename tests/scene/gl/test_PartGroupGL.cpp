@@ -6,6 +6,7 @@
 #include "scene/cGLEmitterScope.h"
 #include "scene/cGLListCache.h"
 #include "scene/cGLRecorder.h"
+#include "scene/IQuadric.h"
 #include "scene/cGLParam.h"
 #include "scene/cGroup.h"
 #include "scene/cPart.h"
@@ -137,6 +138,21 @@ TEST_F(PartGroupGL, BuiltGeometryIsDrawnFromItsListYetRecordedInFull)
     }
     EXPECT_EQ(after.Count(cGLRecorder::CallVertex), 2 * before.Count(cGLRecorder::CallVertex));
     EXPECT_EQ(after.Count(cGLRecorder::CallBegin), 2 * before.Count(cGLRecorder::CallBegin));
+}
+
+TEST_F(PartGroupGL, AQuadricBodyDrawsTheSameFromItsListInLaterFrames)
+{
+    cGLEmitter& gl = cGLEmitter::Current();
+    for (int frame = 0; frame < 3; ++frame) {
+        gl.ClearBuffers(cColor(0xFFFFFF));
+        gl.Color(cColor(0xFF0000));  // blue
+        // Measures of this test's own, so the first frame compiles them.
+        IQuadric::Current().Disk(0.0, 0.55 + 0.001 * (frame == 2), 24, 1, IQuadric::Facing::Outside);
+        glFinish();
+        EXPECT_EQ(Pixel(kSize / 2, kSize / 2), (std::array<int, 3>{0, 0, 255})) << frame;
+        EXPECT_EQ(Pixel(0, 0), (std::array<int, 3>{255, 255, 255})) << frame;
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 } // namespace
