@@ -93,9 +93,19 @@ cOptions::cOptions(cPropertyList* config, const cLanguage* language, std::functi
 {
 }
 
+int cOptions::GetUnit() const
+{
+    return m_config->GetInteger(QStringLiteral("app.unit"), 0);
+}
+
+int cOptions::GetDatabaseUnit() const
+{
+    return m_databaseUnit ? m_databaseUnit() : 0;
+}
+
 bool cOptions::Imperial() const
 {
-    return m_databaseUnit && m_databaseUnit() == 1;
+    return GetDatabaseUnit() == 1;
 }
 
 double cOptions::Number(const Key& key) const

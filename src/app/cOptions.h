@@ -36,6 +36,14 @@ public:
     explicit cOptions(cPropertyList* config, const cLanguage* language = nullptr,
                       std::function<int()> databaseUnit = {});
 
+    // The unit system chosen at start-up ("app.unit": 0 metric, 1 imperial),
+    // 0 when it was never chosen; fixed sizes the drawings give in metres
+    // follow it.
+    int GetUnit() const;
+    // The unit the open crane database stores its values in (1 imperial), 0
+    // without a database.
+    int GetDatabaseUnit() const;
+
     QString GetSavePath() const;
     void SetSavePath(const QString& value);
     // Fills an absent or empty "app.mydocumentfolder" with the documents folder.

@@ -346,6 +346,11 @@ void TCanvas::StretchDraw(const TRect& rect, const QImage& image, const TRect& s
 
 TColor TCanvas::Pixel(int x, int y) const { return DoPixel(x, y); }
 void TCanvas::SetPixel(int x, int y, TColor color) { DoSetPixel(x, y, color); }
+void TCanvas::SetPixels(const QList<QPoint>& points, TColor color)
+{
+    if (!points.isEmpty())
+        DoSetPixels(points, color);
+}
 bool TCanvas::NewPage() { return DoNewPage(); }
 
 void TCanvas::PrepareShape(bool filled)
@@ -589,6 +594,15 @@ void TCanvas::DoSetPixel(int x, int y, TColor color)
         return;
     m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     m_painter->fillRect(QRect(x, y, 1, 1), ToQColor(color));
+}
+
+void TCanvas::DoSetPixels(const QList<QPoint>& points, TColor color)
+{
+    if (!IsActive())
+        return;
+    m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    m_painter->setPen(QPen(ToQColor(color), 1));
+    m_painter->drawPoints(points.constData(), static_cast<int>(points.size()));
 }
 
 bool TCanvas::DoNewPage()

@@ -118,6 +118,8 @@ public:
     // Raster targets only: the colour at (x, y), -1 elsewhere or outside.
     TColor Pixel(int x, int y) const;
     void SetPixel(int x, int y, TColor color);
+    // One colour at many pixels in one call: a grid of points.
+    void SetPixels(const QList<QPoint>& points, TColor color);
 
     // Ends the page on printers and PDF writers; false on other targets.
     bool NewPage();
@@ -154,6 +156,7 @@ protected:
     virtual void DoStretchDrawSource(const TRect& rect, const QImage& image, const TRect& source);
     virtual TColor DoPixel(int x, int y) const;
     virtual void DoSetPixel(int x, int y, TColor color);
+    virtual void DoSetPixels(const QList<QPoint>& points, TColor color);
     virtual bool DoNewPage();
 
 private:

@@ -147,6 +147,17 @@ void TRecordingCanvas::DoSetPixel(int x, int y, TColor color)
     m_pixels[{x, y}] = color;
 }
 
+void TRecordingCanvas::DoSetPixels(const QList<QPoint>& points, TColor color)
+{
+    QList<int> coords;
+    coords.reserve(points.size() * 2);
+    for (const QPoint& p : points) {
+        coords << p.x() << p.y();
+        m_pixels[{p.x(), p.y()}] = color;
+    }
+    Record(QStringLiteral("SetPixels"), coords).Color = color;
+}
+
 bool TRecordingCanvas::DoNewPage()
 {
     Record(QStringLiteral("NewPage"), {});

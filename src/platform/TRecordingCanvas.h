@@ -18,7 +18,8 @@ struct TCanvasCall
     // The public call: "LineTo", "Polyline", "Polygon", "Rectangle",
     // "Ellipse", "FillRect", "FrameRect", "Arc", "Pie", "ArcTo",
     // "SetArcDirection", "BeginPath", "EndPath", "StrokeAndFillPath",
-    // "TextOut", "TextRect", "Draw", "StretchDraw", "SetPixel", "NewPage".
+    // "TextOut", "TextRect", "Draw", "StretchDraw", "SetPixel", "SetPixels",
+    // "NewPage".
     QString Name;
     // In call order; LineTo records its start (the pen position) first:
     // x1, y1, x2, y2. Rectangles give Left, Top, Right, Bottom; Arc and Pie the
@@ -29,7 +30,7 @@ struct TCanvasCall
     QList<int> Coords;
     QString Text;        // TextOut, TextRect
     QSize ImageSize;     // Draw, StretchDraw
-    TColor Color = 0;    // SetPixel
+    TColor Color = 0;    // SetPixel, SetPixels (x, y of every point in Coords)
     TPen Pen;
     TBrush Brush;
     TFont Font;
@@ -76,6 +77,7 @@ protected:
     void DoStretchDrawSource(const TRect& rect, const QImage& image, const TRect& source) override;
     TColor DoPixel(int x, int y) const override;
     void DoSetPixel(int x, int y, TColor color) override;
+    void DoSetPixels(const QList<QPoint>& points, TColor color) override;
     bool DoNewPage() override;
 
 private:

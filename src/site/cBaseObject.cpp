@@ -5,26 +5,14 @@
 #include "core/cPropertyList.h"
 #include "crane/load/PlanAttributes.h"
 #include "language/cLanguage.h"
+#include "site/DrawingOptions.h"
 #include "site/ObjectKinds.h"
 #include "site/SiteXml.h"
 #include "site/cPlanReadReport.h"
 
 #include <cstring>
 
-namespace {
-
-// The user's options; without an application object (tools, tests) the
-// options' own defaults.
-const cOptions& DrawingOptions()
-{
-    if (cApp::HasInstance() && cApp::GetInstance()->Options)
-        return *cApp::GetInstance()->Options;
-    static cPropertyList empty;
-    static const cOptions defaults(&empty);
-    return defaults;
-}
-
-} // namespace
+using velmarond::DrawingOptions;
 
 cBaseObject::cBaseObject(int viewIn)
     : m_fillColor(clSilver), m_viewIn(viewIn)

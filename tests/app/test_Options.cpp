@@ -221,6 +221,24 @@ TEST_F(OptionsWithDatabase, LengthPairFollowsTheOpenDatabaseNotTheUnitChoice)
     EXPECT_DOUBLE_EQ(options.GetRopeWidth(), 0.07);
 }
 
+TEST_F(OptionsWithDatabase, TheUnitChoiceAndTheDatabasesUnitAreReadApart)
+{
+    const cOptions& options = *app->Options;
+    EXPECT_EQ(options.GetDatabaseUnit(), 0) << "no database open";
+    ASSERT_TRUE(app->OpenDatabase(QStringLiteral("imperial.dat")));
+    for (int unit : {0, 1}) {
+        app->SetUnit(unit);
+        EXPECT_EQ(options.GetUnit(), unit);
+        EXPECT_EQ(options.GetDatabaseUnit(), 1);
+    }
+    ASSERT_TRUE(app->OpenDatabase(QStringLiteral("metric.dat")));
+    EXPECT_EQ(options.GetDatabaseUnit(), 0);
+
+    cPropertyList config;
+    EXPECT_EQ(cOptions(&config).GetUnit(), 0) << "never chosen";
+    EXPECT_EQ(config.Count(), 0);
+}
+
 TEST_F(OptionsWithDatabase, FooterFollowsTheLanguageUntilStored)
 {
     cOptions& options = *app->Options;

@@ -1,8 +1,12 @@
 #pragma once
 // Reading back what a part group built: its points, its primitives by kind,
-// and whether a part's faces close a body with its normals outwards.
+// and whether a part's faces, as drawn, close a body facing outwards.
+#include "MeshTestSupport.h"
+
 #include "core/cVector3D.h"
+#include "scene/cGLEmitterScope.h"
 #include "scene/cGLPrimitives.h"
+#include "scene/cGLRecorder.h"
 #include "scene/cGroup.h"
 #include "scene/cPart.h"
 #include "scene/cVertex.h"
@@ -11,8 +15,6 @@
 
 #include <QString>
 #include <array>
-#include <map>
-#include <utility>
 #include <vector>
 
 namespace cranetest {
@@ -41,68 +43,31 @@ inline std::vector<const cGLPrimitives*> OfKind(const std::vector<cGLPrimitives*
     return found;
 }
 
-using Triangle = std::array<int, 3>;
-
-// The triangles OpenGL makes of the part's flat faces, wound as it winds
-// them (every second triangle of a strip turned back).
-inline std::vector<Triangle> FaceTriangles(const cPart& part)
+// The triangles the part's faces are drawn as, recorded in scene
+// coordinates.
+inline std::vector<meshtest::Triangle> RecordedFaces(const cPart& part)
 {
-    std::vector<Triangle> triangles;
-    for (const cGLPrimitives* p : part.GetFillList()) {
-        const std::vector<int>& v = p->GetIndices();
-        const QString kind = p->GetClassName();
-        const std::size_t n = v.size();
-        if (kind == QLatin1String("cGLQuads")) {
-            for (std::size_t i = 0; i + 3 < n; i += 4) {
-                triangles.push_back({v[i], v[i + 1], v[i + 2]});
-                triangles.push_back({v[i], v[i + 2], v[i + 3]});
-            }
-        } else if (kind == QLatin1String("cGLTriangles")) {
-            for (std::size_t i = 0; i + 2 < n; i += 3)
-                triangles.push_back({v[i], v[i + 1], v[i + 2]});
-        } else if (kind == QLatin1String("cGLTriangleFan")) {
-            for (std::size_t i = 1; i + 1 < n; ++i)
-                triangles.push_back({v[0], v[i], v[i + 1]});
-        } else if (kind == QLatin1String("cGLTriangleStrip")) {
-            for (std::size_t i = 0; i + 2 < n; ++i) {
-                if (i % 2 == 0)
-                    triangles.push_back({v[i], v[i + 1], v[i + 2]});
-                else
-                    triangles.push_back({v[i + 1], v[i], v[i + 2]});
-            }
-        }
-    }
-    return triangles;
+    cGLRecorder gl;
+    const cGLEmitterScope scope(gl);
+    for (const cGLPrimitives* p : part.GetFillList())
+        p->DrawSolid();
+    return meshtest::Triangles(gl);
 }
 
-// Closed: every edge is used once in each direction, so neighbouring faces
-// agree on their winding and no face is missing. Outward: the enclosed
-// volume, summed from the triangles' windings, is positive.
+// Closed: the faces' area vectors add up to nothing. Outward: in front of
+// every face lies the outside, behind it the body.
 inline ::testing::AssertionResult IsClosedOutwardBody(const cPart& part)
 {
-    const std::vector<Triangle> triangles = FaceTriangles(part);
+    const std::vector<meshtest::Triangle> triangles = RecordedFaces(part);
     if (triangles.empty())
         return ::testing::AssertionFailure() << "no faces";
-    const auto& points = part.GetVertexStore()->GetVertices();
-    std::map<std::pair<int, int>, int> edges;
-    double volume = 0.0;
-    for (const Triangle& t : triangles) {
-        for (int k = 0; k < 3; ++k)
-            ++edges[{t[k], t[(k + 1) % 3]}];
-        const cVector3D& a = points[std::size_t(t[0])];
-        const cVector3D& b = points[std::size_t(t[1])];
-        const cVector3D& c = points[std::size_t(t[2])];
-        volume += a.x * (b.y * c.z - b.z * c.y) - a.y * (b.x * c.z - b.z * c.x) + a.z * (b.x * c.y - b.y * c.x);
-    }
-    for (const auto& [edge, count] : edges) {
-        const auto back = edges.find({edge.second, edge.first});
-        if (count != 1 || back == edges.end() || back->second != 1)
-            return ::testing::AssertionFailure()
-                   << "edge " << edge.first << "-" << edge.second << " used " << count << " times, back "
-                   << (back == edges.end() ? 0 : back->second);
-    }
-    if (!(volume > 0.0))
-        return ::testing::AssertionFailure() << "faces turned inwards, volume " << volume / 6.0;
+    const double open = meshtest::Length(meshtest::TotalArea(triangles));
+    if (open > 1e-6)
+        return ::testing::AssertionFailure() << "not closed: the faces leave an area of " << open;
+    const std::vector<int> inward = meshtest::InwardFacing(triangles);
+    if (!inward.empty())
+        return ::testing::AssertionFailure() << inward.size() << " of " << triangles.size()
+                                             << " triangles face inwards, the first " << inward.front();
     return ::testing::AssertionSuccess();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // Recorded 2D drawing for the crane part views: the calls as text, and the
 // colours they filled or stroked with.
+#include "platform/TColor.h"
 #include "platform/TRecordingCanvas.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -39,6 +41,18 @@ inline QStringList LinePens(const TRecordingCanvas& canvas)
         pens << QString::number(call.Pen.Color(), 16).rightJustified(6, u'0') + QLatin1Char('/')
                 + QString::number(call.Pen.Width());
     return pens;
+}
+
+// How many pixels of a picture have exactly that colour.
+inline int CountPixels(const QImage& image, TColor color)
+{
+    const QRgb wanted = velmarond::ToQColor(color).rgb();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == wanted ? 1 : 0;
+    }
+    return count;
 }
 
 } // namespace cranetest

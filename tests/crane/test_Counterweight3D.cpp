@@ -19,16 +19,13 @@ using cranetest::GroupPoints;
 // that no face spills over a hollow side of the outline.
 ::testing::AssertionResult LevelFacesFaceOut(const cPart& part, double bottom, double top)
 {
-    const auto& points = part.GetVertexStore()->GetVertices();
-    for (const cranetest::Triangle& t : cranetest::FaceTriangles(part)) {
-        const cVector3D& a = points[std::size_t(t[0])];
-        const cVector3D& b = points[std::size_t(t[1])];
-        const cVector3D& c = points[std::size_t(t[2])];
-        if (a.y != b.y || a.y != c.y)
+    for (const meshtest::Triangle& t : cranetest::RecordedFaces(part)) {
+        const double level = t.a.y;
+        if (std::fabs(t.b.y - level) > 1e-6 || std::fabs(t.c.y - level) > 1e-6)
             continue;
-        const double up = (b.z - a.z) * (c.x - a.x) - (b.x - a.x) * (c.z - a.z);
-        if ((a.y == top && !(up > 0.0)) || (a.y == bottom && !(up < 0.0)))
-            return ::testing::AssertionFailure() << "face at height " << a.y << " turned " << up;
+        const double up = meshtest::AreaNormal(t).y;
+        if ((std::fabs(level - top) < 1e-6 && !(up > 0.0)) || (std::fabs(level - bottom) < 1e-6 && !(up < 0.0)))
+            return ::testing::AssertionFailure() << "face at height " << level << " turned " << up;
     }
     return ::testing::AssertionSuccess();
 }
@@ -49,6 +46,18 @@ protected:
         part = group.AddPart(QStringLiteral("Superstructure"), QStringLiteral("Superstructure.Color.Fill"),
                              QStringLiteral("Color.Wireframe"));
         weight.Build3D(&group, part);
+    }
+    // 3 m wide, its rear arc of 2.5 meeting the sides 2 m behind the axis,
+    // sides of 0.7 and chamfers 0.3 deep and wide.
+    void NotchedBlockWithItsFrontOneMetreBehind(double notchRadius)
+    {
+        weight.Style = Counterweight::NotchedBlock;
+        weight.Width = 3.0;
+        weight.Radius1 = 2.5;
+        weight.Radius2 = notchRadius;
+        weight.Length1 = 0.7;
+        weight.Length2 = 0.3;
+        weight.Width2 = 0.3;
     }
     std::vector<cVector3D> Points() const { return GroupPoints(group); }
     // The vertical edges: lines of the edge list that stand upright.
@@ -131,13 +140,7 @@ TEST_F(Counterweight3D, EveryStyleIsAClosedPrismOverItsOutline)
 
 TEST_F(Counterweight3D, NotchReachesTheRadiusBehindTheAxis)
 {
-    weight.Style = Counterweight::NotchedBlock;
-    weight.Width = 3.0;
-    weight.Radius1 = 2.5;
-    weight.Radius2 = 1.5;
-    weight.Length1 = 0.7;
-    weight.Length2 = 0.3;
-    weight.Width2 = 0.3;
+    NotchedBlockWithItsFrontOneMetreBehind(1.5);
     Build();
     const std::vector<cVector3D> points = Points();
     ASSERT_EQ(points.size(), 76u);
@@ -149,12 +152,6 @@ TEST_F(Counterweight3D, NotchReachesTheRadiusBehindTheAxis)
 
 TEST_F(Counterweight3D, NotchThatWouldCutTheChamfersIsLeftOutAsInTheViews)
 {
-    weight.Style = Counterweight::NotchedBlock;
-    weight.Width = 3.0;
-    weight.Radius1 = 2.5;
-    weight.Length1 = 0.7;
-    weight.Length2 = 0.3;
-    weight.Width2 = 0.3;
     // Half its chord across the front face 1 m behind the axis: 1.118 for
     // the radius 1.5, beyond the chamfers' 1.2 from 1.58 on.
     const struct
@@ -164,7 +161,7 @@ TEST_F(Counterweight3D, NotchThatWouldCutTheChamfersIsLeftOutAsInTheViews)
     } cases[] = {{1.5, 76}, {1.6, 42}, {3.0, 42}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.radius2);
-        weight.Radius2 = c.radius2;
+        NotchedBlockWithItsFrontOneMetreBehind(c.radius2);
         Build();
         EXPECT_EQ(Points().size(), c.points);
         EXPECT_TRUE(cranetest::IsClosedOutwardBody(*part));
@@ -201,6 +198,11 @@ TEST_F(Counterweight3D, StackedBlocksStandOnTheSideStrips)
     EXPECT_TRUE(innerRear[0] && innerFront[0] && innerRear[1] && innerFront[1]);
     EXPECT_EQ(cranetest::CountOf(part->GetFillList(), "cGLTriangleFan"), 4);
     EXPECT_EQ(cranetest::CountOf(part->GetFillList(), "cGLTriangleStrip"), 3);
+
+    // Stacked blocks without width are left out.
+    weight.StackLength = 0.0;
+    Build();
+    EXPECT_EQ(Points().size(), 8u);
 }
 
 TEST_F(Counterweight3D, NothingWithoutTheSizesItsOutlineNeeds)

@@ -1,9 +1,11 @@
 // The crane's line list drawn into the plan's top and side views, recorded:
 // where the projected and turned ends land, the pen of main and auxiliary
-// lines, and lines whose ends are no numbers.
+// lines, and lines whose ends are no numbers; and the flat silver outline
+// of the main lines.
 #include <gtest/gtest.h>
 
 #include "DrawingTestSupport.h"
+#include "ViewTestSupport.h"
 
 #include "crane/core/cKranLines.h"
 #include "platform/TRecordingCanvas.h"
@@ -104,6 +106,24 @@ TEST(CraneLines, ALineWithAnEndThatIsNoNumberIsLeftOut)
     TwoLines().Draw(&canvas, kScale, kOriginX, kOriginY, nan, true);
     TwoLines().Draw(&canvas, inf, kOriginX, kOriginY, 0, false);
     EXPECT_TRUE(canvas.Calls().isEmpty());
+    EXPECT_EQ(canvas.Pen().Width(), 1);
+}
+
+TEST(CraneLines, TheFlatSideDrawingShowsOnlyMainLinesInSilverAboutTheCanvasOrigin)
+{
+    cKranLines lines = TwoLines();
+    lines.AddLine(cVector3D(-1, 0.5, 9), cVector3D(2.5, -1, 9), 0x0000FF, 0.35, TLines::KindMain);
+    lines.AddLine(cVector3D(), cVector3D(3, 3, 0), 0x0000FF, 0.5, TLines::KindCounterweightBox);
+    TRecordingCanvas canvas;
+    canvas.Pen().SetStyle(TPenStyle::Dash);
+    lines.DrawSide(&canvas, kScale);
+
+    // x across, the height up the screen, z ignored; widths truncated
+    // without a minimum (0.1 x 10 = 1, 0.35 x 10 = 3).
+    EXPECT_EQ(cranetest::Text(canvas.Log()), cranetest::Text({"LineTo(10,-20,40,-50)", "LineTo(-10,-5,25,10)"}));
+    EXPECT_EQ(cranetest::LinePens(canvas), QStringList({"c0c0c0/1", "c0c0c0/3"}));
+    for (const TCanvasCall& call : canvas.Calls())
+        EXPECT_EQ(call.Pen.Style(), TPenStyle::Solid);
     EXPECT_EQ(canvas.Pen().Width(), 1);
 }
 

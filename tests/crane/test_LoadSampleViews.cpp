@@ -2,6 +2,7 @@
 // database, drawn into a side and a top view picture in the test output.
 #include "ChartTestSupport.h"
 #include "LoadTestSupport.h"
+#include "ViewTestSupport.h"
 
 #include "crane/boom/cKranBoom.h"
 #include "crane/load/LoadViewStyle.h"
@@ -73,17 +74,6 @@ protected:
     cKranLoad& Load() { return *Boom().GetLoad(); }
 };
 
-int CountPixels(const QImage& image, TColor color)
-{
-    const QRgb wanted = velmarond::ToQColor(color).rgb();
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixel(x, y) == wanted ? 1 : 0;
-    }
-    return count;
-}
-
 TEST_F(LoadSampleViews, EachSampleCranesLoadInASideAndATopView)
 {
     const SampleLoad loads[] = {
@@ -105,13 +95,13 @@ TEST_F(LoadSampleViews, EachSampleCranesLoadInASideAndATopView)
         EXPECT_TRUE(side.save(stem + QStringLiteral("side.png")));
         EXPECT_TRUE(top.save(stem + QStringLiteral("top.png")));
 
-        EXPECT_GT(CountPixels(side, style.OutlineColor), 0);
-        EXPECT_GT(CountPixels(side, style.RopeColor), 0);
-        EXPECT_GT(CountPixels(side, clBlack), 0) << "the hook block";
-        EXPECT_EQ(CountPixels(side, style.RiggingColor) > 0, s.riggingType != 0);
-        EXPECT_GT(CountPixels(top, style.OutlineColor), 0);
-        EXPECT_EQ(CountPixels(top, style.RopeColor), 0);
-        EXPECT_EQ(CountPixels(top, clBlack), 0);
+        EXPECT_GT(cranetest::CountPixels(side, style.OutlineColor), 0);
+        EXPECT_GT(cranetest::CountPixels(side, style.RopeColor), 0);
+        EXPECT_GT(cranetest::CountPixels(side, clBlack), 0) << "the hook block";
+        EXPECT_EQ(cranetest::CountPixels(side, style.RiggingColor) > 0, s.riggingType != 0);
+        EXPECT_GT(cranetest::CountPixels(top, style.OutlineColor), 0);
+        EXPECT_EQ(cranetest::CountPixels(top, style.RopeColor), 0);
+        EXPECT_EQ(cranetest::CountPixels(top, clBlack), 0);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "BodyTestSupport.h"
 #include "scene/SceneRecording.h"
 
+#include "app/AppTestSetup.h"
 #include "core/cPropertyList.h"
 #include "crane/core/CraneRecord.h"
 #include "crane/superstructure/cKranSuperstructure.h"
@@ -12,6 +13,7 @@
 #include "crane/superstructure/cKranSuperstructureSuspension.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 #include <algorithm>
 
 namespace {
@@ -84,6 +86,16 @@ TEST_F(Superstructure3D, ImperialUndersideKeepsItsGapInFeet)
     properties.SetDouble(QStringLiteral("Chassis.HeightBetween"), 3.0);
     superstructure.Build3D(kFeetPerMetre);
     EXPECT_NEAR(GroupPoints(superstructure)[1].y, 3.0 + 0.05 * kFeetPerMetre, 1e-9);
+
+    // A rebuild of its own takes the application's unit system.
+    const QTemporaryDir appDir;
+    for (int unit : {1, 0}) {
+        SCOPED_TRACE(unit);
+        cApp::CreateInstance(AppTestSetup(appDir.path()))->SetUnit(unit);
+        superstructure.Build3D();
+        EXPECT_NEAR(GroupPoints(superstructure)[1].y, 3.0 + 0.05 * (unit == 1 ? kFeetPerMetre : 1.0), 1e-9);
+    }
+    cApp::FreeInstance();
 }
 
 TEST_F(Superstructure3D, NoBodyWithoutTypeOrSizes)

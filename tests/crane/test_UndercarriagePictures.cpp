@@ -1,7 +1,9 @@
+
 // The undercarriage of each sample crane painted through TCanvas into
 // pictures in the test output folder: side views and top views at several
 // angles, in the order the crane paints its parts.
 #include "ChartTestSupport.h"
+#include "ViewTestSupport.h"
 
 #include "core/NumberText.h"
 #include "crane/undercarriage/cKranChassis.h"
@@ -48,17 +50,6 @@ void DrawTop(TCanvas& canvas, const cKran& crane, double scale, double x, double
     crane.GetOutriggerbase()->DrawTop(&canvas, scale, x, y, angle, unit);
     crane.GetChassis()->DrawTop(&canvas, scale, x, y, angle, unit);
     crane.GetWheelChain()->DrawTop(&canvas, scale, x, y, angle);
-}
-
-int CountPixels(const QImage& image, TColor color)
-{
-    const QRgb wanted = qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixel(x, y) == wanted ? 1 : 0;
-    }
-    return count;
 }
 
 class UndercarriagePictures : public cranetest::SampleCraneTest
@@ -113,10 +104,10 @@ TEST_F(UndercarriagePictures, EachSampleCraneIsPaintedFromTheSideAndFromAbove)
                                  .arg(QString::fromLatin1(c.file).section(QLatin1Char('.'), 0, 0))
                                  .arg(c.id);
         EXPECT_TRUE(image.save(testsupport::OutputDir() + name));
-        const int painted = image.width() * image.height() - CountPixels(image, clWhite);
+        const int painted = image.width() * image.height() - cranetest::CountPixels(image, clWhite);
         if (c.drawn) {
-            EXPECT_GT(CountPixels(image, loaded.GetChassis()->GetColorFill()), 2000);
-            EXPECT_GT(CountPixels(image, clBlack), 1000);
+            EXPECT_GT(cranetest::CountPixels(image, loaded.GetChassis()->GetColorFill()), 2000);
+            EXPECT_GT(cranetest::CountPixels(image, clBlack), 1000);
         } else {
             EXPECT_EQ(painted, 0);
         }

@@ -13,14 +13,23 @@
 #include "crane/core/CraneLookups.h"
 #include "crane/core/CranePlanElement.h"
 #include "crane/core/CraneRecord.h"
+#include "crane/core/CraneViewAngles.h"
+#include "crane/core/DimensionLine.h"
 #include "crane/core/cKranLines.h"
 #include "crane/core/cKranMeasurementsView.h"
+#include "crane/core/cKranSideDimensions.h"
+#include "crane/core/cKranTopDimensions.h"
+#include "crane/load/LoadViewStyle.h"
 #include "crane/load/cKranLoad.h"
 #include "crane/superstructure/cKranSuperstructure.h"
 #include "crane/undercarriage/cKranChassis.h"
 #include "crane/undercarriage/cKranOutriggerLoad.h"
 #include "crane/undercarriage/cKranOutriggerbase.h"
 #include "crane/undercarriage/cKranWheelChain.h"
+#include "core/cMath2d.h"
+#include "crane/undercarriage/ViewPixels.h"
+#include "platform/TCanvas.h"
+#include "platform/TCanvasStateGuard.h"
 #include "scene/cGLEmitter.h"
 #include "scene/cGLHighlightScope.h"
 #include "scene/cGLParam.h"
@@ -64,10 +73,21 @@ bool ReadColorValue(const QStringList& values, int index, TColor& color)
     return true;
 }
 
+// The canvas the part views start from: a solid white brush and a solid
+// black pen 1 pixel wide.
+void StartView(TCanvas* canvas)
+{
+    canvas->Brush().SetStyle(TBrushStyle::Solid);
+    canvas->Brush().SetColor(clWhite);
+    canvas->Pen().SetStyle(TPenStyle::Solid);
+    canvas->Pen().SetColor(clBlack);
+    canvas->Pen().SetWidth(1);
+}
+
 } // namespace
 
 cKran::cKran(cBase3DObject* parent, const cOptions& options)
-    : cSceneNode(parent), m_keys(GetProperties(), QString())
+    : cSceneNode(parent), m_keys(GetProperties(), QString()), m_options(&options)
 {
     cPropertyList* properties = GetProperties();
     m_lines = std::make_unique<cKranLines>();
@@ -309,6 +329,149 @@ void cKran::ReadColors()
         m_chassis->SetColorFill(color);
     if (ReadColorValue(values, 1, color))
         m_superstructure->SetColorFill(color);
+}
+
+void cKran::AttachLinesToBoom()
+{
+    m_lines->Clear();
+    m_boom->BuildLines(m_lines.get());
+}
+
+double cKran::SlewingViewAngle(double viewAngle) const
+{
+    return velmarond::SlewingViewAngle(m_chassis->GetAngle(), m_superstructure->GetAngle(), viewAngle);
+}
+
+bool cKran::DrawSide(TCanvas* canvas, double scale, double originX, double originY, int dimensionMode,
+                     double viewAngle)
+{
+    if (GetCraneID() == -1)
+        return false;
+    const TCanvasStateGuard keep(canvas);
+    const int wheelLift = velmarond::ViewPixels(m_outriggerbase->GetWheelYOffset(), scale);
+    const int lift = velmarond::ViewPixels(m_outriggerbase->GetYOffset(), scale) + wheelLift;
+    const double baseY = originY - lift;
+    // A failing value spoils only its group.
+    try {
+        StartView(canvas);
+        DrawSideParts(canvas, scale, originX, originY, {baseY, wheelLift}, viewAngle);
+    } catch (...) {
+    }
+    try {
+        if (m_chart->GetBoomType() != -1)
+            DrawSideBoomAndLoad(canvas, scale, originX, baseY, viewAngle);
+    } catch (...) {
+    }
+    try {
+        if (dimensionMode != -1)
+            DrawSideDimensions(canvas, scale, originX, originY, dimensionMode, viewAngle);
+    } catch (...) {
+    }
+    return true;
+}
+
+void cKran::DrawSideParts(TCanvas* canvas, double scale, double originX, double originY, const SideLift& lift,
+                          double viewAngle)
+{
+    const double baseY = lift.BaseY;
+    const int wheelLift = lift.WheelLift;
+    const double a = velmarond::SideCarrierAngle(m_chassis->GetAngle(), viewAngle);
+    const double b = SlewingViewAngle(viewAngle);
+    const int databaseUnit = m_options->GetDatabaseUnit();
+    const double lengthFactor = velmarond::FixedLengthInUnit(1.0, m_options->GetUnit());
+
+    m_outriggerbase->DrawSide(canvas, scale, originX, originY, a, wheelLift, true, databaseUnit);
+    m_wheelChain->DrawSide(canvas, scale, originX, baseY, a, true);
+    // The part whose near end is farther from the viewer goes first.
+    const int frontDepth = m_chassis->GetFrontDepth(scale, velmarond::TruncToInt(originX),
+                                                    velmarond::TruncToInt(originY), a);
+    if (frontDepth > originY) {
+        m_superstructure->DrawSideView(canvas, scale, originX, baseY, b, lengthFactor);
+        m_chassis->DrawSide(canvas, scale, originX, baseY, a, databaseUnit);
+    } else {
+        m_chassis->DrawSide(canvas, scale, originX, baseY, a, databaseUnit);
+        m_superstructure->DrawSideView(canvas, scale, originX, baseY, b, lengthFactor);
+    }
+    m_wheelChain->DrawSide(canvas, scale, originX, baseY, a, false);
+    m_outriggerbase->DrawSide(canvas, scale, originX, originY, a, wheelLift, false, databaseUnit);
+}
+
+void cKran::DrawSideBoomAndLoad(TCanvas* canvas, double scale, double originX, double baseY, double viewAngle)
+{
+    const double b = SlewingViewAngle(viewAngle);
+    AttachLinesToBoom();
+    const cVector3D hook(m_boom->GetRadius(), m_boom->GetRadiusHeight(), 0.0);
+    const velmarond::LoadViewStyle style = velmarond::LoadViewStyle::FromOptions(*m_options, m_options->GetUnit());
+    const auto drawLoad = [&] {
+        m_boom->GetLoad()->Draw2D(canvas, scale, originX, baseY, hook, b, viewAngle, false, GetCraneType(), style);
+    };
+    // With the sine of b positive the boom lines cover the load, otherwise
+    // the load covers the lines.
+    const cVector3D turned =
+        RotatePoint2D(cVector3D(originX, baseY, 0.0), cVector3D(originX + 10.0, baseY, 0.0), b);
+    const bool linesOverLoad = turned.y < baseY;
+    if (linesOverLoad)
+        drawLoad();
+    m_lines->Draw(canvas, scale, originX, baseY, b, false);
+    if (!linesOverLoad)
+        drawLoad();
+}
+
+bool cKran::DrawSideDimensions(TCanvas* canvas, double scale, double originX, double originY, int dimensionMode,
+                               double viewAngle)
+{
+    return cKranSideDimensions(*this, m_options->GetUnit())
+        .Draw(canvas, scale, originX, originY, dimensionMode, viewAngle);
+}
+
+void cKran::DrawDimensionLine(TCanvas* canvas, const QString& orientation, int from, int to, int at)
+{
+    ::DrawDimensionLine(*canvas, orientation, from, to, at);
+}
+
+bool cKran::DrawTop(TCanvas* canvas, double scale, double originX, double originY, int dimensionMode,
+                    double viewAngle)
+{
+    if (GetCraneID() == -1)
+        return false;
+    const TCanvasStateGuard keep(canvas);
+    // A part that fails abandons the rest of the drawing, not the caller's.
+    try {
+        DrawTopParts(canvas, scale, originX, originY, dimensionMode, viewAngle);
+    } catch (...) {
+    }
+    return true;
+}
+
+void cKran::DrawTopParts(TCanvas* canvas, double scale, double originX, double originY, int dimensionMode,
+                         double viewAngle)
+{
+    StartView(canvas);
+    const int databaseUnit = m_options->GetDatabaseUnit();
+    const double a = velmarond::TopCarrierAngle(m_chassis->GetAngle(), viewAngle);
+    m_outriggerbase->DrawTop(canvas, scale, originX, originY, a, databaseUnit);
+    m_chassis->DrawTop(canvas, scale, originX, originY, a, databaseUnit);
+    m_wheelChain->DrawTop(canvas, scale, originX, originY, a);
+    const double b = SlewingViewAngle(viewAngle);
+    m_superstructure->DrawTopView(canvas, scale, originX, originY, dimensionMode, b);
+    if (m_chart->GetBoomType() != -1) {
+        // The lines are built before the load is drawn under them: building
+        // them stores the hook point the load hangs from.
+        AttachLinesToBoom();
+        const cVector3D hook(m_boom->GetRadius(), m_boom->GetRadiusHeight(), 0.0);
+        const velmarond::LoadViewStyle style =
+            velmarond::LoadViewStyle::FromOptions(*m_options, m_options->GetUnit());
+        m_boom->GetLoad()->Draw2D(canvas, scale, originX, originY, hook, b, viewAngle, true, GetCraneType(), style);
+        m_lines->Draw(canvas, scale, originX, originY, b, true);
+    }
+    if (dimensionMode != -1)
+        DrawTopDimensions(canvas, scale, originX, originY, dimensionMode, viewAngle);
+}
+
+bool cKran::DrawTopDimensions(TCanvas* canvas, double scale, double originX, double originY, int dimensionMode,
+                              double viewAngle)
+{
+    return cKranTopDimensions(*this).Draw(canvas, scale, originX, originY, dimensionMode, viewAngle);
 }
 
 void cKran::Draw()

@@ -13,6 +13,7 @@
 #include <memory>
 #include <pugixml.hpp>
 
+class TCanvas;
 class cKranBoom;
 class cKranChart;
 class cKranChassis;
@@ -37,6 +38,8 @@ public:
     // order line list, boom (with load, hook and rigging), chassis,
     // superstructure, outrigger base, wheel chain, outrigger force units,
     // measurements view and last the load chart, which points into them.
+    // The options give the boom and the views their colours, widths and
+    // units; they must outlive the crane.
     cKran(cBase3DObject* parent, const cOptions& options);
     // Deletes the load chart first, since it points into the other parts.
     ~cKran() override;
@@ -82,6 +85,43 @@ public:
     // keys while there was no chart) selected in the chart found, so that
     // its length and radius range apply.
     void LoadChartOfConfiguration(cSqliteDB& db);
+
+    // Empties the crane's line list and lets the boom build its lines into
+    // it again.
+    void AttachLinesToBoom();
+
+    // The crane in a view that looks at it horizontally: (originX, originY)
+    // the pixel of the slewing centre on the ground line, scale pixels per
+    // length unit, viewAngle the direction of view (front 0, left 90).
+    // Outriggers, wheels, chassis and superstructure far to near; with a
+    // boom type chosen the boom lines and the load, the lines over the load
+    // where the sine of the slewing angle in the view is positive, under it
+    // otherwise; then, unless dimensionMode is -1, DrawSideDimensions.
+    // False, with nothing drawn, for a crane without crane record. The
+    // canvas's pen, brush and font are as before afterwards.
+    bool DrawSide(TCanvas* canvas, double scale, double originX, double originY, int dimensionMode,
+                  double viewAngle);
+    // The slewing-centre line, the boom pivot symbol and the red line of the
+    // crane record editor's field code dimensionMode (cKranSideDimensions).
+    bool DrawSideDimensions(TCanvas* canvas, double scale, double originX, double originY,
+                            int dimensionMode, double viewAngle);
+    // An unlabelled dimension line with the caller's pen: "h" from x = from
+    // to x = to at y = at, "v" from y = from to y = to at x = at, each end
+    // with a tick 5 pixels to either side; another orientation draws nothing.
+    static void DrawDimensionLine(TCanvas* canvas, const QString& orientation, int from, int to, int at);
+    // The crane seen from above about its slewing centre (originX, originY),
+    // the whole view turned by viewAngle: carrier parts, superstructure,
+    // with a boom type chosen the load and the boom lines; then, unless
+    // dimensionMode is -1, DrawTopDimensions (-3 also adds the
+    // superstructure's tail circle). False, with nothing drawn, for
+    // a crane without crane record; the canvas's pen, brush and font are as
+    // before afterwards.
+    bool DrawTop(TCanvas* canvas, double scale, double originX, double originY, int dimensionMode,
+                 double viewAngle);
+    // The dimensions over the top view for dimensionMode, laid out for the
+    // unturned crane (cKranTopDimensions).
+    bool DrawTopDimensions(TCanvas* canvas, double scale, double originX, double originY, int dimensionMode,
+                           double viewAngle);
 
     // Appends the crane's "Crane" element to `parent`, the plan's root
     // element (crane/core/CranePlanElement.h).
@@ -168,8 +208,23 @@ private:
     void ReadRotationCenter(const QStringList& items);
     void ReadColors();
     void RenderParts();
+    // The angle of superstructure, boom and load in a view turned by viewAngle.
+    double SlewingViewAngle(double viewAngle) const;
+    // The side view's base line (the ground line lifted by outriggers and
+    // wheels) and the wheel lift, in pixels.
+    struct SideLift
+    {
+        double BaseY;
+        int WheelLift;
+    };
+    void DrawSideParts(TCanvas* canvas, double scale, double originX, double originY, const SideLift& lift,
+                       double viewAngle);
+    void DrawSideBoomAndLoad(TCanvas* canvas, double scale, double originX, double baseY, double viewAngle);
+    void DrawTopParts(TCanvas* canvas, double scale, double originX, double originY, int dimensionMode,
+                      double viewAngle);
 
     velmarond::PartKeys m_keys;
+    const cOptions* m_options;
     std::unique_ptr<cKranLines> m_lines;
     std::unique_ptr<cKranChart> m_chart;
     std::unique_ptr<cKranChassis> m_chassis;

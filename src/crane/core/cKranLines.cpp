@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kMinimumMainWidth = 2;
 constexpr int kMinimumAuxiliaryWidth = 1;
+constexpr TColor kFlatColor = 0xC0C0C0;
 
 bool IsFinite(const cVector3D& p)
 {
@@ -80,6 +81,21 @@ void cKranLines::Draw(TCanvas* canvas, double scale, double originX, double orig
             canvas->MoveTo(p.x(), TruncToInt(from.y));
             canvas->LineTo(q.x(), TruncToInt(to.y));
         }
+    }
+    canvas->Pen().SetWidth(1);
+}
+
+void cKranLines::DrawSide(TCanvas* canvas, double scale) const
+{
+    using velmarond::TruncToInt;
+    canvas->Pen().SetStyle(TPenStyle::Solid);
+    canvas->Pen().SetColor(kFlatColor);
+    for (const TLines& line : m_lines) {
+        if (line.Kind != TLines::KindMain || !IsFinite(line.From) || !IsFinite(line.To))
+            continue;
+        canvas->Pen().SetWidth(TruncToInt(line.Width * scale));
+        canvas->MoveTo(TruncToInt(line.From.x * scale), TruncToInt(-line.From.y * scale));
+        canvas->LineTo(TruncToInt(line.To.x * scale), TruncToInt(-line.To.y * scale));
     }
     canvas->Pen().SetWidth(1);
 }

@@ -29,6 +29,11 @@ public:
     // any other at least 1. A line with an end that is no finite number is
     // left out. The pen ends solid, 1 pixel wide.
     void Draw(TCanvas* canvas, double scale, double originX, double originY, double angle, bool topView) const;
+    // The main lines flat and unturned, silver, about the canvas origin (the
+    // caller places it): x to the right, the height y up the screen, z left
+    // out; each pen as wide as the line at the scale, without a minimum.
+    // The pen ends solid, 1 pixel wide.
+    void DrawSide(TCanvas* canvas, double scale) const;
 
 private:
     std::vector<TLines> m_lines;

@@ -15,11 +15,6 @@ double FixedLengthInUnit(double metres, int unit)
     return unit == 1 ? cApp::MetersToFeet(metres) : metres;
 }
 
-double ApplicationLengthFactor()
-{
-    return FixedLengthInUnit(1.0, ApplicationUnit());
-}
-
 LoadViewStyle LoadViewStyle::FromOptions(const cOptions& options, int unit)
 {
     LoadViewStyle style;

@@ -2,8 +2,6 @@
 // What the 2D views of a load take from the user's options and the unit
 // system, gathered once per drawing so that the load reads no globals.
 #include "core/cColor.h"
-// The application's unit system, ApplicationUnit, shared with the carrier.
-#include "crane/undercarriage/CarrierUnit.h"
 
 class cOptions;
 
@@ -12,8 +10,6 @@ namespace velmarond {
 // A size the drawing fixes in metres, in the unit system's length unit
 // (unit 1 imperial: feet).
 double FixedLengthInUnit(double metres, int unit);
-// What a length fixed in metres is multiplied by in that unit system.
-double ApplicationLengthFactor();
 
 struct LoadViewStyle
 {

@@ -169,6 +169,25 @@ void cKranHook::Draw(TCanvas* canvas, double scale, double x, double y, int cran
     canvas->Pen().SetWidth(callersWidth);
 }
 
+void cKranHook::EditNew(int craneId, const velmarond::HookDialogFactory& makeDialog)
+{
+    const std::unique_ptr<velmarond::IHookDialog> dialog = makeDialog ? makeDialog() : nullptr;
+    if (!dialog)
+        return;
+    dialog->SetCraneID(craneId);
+    dialog->LoadHook(-1);
+    dialog->ShowModal();
+}
+
+void cKranHook::Edit(int hookId, const velmarond::HookDialogFactory& makeDialog)
+{
+    const std::unique_ptr<velmarond::IHookDialog> dialog = makeDialog ? makeDialog() : nullptr;
+    if (!dialog)
+        return;
+    dialog->LoadHook(hookId);
+    dialog->ShowModal();
+}
+
 cPropertyList* cKranHook::GetProperties() const
 {
     return m_keys.List();

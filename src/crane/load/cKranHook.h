@@ -4,6 +4,7 @@
 // database, whose list text (fields separated by ";") is "Hook.CBOText" and
 // gives the rope falls (field 3), the weight (5) and the height D (6).
 #include "crane/core/PartKeys.h"
+#include "crane/load/IHookDialog.h"
 
 #include <QString>
 #include <QStringList>
@@ -48,6 +49,12 @@ public:
     // and brush end black; the pen width and the brush style are the
     // caller's.
     void Draw(TCanvas* canvas, double scale, double x, double y, int craneType, int unit) const;
+
+    // The hook dialog for a new hook of the crane record craneId, or for
+    // the database hook hookId; nothing when the factory makes no dialog.
+    // No key of the hook changes: the caller refreshes its hook list.
+    static void EditNew(int craneId, const velmarond::HookDialogFactory& makeDialog);
+    static void Edit(int hookId, const velmarond::HookDialogFactory& makeDialog);
 
     cPropertyList* GetProperties() const;
 

@@ -13,6 +13,7 @@
 #include "crane/load/PlanAttributes.h"
 #include "crane/load/cKranHook.h"
 #include "crane/load/cKranLoadRigging.h"
+#include "crane/undercarriage/CarrierUnit.h"
 #include "platform/TCanvas.h"
 #include "scene/cPart.h"
 #include "scene/cVertex.h"

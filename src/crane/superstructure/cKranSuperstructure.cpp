@@ -14,6 +14,7 @@
 #include "crane/superstructure/cPoly3DTree.h"
 #include "crane/superstructure/BodyFaces.h"
 #include "crane/load/LoadViewStyle.h"
+#include "crane/undercarriage/CarrierUnit.h"
 #include "scene/cPart.h"
 #include "platform/Beep.h"
 #include "platform/TCanvas.h"
@@ -213,7 +214,7 @@ void cKranSuperstructure::SetLength(int index, double value)
 
 void cKranSuperstructure::Build3D()
 {
-    Build3D(velmarond::ApplicationLengthFactor());
+    Build3D(velmarond::FixedLengthInUnit(1.0, velmarond::ApplicationUnit()));
 }
 
 void cKranSuperstructure::Build3D(double lengthFactor)

@@ -621,7 +621,8 @@ void cKranSuperstructureCounterweight::Build3D(cGroup* group, cPart* part) const
     part->AddLineLoop(cPart::WireframeListCode, bottom);
     for (int k : outline.Corners)
         part->AddLines(cPart::WireframeListCode, top[static_cast<std::size_t>(k)], bottom[static_cast<std::size_t>(k)]);
-    if (Stacked)
+    // Stacked blocks without width would be walls of no thickness.
+    if (Stacked && StackLength > 0.0)
         BuildStackedBlocks(*group, *part, outline, heights, top);
 }
 

@@ -60,9 +60,11 @@ public:
     // Adds the body to the superstructure's part: a prism over the style's
     // plan outline (its lateral centre on the crane's axis) from Height2
     // above the base height up by Height, and when stacked two prisms of
-    // StackHeight on the side strips StackLength wide. Nothing for a style
-    // that draws nothing, nor for a counterweight without width, without
-    // the radius or length its outline needs.
+    // StackHeight on the side strips StackLength wide (none without a
+    // StackLength). Nothing for a style that draws nothing, nor for a
+    // counterweight without width, without the radius or length its outline
+    // needs. A notch is left out where it would cut the chamfers, as in the
+    // 2D views.
     void Build3D(cGroup* group, cPart* part) const;
 
     cPropertyList* GetPropertyList() const { return m_properties; }

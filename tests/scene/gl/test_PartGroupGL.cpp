@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "core/cPropertyList.h"
-#include "scene/GLSurfaceFormat.h"
 #include "scene/cGLEmitter.h"
 #include "scene/cGLEmitterScope.h"
 #include "scene/cGLListCache.h"
@@ -11,58 +10,15 @@
 #include "scene/cGroup.h"
 #include "scene/cPart.h"
 #include "scene/cVertex.h"
-
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFramebufferObject>
-
-#include <GL/gl.h>
+#include "support/OffscreenFramebuffer.h"
 
 #include <array>
-#include <memory>
 
 namespace {
 
 // The immediate-mode emitter on a real context: a part group drawn into a
 // small framebuffer, unlit, with identity matrices.
-class PartGroupGL : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        m_context.setFormat(velmarond::ViewSurfaceFormat());
-        ASSERT_TRUE(m_context.create());
-        m_surface.setFormat(m_context.format());
-        m_surface.create();
-        ASSERT_TRUE(m_context.makeCurrent(&m_surface));
-        m_fbo = std::make_unique<QOpenGLFramebufferObject>(
-            kSize, kSize, QOpenGLFramebufferObject::CombinedDepthStencil);
-        ASSERT_TRUE(m_fbo->bind());
-        glViewport(0, 0, kSize, kSize);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glDisable(GL_LIGHTING);
-        glDisable(GL_DEPTH_TEST);
-    }
-    void TearDown() override
-    {
-        m_fbo.reset();
-        m_context.doneCurrent();
-    }
-    std::array<int, 3> Pixel(int x, int y) const
-    {
-        unsigned char p[4] = {};
-        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
-        return {p[0], p[1], p[2]};
-    }
-
-    static constexpr int kSize = 16;
-    QOpenGLContext m_context;
-    QOffscreenSurface m_surface;
-    std::unique_ptr<QOpenGLFramebufferObject> m_fbo;
-};
+using PartGroupGL = OffscreenFramebufferTest<16>;
 
 TEST_F(PartGroupGL, AGroupIsDrawnInItsOwnersFillColour)
 {
