@@ -26,7 +26,24 @@ QList<qreal> DashPattern(TPenStyle style)
     }
 }
 
-QPen MakePen(const TPen& pen)
+Qt::BrushStyle QtBrushStyle(TBrushStyle style)
+{
+    switch (style) {
+    case TBrushStyle::Solid: return Qt::SolidPattern;
+    case TBrushStyle::Clear: return Qt::NoBrush;
+    case TBrushStyle::Horizontal: return Qt::HorPattern;
+    case TBrushStyle::Vertical: return Qt::VerPattern;
+    case TBrushStyle::FDiagonal: return Qt::FDiagPattern;
+    case TBrushStyle::BDiagonal: return Qt::BDiagPattern;
+    case TBrushStyle::Cross: return Qt::CrossPattern;
+    case TBrushStyle::DiagCross: return Qt::DiagCrossPattern;
+    }
+    return Qt::SolidPattern;
+}
+
+} // namespace
+
+QPen velmarond::ToQPen(const TPen& pen)
 {
     if (pen.Style() == TPenStyle::Clear)
         return QPen(Qt::NoPen);
@@ -47,25 +64,15 @@ QPen MakePen(const TPen& pen)
     return qpen;
 }
 
-Qt::BrushStyle QtBrushStyle(TBrushStyle style)
+QBrush velmarond::ToQBrush(const TBrush& brush)
 {
-    switch (style) {
-    case TBrushStyle::Solid: return Qt::SolidPattern;
-    case TBrushStyle::Clear: return Qt::NoBrush;
-    case TBrushStyle::Horizontal: return Qt::HorPattern;
-    case TBrushStyle::Vertical: return Qt::VerPattern;
-    case TBrushStyle::FDiagonal: return Qt::FDiagPattern;
-    case TBrushStyle::BDiagonal: return Qt::BDiagPattern;
-    case TBrushStyle::Cross: return Qt::CrossPattern;
-    case TBrushStyle::DiagCross: return Qt::DiagCrossPattern;
-    }
-    return Qt::SolidPattern;
+    QColor color = ToQColor(brush.Color());
+    if (brush.Opacity() < 1.0)
+        color.setAlphaF(static_cast<float>(std::clamp(brush.Opacity(), 0.0, 1.0)));
+    return QBrush(color, QtBrushStyle(brush.Style()));
 }
 
-QBrush MakeBrush(const TBrush& brush)
-{
-    return QBrush(ToQColor(brush.Color()), QtBrushStyle(brush.Style()));
-}
+namespace {
 
 // The painter's rectangle whose one-pixel outline covers Left..Right-1.
 QRect OutlineRect(const TRect& rect)
@@ -133,6 +140,7 @@ TCanvas::TCanvas(QPaintDevice* device) : m_ownPainter(std::make_unique<QPainter>
     m_device = device;
     m_pixelsPerInch = device->logicalDpiY();
     m_font = TFont(m_pixelsPerInch);
+    m_rasterOps = EngineMixesRasterOps();
     m_painter->setRenderHint(QPainter::Antialiasing, false);
     m_painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
@@ -145,6 +153,7 @@ TCanvas::TCanvas(QPainter* painter)
     m_device = painter->device();
     m_pixelsPerInch = m_device->logicalDpiY();
     m_font = TFont(m_pixelsPerInch);
+    m_rasterOps = EngineMixesRasterOps();
     m_painter->save();
     m_painter->setRenderHint(QPainter::Antialiasing, false);
     m_painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
@@ -353,21 +362,59 @@ void TCanvas::SetPixels(const QList<QPoint>& points, TColor color)
 }
 bool TCanvas::NewPage() { return DoNewPage(); }
 
+bool TCanvas::SupportsNotXor() const { return DoSupportsNotXor(); }
+
+bool TCanvas::DoSupportsNotXor() const { return m_rasterOps; }
+
+bool TCanvas::EngineMixesRasterOps() const
+{
+    // The PDF and print engines claim raster operations but paint them as
+    // copy; only the raster engine (pictures, the screen's bitmaps) mixes.
+    const QPaintEngine* engine = IsActive() ? m_painter->paintEngine() : nullptr;
+    return engine && engine->type() == QPaintEngine::Raster && engine->hasFeature(QPaintEngine::RasterOpModes);
+}
+
+const QPen& TCanvas::PainterPen() const
+{
+    if (!m_madePen || m_madePen->first != m_pen)
+        m_madePen.emplace(m_pen, velmarond::ToQPen(m_pen));
+    return m_madePen->second;
+}
+
+const QBrush& TCanvas::PainterBrush() const
+{
+    if (!m_madeBrush || m_madeBrush->first != m_brush)
+        m_madeBrush.emplace(m_brush, velmarond::ToQBrush(m_brush));
+    return m_madeBrush->second;
+}
+
+const QFontMetrics& TCanvas::PainterFont(QFont& font) const
+{
+    if (!m_madeFont || m_madeFont->font != m_font) {
+        const QFont made = m_font.ToQFont();
+        m_madeFont.emplace(MadeFont{m_font, made, m_device ? QFontMetrics(made, m_device) : QFontMetrics(made)});
+    }
+    font = m_madeFont->qfont;
+    return m_madeFont->metrics;
+}
+
 void TCanvas::PrepareShape(bool filled)
 {
-    m_painter->setPen(MakePen(m_pen));
-    m_painter->setBrush(filled ? MakeBrush(m_brush) : QBrush(Qt::NoBrush));
-    const QPaintEngine* engine = m_painter->paintEngine();
-    const bool rasterOps = engine && engine->hasFeature(QPaintEngine::RasterOpModes);
-    m_painter->setCompositionMode(m_pen.Mode() == TPenMode::NotXor && rasterOps
+    static const QBrush noBrush(Qt::NoBrush);
+    m_painter->setPen(PainterPen());
+    m_painter->setBrush(filled ? PainterBrush() : noBrush);
+    m_painter->setCompositionMode(m_pen.Mode() == TPenMode::NotXor && SupportsNotXor()
                                       ? QPainter::RasterOp_NotSourceXorDestination
                                       : QPainter::CompositionMode_SourceOver);
 }
 
-void TCanvas::PrepareText()
+const QFontMetrics& TCanvas::PrepareText()
 {
     m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    m_painter->setFont(m_font.ToQFont());
+    QFont font;
+    const QFontMetrics& metrics = PainterFont(font);
+    m_painter->setFont(font);
+    return metrics;
 }
 
 void TCanvas::PaintLine(QPoint from, QPoint to)
@@ -438,7 +485,7 @@ void TCanvas::DoFillRect(const TRect& rect)
     if (!IsActive())
         return;
     m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    m_painter->fillRect(AreaRect(rect), MakeBrush(m_brush));
+    m_painter->fillRect(AreaRect(rect), PainterBrush());
 }
 
 void TCanvas::DoFrameRect(const TRect& rect)
@@ -508,18 +555,22 @@ void TCanvas::DoStrokeAndFillPath(const QPainterPath& path)
 
 void TCanvas::PaintText(int x, int y, const QString& text)
 {
-    PrepareText();
-    const QFontMetrics metrics(m_painter->font(), m_device);
-    m_painter->save();
-    m_painter->translate(x, y);
-    if (m_font.Orientation() != 0)
+    const QFontMetrics& metrics = PrepareText();
+    // Upright text needs no turn of the painter.
+    const bool turned = m_font.Orientation() != 0;
+    QPoint at(x, y);
+    if (turned) {
+        m_painter->save();
+        m_painter->translate(x, y);
         m_painter->rotate(-m_font.Orientation() / 10.0);
+        at = QPoint(0, 0);
+    }
     if (m_brush.Style() != TBrushStyle::Clear)
-        m_painter->fillRect(QRect(0, 0, metrics.horizontalAdvance(text), metrics.height()),
-                            MakeBrush(m_brush));
+        m_painter->fillRect(QRect(at, QSize(metrics.horizontalAdvance(text), metrics.height())), PainterBrush());
     m_painter->setPen(ToQColor(m_font.Color()));
-    m_painter->drawText(0, metrics.ascent(), text);
-    m_painter->restore();
+    m_painter->drawText(at.x(), at.y() + metrics.ascent(), text);
+    if (turned)
+        m_painter->restore();
 }
 
 void TCanvas::DoTextOut(int x, int y, const QString& text)
@@ -535,15 +586,15 @@ void TCanvas::DoTextRect(const TRect& rect, int x, int y, const QString& text)
     m_painter->save();
     m_painter->setClipRect(AreaRect(rect), Qt::IntersectClip);
     if (m_brush.Style() != TBrushStyle::Clear)
-        m_painter->fillRect(AreaRect(rect), MakeBrush(m_brush));
+        m_painter->fillRect(AreaRect(rect), PainterBrush());
     PaintText(x, y, text);
     m_painter->restore();
 }
 
 QSize TCanvas::DoTextExtent(const QString& text) const
 {
-    const QFont font = m_font.ToQFont();
-    const QFontMetrics metrics = m_device ? QFontMetrics(font, m_device) : QFontMetrics(font);
+    QFont font;
+    const QFontMetrics& metrics = PainterFont(font);
     return QSize(metrics.horizontalAdvance(text), metrics.height());
 }
 

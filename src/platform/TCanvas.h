@@ -25,13 +25,19 @@
 #include "platform/TPen.h"
 #include "platform/TRect.h"
 
+#include <QBrush>
+#include <QFont>
+#include <QFontMetrics>
 #include <QList>
 #include <QPainterPath>
+#include <QPen>
 #include <QPoint>
 #include <QSize>
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class QImage;
 class QPaintDevice;
@@ -39,6 +45,14 @@ class QPainter;
 
 // The values are those of the GDI arc directions.
 enum class TArcDirection { CounterClockwise = 1, Clockwise = 2 };
+
+namespace velmarond {
+
+// The painter's pen and brush that paint as the canvas's state asks.
+QPen ToQPen(const TPen& pen);
+QBrush ToQBrush(const TBrush& brush);
+
+} // namespace velmarond
 
 class TCanvas
 {
@@ -123,6 +137,9 @@ public:
 
     // Ends the page on printers and PDF writers; false on other targets.
     bool NewPage();
+    // Whether the not-xor pen mode mixes here (raster targets); elsewhere it
+    // paints as copy.
+    bool SupportsNotXor() const;
 
     // A number no other canvas of this run has had: what was measured on
     // this canvas may be kept under it.
@@ -158,6 +175,7 @@ protected:
     virtual void DoSetPixel(int x, int y, TColor color);
     virtual void DoSetPixels(const QList<QPoint>& points, TColor color);
     virtual bool DoNewPage();
+    virtual bool DoSupportsNotXor() const;
 
 private:
     enum class ArcKind { Arc, Pie };
@@ -166,8 +184,14 @@ private:
     void PathLineTo(QPoint to);
     void PathFigure(const QList<QPoint>& points);
     void CloseFigure();
+    bool EngineMixesRasterOps() const;
+    // The painter's pen, brush and font with its metrics, made anew only
+    // when the canvas's state differs from the one they were made for.
+    const QPen& PainterPen() const;
+    const QBrush& PainterBrush() const;
+    const QFontMetrics& PainterFont(QFont& font) const;
     void PrepareShape(bool filled);
-    void PrepareText();
+    const QFontMetrics& PrepareText();
     void PaintLine(QPoint from, QPoint to);
     void PaintArc(ArcKind kind, const TRect& box, QPoint start, QPoint end);
     void PaintText(int x, int y, const QString& text);
@@ -178,6 +202,7 @@ private:
     QPainter* m_painter = nullptr;
     QPaintDevice* m_device = nullptr;
     int m_pixelsPerInch = 96;
+    bool m_rasterOps = false;
     TPen m_pen;
     TBrush m_brush;
     TFont m_font;
@@ -188,4 +213,14 @@ private:
     // The last figure of the path has begun and is not yet closed.
     bool m_figureOpen = false;
     const std::uint64_t m_serial = NewSerial();
+
+    struct MadeFont
+    {
+        TFont font;
+        QFont qfont;
+        QFontMetrics metrics;
+    };
+    mutable std::optional<std::pair<TPen, QPen>> m_madePen;
+    mutable std::optional<std::pair<TBrush, QBrush>> m_madeBrush;
+    mutable std::optional<MadeFont> m_madeFont;
 };

@@ -100,7 +100,10 @@ void TRecordingCanvas::DoSetArcDirection(TArcDirection direction)
 
 void TRecordingCanvas::DoBeginPath() { Record(QStringLiteral("BeginPath"), {}); }
 void TRecordingCanvas::DoEndPath() { Record(QStringLiteral("EndPath"), {}); }
-void TRecordingCanvas::DoStrokeAndFillPath(const QPainterPath&) { Record(QStringLiteral("StrokeAndFillPath"), {}); }
+void TRecordingCanvas::DoStrokeAndFillPath(const QPainterPath& path)
+{
+    Record(QStringLiteral("StrokeAndFillPath"), {}).Path = path;
+}
 
 void TRecordingCanvas::DoTextOut(int x, int y, const QString& text)
 {

@@ -37,6 +37,7 @@ struct TCanvasCall
     TArcDirection ArcDirection = TArcDirection::CounterClockwise;
     // Made between BeginPath and EndPath: it builds the path, paints nothing.
     bool InPath = false;
+    QPainterPath Path;   // StrokeAndFillPath: the closed figures it paints
 
     // "Name(c1,c2,...)" plus the text in quotes when there is one.
     QString ToString() const;
@@ -53,6 +54,9 @@ public:
     // ToString of every call.
     QStringList Log() const;
     void Clear();
+    // Whether the canvas stands for a raster target, where not-xor mixes
+    // (the screen's bitmaps, the default), or for a printer or PDF.
+    void SetRasterTarget(bool raster) { m_raster = raster; }
 
 protected:
     void DoLine(QPoint from, QPoint to) override;
@@ -79,6 +83,7 @@ protected:
     void DoSetPixel(int x, int y, TColor color) override;
     void DoSetPixels(const QList<QPoint>& points, TColor color) override;
     bool DoNewPage() override;
+    bool DoSupportsNotXor() const override { return m_raster; }
 
 private:
     TCanvasCall& Record(const QString& name, const QList<int>& coords);
@@ -87,6 +92,7 @@ private:
 
     int m_charWidth;
     int m_textHeight;
+    bool m_raster = true;
     QList<TCanvasCall> m_calls;
     std::map<std::pair<int, int>, TColor> m_pixels;
 };

@@ -314,6 +314,31 @@ TEST_F(BoomLines, UprightTrolleyJibStoresNoHookHeight)
     EXPECT_LT(Largest(lines), 100.0);
 }
 
+// A self-erecting chart leaves the main length at 0 and gives the jib's
+// root height as the boom height: the tower stands that high, and without a
+// boom height it stands on the main length.
+TEST_F(BoomLines, SelfErectingTowerStandsOnTheBoomHeight)
+{
+    struct Case
+    {
+        const char* mainLength;
+        const char* height;
+        double tower;
+    };
+    for (const Case& c : {Case{"0", "20.5", 20.5}, Case{"", "16", 16.0}, Case{"10", "", 10.0},
+                          Case{"10", "abc", 10.0}}) {
+        lines.Clear();
+        SelfErecting(0, 0.0, 0.0, {});
+        boom.SetMainLength(QString::fromLatin1(c.mainLength), false);
+        boom.SetHeight(QString::fromLatin1(c.height), false);
+        boom.SetRadius(5.0);
+        Build();
+        ASSERT_EQ(lines.Count(), 2) << c.height;
+        EXPECT_TRUE(Near(lines.GetLine(0)->To, {-1.0, c.tower, 0.0})) << c.height << " " << Text(lines.GetLine(0)->To);
+        EXPECT_DOUBLE_EQ(boom.GetRadiusHeight(), c.tower) << c.height;
+    }
+}
+
 struct StrutCase
 {
     const char* addOn;

@@ -4,8 +4,10 @@
 
 #include "platform/TCanvas.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <array>
 #include <cstdlib>
 #include <initializer_list>
@@ -149,6 +151,33 @@ TEST(CanvasPixels, NotXorPenDrawnTwiceRestoresTheImage)
     EXPECT_EQ(canvas.Pixel(3, 3), 0xFFFFFF ^ velmarond::FromQColor(original.pixelColor(3, 3)));
     draw();
     EXPECT_EQ(image, original);
+}
+
+// Not-xor mixes on pictures only; PDF writers (and printers, which write
+// PDF here) paint it as copy. A brush's opacity lets the picture show
+// through the fill.
+TEST(CanvasPixels, NotXorOnPicturesOnlyAndTheBrushOpacity)
+{
+    QImage image = WhiteImage();
+    TCanvas onImage(&image);
+    EXPECT_TRUE(onImage.SupportsNotXor());
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    TCanvas onPdf(&pdf);
+    ASSERT_TRUE(onPdf.IsActive());
+    EXPECT_FALSE(onPdf.SupportsNotXor());
+
+    onImage.Pen().SetStyle(TPenStyle::Clear);
+    onImage.Brush().SetColor(clBlack);
+    onImage.Brush().SetOpacity(0.5);
+    onImage.Rectangle(0, 0, 20, 20);
+    const QColor half = image.pixelColor(10, 10);
+    EXPECT_NEAR(half.red(), 128, 2);
+    EXPECT_EQ(half.red(), half.blue());
+    onImage.Brush().SetOpacity(1.0);
+    onImage.Rectangle(0, 0, 20, 20);
+    EXPECT_EQ(onImage.Pixel(10, 10), clBlack);
 }
 
 // Black pixels of a circle about (20, 20) per quarter, [upper, lower][left,

@@ -105,6 +105,13 @@ TEST(RecordingCanvas, PathCallsAreRecordedAsPathCallsWithTheArcDirection)
     EXPECT_FALSE(calls[8].InPath);
     EXPECT_EQ(calls[1].ArcDirection, TArcDirection::CounterClockwise);
     EXPECT_EQ(calls[4].ArcDirection, TArcDirection::Clockwise);
+    // The painting call keeps the closed figure it paints, for a replay.
+    const QPainterPath& path = calls[7].Path;
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_EQ(path.elementAt(0).x, 30);
+    EXPECT_EQ(path.elementAt(0).y, 20);
+    EXPECT_EQ(path.currentPosition(), QPointF(30, 20));  // closed back to its start
+    EXPECT_TRUE(calls[8].Path.isEmpty());
 }
 
 TEST(RecordingCanvas, TextMetricsAreFixedAndTextOutMovesThePen)

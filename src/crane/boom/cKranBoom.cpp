@@ -197,6 +197,19 @@ void cKranBoom::BuildLines(cKranLines* lines)
     StoreHookPoint(heads);
 }
 
+double cKranBoom::TowerOrMainLength() const
+{
+    // A self-erecting crane's chart gives the height of the jib's root on
+    // the tower as its boom height and leaves the main length at 0; only a
+    // crane without a boom height stands its jib on the main length.
+    if (GetType() == 60) {
+        const double height = StrToFloatLocale(GetHeightText());
+        if (std::isfinite(height) && height > 0.0)
+            return height;
+    }
+    return GetMainLength();
+}
+
 velmarond::TBoomValues cKranBoom::GetGeometryValues() const
 {
     velmarond::TBoomValues v;
@@ -204,7 +217,7 @@ velmarond::TBoomValues cKranBoom::GetGeometryValues() const
     v.pivotX = GetRotationPointX();
     v.pivotY = GetRotationPointY();
     v.mainAngle = GetMainAngle();
-    v.mainLength = GetMainLength();
+    v.mainLength = TowerOrMainLength();
     v.addOnLength = GetMainAddOnLength();
     v.jibLength = GetJibLength();
     v.jibAngle = GetJibAngle();

@@ -110,6 +110,9 @@ public:
     QString GetJibAngle2Text() const;
     double GetJibAngle2() const;
     void SetJibAngle2(const QString& text, bool rebuild);
+    // The tower height of a self-erecting crane (its boom height when it has
+    // one), the main length of every other boom.
+    double TowerOrMainLength() const;
     QString GetHeightText() const;
     void SetHeight(const QString& text, bool rebuild);
 

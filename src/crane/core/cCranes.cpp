@@ -7,6 +7,7 @@
 #include "crane/core/CranePlanElement.h"
 #include "crane/core/CraneRecord.h"
 #include "crane/core/IPlanWindow.h"
+#include "crane/core/cCranesPlanViews.h"
 #include "crane/core/cKran.h"
 #include "crane/superstructure/cKranSuperstructure.h"
 #include "crane/undercarriage/cKranChassis.h"
@@ -171,6 +172,20 @@ int cCranes::GetActiveIndex() const { return m_activeIndex; }
 cKran* cCranes::GetActiveCrane() const { return GetCrane(m_activeIndex); }
 bool cCranes::GetShowNumbers() const { return m_showNumbers; }
 void cCranes::SetShowNumbers(bool show) { m_showNumbers = show; }
+
+void cCranes::Draw2DViews(const cTerrain* terrain, IDrawLayer* draw, TCanvas* canvas, int view, double viewAngle,
+                          int terrainPass)
+{
+    if (!m_ownerForm || !draw || !canvas)
+        return;
+    cCranesPlanViews(m_cranes, m_showNumbers).Draw(terrain, *draw, *canvas, view, viewAngle, terrainPass);
+}
+
+void cCranes::DrawCraneNumber(bool active, TCanvas* canvas, int index, double x, double y, bool smallFont)
+{
+    if (canvas)
+        cCranesPlanViews::DrawCraneNumber(active, *canvas, index, x, y, smallFont);
+}
 
 std::unique_ptr<cKran> cCranes::NewCrane() const
 {

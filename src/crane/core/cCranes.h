@@ -20,6 +20,8 @@
 #include <pugixml.hpp>
 #include <vector>
 
+class IDrawLayer;
+class TCanvas;
 class cKran;
 class cOptions;
 class cScene;
@@ -71,6 +73,17 @@ public:
     // Whether the plan views draw each crane's number.
     bool GetShowNumbers() const;
     void SetShowNumbers(bool show);
+
+    // Draws the cranes into one of the plan's 2D views: view 1 the top view,
+    // 0 front, 2 left, 4 the rotation view, which viewAngle turns (front 0,
+    // left 90). terrainPass, in the horizontal views only: 2 every crane, 1
+    // those on the viewer's side of the terrain profile, 0 those beyond it
+    // (crane/core/cCranesPlanViews.h). Nothing without an owner window.
+    void Draw2DViews(const cTerrain* terrain, IDrawLayer* draw, TCanvas* canvas, int view, double viewAngle,
+                     int terrainPass);
+    // The crane number index + 1 in its circle at (x, y), for the plan
+    // views, the crane list and the printed page.
+    static void DrawCraneNumber(bool active, TCanvas* canvas, int index, double x, double y, bool smallFont);
 
     // Writes every crane under the plan's root element, in list order.
     void SaveToPlan(pugi::xml_node planElement) const;

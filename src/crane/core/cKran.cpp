@@ -17,6 +17,8 @@
 #include "crane/core/DimensionLine.h"
 #include "crane/core/cKranLines.h"
 #include "crane/core/cKranMeasurementsView.h"
+#include "crane/core/cKranPlanGeometry.h"
+#include "crane/core/cKranRadiusCircles.h"
 #include "crane/core/cKranSideDimensions.h"
 #include "crane/core/cKranTopDimensions.h"
 #include "crane/load/LoadViewStyle.h"
@@ -671,4 +673,14 @@ void cKran::SetShowSuperstructureCircle(bool show)
 bool cKran::CanLiftAtRadius(cSqliteDB& db, int craneId, const QString& load, const QString& radius)
 {
     return velmarond::CanLiftAtRadius(db, craneId, load, radius);
+}
+
+void cKran::DrawRadiusCircles(TCanvas* canvas, double scale, int view, double x, double y) const
+{
+    cKranRadiusCircles(*this).Draw(canvas, scale, view, x, y);
+}
+
+bool cKran::GetPlanGeometry(int& objectType, cVector3D& corner1, cVector3D& corner2) const
+{
+    return cKranPlanGeometry(*this).GetLoadBody(objectType, corner1, corner2);
 }

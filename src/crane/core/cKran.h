@@ -197,6 +197,11 @@ public:
     bool GetShowSuperstructureCircle() const;
     void SetShowSuperstructureCircle(bool show);
 
+    // The working radius in a plan view (crane/core/cKranRadiusCircles.h).
+    void DrawRadiusCircles(TCanvas* canvas, double scale, int view, double x, double y) const;
+    // The load's body on the site (crane/core/cKranPlanGeometry.h).
+    bool GetPlanGeometry(int& objectType, cVector3D& corner1, cVector3D& corner2) const;
+
     // Whether a chart cell of the crane permits at least `load` at a radius
     // of at least `radius` (texts as the user typed them; the reach row
     // never counts). False for a load or radius that is empty or no number.

@@ -1,0 +1,104 @@
+#pragma once
+// The cranes of the drawing benchmarks: a plan of sample cranes on a copy of
+// the sample database, each on a chart of its model with its chart values
+// refreshed, turned differently, its boom lines built.
+#include "app/cOptions.h"
+#include "core/cPropertyList.h"
+#include "crane/boom/cKranBoom.h"
+#include "crane/boom/cKranChart.h"
+#include "crane/core/cCranes.h"
+#include "crane/core/cKran.h"
+#include "crane/core/cKranLines.h"
+#include "crane/superstructure/cKranSuperstructure.h"
+#include "crane/undercarriage/cKranChassis.h"
+#include "db/cSqliteDB.h"
+#include "scene/cGLParam.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <vector>
+
+namespace bench {
+
+struct SampleModel
+{
+    int craneId;
+    int chartId;
+};
+
+class SampleCranePlan
+{
+public:
+    // count cranes, the models in turn.
+    SampleCranePlan(const std::vector<SampleModel>& models, int count)
+    {
+        const QString sample =
+            QDir(QStringLiteral(VELMAROND_BENCH_SHARE_DIR)).filePath(QStringLiteral("Velmarond.dat"));
+        const QString path = m_dir.filePath(QStringLiteral("cranes.dat"));
+        if (!QFile::copy(sample, path))
+            return;
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        if (!m_db.Open(path))
+            return;
+        for (int i = 0; i < count; ++i)
+            if (!AddCrane(models[size_t(i) % models.size()], i))
+                return;
+        m_valid = true;
+    }
+
+    bool Valid() const { return m_valid; }
+    int Count() const { return m_cranes.Count(); }
+    cKran& Crane(int i) const { return *m_cranes.GetCrane(i); }
+    cCranes& Cranes() { return m_cranes; }
+    const cOptions& Options() const { return m_options; }
+
+private:
+    bool AddCrane(const SampleModel& model, int i)
+    {
+        if (!m_cranes.AddCrane(model.craneId, -1))
+            return false;
+        m_cranes.ApplyLoadChartConfiguration(model.chartId);
+        cKran& crane = *m_cranes.GetActiveCrane();
+        crane.FindLoadChartID(m_db);
+        if (crane.GetChart()->GetID() != model.chartId)
+            return false;
+        crane.GetChart()->ClampBoomAngle();
+        crane.GetChart()->Update();
+        crane.GetChassis()->SetAngle(i * 7.0);
+        crane.GetSuperstructure()->SetAngle(i * 23.0);
+        crane.GetLines()->Clear();
+        crane.GetBoom()->BuildLines(crane.GetLines());
+        return true;
+    }
+
+    QTemporaryDir m_dir;
+    cSqliteDB m_db;
+    cPropertyList m_config;
+    cOptions m_options{&m_config};
+    cGLParam m_view;
+    cCranes m_cranes{&m_view, nullptr, m_db, m_options};
+    bool m_valid = false;
+};
+
+// Where crane i of count stands in a picture: a grid of cells, ten across;
+// the ground line of its side view and the slewing centre of its top view.
+struct CraneCell
+{
+    double x;
+    double groundY;
+    double topY;
+
+    static CraneCell Of(int i, int count, int width, int height)
+    {
+        constexpr int kColumns = 10;
+        const int rows = (count + kColumns - 1) / kColumns;
+        const double cellWidth = double(width) / kColumns;
+        const double cellHeight = double(height) / rows;
+        const double top = cellHeight * (i / kColumns);
+        return {cellWidth * (i % kColumns + 0.5), top + cellHeight * 0.55, top + cellHeight * 0.8};
+    }
+};
+
+} // namespace bench
