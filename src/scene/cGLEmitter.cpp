@@ -21,6 +21,11 @@ cGLEmitter& cGLEmitter::Current()
     return g_current != nullptr ? *g_current : Immediate();
 }
 
+bool cGLEmitter::IsImmediate()
+{
+    return g_current == nullptr || g_current == &Immediate();
+}
+
 cGLEmitter* cGLEmitter::Install(cGLEmitter* emitter)
 {
     cGLEmitter* previous = &Current();

@@ -31,6 +31,9 @@ public:
     virtual GLint FrontPolygonMode() = 0;
 
     static cGLEmitter& Current();
+    // Whether the current emitter is the immediate-mode one, which draws
+    // straight into the current OpenGL context.
+    static bool IsImmediate();
     // Makes emitter the current one (null: the immediate-mode one) and
     // returns the one it replaces. The caller keeps ownership.
     static cGLEmitter* Install(cGLEmitter* emitter);

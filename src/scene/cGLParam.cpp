@@ -1,5 +1,13 @@
 #include "scene/cGLParam.h"
 
+namespace {
+
+// How much a highlighted node's colours are lightened, in percent of the
+// luminance range.
+constexpr double kHighlightLighten = 20.0;
+
+} // namespace
+
 cGLParam::cGLParam() : cBase3DObject(nullptr) {}
 
 void cGLParam::Draw() {}
@@ -41,3 +49,20 @@ void cGLParam::SetSelectionCounter(int red, int green, int blue)
     m_green = static_cast<unsigned char>(green);
     m_blue = static_cast<unsigned char>(blue);
 }
+
+bool cGLParam::GetPicking() const { return m_picking; }
+void cGLParam::SetPicking(bool picking) { m_picking = picking; }
+bool cGLParam::GetHighlight() const { return m_highlight; }
+void cGLParam::SetHighlight(bool highlight) { m_highlight = highlight; }
+
+cColor cGLParam::PartColor(const cColor& color) const
+{
+    if (!m_highlight)
+        return color;
+    cColor lighter = color;
+    lighter.Lighten(kHighlightLighten);
+    return lighter;
+}
+
+cColor cGLParam::GetColor() const { return m_color; }
+void cGLParam::SetColor(const cColor& color) { m_color = color; }

@@ -1,7 +1,8 @@
 #pragma once
-// Drawing parameters of one view: the draw mode and the counter that hands
-// every scene node of the view its own selection colour. Scene objects reach
-// it as (the root of) their parent.
+// Drawing parameters of one view: the draw mode, the counter that hands
+// every scene node of the view its own selection colour, and the flags of
+// the picking pass and of a highlighted node. Scene objects reach it as (the
+// root of) their parent.
 #include "core/cColor.h"
 #include "scene/cBase3DObject.h"
 
@@ -27,9 +28,25 @@ public:
     void GetSelectionCounter(int& red, int& green, int& blue) const;
     void SetSelectionCounter(int red, int green, int blue);
 
+    // Set while the view draws every node in its own selection colour:
+    // parts then set no colours of their own.
+    bool GetPicking() const;
+    void SetPicking(bool picking);
+    // Set while a highlighted node draws: parts lighten their colours.
+    bool GetHighlight() const;
+    void SetHighlight(bool highlight);
+    // The colour a part draws in: unchanged, or lightened while highlighting.
+    cColor PartColor(const cColor& color) const;
+    // The selection colour of the node to highlight.
+    cColor GetColor() const;
+    void SetColor(const cColor& color);
+
 private:
     unsigned char m_red = 0;
     unsigned char m_green = 0;
     unsigned char m_blue = 0;
     int m_drawMode = ModeSolidAndWireframe;
+    bool m_picking = false;
+    bool m_highlight = false;
+    cColor m_color;
 };

@@ -1,9 +1,17 @@
 #pragma once
 // The GLU quadric the wheels and axles are drawn with: smooth normals and
 // texture coordinates. A GLU quadric holds only drawing settings, no GL
-// objects, so one serves every context and every frame.
+// objects, so one serves every context and every frame. Each shape of its
+// own measures is tessellated once into a display list and called from it
+// in later frames (cGLListCache).
 #include "scene/IQuadric.h"
 
+#include <functional>
+#include <map>
+#include <memory>
+#include <tuple>
+
+class cGLListCache;
 struct GLUquadric;
 
 class cGLUQuadric : public IQuadric
@@ -24,7 +32,12 @@ public:
     static int CreatedCount();
 
 private:
+    // Shape kind, its measures and its facing.
+    using ShapeKey = std::tuple<int, double, double, double, int, int, int>;
+
     bool Orient(Facing facing);
+    void DrawShape(const ShapeKey& key, const std::function<void()>& draw);
 
     GLUquadric* m_quadric;
+    std::map<ShapeKey, std::unique_ptr<cGLListCache>> m_shapes;
 };

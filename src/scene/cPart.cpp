@@ -6,6 +6,7 @@
 #include "scene/cGLCuboid.h"
 #include "scene/cGLCylinder.h"
 #include "scene/cGLEmitter.h"
+#include "scene/cGLListCache.h"
 #include "scene/cGLLineLoop.h"
 #include "scene/cGLLineStrip.h"
 #include "scene/cGLLines.h"
@@ -33,11 +34,14 @@ cColor ColorOf(cPropertyList* properties, const QString& key, TColor defaultColo
     return cColor(defaultColor);
 }
 
-void DrawList(const std::vector<cGLPrimitives*>& list, const cColor& color, bool solid)
+// Every primitive of the list after its colour; no colour at all while
+// picking, when the node's selection colour is in force.
+void DrawPrimitives(const std::vector<cGLPrimitives*>& list, const cColor* color, bool solid)
 {
     cGLEmitter& gl = cGLEmitter::Current();
     for (const cGLPrimitives* primitive : list) {
-        gl.Color(color);
+        if (color != nullptr)
+            gl.Color(*color);
         if (solid)
             primitive->DrawSolid();
         else
@@ -45,10 +49,29 @@ void DrawList(const std::vector<cGLPrimitives*>& list, const cColor& color, bool
     }
 }
 
+// From the display list when caching, the colour set once before it: the
+// list holds the geometry only, so colour changes need no recompiling.
+void DrawList(const std::vector<cGLPrimitives*>& list, cGLListCache& cache, const cColor* color, bool solid)
+{
+    if (list.empty())
+        return;
+    if (!cGLListCache::Caching()) {
+        DrawPrimitives(list, color, solid);
+        return;
+    }
+    if (color != nullptr)
+        cGLEmitter::Current().Color(*color);
+    cache.Draw([&list, solid] { DrawPrimitives(list, nullptr, solid); });
+}
+
 } // namespace
 
 cPart::cPart(cBase3DObject* parent, cVertex* vertices, cPropertyList* properties)
-    : cBase3DObject(parent), m_properties(properties), m_vertexStore(vertices)
+    : cBase3DObject(parent),
+      m_properties(properties),
+      m_vertexStore(vertices),
+      m_fillCache(std::make_unique<cGLListCache>()),
+      m_wireframeCache(std::make_unique<cGLListCache>())
 {
 }
 
@@ -56,14 +79,19 @@ cPart::~cPart() = default;
 
 void cPart::Draw()
 {
-    const cColor fill = ColorOf(m_properties, m_fillColorKey, kDefaultFill);
-    const cColor wireframe = ColorOf(m_properties, m_wireframeColorKey, kDefaultWireframe);
-    DrawList(m_fillList, fill, true);
+    const cGLParam* param = GetGLParam();
+    const bool picking = param != nullptr && param->GetPicking();
+    cColor fill = ColorOf(m_properties, m_fillColorKey, kDefaultFill);
+    cColor wireframe = ColorOf(m_properties, m_wireframeColorKey, kDefaultWireframe);
+    if (param != nullptr) {
+        fill = param->PartColor(fill);
+        wireframe = param->PartColor(wireframe);
+    }
+    DrawList(m_fillList, *m_fillCache, picking ? nullptr : &fill, true);
     // In the other modes the view's polygon mode turns the solids into
     // lines or points; the edges are wanted on top of solids only.
-    const cGLParam* param = GetGLParam();
     if (param != nullptr && param->GetDrawMode() == cGLParam::ModeSolidAndWireframe)
-        DrawList(m_wireframeList, wireframe, false);
+        DrawList(m_wireframeList, *m_wireframeCache, picking ? nullptr : &wireframe, false);
 }
 
 QString cPart::GetClassName() const
@@ -75,6 +103,8 @@ void cPart::Place(int list, std::unique_ptr<cGLPrimitives> primitive)
 {
     if (list != WireframeListCode && list != FillListCode && list != BothListsCode)
         return;  // not kept: released right here
+    m_fillCache->Invalidate();
+    m_wireframeCache->Invalidate();
     if (list != WireframeListCode)
         m_fillList.push_back(primitive.get());
     if (list != FillListCode)

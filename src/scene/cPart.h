@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class cGLListCache;
 class cGLPrimitives;
 class cPropertyList;
 class cVertex;
@@ -23,7 +24,10 @@ public:
 
     // Fill list in the fill colour; in draw mode 2 then the wireframe list
     // in the wireframe colour. Defaults 0xC0C0C0 and black for missing keys;
-    // the property list is never changed.
+    // the property list is never changed. While the view picks no colour is
+    // set; while it highlights the colours are lightened. In a GL context
+    // each list's geometry is compiled once and called in later frames
+    // (until a builder adds to the part).
     void Draw() override;
     QString GetClassName() const override;  // "cPart"
 
@@ -75,4 +79,6 @@ private:
     QString m_name;
     QString m_fillColorKey;
     QString m_wireframeColorKey;
+    std::unique_ptr<cGLListCache> m_fillCache;
+    std::unique_ptr<cGLListCache> m_wireframeCache;
 };

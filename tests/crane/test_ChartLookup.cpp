@@ -166,6 +166,8 @@ TEST_F(ChartLookup, AllColumnsOfTheLengthAreComparedAtOneRadius)
                             {{1, 30.0}, {2, 30.0}});
     Boom().SetMainLength(QStringLiteral("30"), false);
     LoadChart(id, 0, 5.0);
+    // A boom without geometry keeps the radius it is given.
+    Boom().SetType(-1);
     Chart().SetTelescopeCellX(2);
     Chart().Update();
     EXPECT_EQ(Chart().GetTelescopeCellX(), 2);

@@ -48,7 +48,7 @@ protected:
         crane.GetChassis()->SetAngle(30);
         crane.GetSuperstructure()->SetAngle(135.5);
         crane.GetBoom()->SetMainAngle(62.4);
-        crane.GetBoom()->SetRadius(9.75);
+        crane.GetBoom()->Build3D();
         cKranOutriggerbase& base = *crane.GetOutriggerbase();
         base.SetPadsLength(0.8);
         base.SetPadsWidth(0.6);
@@ -293,7 +293,9 @@ TEST_F(CranePlanElement, OlderElementsAndSkippedChildren)
         c.child("TippingLoad").append_child("b").text().set("75%");  // no plain text: skipped
     });
     ASSERT_NE(crane, nullptr);
-    EXPECT_EQ(crane->GetBoom()->GetRadius(), 17.5);
+    // The trolley radius is read, but a telescopic boom's geometry fixes
+    // the hook point again.
+    EXPECT_NEAR(crane->GetBoom()->GetRadius(), 12.3745738290119, 1e-9);
     EXPECT_EQ(crane->GetOutriggerbase()->GetPadsLength(), 0.8);
     EXPECT_EQ(crane->GetChart()->GetBoomAddOn(), QString());
     EXPECT_EQ(crane->GetChart()->GetTippingLoad(), QString());

@@ -16,6 +16,7 @@
 #include "scene/cPart.h"
 #include "scene/cVertex.h"
 
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -122,6 +123,79 @@ TEST_F(CraneRender, DrawsTheBoomsPartsTurnedWithTheSuperstructure)
     // The boom's x axis turned by minus 90 degrees about y points along +z.
     EXPECT_NEAR(points[1].x, 0.0, 1e-9);
     EXPECT_NEAR(points[1].z, 10.0, 1e-9);
+}
+
+} // namespace
+
+namespace {
+
+// A crane with one main-boom line in a known colour.
+class CraneHighlight : public CraneRender
+{
+protected:
+    void SetUp() override
+    {
+        crane.SetCraneID(1);
+        cKranBoom& boom = *crane.GetBoom();
+        crane.GetProperties()->SetColor(QStringLiteral("Boom.Color.MainBoom"), cColor(kFill));
+        cPart* part = boom.AddPart(QStringLiteral("Boom.MainBoom"), QStringLiteral("Boom.Color.MainBoom"),
+                                   QStringLiteral("Color.Wireframe"));
+        part->AddLines(cPart::FillListCode, boom.GetVertexStore()->AddVertex(0, 0, 0),
+                       boom.GetVertexStore()->AddVertex(1, 0, 0));
+    }
+
+    std::vector<TColor> Colors() const
+    {
+        std::vector<TColor> colors;
+        for (const cGLRecorder::Call& call : recorder.Calls()) {
+            if (call.kind == cGLRecorder::CallColor)
+                colors.push_back(call.color.GetColor());
+        }
+        return colors;
+    }
+
+    static constexpr TColor kFill = 0x404080;
+    cKran crane{&view, defaults.options};
+};
+
+TEST_F(CraneHighlight, ThePickingPassDrawsInTheSelectionColourOnly)
+{
+    view.SetPicking(true);
+    crane.Render();
+    EXPECT_EQ(Colors(), std::vector<TColor>({crane.GetSelectionColor().GetColor()}));
+    EXPECT_EQ(recorder.Calls().front().kind, cGLRecorder::CallColor);
+    EXPECT_EQ(recorder.Count(cGLRecorder::CallVertex), 2);
+}
+
+TEST_F(CraneHighlight, TheHighlightedCraneDrawsLightenedThenTheFlagIsOff)
+{
+    view.SetColor(crane.GetSelectionColor());
+    crane.Render();
+    EXPECT_EQ(Colors(), std::vector<TColor>({cColor::Lighten(kFill, 20.0)}));
+    EXPECT_FALSE(view.GetHighlight());
+
+    recorder.Reset();
+    view.SetColor(cColor(0x010203));
+    crane.Render();
+    EXPECT_EQ(Colors(), std::vector<TColor>({kFill}));
+}
+
+// Drawing breaks at the first primitive.
+class FailingRecorder : public cGLRecorder
+{
+public:
+    void Begin(GLenum) override { throw std::runtime_error("broken"); }
+};
+
+TEST_F(CraneHighlight, ABrokenDrawingLeavesTheHighlightOffAndTheMatrixBalanced)
+{
+    FailingRecorder failing;
+    cGLEmitterScope failingScope(failing);
+    view.SetColor(crane.GetSelectionColor());
+    crane.Render();
+    EXPECT_FALSE(view.GetHighlight());
+    EXPECT_TRUE(failing.Balanced());
+    EXPECT_EQ(failing.Count(cGLRecorder::CallPushMatrix), 1);
 }
 
 } // namespace

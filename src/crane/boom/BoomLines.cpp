@@ -16,9 +16,6 @@ namespace {
 constexpr int kMember = TLines::KindMain;
 constexpr int kBox = TLines::KindCounterweightBox;
 constexpr int kAuxiliary = TLines::KindAuxiliary;
-// Counterweights match the chosen weight within this, as weights come back
-// from text.
-constexpr double kWeightMatch = 0.0001;
 
 struct Writer
 {
@@ -161,7 +158,7 @@ void CounterweightLines(const Writer& w, const TLatticeMasts& m,
                         const std::vector<cSuspendCounterweight>& counterweights, double hangingWeight)
 {
     for (const cSuspendCounterweight& c : counterweights) {
-        if (!(std::abs(c.Weight - hangingWeight) < kWeightMatch))
+        if (!HangsAtWeight(c, hangingWeight))
             continue;
         const TCounterweightBox box = CounterweightBox(m.backMast, c.Length1, c.Length2, c.Length3);
         w.Rope(m.backMast, {m.backMast.x, box.top, 0.0});

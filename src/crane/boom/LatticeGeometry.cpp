@@ -2,12 +2,16 @@
 
 #include "core/DegreeMath.h"
 #include "crane/boom/cKranBoomLattice.h"
+#include "crane/boom/cSuspendCounterweight.h"
+
+#include <cmath>
 
 namespace velmarond {
 
 namespace {
 
 constexpr double kBoxBottom = 0.2;
+constexpr double kWeightMatch = 0.0001;
 
 void MainMasts(const cKranBoomLattice& lattice, const TBoomValues& values, const TBoomHeads& heads,
                TLatticeMasts& m)
@@ -69,6 +73,11 @@ TLatticeMasts LatticeMasts(const cKranBoomLattice& lattice, const TBoomValues& v
     MainMasts(lattice, values, heads, m);
     JibStruts(lattice, values, heads, m);
     return m;
+}
+
+bool HangsAtWeight(const cSuspendCounterweight& counterweight, double weight)
+{
+    return std::abs(counterweight.Weight - weight) < kWeightMatch;
 }
 
 TCounterweightBox CounterweightBox(const cVector3D& mastTip, double height, double length, double width)

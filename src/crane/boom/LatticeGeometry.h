@@ -7,6 +7,7 @@
 #include "crane/boom/BoomGeometry.h"
 
 class cKranBoomLattice;
+class cSuspendCounterweight;
 
 namespace velmarond {
 
@@ -38,6 +39,11 @@ struct TCounterweightBox
     double bottom = 0.0, top = 0.0;
     double zMin = 0.0, zMax = 0.0;
 };
+
+// Whether a suspended counterweight is the one hanging at `weight`: the same
+// weight to a ten-thousandth, as weights come back from text. The one rule
+// of the side view and the 3D view.
+bool HangsAtWeight(const cSuspendCounterweight& counterweight, double weight);
 
 TCounterweightBox CounterweightBox(const cVector3D& mastTip, double height, double length, double width);
 

@@ -3,6 +3,7 @@
 #include "core/NumberText.h"
 #include "app/cOptions.h"
 #include "crane/boom/BoomLines.h"
+#include "crane/boom/BoomTubes.h"
 #include "crane/boom/ConfigurationCodes.h"
 #include "crane/boom/ConfigurationSearch.h"
 #include "crane/core/CraneRecord.h"
@@ -110,10 +111,7 @@ cKranBoom::cKranBoom(cBase3DObject* parent, cPropertyList* properties, const cOp
     SetMainAngle(90.0);
     m_keys.SetTexts({"MainLength", "MainAddOnLength", "JibLength", "JibAngle", "JibAngle2", "Height"},
                     QString());
-    m_keys.SetColor(QStringLiteral("Color.MainBoom"), options.GetMainBoomColor());
-    m_keys.SetColor(QStringLiteral("Color.MainBoomAddOn"), options.GetMainBoomAddOnColor());
-    m_keys.SetColor(QStringLiteral("Color.Jib"), options.GetExtensionColor());
-    m_keys.SetColor(QStringLiteral("Color.Rope"), kRopeColor);
+    SetColors();
     SetBoomWidth(options.GetMainBoomWidth());
     SetShortJibWidth(options.GetShortJibWidth());
     Reset();
@@ -136,11 +134,46 @@ void cKranBoom::Reset()
 
 void cKranBoom::Build3D()
 {
-    // No boom type has geometry of its own yet: the group is emptied and the
-    // load, which hangs from the boom head, is rebuilt with it.
+    SetColors();
     Clear();
+    if (GetType() == -1)
+        return;  // no boom: the load keeps what it had
+    const velmarond::TBoomValues values = GetGeometryValues();
+    const velmarond::TBoomHeads heads = velmarond::BoomHeads(values);
+    velmarond::TTubeRadii radii;
+    radii.member = GetBoomWidth() * 0.5;
+    radii.strut = GetBoomWidth() * 0.25;
+    radii.rope = m_options->GetRopeWidth() * 2.0;
+    const velmarond::TBoomParts parts = velmarond::AddBoomParts(*this);
+    velmarond::AddBoomTypeTubes(*this, parts, radii, values, heads);
+    StoreHookPoint(heads);
+    velmarond::AddAddOnMastTubes(*this, parts, radii, values, heads);
+    for (const cKranBoomLattice* lattice : CurrentLattices())
+        velmarond::AddLatticeTubes(*this, parts, radii, values, heads, *lattice, SuspendCounterweights,
+                                   GetSuspendCounterweight());
+    // The hoist rope and hook block hang from the hook point in the rope part.
+    m_load->BuildRope(GetRadius(), GetRadiusHeight(), 0.0, this, parts.rope);
     Update();
     m_load->Build3D();
+}
+
+void cKranBoom::SetColors()
+{
+    m_keys.SetColor(QStringLiteral("Color.MainBoom"), m_options->GetMainBoomColor());
+    m_keys.SetColor(QStringLiteral("Color.MainBoomAddOn"), m_options->GetMainBoomAddOnColor());
+    m_keys.SetColor(QStringLiteral("Color.Jib"), m_options->GetExtensionColor());
+    m_keys.SetColor(QStringLiteral("Color.Rope"), kRopeColor);
+}
+
+std::vector<const cKranBoomLattice*> cKranBoom::CurrentLattices() const
+{
+    std::vector<const cKranBoomLattice*> current;
+    const QString mode = GetOperationMode();
+    for (const cKranBoomLattice& lattice : Lattices) {
+        if (lattice.GetName() == mode)
+            current.push_back(&lattice);
+    }
+    return current;
 }
 
 void cKranBoom::BuildLines(cKranLines* lines)
@@ -158,12 +191,9 @@ void cKranBoom::BuildLines(cKranLines* lines)
     pens.ropeWidth = m_options->GetRopeWidth();
     velmarond::AppendBoomTypeLines(*lines, pens, values, heads);
     velmarond::AppendAddOnStrutLines(*lines, pens, values, heads);
-    const QString mode = GetOperationMode();
-    for (const cKranBoomLattice& lattice : Lattices) {
-        if (lattice.GetName() == mode)
-            velmarond::AppendLatticeLines(*lines, pens, values, heads, lattice, SuspendCounterweights,
-                                          GetSuspendCounterweight());
-    }
+    for (const cKranBoomLattice* lattice : CurrentLattices())
+        velmarond::AppendLatticeLines(*lines, pens, values, heads, *lattice, SuspendCounterweights,
+                                      GetSuspendCounterweight());
     StoreHookPoint(heads);
 }
 

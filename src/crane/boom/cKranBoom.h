@@ -60,7 +60,10 @@ public:
     // suspended counterweight, the rotation point and the add-on struts;
     // type, lengths, angles, colours and widths stay.
     void Reset();
-    // Rebuilds the boom's 3D parts, then the load's.
+    // Rebuilds the boom's 3D parts from the same geometry as its lines,
+    // stores the hook point it gives, then rebuilds the load. The colour
+    // keys are set from the options again first. Type -1 leaves the group
+    // empty and the load as it was.
     void Build3D();
     // Appends the side-view lines of the whole boom system (the caller
     // empties the list) and stores the hook point its geometry gives.
@@ -156,6 +159,10 @@ public:
 
 private:
     void SetText(const QString& name, const QString& text, bool rebuild);
+    // The four part colours from the options.
+    void SetColors();
+    // The lattice styles of the operation mode, in list order.
+    std::vector<const cKranBoomLattice*> CurrentLattices() const;
     // Writes what the geometry fixes of the hook point; the rest stays.
     void StoreHookPoint(const velmarond::TBoomHeads& heads);
 

@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 #include "crane/core/CraneRecord.h"
+#include "crane/core/IEditableFormFields.h"
 
 #include <vector>
 
@@ -46,6 +47,64 @@ void ReadGroup(const QString& item, int& style, std::array<double, N>& values,
     for (size_t k = 0; k < indices.size(); ++k)
         velmarond::ReadRecordNumber(lines, static_cast<int>(k) + 1, values[static_cast<size_t>(indices[k])],
                                     velmarond::InvalidNumber::Zero);
+}
+
+// The dialog's controls of one style group: the combo box, and per style
+// page the edit fields of its values in text order, lengths counted apart
+// from angles ("edtJib3_Length2", "edtJib3_Angle1").
+struct DialogGroup
+{
+    const char* combo;
+    const char* page;   // "edtMain" or "edtJib", the style's digit follows
+    size_t firstAngle;  // values from this index on are angles
+    std::vector<int> (*used)(int);
+
+    QStringList Controls(int style) const
+    {
+        QStringList names;
+        int lengths = 0;
+        int angles = 0;
+        for (int index : used(style)) {
+            const bool angle = static_cast<size_t>(index) >= firstAngle;
+            names << QStringLiteral("%1%2_%3%4")
+                         .arg(QLatin1String(page))
+                         .arg(style)
+                         .arg(angle ? QStringLiteral("Angle") : QStringLiteral("Length"))
+                         .arg(angle ? ++angles : ++lengths);
+        }
+        return names;
+    }
+};
+
+const DialogGroup kMainDialog{"cbbMainBoomStyle", "edtMain", 5, MainStyleValues};
+const DialogGroup kJibDialog{"cbbJibStyle", "edtJib", 2, JibStyleValues};
+
+template <size_t N>
+void GroupToForm(const DialogGroup& group, int style, const std::array<double, N>& values,
+                 velmarond::IEditableFormFields& form)
+{
+    form.SetFieldItemIndex(QLatin1String(group.combo), style);
+    const QStringList controls = group.Controls(style);
+    const std::vector<int> indices = group.used(style);
+    for (size_t k = 0; k < indices.size(); ++k)
+        form.SetFieldText(controls[static_cast<int>(k)],
+                          FormatFloat(kNumberPattern, values[static_cast<size_t>(indices[k])]));
+}
+
+template <size_t N>
+void GroupFromForm(const DialogGroup& group, int& style, std::array<double, N>& values,
+                   const velmarond::IFormFields& form)
+{
+    // No choice, or one the record has no group for, is no style: a style
+    // without its group would shift the next group into its place.
+    style = form.FieldItemIndex(QLatin1String(group.combo));
+    if (group.used(style).empty())
+        style = 0;
+    const QStringList controls = group.Controls(style);
+    const std::vector<int> indices = group.used(style);
+    for (size_t k = 0; k < indices.size(); ++k)
+        values[static_cast<size_t>(indices[k])] =
+            velmarond::StrToFloatDef(form.FieldText(controls[static_cast<int>(k)]), 0.0);
 }
 
 template <size_t N>
@@ -108,4 +167,24 @@ QString cKranBoomLattice::WriteData() const
             text += QLatin1Char(',');
     }
     return text + QLatin1Char(';');
+}
+
+void cKranBoomLattice::ToForm(velmarond::IEditableFormFields* form) const
+{
+    if (form == nullptr || form->FormRole() != velmarond::IFormFields::Role::LatticeDialog)
+        return;
+    form->SetFieldText(QStringLiteral("edtOperationMode"), m_name);
+    GroupToForm(kMainDialog, MainStyle, MainValues, *form);
+    GroupToForm(kJibDialog, JibStyle, JibValues, *form);
+}
+
+bool cKranBoomLattice::FromForm(const velmarond::IFormFields* form)
+{
+    if (form == nullptr || form->FormRole() != velmarond::IFormFields::Role::LatticeDialog)
+        return false;
+    if (!SetName(form->FieldText(QStringLiteral("edtOperationMode"))))
+        return false;
+    GroupFromForm(kMainDialog, MainStyle, MainValues, *form);
+    GroupFromForm(kJibDialog, JibStyle, JibValues, *form);
+    return true;
 }

@@ -6,6 +6,11 @@
 #include <QStringList>
 #include <array>
 
+namespace velmarond {
+class IEditableFormFields;
+class IFormFields;
+}
+
 class cKranBoomLattice
 {
 public:
@@ -31,6 +36,17 @@ public:
     // ignored.
     void ReadData(const QStringList* items);
     QString WriteData() const;
+
+    // The lattice dialog's fields: the name, both style choices and the
+    // values of the chosen styles, shown as "0.00#" in the user's format.
+    // Fields of the other styles are left alone. Nothing happens for a form
+    // that is not the lattice dialog.
+    void ToForm(velmarond::IEditableFormFields* form) const;
+    // Reads the dialog back: the name, both styles and the values of the
+    // chosen styles (0 for a text that is no number); values of the other
+    // styles stay. False, and nothing read, for a form that is not the
+    // lattice dialog or a name the record cannot hold (";", ":" or ",").
+    bool FromForm(const velmarond::IFormFields* form);
 
 private:
     QString m_name;

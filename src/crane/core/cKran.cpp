@@ -33,6 +33,8 @@
 #include "platform/TCanvas.h"
 #include "platform/TCanvasStateGuard.h"
 #include "scene/cGLEmitter.h"
+#include "scene/cGLHighlightScope.h"
+#include "scene/cGLParam.h"
 
 namespace {
 
@@ -483,11 +485,22 @@ void cKran::Render()
 {
     // Cranes built outside a view (editor, search, catalogue) have no
     // drawing parameters and are never drawn.
-    if (GetCraneID() == -1 || GetGLParam() == nullptr)
+    cGLParam* view = GetGLParam();
+    if (GetCraneID() == -1 || view == nullptr)
         return;
     cGLEmitter& gl = cGLEmitter::Current();
+    const cColor selection = GetSelectionColor();
+    if (view->GetPicking())
+        gl.Color(selection);
+    // The highlight goes off however the drawing ends; one broken crane
+    // does not stop the scene from drawing the rest.
+    const bool highlighted = !view->GetPicking() && view->GetColor().GetColor() == selection.GetColor();
+    const cGLHighlightScope highlight(view, highlighted);
     gl.PushMatrix();
-    RenderParts();
+    try {
+        RenderParts();
+    } catch (...) {
+    }
     gl.PopMatrix();
 }
 

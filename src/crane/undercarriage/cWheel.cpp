@@ -2,6 +2,7 @@
 
 #include "scene/IQuadric.h"
 #include "scene/cGLEmitter.h"
+#include "scene/cGLParam.h"
 
 namespace {
 
@@ -67,7 +68,11 @@ QString cWheel::GetClassName() const
 
 void cWheel::ApplyColor(const cColor& color) const
 {
-    cGLEmitter::Current().Color(color);
+    // As the parts do: no colour while picking, lightened while highlighting.
+    const cGLParam* view = GetGLParam();
+    if (view != nullptr && view->GetPicking())
+        return;
+    cGLEmitter::Current().Color(view != nullptr ? view->PartColor(color) : color);
 }
 
 void cWheel::DrawBody() const

@@ -107,6 +107,9 @@ protected:
         EXPECT_TRUE(crane->LoadFromDB(db, s.load.craneId));
         crane->GetSuperstructure()->SetCounterweight(s.counterweight);
         cranetest::ShapeSampleLoad(*crane->GetBoom()->GetLoad(), s.load);
+        // A boom type without members of its own: the load hangs at the
+        // radius and height given (a crane without a boom type has no load).
+        crane->GetBoom()->SetType(100);
         crane->GetBoom()->SetRadius(s.load.radius);
         crane->GetBoom()->SetRadiusHeight(s.load.radiusHeight);
         cKran& placed = *crane;
