@@ -676,11 +676,15 @@ bool TFormRigging::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (auto* label = qobject_cast<QLabel*>(watched); label && m_clickable.contains(label)) {
-        if (type == QEvent::MouseButtonPress)
+        if (type == QEvent::MouseButtonPress) {
+            // Taken here, so that the rope table below does not close the
+            // editor the click opened.
             lbl1_x1Click(label);
-        else if (type == QEvent::Enter)
+            return true;
+        }
+        if (type == QEvent::Enter)
             SetBold(label, true);
-        else if (type == QEvent::Leave)
+        if (type == QEvent::Leave)
             SetBold(label);
         return QDialog::eventFilter(watched, event);
     }
