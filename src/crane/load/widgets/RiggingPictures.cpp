@@ -133,7 +133,7 @@ std::vector<PageDimension> Dimensions(int type)
         out.push_back({"l1", QPointF(kTraverseLeft, row), QPointF(kTraverseRight, row),
                        QPoint(int(kTraverseRight) - 50, int(row) - 16)});
         out.push_back({"l2", QPointF(kTraverseLeft, row - 22), QPointF(kHook.x(), row - 22),
-                       QPoint(int(kTraverseLeft) + 20, int(row) - 38)});
+                       QPoint(int(kTraverseLeft) + 30, int(row) - 19)});
     }
     return out;
 }

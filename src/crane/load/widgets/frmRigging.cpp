@@ -44,6 +44,8 @@ QString Text(const char* key) { return App().Language->GetText(QString::fromLati
 const QString kSizePattern = QStringLiteral("0.00#");
 constexpr TColor kPaleYellow = 0x7FE9FF; // red 255, green 233, blue 127
 constexpr int kSketchSize = 200;
+// Set on a label placed without a size: it takes the size of its text.
+constexpr char kFitsText[] = "fitsText";
 
 using PictureOf = std::function<QPixmap(int)>;
 
@@ -109,9 +111,10 @@ template <class T> T* Place(QWidget* parent, const char* name, int left, int top
 {
     auto* widget = new T(parent);
     widget->setObjectName(QString::fromLatin1(name));
-    if (width < 0)
+    if (width < 0) {
         widget->move(left, top);
-    else
+        widget->setProperty(kFitsText, true);
+    } else
         widget->setGeometry(left, top, width, height);
     return widget;
 }
@@ -203,7 +206,7 @@ void TFormRigging::BuildLoadRow()
     for (int i = 0; i <= 5; ++i)
         cboLoadType->addItem(QString::number(i));
 
-    lblUnit = Place<QLabel>(Panel1, "lblUnit", 0, 81, 52, 14);
+    lblUnit = Place<QLabel>(Panel1, "lblUnit", 0, 81, 74, 14);
     lblUnit->setAlignment(Qt::AlignRight | Qt::AlignTop);
     lbl_m4 = Place<QLabel>(Panel1, "lbl_m4", 77, 81);
     SetBold(lbl_m4);
@@ -289,6 +292,7 @@ QLabel* TFormRigging::MakeDimensionLabel(QWidget* parent, const QString& name, Q
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->move(position);
+    label->setProperty(kFitsText, true);
     label->setAutoFillBackground(true);
     if (pale) {
         velmarond::SetBackgroundColor(label, kPaleYellow);
@@ -401,7 +405,8 @@ void TFormRigging::Translate()
     pnlFrontView->setText(indent + Text("planner.view.front"));
     pnlFirstTraverse->setText(Text("rigging.insertfirsttraverse"));
     for (QLabel* label : findChildren<QLabel*>())
-        label->adjustSize();
+        if (label->property(kFitsText).toBool())
+            label->adjustSize();
 }
 
 void TFormRigging::ApplyColors()
