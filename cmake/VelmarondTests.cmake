@@ -14,7 +14,7 @@ function(velmarond_add_test_program name)
     VELMAROND_TEST_BIN_DIR="${VELMAROND_BIN_DIR}"
     VELMAROND_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   if(ARG_UI OR ARG_GL)
-    target_link_libraries(${name} PRIVATE velmarond_ui GTest::gtest GTest::gmock)
+    target_link_libraries(${name} PRIVATE velmarond_ui Qt6::Test GTest::gtest GTest::gmock)
     target_compile_definitions(${name} PRIVATE VELMAROND_TEST_WIDGETS=1)
   else()
     target_link_libraries(${name} PRIVATE velmarond_model GTest::gtest GTest::gmock)

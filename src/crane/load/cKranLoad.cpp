@@ -312,6 +312,47 @@ double cKranLoad::GetRiggingHeight() const
     }
 }
 
+namespace {
+
+const QString kWeightPattern = QStringLiteral("0.0##");
+const QString kSizePattern = QStringLiteral("0.00#");
+
+// A field's value as the dialog shows it: read, formatted with the
+// pattern, read again.
+double ShownValue(const velmarond::IRiggingFields& fields, const QString& name, const QString& pattern)
+{
+    return StrToFloatLocale(FormatFloat(pattern, velmarond::StrToFloatDef(fields.FieldText(name), 0.0)));
+}
+
+} // namespace
+
+bool cKranLoad::EditRigging(const velmarond::RiggingDialogFactory& makeDialog)
+{
+    const std::unique_ptr<velmarond::IRiggingDialog> dialog = makeDialog ? makeDialog() : nullptr;
+    if (!dialog)
+        return false;
+    dialog->SetFieldItemIndex(QStringLiteral("cboLoadType"), GetType());
+    dialog->SetFieldText(QStringLiteral("edtLoadWeight"), FormatFloat(kWeightPattern, GetWeight()));
+    dialog->SetFieldText(QStringLiteral("edtLoadLength"), FormatFloat(kSizePattern, GetLength()));
+    dialog->SetFieldText(QStringLiteral("edtLoadWidth"), FormatFloat(kSizePattern, GetWidth()));
+    dialog->SetFieldText(QStringLiteral("edtLoadHeight"), FormatFloat(kSizePattern, GetHeight()));
+    dialog->LoadTypeChanged();
+    dialog->SetFieldText(QStringLiteral("edtPosX"), FormatFloat(kSizePattern, GetCenterX()));
+    dialog->SetFieldText(QStringLiteral("edtPosZ"), FormatFloat(kSizePattern, GetCenterZ()));
+    m_rigging->ToForm(*dialog);
+    if (!dialog->ShowModal())
+        return false;
+    SetType(dialog->FieldItemIndex(QStringLiteral("cboLoadType")));
+    SetWeight(ShownValue(*dialog, QStringLiteral("edtLoadWeight"), kWeightPattern));
+    SetWidth(ShownValue(*dialog, QStringLiteral("edtLoadWidth"), kSizePattern));
+    SetHeight(ShownValue(*dialog, QStringLiteral("edtLoadHeight"), kSizePattern));
+    SetLength(ShownValue(*dialog, QStringLiteral("edtLoadLength"), kSizePattern));
+    SetCenterX(ShownValue(*dialog, QStringLiteral("edtPosX"), kSizePattern));
+    SetCenterZ(ShownValue(*dialog, QStringLiteral("edtPosZ"), kSizePattern));
+    m_rigging->FromForm(*dialog);
+    return true;
+}
+
 void cKranLoad::CenterHook()
 {
     if (!HasBody(GetType()))

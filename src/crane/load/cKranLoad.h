@@ -9,6 +9,7 @@
 // body's end and across from its side; the hook sits at (CenterX, CenterZ).
 // The load's frame has its origin under the hook on the body's top plane.
 #include "crane/core/PartKeys.h"
+#include "crane/load/IRiggingDialog.h"
 #include "crane/load/RiggingGeometry.h"
 #include "scene/cGroup.h"
 
@@ -106,6 +107,12 @@ public:
     // Raises "Load.RopeToLoad" to that minimum when it is more than 0.01
     // short of it and tells the observer; true when it raised it.
     bool KeepMinimumRopeToLoad(double antiTwoBlockDistance, double hookBlockHeight);
+
+    // The load and rigging dialog over this load: fills it, runs it and,
+    // after OK, stores the load type, weight, sizes and hook position (each
+    // rounded as the dialog shows it) and the rigging. After Cancel nothing
+    // changes. True after OK; false too when the factory gives no dialog.
+    bool EditRigging(const velmarond::RiggingDialogFactory& makeDialog);
 
     // The rigging's legs, drops and traverse in the load's frame, each end
     // on the body's surface where it meets the load.

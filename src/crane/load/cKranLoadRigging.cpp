@@ -1,6 +1,7 @@
 #include "crane/load/cKranLoadRigging.h"
 
 #include "core/NumberText.h"
+#include "crane/load/IRiggingDialog.h"
 #include "crane/load/PlanAttributes.h"
 #include "crane/load/RiggingDimensions.h"
 
@@ -46,6 +47,26 @@ void cKranLoadRigging::SetY1(double value) { SetDimension(QStringLiteral("Y1"), 
 void cKranLoadRigging::SetY2(double value) { SetDimension(QStringLiteral("Y2"), value); }
 void cKranLoadRigging::SetL1(double value) { SetDimension(QStringLiteral("L1"), value); }
 void cKranLoadRigging::SetL2(double value) { SetDimension(QStringLiteral("L2"), value); }
+
+void cKranLoadRigging::ToForm(velmarond::IRiggingDialog& dialog) const
+{
+    const int type = GetType();
+    dialog.SetFieldItemIndex(QStringLiteral("cboRiggingType"), type);
+    for (const QString& name : velmarond::RiggingDimensionNames(type))
+        dialog.SetFieldText(velmarond::RiggingDimensionLabel(type, name),
+                            FormatFloat(QStringLiteral("0.00#"), GetDimension(name)));
+    dialog.HideValueEditor();
+    dialog.CalculateRopes();
+    dialog.RiggingTypeChanged();
+}
+
+void cKranLoadRigging::FromForm(const velmarond::IRiggingFields& fields)
+{
+    const int type = fields.FieldItemIndex(QStringLiteral("cboRiggingType"));
+    SetType(type);
+    for (const QString& name : velmarond::RiggingDimensionNames(type))
+        SetDimension(name, velmarond::StrToFloatDef(fields.FieldText(velmarond::RiggingDimensionLabel(type, name)), 0.0));
+}
 
 void cKranLoadRigging::FitToLoadWidth(double width)
 {

@@ -14,6 +14,11 @@
 
 class cPropertyList;
 
+namespace velmarond {
+class IRiggingDialog;
+class IRiggingFields;
+}
+
 class cKranLoadRigging
 {
 public:
@@ -54,6 +59,14 @@ public:
     // Two- and three-leg slings move their points onto the load's centre
     // line across the width; other types keep theirs.
     void FitToLoadWidth(double width);
+
+    // Into the load and rigging dialog: selects the type, writes the type's
+    // dimensions into its labels ("0.00#"), closes the value editor, fills
+    // the rope table and lets the dialog show the type's page.
+    void ToForm(velmarond::IRiggingDialog& dialog) const;
+    // From the dialog: the chosen type and the values of that type's labels;
+    // the other dimensions keep theirs.
+    void FromForm(const velmarond::IRiggingFields& fields);
 
     // Appends the "Rigging" element: the type and the dimensions it uses.
     void SaveToPlan(pugi::xml_node craneElement) const;
