@@ -333,6 +333,14 @@ cSqliteDB::Statement* cSqliteDB::Cached(const QString& sql)
     return m_cached.back().second.get();
 }
 
+qint64 cSqliteDB::LastInsertRowId() const
+{
+    if (!m_db)
+        return -1;
+    const sqlite3_int64 id = sqlite3_last_insert_rowid(m_db);
+    return id == 0 ? -1 : qint64(id);
+}
+
 bool cSqliteDB::Transaction(const std::function<bool()>& work)
 {
     if (!m_db) {

@@ -133,6 +133,10 @@ public:
     // until the connection closes. Null when it does not prepare.
     Statement* Cached(const QString& sql);
 
+    // The rowid of the row the last successful INSERT of this connection
+    // wrote; -1 without a connection or before any insert.
+    qint64 LastInsertRowId() const;
+
     // `table` is one of the system's own table names.
     int Count(const QString& table);
 

@@ -573,3 +573,14 @@ TEST(SqliteDBOpen, CheckFileJudgesAFileOnItsOwnConnection)
 }
 
 } // namespace
+
+TEST_F(SqliteDBTest, LastInsertRowIdIsTheIdOfTheRowJustWritten)
+{
+    ASSERT_TRUE(m_db.Exec(QStringLiteral("INSERT INTO hersteller(id, name, info) VALUES (NULL, ?, '');"), {"New"}));
+    const qint64 id = m_db.LastInsertRowId();
+    EXPECT_EQ(FirstValue(m_db, QStringLiteral("SELECT name FROM hersteller WHERE id=?;"), {qlonglong(id)}),
+              QStringLiteral("New"));
+    // A failing insert leaves it alone.
+    EXPECT_FALSE(m_db.Exec(QStringLiteral("INSERT INTO nosuchtable VALUES (1);")));
+    EXPECT_EQ(m_db.LastInsertRowId(), id);
+}

@@ -1,0 +1,112 @@
+#include "files/CraneImportXML.h"
+
+#include "core/NumberText.h"
+#include "files/CraneExchangeFormat.h"
+#include "files/CraneImportStore.h"
+
+#include <pugixml.hpp>
+
+#include <cstring>
+
+namespace {
+
+using namespace velmarond::exchange;
+
+bool Named(const pugi::xml_node& node, const char* name)
+{
+    return node.type() == pugi::node_element && std::strcmp(node.name(), name) == 0;
+}
+
+// Sets the fields whose attributes the element has.
+template <typename Record, size_t N>
+void ReadAttributes(const pugi::xml_node& element, Record& record, const std::array<AttributeColumn<Record>, N>& table)
+{
+    for (const auto& entry : table) {
+        if (const pugi::xml_attribute attribute = element.attribute(entry.attribute))
+            record.*entry.field = QString::fromUtf8(attribute.value());
+    }
+}
+
+template <typename Record, size_t N>
+Record ReadRecord(const pugi::xml_node& element, const std::array<AttributeColumn<Record>, N>& table)
+{
+    Record record;
+    ReadAttributes(element, record, table);
+    return record;
+}
+
+TDBLoad ReadLoad(const pugi::xml_node& element)
+{
+    TDBLoad load = ReadRecord(element, kLoadAttributes);
+    for (const pugi::xml_node& child : element.children()) {
+        if (Named(child, "Telescope"))
+            load.teleskopzustand.push_back(ReadRecord(child, kTelescopeAttributes));
+        else if (Named(child, "LoadData"))
+            load.kranlastdaten.push_back(ReadRecord(child, kLoadDataAttributes));
+    }
+    return load;
+}
+
+void ReadCraneValues(const pugi::xml_node& element, TDBCraneImport& crane)
+{
+    if (const pugi::xml_attribute uuid = element.attribute("UUID"))
+        crane.uuid = QString::fromUtf8(uuid.value());
+    if (const pugi::xml_attribute version = element.attribute("Version"))
+        crane.version = velmarond::StrToIntDef(QString::fromUtf8(version.value()), -1);
+    if (const pugi::xml_attribute manufacturer = element.attribute("Manufacturer"))
+        crane.hersteller = QString::fromUtf8(manufacturer.value());
+    ReadAttributes(element, crane, kCraneAttributes);
+}
+
+void ReadChildren(const CraneExchangeContext& context, const pugi::xml_node& element, TDBCraneImport& crane)
+{
+    const auto children = element.children();
+    const int count = int(std::distance(children.begin(), children.end()));
+    const QString read = context.text(QStringLiteral("msg.import.read")) + QStringLiteral("  ");
+    int index = 0;
+    for (const pugi::xml_node& child : children) {
+        context.report.Status(read + QString::number(index++) + QLatin1Char('/') + QString::number(count - 1));
+        context.report.Repaint();
+        if (Named(child, "Load"))
+            crane.loads.push_back(ReadLoad(child));
+        else if (Named(child, "Hook"))
+            crane.hooks.push_back(ReadRecord(child, kHookAttributes));
+    }
+}
+
+} // namespace
+
+std::optional<TDBCraneImport> CraneImportXML::Read(const CraneExchangeContext& context, const pugi::xml_document& doc)
+{
+    TDBCraneImport crane;
+    bool craneSeen = false;
+    for (const pugi::xml_node& child : doc.document_element().children()) {
+        context.report.Status(QString());
+        context.report.Repaint();
+        if (!Named(child, "Crane"))
+            continue;
+        // One file carries one crane: a second would mix two cranes' values.
+        if (craneSeen) {
+            context.report.Error(context.text(QStringLiteral("msg.import.twocranes")));
+            return std::nullopt;
+        }
+        craneSeen = true;
+        if (const pugi::xml_attribute unitAttribute = child.attribute("Unit")) {
+            int unit = 0;
+            if (!context.ReadUnit(QString::fromUtf8(unitAttribute.value()), unit) || !context.AcceptUnit(unit))
+                return std::nullopt;
+            crane.unitGiven = true;
+        }
+        ReadCraneValues(child, crane);
+        ReadChildren(context, child, crane);
+    }
+    if (!crane.unitGiven && !context.AcceptUnknownUnit(crane.bezeichnung))
+        return std::nullopt;
+    return crane;
+}
+
+bool CraneImportXML::ParseImportXML(const CraneExchangeContext& context, const pugi::xml_document& doc)
+{
+    std::optional<TDBCraneImport> crane = Read(context, doc);
+    return crane && CraneImportStore::InsertImportIntoDB(context, *crane);
+}
