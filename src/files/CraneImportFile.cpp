@@ -12,7 +12,9 @@
 
 namespace {
 
-bool LoadDocument(const CraneExchangeContext& context, const QString& fileName, pugi::xml_document& doc)
+// The document is parsed in place: `data` must live as long as it.
+bool LoadDocument(const CraneExchangeContext& context, const QString& fileName, QByteArray& data,
+                  pugi::xml_document& doc)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -20,8 +22,8 @@ bool LoadDocument(const CraneExchangeContext& context, const QString& fileName, 
                              + file.errorString());
         return false;
     }
-    const QByteArray data = file.readAll();
-    const pugi::xml_parse_result result = doc.load_buffer(data.constData(), size_t(data.size()));
+    data = file.readAll();
+    const pugi::xml_parse_result result = doc.load_buffer_inplace(data.data(), size_t(data.size()));
     if (result && doc.document_element())
         return true;
     context.report.Error(context.TextWith(QStringLiteral("msg.import.unreadable"), fileName) + QLatin1Char('\n')
@@ -40,8 +42,9 @@ bool IsTextOnly(const pugi::xml_node& node)
 bool CraneImportFile::ImportFile(const CraneExchangeContext& context, const QString& fileName)
 {
     context.report.Status(QStringLiteral("0"));
+    QByteArray data;
     pugi::xml_document doc;
-    if (!LoadDocument(context, fileName, doc))
+    if (!LoadDocument(context, fileName, data, doc))
         return false;
     bool stored = false;
     for (const pugi::xml_node& child : doc.document_element().children()) {

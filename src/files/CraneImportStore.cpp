@@ -7,6 +7,7 @@
 #include "files/CraneExchangeFormat.h"
 #include "files/CraneRecordDeletion.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <cmath>
@@ -30,11 +31,33 @@ QString InsertStatement(const char* table, const char* leading, int leadingCount
         .arg(QLatin1String(table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
 }
 
+// The numbers of one import's texts. A chart repeats the same few number
+// texts thousands of times; each is read once.
+class NumberCache
+{
+public:
+    bool Read(const QString& text, double& value)
+    {
+        const auto found = m_numbers.constFind(text);
+        if (found != m_numbers.cend()) {
+            value = *found;
+            return true;
+        }
+        if (!CraneImportStore::StorageNumber(text, value))
+            return false;
+        m_numbers.insert(text, value);
+        return true;
+    }
+
+private:
+    QHash<QString, double> m_numbers;
+};
+
 // Appends the record's values in table order, each with its kind; false
 // (logged) when a number value is no number: the row must not be written.
 template <typename Record, size_t N>
 bool AppendValues(cSqliteDB::Values& values, const Record& record, const std::array<AttributeColumn<Record>, N>& table,
-                  const char* tableName)
+                  const char* tableName, NumberCache& numbers)
 {
     for (const auto& entry : table) {
         const QString& text = record.*entry.field;
@@ -43,7 +66,7 @@ bool AppendValues(cSqliteDB::Values& values, const Record& record, const std::ar
             continue;
         }
         double number = 0.0;
-        if (!CraneImportStore::StorageNumber(text, number)) {
+        if (!numbers.Read(text, number)) {
             WriteErrorLog(QStringLiteral("Crane import: %1.%2 '%3' is no number; the row is not stored")
                               .arg(QLatin1String(tableName), QLatin1String(entry.column), text));
             return false;
@@ -142,7 +165,7 @@ private:
     bool InsertCrane()
     {
         cSqliteDB::Values values{m_crane.uuid, m_crane.version, m_manufacturerId};
-        if (!AppendValues(values, m_crane, kCraneAttributes, "kran"))
+        if (!AppendValues(values, m_crane, kCraneAttributes, "kran", m_numbers))
             return false;
         const QString sql = InsertStatement("kran", "id,uuid,version,idhersteller", 4, kCraneAttributes);
         if (!m_db.Exec(sql, Prefixed(values)))
@@ -177,7 +200,7 @@ private:
             Progress(counter, "msg.import.createconfig", i);
             TDBLoad& load = m_crane.loads[i];
             cSqliteDB::Values values{velmarond::SqlValue(), m_craneId};
-            if (!AppendValues(values, load, kLoadAttributes, "kranlast") || !insert.Bind(values))
+            if (!AppendValues(values, load, kLoadAttributes, "kranlast", m_numbers) || !insert.Bind(values))
                 return false;
             insert.Step();
             if (insert.Failed())
@@ -188,10 +211,13 @@ private:
     }
 
     template <typename Record, size_t N>
-    static bool InsertRow(cSqliteDB::Statement& insert, cSqliteDB::Values values, const Record& record,
-                          const std::array<AttributeColumn<Record>, N>& table, const char* tableName)
+    bool InsertRow(cSqliteDB::Statement& insert, const cSqliteDB::Values& leading, const Record& record,
+                   const std::array<AttributeColumn<Record>, N>& table, const char* tableName)
     {
-        if (!AppendValues(values, record, table, tableName))
+        // One buffer for every row: its room is kept from row to row.
+        cSqliteDB::Values& values = m_rowValues;
+        values.assign(leading.begin(), leading.end());
+        if (!AppendValues(values, record, table, tableName, m_numbers))
             return true;  // skipped, logged
         if (!insert.Bind(values))
             return false;
@@ -240,6 +266,8 @@ private:
     int m_manufacturerId = -1;
     int m_craneId = -1;
     std::vector<int> m_replaced;
+    NumberCache m_numbers;
+    cSqliteDB::Values m_rowValues;
 };
 
 } // namespace

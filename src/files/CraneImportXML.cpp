@@ -7,6 +7,8 @@
 #include <pugixml.hpp>
 
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -17,37 +19,64 @@ bool Named(const pugi::xml_node& node, const char* name)
     return node.type() == pugi::node_element && std::strcmp(node.name(), name) == 0;
 }
 
+// The attribute texts of one file as strings. A chart repeats the same few
+// texts thousands of times (column numbers, boom lengths, radii); each is
+// converted once and then shared.
+class TextCache
+{
+public:
+    QString Text(const char* value)
+    {
+        const std::string_view key(value);
+        auto found = m_texts.find(key);
+        if (found == m_texts.end())
+            found = m_texts.emplace(key, QString::fromUtf8(value, qsizetype(key.size()))).first;
+        return found->second;
+    }
+
+private:
+    // The keys point into the document, which outlives the cache.
+    std::unordered_map<std::string_view, QString> m_texts;
+};
+
 // Sets the fields whose attributes the element has.
 template <typename Record, size_t N>
-void ReadAttributes(const pugi::xml_node& element, Record& record, const std::array<AttributeColumn<Record>, N>& table)
+void ReadAttributes(const pugi::xml_node& element, Record& record, const std::array<AttributeColumn<Record>, N>& table,
+                    TextCache& texts)
 {
     for (const auto& entry : table) {
         if (const pugi::xml_attribute attribute = element.attribute(entry.attribute))
-            record.*entry.field = QString::fromUtf8(attribute.value());
+            record.*entry.field = texts.Text(attribute.value());
     }
 }
 
 template <typename Record, size_t N>
-Record ReadRecord(const pugi::xml_node& element, const std::array<AttributeColumn<Record>, N>& table)
+Record ReadRecord(const pugi::xml_node& element, const std::array<AttributeColumn<Record>, N>& table, TextCache& texts)
 {
     Record record;
-    ReadAttributes(element, record, table);
+    ReadAttributes(element, record, table, texts);
     return record;
 }
 
-TDBLoad ReadLoad(const pugi::xml_node& element)
+TDBLoad ReadLoad(const pugi::xml_node& element, TextCache& texts)
 {
-    TDBLoad load = ReadRecord(element, kLoadAttributes);
+    TDBLoad load = ReadRecord(element, kLoadAttributes, texts);
+    size_t cells = 0;
+    for (const pugi::xml_node& child : element.children("LoadData")) {
+        (void)child;
+        ++cells;
+    }
+    load.kranlastdaten.reserve(cells);
     for (const pugi::xml_node& child : element.children()) {
         if (Named(child, "Telescope"))
-            load.teleskopzustand.push_back(ReadRecord(child, kTelescopeAttributes));
+            load.teleskopzustand.push_back(ReadRecord(child, kTelescopeAttributes, texts));
         else if (Named(child, "LoadData"))
-            load.kranlastdaten.push_back(ReadRecord(child, kLoadDataAttributes));
+            load.kranlastdaten.push_back(ReadRecord(child, kLoadDataAttributes, texts));
     }
     return load;
 }
 
-void ReadCraneValues(const pugi::xml_node& element, TDBCraneImport& crane)
+void ReadCraneValues(const pugi::xml_node& element, TDBCraneImport& crane, TextCache& texts)
 {
     if (const pugi::xml_attribute uuid = element.attribute("UUID"))
         crane.uuid = QString::fromUtf8(uuid.value());
@@ -55,10 +84,11 @@ void ReadCraneValues(const pugi::xml_node& element, TDBCraneImport& crane)
         crane.version = velmarond::StrToIntDef(QString::fromUtf8(version.value()), -1);
     if (const pugi::xml_attribute manufacturer = element.attribute("Manufacturer"))
         crane.hersteller = QString::fromUtf8(manufacturer.value());
-    ReadAttributes(element, crane, kCraneAttributes);
+    ReadAttributes(element, crane, kCraneAttributes, texts);
 }
 
-void ReadChildren(const CraneExchangeContext& context, const pugi::xml_node& element, TDBCraneImport& crane)
+void ReadChildren(const CraneExchangeContext& context, const pugi::xml_node& element, TDBCraneImport& crane,
+                  TextCache& texts)
 {
     const auto children = element.children();
     const int count = int(std::distance(children.begin(), children.end()));
@@ -68,9 +98,9 @@ void ReadChildren(const CraneExchangeContext& context, const pugi::xml_node& ele
         context.report.Status(read + QString::number(index++) + QLatin1Char('/') + QString::number(count - 1));
         context.report.Repaint();
         if (Named(child, "Load"))
-            crane.loads.push_back(ReadLoad(child));
+            crane.loads.push_back(ReadLoad(child, texts));
         else if (Named(child, "Hook"))
-            crane.hooks.push_back(ReadRecord(child, kHookAttributes));
+            crane.hooks.push_back(ReadRecord(child, kHookAttributes, texts));
     }
 }
 
@@ -79,6 +109,7 @@ void ReadChildren(const CraneExchangeContext& context, const pugi::xml_node& ele
 std::optional<TDBCraneImport> CraneImportXML::Read(const CraneExchangeContext& context, const pugi::xml_document& doc)
 {
     TDBCraneImport crane;
+    TextCache texts;
     bool craneSeen = false;
     for (const pugi::xml_node& child : doc.document_element().children()) {
         context.report.Status(QString());
@@ -97,8 +128,8 @@ std::optional<TDBCraneImport> CraneImportXML::Read(const CraneExchangeContext& c
                 return std::nullopt;
             crane.unitGiven = true;
         }
-        ReadCraneValues(child, crane);
-        ReadChildren(context, child, crane);
+        ReadCraneValues(child, crane, texts);
+        ReadChildren(context, child, crane, texts);
     }
     if (!crane.unitGiven && !context.AcceptUnknownUnit(crane.bezeichnung))
         return std::nullopt;
