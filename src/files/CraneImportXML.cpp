@@ -39,14 +39,25 @@ private:
     std::unordered_map<std::string_view, QString> m_texts;
 };
 
-// Sets the fields whose attributes the element has.
+// Sets the fields whose attributes the element has. Attributes usually
+// stand in the table's order, so the entry at the same place is tried
+// first.
 template <typename Record, size_t N>
 void ReadAttributes(const pugi::xml_node& element, Record& record, const std::array<AttributeColumn<Record>, N>& table,
                     TextCache& texts)
 {
-    for (const auto& entry : table) {
-        if (const pugi::xml_attribute attribute = element.attribute(entry.attribute))
-            record.*entry.field = texts.Text(attribute.value());
+    size_t expected = 0;
+    for (const pugi::xml_attribute& attribute : element.attributes()) {
+        const char* name = attribute.name();
+        size_t at = expected < N && std::strcmp(table[expected].attribute, name) == 0 ? expected : N;
+        for (size_t i = 0; at == N && i < N; ++i) {
+            if (std::strcmp(table[i].attribute, name) == 0)
+                at = i;
+        }
+        if (at == N)
+            continue;
+        record.*table[at].field = texts.Text(attribute.value());
+        expected = at + 1;
     }
 }
 
