@@ -633,6 +633,14 @@ int cSqliteDB::Statement::Integer(int column, int none) const
     return velmarond::StrToIntDef(Text(column), none);
 }
 
+const char* cSqliteDB::Statement::RawText(int column) const
+{
+    if (!Readable(column))
+        return "";
+    const char* data = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    return data ? data : "";
+}
+
 QString cSqliteDB::Statement::Text(int column) const
 {
     if (!Readable(column))

@@ -66,6 +66,10 @@ public:
         // (StrToIntDef of the value's text).
         int Integer(int column, int none) const;
         QString Text(int column) const;
+        // The column's text as SQLite holds it, UTF-8 and ending in a NUL,
+        // without a copy: valid until the next Step, Bind or Reset. Empty
+        // for NULL.
+        const char* RawText(int column) const;
 
     private:
         friend class cSqliteDB;

@@ -9,6 +9,7 @@
 
 #include <pugixml.hpp>
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -24,12 +25,9 @@ public:
     explicit CrLfWriter(QByteArray& out) : m_out(out) {}
     void write(const void* data, size_t size) override
     {
-        const char* text = static_cast<const char*>(data);
-        const char* end = text + size;
-        const char* from = text;
-        for (const char* at = text; at != end; ++at) {
-            if (*at != '\n')
-                continue;
+        const char* from = static_cast<const char*>(data);
+        const char* end = from + size;
+        while (const char* at = static_cast<const char*>(std::memchr(from, '\n', size_t(end - from)))) {
             m_out.append(from, at - from);
             m_out.append("\r\n", 2);
             from = at + 1;
@@ -57,8 +55,8 @@ public:
     bool Run(int id) { return m_statement.IsValid() && m_statement.Bind({id}); }
     bool Next() { return m_statement.IsValid() && m_statement.Step(); }
     int Column(const char* name) const { return m_statement.ColumnIndex(QLatin1String(name)); }
-    QByteArray Text(int column) const { return m_statement.Text(column).toUtf8(); }
-    QByteArray TableText(size_t index) const { return Text(m_columns[index]); }
+    const char* Text(int column) const { return m_statement.RawText(column); }
+    const char* TableText(size_t index) const { return Text(m_columns[index]); }
     int Integer(const char* name) const { return m_statement.Integer(Column(name), -1); }
 
 private:
@@ -66,9 +64,9 @@ private:
     std::vector<int> m_columns;
 };
 
-void SetAttribute(pugi::xml_node node, const char* name, const QByteArray& value)
+void SetAttribute(pugi::xml_node node, const char* name, const char* value)
 {
-    node.append_attribute(name).set_value(value.constData());
+    node.append_attribute(name).set_value(value);
 }
 
 template <typename Record, size_t N>
@@ -89,9 +87,9 @@ void AppendRows(RowReader& rows, int id, pugi::xml_node parent, const char* elem
     }
 }
 
-QByteArray ZeroWhenEmpty(QByteArray text)
+const char* ZeroWhenEmpty(const char* text)
 {
-    return text.isEmpty() ? QByteArray("0") : text;
+    return *text == '\0' ? "0" : text;
 }
 
 // False when no crane has that id.
@@ -100,11 +98,11 @@ bool AppendCrane(pugi::xml_node crane, cSqliteDB& db, int databaseUnit, int cran
     RowReader row(db, "SELECT * FROM kran WHERE id=?;");
     if (!row.Run(craneId) || !row.Next())
         return false;
-    SetAttribute(crane, "Unit", QByteArray::number(databaseUnit));
+    SetAttribute(crane, "Unit", QByteArray::number(databaseUnit).constData());
     SetAttribute(crane, "UUID", row.Text(row.Column("uuid")));
     SetAttribute(crane, "Version", row.Text(row.Column("version")));
     const int manufacturer = velmarond::StrToIntDef(QString::fromUtf8(row.Text(row.Column("idhersteller"))), -1);
-    SetAttribute(crane, "Manufacturer", GetManufacturerName(db, manufacturer).toUtf8());
+    SetAttribute(crane, "Manufacturer", GetManufacturerName(db, manufacturer).toUtf8().constData());
     row.Columns(kCraneAttributes);
     for (size_t i = 0; i < kCraneAttributes.size(); ++i)
         SetAttribute(crane, kCraneAttributes[i].attribute, row.TableText(i));
@@ -126,7 +124,7 @@ void AppendLoads(pugi::xml_node crane, cSqliteDB& db, int craneId)
         }
         pugi::xml_node load = crane.append_child("Load");
         for (size_t i = 0; i < kLoadAttributes.size(); ++i) {
-            const QByteArray text = charts.TableText(i);
+            const char* text = charts.TableText(i);
             const bool zeroWhenEmpty = kLoadAttributes[i].field == &TDBLoad::auslegerhoehe
                                        || kLoadAttributes[i].field == &TDBLoad::minhaken;
             SetAttribute(load, kLoadAttributes[i].attribute, zeroWhenEmpty ? ZeroWhenEmpty(text) : text);
