@@ -169,6 +169,31 @@ void BareInsert(sqlite3* db, const PlainRows& rows)
     sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
 }
 
+// Our connection and a bare one to the same file.
+struct Connections
+{
+    explicit Connections(const Setup& setup)
+    {
+        db.Open(setup.database);
+        sqlite3_open(setup.database.toUtf8().constData(), &bare);
+    }
+    ~Connections() { sqlite3_close(bare); }
+    Connections(const Connections&) = delete;
+    Connections& operator=(const Connections&) = delete;
+
+    cSqliteDB db;
+    sqlite3* bare = nullptr;
+    SilentReport report;
+    CraneExchangeContext context{db, 0, [](const QString& key) { return key; }, [](int) { return QString(); }, report};
+};
+
+void ReportRatio(benchmark::State& state, double ours, double floor)
+{
+    state.counters["ours_ms"] = ours * 1000.0 / double(state.iterations());
+    state.counters["floor_ms"] = floor * 1000.0 / double(state.iterations());
+    state.counters["ratio"] = floor > 0 ? ours / floor : 0.0;
+}
+
 int NewestCrane(cSqliteDB& db)
 {
     const sqlite_result rows = db.Query(QStringLiteral("SELECT max(id) AS id FROM kran;"));
@@ -182,20 +207,16 @@ void BM_ImportAgainstBareInserts(benchmark::State& state)
         state.SkipWithError("database not built");
         return;
     }
-    cSqliteDB db;
-    db.Open(setup.database);
+    Connections connections(setup);
+    cSqliteDB& db = connections.db;
     const PlainRows rows = ReadPlainRows(db);
-    sqlite3* bare = nullptr;
-    sqlite3_open(setup.database.toUtf8().constData(), &bare);
-    SilentReport report;
-    CraneExchangeContext context{db, 0, [](const QString& key) { return key; }, [](int) { return QString(); }, report};
     double ours = 0.0;
     double floor = 0.0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        BareInsert(bare, rows);
+        BareInsert(connections.bare, rows);
         const auto between = Clock::now();
-        CraneImportFile::ImportFile(context, setup.file);
+        CraneImportFile::ImportFile(connections.context, setup.file);
         const auto end = Clock::now();
         floor += Seconds(start, between);
         ours += Seconds(between, end);
@@ -206,12 +227,9 @@ void BM_ImportAgainstBareInserts(benchmark::State& state)
         CraneRecordDeletion::DeleteFromDB(db, imported - 1);
         state.ResumeTiming();
     }
-    sqlite3_close(bare);
-    if (!report.errors.isEmpty())
-        state.SkipWithError(report.errors.first().toStdString().c_str());
-    state.counters["ours_ms"] = ours * 1000.0 / double(state.iterations());
-    state.counters["floor_ms"] = floor * 1000.0 / double(state.iterations());
-    state.counters["ratio"] = floor > 0 ? ours / floor : 0.0;
+    if (!connections.report.errors.isEmpty())
+        state.SkipWithError(connections.report.errors.first().toStdString().c_str());
+    ReportRatio(state, ours, floor);
 }
 BENCHMARK(BM_ImportAgainstBareInserts)->Iterations(3)->Unit(benchmark::kMillisecond);
 
@@ -261,12 +279,7 @@ void BM_ExportAgainstBareReadAndSave(benchmark::State& state)
         state.SkipWithError("database not built");
         return;
     }
-    cSqliteDB db;
-    db.Open(setup.database);
-    sqlite3* bare = nullptr;
-    sqlite3_open(setup.database.toUtf8().constData(), &bare);
-    SilentReport report;
-    CraneExchangeContext context{db, 0, [](const QString& key) { return key; }, [](int) { return QString(); }, report};
+    Connections connections(setup);
     const int crane = kSourceCrane;
     const QString ourFile = setup.dir.filePath(QStringLiteral("ours.kran"));
     const std::string bareFile = setup.dir.filePath(QStringLiteral("bare.kran")).toStdString();
@@ -274,17 +287,14 @@ void BM_ExportAgainstBareReadAndSave(benchmark::State& state)
     double floor = 0.0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        BareExport(bare, crane, bareFile);
+        BareExport(connections.bare, crane, bareFile);
         const auto between = Clock::now();
-        CraneExport::WriteExportXML(context, crane, ourFile);
+        CraneExport::WriteExportXML(connections.context, crane, ourFile);
         const auto end = Clock::now();
         floor += Seconds(start, between);
         ours += Seconds(between, end);
     }
-    sqlite3_close(bare);
-    state.counters["ours_ms"] = ours * 1000.0 / double(state.iterations());
-    state.counters["floor_ms"] = floor * 1000.0 / double(state.iterations());
-    state.counters["ratio"] = floor > 0 ? ours / floor : 0.0;
+    ReportRatio(state, ours, floor);
 }
 BENCHMARK(BM_ExportAgainstBareReadAndSave)->Iterations(5)->Unit(benchmark::kMillisecond);
 

@@ -34,11 +34,13 @@ bool CraneExchangeContext::AcceptUnit(int fileUnit) const
     return false;
 }
 
-bool CraneExchangeContext::AcceptUnknownUnit(const QString& title) const
+bool CraneExchangeContext::AcceptUnitOf(const TDBCraneImport& crane) const
 {
+    if (crane.unitGiven)
+        return true;
     QString message = text(QStringLiteral("msg.import.nounit"));
     message.replace(QLatin1String("%%2"), unitName(databaseUnit));
-    message.replace(QLatin1String("%%"), title);
+    message.replace(QLatin1String("%%"), crane.bezeichnung);
     return report.Confirm(message);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the crane export and import work with: the crane database, its unit
 // system, the language texts and the user's side of the conversation.
+#include "files/CraneImportRecords.h"
 #include "files/ICraneExchangeReport.h"
 
 #include <QString>
@@ -29,6 +30,7 @@ struct CraneExchangeContext
     // True when a file of that unit system may go into this database;
     // otherwise the user is told which systems differ.
     bool AcceptUnit(int fileUnit) const;
-    // A file that does not say its unit system goes in only after a yes.
-    bool AcceptUnknownUnit(const QString& title) const;
+    // A crane read from a file that does not say its unit system goes in
+    // only after a yes; one whose file says it goes in.
+    bool AcceptUnitOf(const TDBCraneImport& crane) const;
 };

@@ -39,19 +39,18 @@ private:
     QByteArray& m_out;
 };
 
-// The rows of one statement, each column found by name once.
+// The rows of one statement, the columns of a table found by name once.
 class RowReader
 {
 public:
-    RowReader(cSqliteDB& db, const char* sql) : m_statement(db.Prepare(QString::fromLatin1(sql))) {}
-
     template <typename Record, size_t N>
-    void Columns(const std::array<AttributeColumn<Record>, N>& table)
+    RowReader(cSqliteDB& db, const char* sql, const std::array<AttributeColumn<Record>, N>& table)
+        : m_statement(db.Prepare(QString::fromLatin1(sql)))
     {
-        m_columns.clear();
         for (const auto& entry : table)
             m_columns.push_back(m_statement.ColumnIndex(QLatin1String(entry.column)));
     }
+
     bool Run(int id) { return m_statement.IsValid() && m_statement.Bind({id}); }
     bool Next() { return m_statement.IsValid() && m_statement.Step(); }
     int Column(const char* name) const { return m_statement.ColumnIndex(QLatin1String(name)); }
@@ -75,12 +74,7 @@ void AppendRows(RowReader& rows, int id, pugi::xml_node parent, const char* elem
 {
     if (!rows.Run(id))
         return;
-    bool first = true;
     while (rows.Next()) {
-        if (first) {
-            rows.Columns(table);
-            first = false;
-        }
         pugi::xml_node node = parent.append_child(element);
         for (size_t i = 0; i < N; ++i)
             SetAttribute(node, table[i].attribute, rows.TableText(i));
@@ -95,7 +89,7 @@ const char* ZeroWhenEmpty(const char* text)
 // False when no crane has that id.
 bool AppendCrane(pugi::xml_node crane, cSqliteDB& db, int databaseUnit, int craneId)
 {
-    RowReader row(db, "SELECT * FROM kran WHERE id=?;");
+    RowReader row(db, "SELECT * FROM kran WHERE id=?;", kCraneAttributes);
     if (!row.Run(craneId) || !row.Next())
         return false;
     SetAttribute(crane, "Unit", QByteArray::number(databaseUnit).constData());
@@ -103,7 +97,6 @@ bool AppendCrane(pugi::xml_node crane, cSqliteDB& db, int databaseUnit, int cran
     SetAttribute(crane, "Version", row.Text(row.Column("version")));
     const int manufacturer = velmarond::StrToIntDef(QString::fromUtf8(row.Text(row.Column("idhersteller"))), -1);
     SetAttribute(crane, "Manufacturer", GetManufacturerName(db, manufacturer).toUtf8().constData());
-    row.Columns(kCraneAttributes);
     for (size_t i = 0; i < kCraneAttributes.size(); ++i)
         SetAttribute(crane, kCraneAttributes[i].attribute, row.TableText(i));
     return true;
@@ -111,17 +104,12 @@ bool AppendCrane(pugi::xml_node crane, cSqliteDB& db, int databaseUnit, int cran
 
 void AppendLoads(pugi::xml_node crane, cSqliteDB& db, int craneId)
 {
-    RowReader charts(db, "SELECT * FROM kranlast WHERE idkran=?;");
-    RowReader telescopes(db, "SELECT * FROM teleskopzustand WHERE idkranlast=?;");
-    RowReader cells(db, "SELECT * FROM kranlastdaten WHERE idkranlast=?;");
+    RowReader charts(db, "SELECT * FROM kranlast WHERE idkran=?;", kLoadAttributes);
+    RowReader telescopes(db, "SELECT * FROM teleskopzustand WHERE idkranlast=?;", kTelescopeAttributes);
+    RowReader cells(db, "SELECT * FROM kranlastdaten WHERE idkranlast=?;", kLoadDataAttributes);
     if (!charts.Run(craneId))
         return;
-    bool first = true;
     while (charts.Next()) {
-        if (first) {
-            charts.Columns(kLoadAttributes);
-            first = false;
-        }
         pugi::xml_node load = crane.append_child("Load");
         for (size_t i = 0; i < kLoadAttributes.size(); ++i) {
             const char* text = charts.TableText(i);
@@ -150,7 +138,7 @@ QByteArray CraneExport::BuildExportXML(cSqliteDB& db, int databaseUnit, int cran
     if (!AppendCrane(crane, db, databaseUnit, craneId))
         return {};
     AppendLoads(crane, db, craneId);
-    RowReader hooks(db, "SELECT * FROM kranhaken WHERE idkran=?;");
+    RowReader hooks(db, "SELECT * FROM kranhaken WHERE idkran=?;", kHookAttributes);
     AppendRows(hooks, craneId, crane, "Hook", kHookAttributes);
 
     QByteArray out;

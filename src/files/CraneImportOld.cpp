@@ -101,9 +101,7 @@ std::optional<TDBCraneImport> CraneImportOld::Read(const CraneExchangeContext& c
             ReadCraneKey(child, crane);
         }
     }
-    if (!crane.unitGiven && !context.AcceptUnknownUnit(crane.bezeichnung))
-        return std::nullopt;
-    return crane;
+    return context.AcceptUnitOf(crane) ? std::optional(std::move(crane)) : std::nullopt;
 }
 
 bool CraneImportOld::ParseImportOld(const CraneExchangeContext& context, const pugi::xml_document& doc)

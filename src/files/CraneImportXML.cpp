@@ -142,9 +142,7 @@ std::optional<TDBCraneImport> CraneImportXML::Read(const CraneExchangeContext& c
         ReadCraneValues(child, crane, texts);
         ReadChildren(context, child, crane, texts);
     }
-    if (!crane.unitGiven && !context.AcceptUnknownUnit(crane.bezeichnung))
-        return std::nullopt;
-    return crane;
+    return context.AcceptUnitOf(crane) ? std::optional(std::move(crane)) : std::nullopt;
 }
 
 bool CraneImportXML::ParseImportXML(const CraneExchangeContext& context, const pugi::xml_document& doc)

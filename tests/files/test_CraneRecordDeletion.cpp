@@ -10,12 +10,18 @@
 
 namespace {
 
-TEST(CraneRecordDeletion, ChartsWithTheirRowsThenHooksThenTheCrane)
+class CraneRecordDeletionTest : public ::testing::Test
 {
+protected:
+    void SetUp() override { ASSERT_TRUE(db.Open(testsupport::CopySampleDatabase(dir))); }
+
     QTemporaryDir dir;
     testsupport::ScopedErrorLog log;
     cSqliteDB db;
-    ASSERT_TRUE(db.Open(testsupport::CopySampleDatabase(dir)));
+};
+
+TEST_F(CraneRecordDeletionTest, ChartsWithTheirRowsThenHooksThenTheCrane)
+{
     ASSERT_TRUE(db.Exec(QStringLiteral("CREATE TEMP TABLE deleted(what TEXT);")));
     for (const auto& [table, key] : {std::pair{"teleskopzustand", "idkranlast"}, {"kranlastdaten", "idkranlast"},
                                      {"kranlast", "id"}, {"kranhaken", "idkran"}, {"kran", "id"}}) {
@@ -42,12 +48,8 @@ TEST(CraneRecordDeletion, ChartsWithTheirRowsThenHooksThenTheCrane)
     EXPECT_EQ(db.Count(QStringLiteral("hersteller")), makers);
 }
 
-TEST(CraneRecordDeletion, AFailingDeleteLeavesTheWholeRecord)
+TEST_F(CraneRecordDeletionTest, AFailingDeleteLeavesTheWholeRecord)
 {
-    QTemporaryDir dir;
-    testsupport::ScopedErrorLog log;
-    cSqliteDB db;
-    ASSERT_TRUE(db.Open(testsupport::CopySampleDatabase(dir)));
     ASSERT_TRUE(db.Exec(QStringLiteral("CREATE TEMP TRIGGER stop BEFORE DELETE ON kranhaken BEGIN SELECT RAISE(ABORT, 'stop'); END;")));
     const QStringList before = testsupport::AllRows(db);
     EXPECT_FALSE(CraneRecordDeletion::DeleteFromDB(db, 3));
