@@ -333,6 +333,14 @@ cSqliteDB::Statement* cSqliteDB::Cached(const QString& sql)
     return m_cached.back().second.get();
 }
 
+qint64 cSqliteDB::LastInsertRowId() const
+{
+    if (!m_db)
+        return -1;
+    const sqlite3_int64 id = sqlite3_last_insert_rowid(m_db);
+    return id == 0 ? -1 : qint64(id);
+}
+
 bool cSqliteDB::Transaction(const std::function<bool()>& work)
 {
     if (!m_db) {
@@ -623,6 +631,14 @@ int cSqliteDB::Statement::Integer(int column, int none) const
                                                                                                       : none;
     }
     return velmarond::StrToIntDef(Text(column), none);
+}
+
+const char* cSqliteDB::Statement::RawText(int column) const
+{
+    if (!Readable(column))
+        return "";
+    const char* data = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    return data ? data : "";
 }
 
 QString cSqliteDB::Statement::Text(int column) const

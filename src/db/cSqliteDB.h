@@ -66,6 +66,10 @@ public:
         // (StrToIntDef of the value's text).
         int Integer(int column, int none) const;
         QString Text(int column) const;
+        // The column's text as SQLite holds it, UTF-8 and ending in a NUL,
+        // without a copy: valid until the next Step, Bind or Reset. Empty
+        // for NULL.
+        const char* RawText(int column) const;
 
     private:
         friend class cSqliteDB;
@@ -132,6 +136,10 @@ public:
     // again and again (a look-up per crane): prepared on first use, kept
     // until the connection closes. Null when it does not prepare.
     Statement* Cached(const QString& sql);
+
+    // The rowid of the row the last successful INSERT of this connection
+    // wrote; -1 without a connection or before any insert.
+    qint64 LastInsertRowId() const;
 
     // `table` is one of the system's own table names.
     int Count(const QString& table);

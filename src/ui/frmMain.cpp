@@ -7,6 +7,7 @@
 #include "language/widgets/LanguageTranslator.h"
 #include "app/widgets/Messages.h"
 #include "app/widgets/cSupporter.h"
+#include "ui/CraneExchangeDialogs.h"
 #include "ui/MainPictures.h"
 #include "ui/MenuBarIconTextStyle.h"
 #include "ui/frmLanguage.h"
@@ -51,6 +52,8 @@ const std::vector<TVLMMain::ActionEntry>& TVLMMain::Actions()
 {
     using namespace velmarond;
     static const std::vector<ActionEntry> table = {
+        {&TVLMMain::actFileCraneImport, "actFileCraneImport", "main.file.craneimport", ImgFolder, QKeySequence(),
+         &TVLMMain::actFileCraneImportExecute, &TVLMMain::mnuFile},
         {&TVLMMain::actFileClose, "actFileClose", "main.file.close", ImgClose, QKeySequence(QKeySequence::Quit),
          &TVLMMain::actFileCloseExecute, &TVLMMain::mnuFile},
         {&TVLMMain::actOptions, "actOptions", "main.options.settings", ImgOptions, QKeySequence(),
@@ -279,8 +282,13 @@ void TVLMMain::WMCopyData(const QString& path)
     const QString extension = info.suffix().toLower();
     if (extension == QLatin1String("plan"))
         OpenPlanFile(path);
-    else if (extension == QLatin1String("kran") && !m_pendingFiles.contains(info.absoluteFilePath()))
-        m_pendingFiles << info.absoluteFilePath();
+    else if (extension == QLatin1String("kran"))
+        CraneExchangeDialogs::ImportFromFile(info.absoluteFilePath());
+}
+
+void TVLMMain::actFileCraneImportExecute()
+{
+    CraneExchangeDialogs::ImportFromFile(QString());
 }
 
 void TVLMMain::BringToFront()

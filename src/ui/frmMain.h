@@ -50,8 +50,9 @@ public:
     void mnuLanguageDummyClick(const QString& displayName);
 
     void OpenPlanFile(const QString& path);
-    // A path handed over by a second instance: an existing ".plan" or
-    // ".kran" file is taken; anything else is ignored.
+    // A path handed over by a second instance: an existing ".plan" file
+    // waits for its window, an existing ".kran" file is imported; anything
+    // else is ignored.
     void WMCopyData(const QString& path);
     // What a second instance started without files asks for.
     void BringToFront();
@@ -66,6 +67,8 @@ public:
     void ShowDatabase();
 
     void actFileCloseExecute();
+    // Imports the crane exchange files the user chooses.
+    void actFileCraneImportExecute();
     void actOptionsExecute();
     void actLanguageEditExecute();
     void actHelpPaneExecute();
@@ -75,6 +78,7 @@ public:
     QMenu* mnuExtras;
     QMenu* mnuHelp;
     QAction* actFileClose;
+    QAction* actFileCraneImport;
     QAction* actOptions;
     QAction* actLanguageEdit;
     QAction* actHelpPane;

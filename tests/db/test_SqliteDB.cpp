@@ -503,6 +503,7 @@ TEST_F(SqliteDBTest, TypedReadsGiveWhatTheTextReads)
         for (int column = 0; column < 2; ++column) {
             const QString text = rows[i].value(column);
             EXPECT_EQ(statement.Text(column), text) << i;
+            EXPECT_EQ(QString::fromUtf8(statement.RawText(column)), text) << i;
             EXPECT_EQ(statement.Number(column), StrToFloatLocale(text)) << text.toStdString();
             EXPECT_EQ(statement.Integer(column, -9), velmarond::StrToIntDef(text, -9)) << text.toStdString();
         }
@@ -514,6 +515,7 @@ TEST_F(SqliteDBTest, TypedReadsGiveWhatTheTextReads)
     EXPECT_EQ(statement.ColumnIndex(u"missing"), -1);
     EXPECT_EQ(statement.Number(-1), 0.0);  // no such column reads as NULL
     EXPECT_EQ(statement.Integer(-1, -1), -1);
+    EXPECT_STREQ(statement.RawText(-1), "");
 }
 
 TEST_F(SqliteDBTest, APreparedStatementRunsAgainWithNewValues)
@@ -573,3 +575,14 @@ TEST(SqliteDBOpen, CheckFileJudgesAFileOnItsOwnConnection)
 }
 
 } // namespace
+
+TEST_F(SqliteDBTest, LastInsertRowIdIsTheIdOfTheRowJustWritten)
+{
+    ASSERT_TRUE(m_db.Exec(QStringLiteral("INSERT INTO hersteller(id, name, info) VALUES (NULL, ?, '');"), {"New"}));
+    const qint64 id = m_db.LastInsertRowId();
+    EXPECT_EQ(FirstValue(m_db, QStringLiteral("SELECT name FROM hersteller WHERE id=?;"), {qlonglong(id)}),
+              QStringLiteral("New"));
+    // A failing insert leaves it alone.
+    EXPECT_FALSE(m_db.Exec(QStringLiteral("INSERT INTO nosuchtable VALUES (1);")));
+    EXPECT_EQ(m_db.LastInsertRowId(), id);
+}

@@ -19,6 +19,26 @@ FolderDialogHandler& FolderHandler()
     return handler;
 }
 
+SaveFileDialogHandler& SaveFileHandler()
+{
+    static SaveFileDialogHandler handler;
+    return handler;
+}
+
+OpenFilesDialogHandler& OpenFilesHandler()
+{
+    static OpenFilesDialogHandler handler;
+    return handler;
+}
+
+template <typename Handler>
+Handler Replace(Handler& current, Handler handler)
+{
+    Handler previous = std::move(current);
+    current = std::move(handler);
+    return previous;
+}
+
 } // namespace
 
 bool SelectColor(QWidget* parent, TColor& colour)
@@ -43,18 +63,48 @@ bool SelectFolder(QWidget* parent, QString& folder)
     return true;
 }
 
+bool SelectSaveFile(QWidget* parent, const QString& title, const QString& filter, QString& path)
+{
+    if (SaveFileHandler())
+        return SaveFileHandler()(path);
+    // The overwrite question is the caller's own.
+    const QString chosen = QFileDialog::getSaveFileName(parent, title, path, filter, nullptr,
+                                                        QFileDialog::DontConfirmOverwrite);
+    if (chosen.isEmpty())
+        return false;
+    path = chosen;
+    return true;
+}
+
+bool SelectOpenFiles(QWidget* parent, const QString& title, const QString& filter, QStringList& paths)
+{
+    if (OpenFilesHandler())
+        return OpenFilesHandler()(paths);
+    const QStringList chosen = QFileDialog::getOpenFileNames(parent, title, QString(), filter);
+    if (chosen.isEmpty())
+        return false;
+    paths = chosen;
+    return true;
+}
+
 ColorDialogHandler SetColorDialogHandler(ColorDialogHandler handler)
 {
-    ColorDialogHandler previous = std::move(ColorHandler());
-    ColorHandler() = std::move(handler);
-    return previous;
+    return Replace(ColorHandler(), std::move(handler));
 }
 
 FolderDialogHandler SetFolderDialogHandler(FolderDialogHandler handler)
 {
-    FolderDialogHandler previous = std::move(FolderHandler());
-    FolderHandler() = std::move(handler);
-    return previous;
+    return Replace(FolderHandler(), std::move(handler));
+}
+
+SaveFileDialogHandler SetSaveFileDialogHandler(SaveFileDialogHandler handler)
+{
+    return Replace(SaveFileHandler(), std::move(handler));
+}
+
+OpenFilesDialogHandler SetOpenFilesDialogHandler(OpenFilesDialogHandler handler)
+{
+    return Replace(OpenFilesHandler(), std::move(handler));
 }
 
 } // namespace velmarond

@@ -1,9 +1,10 @@
 #pragma once
-// The colour and folder choosers of the system's dialogs. Tests and
+// The colour, folder and file choosers of the system's dialogs. Tests and
 // scripted runs install a handler that answers in place of the user.
 #include "platform/TColor.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -15,10 +16,20 @@ namespace velmarond {
 bool SelectColor(QWidget* parent, TColor& colour);
 bool SelectFolder(QWidget* parent, QString& folder);
 
+// A file to write: `path` holds the proposed name on entry, the chosen
+// path after a confirmation. `filter` in the form "Text (*.ext)".
+bool SelectSaveFile(QWidget* parent, const QString& title, const QString& filter, QString& path);
+// Existing files to read, several at once.
+bool SelectOpenFiles(QWidget* parent, const QString& title, const QString& filter, QStringList& paths);
+
 using ColorDialogHandler = std::function<bool(TColor& colour)>;
 using FolderDialogHandler = std::function<bool(QString& folder)>;
+using SaveFileDialogHandler = std::function<bool(QString& path)>;
+using OpenFilesDialogHandler = std::function<bool(QStringList& paths)>;
 // An empty handler goes back to the real dialogs. Each returns the old one.
 ColorDialogHandler SetColorDialogHandler(ColorDialogHandler handler);
 FolderDialogHandler SetFolderDialogHandler(FolderDialogHandler handler);
+SaveFileDialogHandler SetSaveFileDialogHandler(SaveFileDialogHandler handler);
+OpenFilesDialogHandler SetOpenFilesDialogHandler(OpenFilesDialogHandler handler);
 
 } // namespace velmarond

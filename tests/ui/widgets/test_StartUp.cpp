@@ -424,7 +424,7 @@ TEST_F(StartUpTest, AUserDataFolderThatCannotBeWrittenIsReportedByNameAtStart)
               test.Text("msg.userfolder.notwritable").replace(QStringLiteral("%%"), setup.userDataFolder));
 }
 
-TEST_F(StartUpTest, HandedOverFilesWaitForTheirWindowsAndNothingElseIsTaken)
+TEST_F(StartUpTest, HandedOverPlansWaitForTheirWindowsCraneFilesAreImported)
 {
     Start();
     splat->btnAccept->click();
@@ -440,7 +440,10 @@ TEST_F(StartUpTest, HandedOverFilesWaitForTheirWindowsAndNothingElseIsTaken)
     for (const QString& path : {plan, crane, other, test.dir.filePath(QStringLiteral("gone.plan")), QString()})
         main->WMCopyData(path);
     main->WMCopyData(plan);
-    EXPECT_EQ(main->PendingFiles(), (QStringList{plan, crane}));
+    EXPECT_EQ(main->PendingFiles(), QStringList{plan});
+    // The crane file was read at once: being empty, it is refused.
+    ASSERT_EQ(test.messages.size(), 1u);
+    EXPECT_TRUE(test.messages[0].second.contains(crane));
 }
 
 TEST_F(StartUpTest, BringingToFrontOpensNothing)
