@@ -281,6 +281,20 @@ TEST_F(CranePlanElement, ChildrenApplyInDocumentOrder)
     EXPECT_EQ(later->GetSuperstructure()->GetAngle(), 10.0);
 }
 
+// An older plan's trolley radius is where a self-erecting crane's hook
+// hangs: the tower boom keeps it as read.
+TEST_F(CranePlanElement, OlderTrolleyRadiusIsTheSelfErectingHookPoint)
+{
+    cKran* crane = Reopened(reopened, [](pugi::xml_node c) {
+        c.remove_child("Radius");
+        c.append_child("TrolleyRadius").text().set("17.5");
+        c.child("BoomType").text().set("60");
+    });
+    ASSERT_NE(crane, nullptr);
+    EXPECT_EQ(crane->GetBoom()->GetType(), 60);
+    EXPECT_EQ(crane->GetBoom()->GetRadius(), 17.5);
+}
+
 TEST_F(CranePlanElement, OlderElementsAndSkippedChildren)
 {
     cKran* crane = Reopened(reopened, [](pugi::xml_node c) {
