@@ -31,12 +31,31 @@ std::optional<double> ModeValue(const cKranChart::TLoad& point, int mode)
     }
 }
 
+bool HasCell(const cKranChart::TLoad& point)
+{
+    return point.CellX >= 0 && point.CellY >= 0;
+}
+
+// The table as large as its points ask, grown once.
+void GrowForPoints(ChartCellTable& table, const std::vector<cKranChart::TLoad>& loads)
+{
+    int columns = 0;
+    int rows = 0;
+    for (const cKranChart::TLoad& point : loads) {
+        if (HasCell(point)) {
+            columns = std::max(columns, point.CellX + 1);
+            rows = std::max(rows, point.CellY + 1);
+        }
+    }
+    table.Grow(columns, rows);
+}
+
 void FillPoints(ChartCellTable& table, const std::vector<cKranChart::TLoad>& loads, int mode)
 {
+    GrowForPoints(table, loads);
     for (const cKranChart::TLoad& point : loads) {
-        if (point.CellX < 0 || point.CellY < 0)
+        if (!HasCell(point))
             continue;
-        table.Grow(point.CellX + 1, point.CellY + 1);
         if (point.CellX == 0) {
             table.SetCell(0, point.CellY, RadiusText(point.Radius));
             continue;
