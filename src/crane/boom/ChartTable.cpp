@@ -15,6 +15,23 @@ namespace {
 
 const QString kPattern = QStringLiteral("0.0##");
 
+// "I", "II", ... the label of state section `number` (from 1).
+QString RomanNumeral(int number)
+{
+    static const struct
+    {
+        int value;
+        const char* text;
+    } kDigits[] = {{1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
+                   {40, "XL"}, {10, "X"}, {9, "IX"}, {5, "V"}, {4, "IV"}, {1, "I"}};
+    QString text;
+    for (const auto& digit : kDigits) {
+        for (; number >= digit.value; number -= digit.value)
+            text += QLatin1String(digit.text);
+    }
+    return text;
+}
+
 QString RadiusText(double radius)
 {
     return radius == 1000.0 ? QStringLiteral("1000") : FormatFloat(kPattern, radius);
@@ -100,22 +117,6 @@ void FillColumns(ChartCellTable& table, const std::vector<cKranChart::TTelescope
 }
 
 } // namespace
-
-QString RomanNumeral(int number)
-{
-    static const struct
-    {
-        int value;
-        const char* text;
-    } kDigits[] = {{1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
-                   {40, "XL"}, {10, "X"}, {9, "IX"}, {5, "V"}, {4, "IV"}, {1, "I"}};
-    QString text;
-    for (const auto& digit : kDigits) {
-        for (; number >= digit.value; number -= digit.value)
-            text += QLatin1String(digit.text);
-    }
-    return text;
-}
 
 void FillChartTable(ChartCellTable& table, const std::vector<cKranChart::TLoad>& loads,
                     const std::vector<cKranChart::TTelescope>& telescopes, int mode, const cLanguage& language)

@@ -28,7 +28,4 @@ inline constexpr int kChartTableMinSections = 7;
 void FillChartTable(ChartCellTable& table, const std::vector<cKranChart::TLoad>& loads,
                     const std::vector<cKranChart::TTelescope>& telescopes, int mode, const cLanguage& language);
 
-// "I", "II", ... the label of state section `number` (from 1).
-QString RomanNumeral(int number);
-
 } // namespace velmarond
