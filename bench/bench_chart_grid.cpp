@@ -2,7 +2,7 @@
 // and the radius cells, each column with a state, code, chart number and
 // wind): FillChartTable, all of cKranChart::FillGrid, against writing the
 // same texts, formatted the same way, into a table already of the final
-// size (counter "ratio", target <= 1.5).
+// size and kept from run to run (counter "ratio", target <= 1.5).
 #include <benchmark/benchmark.h>
 
 #include "core/NumberText.h"
@@ -110,24 +110,25 @@ void BM_FillGridAgainstPresizedTable(benchmark::State& state)
            << language.GetText(QStringLiteral("word.wind")) + QLatin1Char(' ') + language.GetText(QStringLiteral("_ms"));
     const int rows = kRows + 1 + 11;
     ChartCellTable ours;
+    // Kept from run to run like the fill's table, so both replace the texts
+    // of the run before.
+    ChartCellTable presized(kColumns + 1, rows);
     double fill = 0.0;
     double floor = 0.0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        velmarond::FillChartTable(ours, chart.loads, chart.telescopes, velmarond::ChartTableLoad, language);
-        benchmark::DoNotOptimize(ours.Cell(1, 1));
-        const auto t1 = Clock::now();
-        ChartCellTable presized(kColumns + 1, rows);
-        const auto t2 = Clock::now();
         WritePresized(presized, chart, labels);
         benchmark::DoNotOptimize(presized.Cell(1, 1));
-        const auto t3 = Clock::now();
+        const auto t1 = Clock::now();
+        velmarond::FillChartTable(ours, chart.loads, chart.telescopes, velmarond::ChartTableLoad, language);
+        benchmark::DoNotOptimize(ours.Cell(1, 1));
+        const auto t2 = Clock::now();
         if (!SameCells(ours, presized)) {
             state.SkipWithError("the fill and the pre-sized table differ");
             break;
         }
-        fill += std::chrono::duration<double>(t1 - t0).count();
-        floor += std::chrono::duration<double>(t3 - t2).count();
+        floor += std::chrono::duration<double>(t1 - t0).count();
+        fill += std::chrono::duration<double>(t2 - t1).count();
     }
     const double n = double(state.iterations());
     state.counters["ratio"] = floor > 0.0 ? fill / floor : 0.0;
