@@ -362,6 +362,20 @@ void TCanvas::SetPixels(const QList<QPoint>& points, TColor color)
 }
 bool TCanvas::NewPage() { return DoNewPage(); }
 
+QPoint TCanvas::SetViewportOrigin(QPoint origin)
+{
+    const QPoint before = m_viewportOrigin;
+    DoSetViewportOrigin(origin);
+    m_viewportOrigin = origin;
+    return before;
+}
+
+void TCanvas::DoSetViewportOrigin(QPoint origin)
+{
+    if (IsActive())
+        m_painter->translate(origin - m_viewportOrigin);
+}
+
 bool TCanvas::SupportsNotXor() const { return DoSupportsNotXor(); }
 
 bool TCanvas::DoSupportsNotXor() const { return m_rasterOps; }
@@ -634,9 +648,10 @@ QImage* TCanvas::RasterImage() const
 TColor TCanvas::DoPixel(int x, int y) const
 {
     const QImage* image = RasterImage();
-    if (!image || !image->valid(x, y))
+    const QPoint at = QPoint(x, y) + m_viewportOrigin;
+    if (!image || !image->valid(at))
         return -1;
-    return velmarond::FromQColor(image->pixelColor(x, y));
+    return velmarond::FromQColor(image->pixelColor(at));
 }
 
 void TCanvas::DoSetPixel(int x, int y, TColor color)

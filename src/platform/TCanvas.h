@@ -15,7 +15,8 @@
 //  - TextOut places the top-left of the text cell at (x, y), fills the cell
 //    with the brush unless it is clear, and moves the pen position behind the
 //    text;
-//  - the not-xor pen mode on raster targets.
+//  - the not-xor pen mode on raster targets;
+//  - a viewport origin: the device pixel where the coordinates' (0, 0) lies.
 //
 // TCanvas paints with a QPainter on any paint device: images, widgets in
 // their paint event, printers and PDF writers. Subclasses replace the
@@ -135,6 +136,11 @@ public:
     // One colour at many pixels in one call: a grid of points.
     void SetPixels(const QList<QPoint>& points, TColor color);
 
+    // Places the coordinates' (0, 0) on the device pixel `origin` (the
+    // device's (0, 0) at first); returns the origin set before.
+    QPoint SetViewportOrigin(QPoint origin);
+    QPoint ViewportOrigin() const { return m_viewportOrigin; }
+
     // Ends the page on printers and PDF writers; false on other targets.
     bool NewPage();
     // Whether the not-xor pen mode mixes here (raster targets); elsewhere it
@@ -176,6 +182,8 @@ protected:
     virtual void DoSetPixels(const QList<QPoint>& points, TColor color);
     virtual bool DoNewPage();
     virtual bool DoSupportsNotXor() const;
+    // Called before the new origin is taken.
+    virtual void DoSetViewportOrigin(QPoint origin);
 
 private:
     enum class ArcKind { Arc, Pie };
@@ -207,6 +215,7 @@ private:
     TBrush m_brush;
     TFont m_font;
     QPoint m_penPos;
+    QPoint m_viewportOrigin;
     TArcDirection m_arcDirection = TArcDirection::CounterClockwise;
     PathState m_pathState = PathState::None;
     QPainterPath m_path;

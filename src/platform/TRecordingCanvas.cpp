@@ -161,6 +161,11 @@ void TRecordingCanvas::DoSetPixels(const QList<QPoint>& points, TColor color)
     Record(QStringLiteral("SetPixels"), coords).Color = color;
 }
 
+void TRecordingCanvas::DoSetViewportOrigin(QPoint origin)
+{
+    Record(QStringLiteral("SetViewportOrigin"), {origin.x(), origin.y()});
+}
+
 bool TRecordingCanvas::DoNewPage()
 {
     Record(QStringLiteral("NewPage"), {});

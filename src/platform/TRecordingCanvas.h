@@ -17,16 +17,18 @@ struct TCanvasCall
 {
     // The public call: "LineTo", "Polyline", "Polygon", "Rectangle",
     // "Ellipse", "FillRect", "FrameRect", "Arc", "Pie", "ArcTo",
-    // "SetArcDirection", "BeginPath", "EndPath", "StrokeAndFillPath",
-    // "TextOut", "TextRect", "Draw", "StretchDraw", "SetPixel", "SetPixels",
-    // "NewPage".
+    // "SetArcDirection", "SetViewportOrigin", "BeginPath", "EndPath",
+    // "StrokeAndFillPath", "TextOut", "TextRect", "Draw", "StretchDraw",
+    // "SetPixel", "SetPixels", "NewPage".
     QString Name;
     // In call order; LineTo records its start (the pen position) first:
     // x1, y1, x2, y2. Rectangles give Left, Top, Right, Bottom; Arc and Pie the
     // box and both radial points, and ArcTo too (its lead-in starts at the
     // pen position the call before left); SetArcDirection the direction's
-    // value; TextRect the rectangle, then x, y; StretchDraw of a source
-    // rectangle the target, then the source.
+    // value; SetViewportOrigin the new origin (the other calls keep the
+    // coordinates passed, before the origin applies); TextRect the
+    // rectangle, then x, y; StretchDraw of a source rectangle the target,
+    // then the source.
     QList<int> Coords;
     QString Text;        // TextOut, TextRect
     QSize ImageSize;     // Draw, StretchDraw
@@ -82,6 +84,7 @@ protected:
     TColor DoPixel(int x, int y) const override;
     void DoSetPixel(int x, int y, TColor color) override;
     void DoSetPixels(const QList<QPoint>& points, TColor color) override;
+    void DoSetViewportOrigin(QPoint origin) override;
     bool DoNewPage() override;
     bool DoSupportsNotXor() const override { return m_raster; }
 

@@ -372,6 +372,24 @@ TEST(CanvasPixels, PixelsReadAndWriteOnImagesOnly)
     EXPECT_FALSE(canvas.NewPage());
 }
 
+TEST(CanvasPixels, TheViewportOriginShiftsDrawingAndPixelsUntilItIsMovedBack)
+{
+    QImage image = WhiteImage(20, 20);
+    {
+        TCanvas canvas(&image);
+        EXPECT_EQ(canvas.SetViewportOrigin(QPoint(10, 12)), QPoint(0, 0));
+        canvas.MoveTo(-2, 0);
+        canvas.LineTo(3, 0);
+        canvas.SetPixel(0, -5, clRed);
+        EXPECT_EQ(canvas.Pixel(0, -5), clRed);
+        EXPECT_EQ(canvas.SetViewportOrigin(QPoint(0, 0)), QPoint(10, 12));
+        canvas.SetPixel(1, 1, clBlue);
+        EXPECT_EQ(canvas.Pixel(10, 7), clRed);
+    }
+    ExpectPixels(image, {{8, 12, clBlack}, {12, 12, clBlack}, {13, 12, clWhite}, {7, 12, clWhite},
+                         {10, 7, clRed}, {1, 1, clBlue}});
+}
+
 TEST(CanvasPixels, StretchDrawFillsTheTargetRectangle)
 {
     QImage picture(2, 2, QImage::Format_RGB32);

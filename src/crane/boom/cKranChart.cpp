@@ -6,9 +6,12 @@
 #include "core/NumberText.h"
 #include "core/cPropertyList.h"
 #include "db/cSqliteDB.h"
+#include "app/cOptions.h"
 #include "crane/boom/ChartBoomLimits.h"
+#include "crane/boom/ChartDiagram.h"
 #include "crane/boom/ChartHookPosition.h"
 #include "crane/boom/ConfigurationMatch.h"
+#include "crane/boom/ChartTable.h"
 #include "crane/boom/ConfigurationNumbers.h"
 #include "crane/boom/WorkingAreas.h"
 #include "crane/boom/cKranBoom.h"
@@ -769,6 +772,19 @@ void cKranChart::ClampRadius()
 }
 
 // --- settings --------------------------------------------------------------
+
+void cKranChart::DrawDiagram(TCanvas* canvas, TRect rect, TColor groundLineColor, TColor groundFillColor,
+                             const cOptions& options) const
+{
+    if (canvas)
+        velmarond::DrawChartDiagram(*canvas, rect, groundLineColor, groundFillColor,
+                                    velmarond::ChartDiagramInputOf(*this, options.GetRopeColor()));
+}
+
+void cKranChart::FillGrid(velmarond::ChartCellTable& table, int mode, const cLanguage& language) const
+{
+    velmarond::FillChartTable(table, m_loads, m_telescopes, mode, language);
+}
 
 void cKranChart::SetOutriggerBase(const QString& base)
 {

@@ -9,6 +9,8 @@
 #include "core/cVector3D.h"
 #include "crane/boom/AngleDistances.h"
 #include "crane/core/PartKeys.h"
+#include "platform/TColor.h"
+#include "platform/TRect.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,13 +18,20 @@
 #include <map>
 #include <vector>
 
+class TCanvas;
 class cKranBoom;
 class cKranLines;
+class cLanguage;
+class cOptions;
 class cKranOutriggerbase;
 class cKranSuperstructure;
 class cKranWheelChain;
 class cPropertyList;
 class cSqliteDB;
+
+namespace velmarond {
+class ChartCellTable;
+}
 
 class cKranChart
 {
@@ -125,6 +134,13 @@ public:
     void FillTelescopeList(QStringList& items) const;
     // The distinct column lengths, ascending, in the display form.
     void GetBoomLengths(QStringList& list) const;
+
+    // The chart diagram (ChartDiagram.h) in the rope colour of the options.
+    void DrawDiagram(TCanvas* canvas, TRect rect, TColor groundLineColor, TColor groundFillColor,
+                     const cOptions& options) const;
+    // The chart table (ChartTable.h); mode: 0 the load, 1 the outrigger
+    // force, 2 the counterweight, 3 the suspended counterweight.
+    void FillGrid(velmarond::ChartCellTable& table, int mode, const cLanguage& language) const;
 
     // Chart settings.
     void SetOutriggerBase(const QString& base);
