@@ -91,10 +91,27 @@ void cPropertyList::SetInteger(const QString& key, int value) { Entry(key).HoldI
 void cPropertyList::SetColor(const QString& key, TColor color) { Entry(key).SetColor(cColor(color)); }
 void cPropertyList::SetColor(const QString& key, const cColor& color) { Entry(key).SetColor(color); }
 
-void cPropertyList::SetString(const Key& key, const QString& text) { m_items[key].SetString(text); }
-void cPropertyList::SetDouble(const Key& key, double value) { m_items[key].HoldDouble(value); }
-void cPropertyList::SetInteger(const Key& key, int value) { m_items[key].HoldInteger(value); }
-void cPropertyList::SetColor(const Key& key, TColor color) { m_items[key].SetColor(cColor(color)); }
+namespace {
+
+// The entry under a kept key, made (empty) when missing. A table that this
+// list holds alone is written in place: no copy to detach from, and no
+// insertion when the key is there.
+cProperty& EntryOf(QHash<cPropertyList::Key, cProperty>& items, const cPropertyList::Key& key)
+{
+    if (items.isDetached()) {
+        const auto found = items.constFind(key);
+        if (found != items.constEnd())
+            return const_cast<cProperty&>(found.value());
+    }
+    return items[key];
+}
+
+} // namespace
+
+void cPropertyList::SetString(const Key& key, const QString& text) { EntryOf(m_items, key).SetString(text); }
+void cPropertyList::SetDouble(const Key& key, double value) { EntryOf(m_items, key).HoldDouble(value); }
+void cPropertyList::SetInteger(const Key& key, int value) { EntryOf(m_items, key).HoldInteger(value); }
+void cPropertyList::SetColor(const Key& key, TColor color) { EntryOf(m_items, key).SetColor(cColor(color)); }
 
 QString cPropertyList::GetString(const QString& key, const QString& defaultValue) const
 {

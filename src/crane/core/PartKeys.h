@@ -45,15 +45,22 @@ public:
     void SetTexts(std::initializer_list<const char*> names, const QString& value) const;
 
 private:
-    // The prefix joined with name; valid until the next call.
-    const cPropertyList::Key& FullKey(const QString& name) const;
+    // The prefix joined with name (and the index, when above 0); valid
+    // until the next call.
+    const cPropertyList::Key& FullKey(const QString& name, int index = 0) const;
+    QString MadeText(const QString& name, int index) const;
 
     struct KnownKey
     {
         const QChar* name = nullptr;  // the name's characters, which never move
         qsizetype size = 0;
+        int index = 0;
+        // In the program's read-only data: the characters cannot change, so
+        // the same address is the same name.
+        bool literal = false;
         cPropertyList::Key key;
     };
+    bool Matches(const KnownKey& known, const QString& name, int index) const;
     const cPropertyList::Key& Remember(KnownKey known) const;
 
     cPropertyList* m_properties;

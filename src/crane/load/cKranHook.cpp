@@ -122,7 +122,9 @@ double cKranHook::GetHeightDValue() const
 
 bool cKranHook::IsMiniCrane() const
 {
-    return velmarond::PartKeys(m_keys.List(), QString()).Integer(QStringLiteral("CraneType")) == kMiniCrane;
+    // The crane's own key, outside the hook's part.
+    static const cPropertyList::Key craneType(QStringLiteral("CraneType"));
+    return m_keys.List()->GetInteger(craneType) == kMiniCrane;
 }
 
 double cKranHook::GetSymbolScale(int unit) const

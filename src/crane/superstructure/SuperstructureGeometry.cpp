@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace velmarond {
 
@@ -32,9 +33,11 @@ TColor SuperstructureFill(const cPropertyList* properties)
 void AddFace(cPoly3DTree* set, int id, TColor color, std::initializer_list<FaceCorner> corners)
 {
     cPolyNode face(id, color);
+    face.Points.reserve(corners.size());
+    face.Flags.reserve(corners.size());
     for (const FaceCorner& corner : corners)
         face.Add(corner.x, corner.y, corner.depth);
-    set->Add(face);
+    set->Add(std::move(face));
 }
 
 double FarCornerRadius(double back, double sideOffset, double width)

@@ -7,6 +7,7 @@
 #include "crane/superstructure/cPoly3DTree.h"
 #include "platform/TCanvas.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -207,7 +208,7 @@ public:
         cPolyNode face(cPolyNode::SuspensionPart, m_fill);
         for (const At& corner : corners)
             face.Add(corner.point.x(), m_y0 - corner.height, corner.point.y());
-        m_set->Add(face);
+        m_set->Add(std::move(face));
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "platform/TCanvas.h"
 
 #include <algorithm>
+#include <utility>
 
 void cPoly3DTree::Add(const cPolyNode& face)
 {
@@ -11,11 +12,21 @@ void cPoly3DTree::Add(const cPolyNode& face)
         m_faces.push_back(face);
 }
 
+void cPoly3DTree::Add(cPolyNode&& face)
+{
+    if (!Insert(face))
+        m_faces.push_back(std::move(face));
+}
+
 bool cPoly3DTree::Insert(const cPolyNode& face)
 {
     for (auto stored = m_faces.begin(); stored != m_faces.end(); ++stored) {
         // Faces that only touch in height, and faces of one part, stay whole.
         if (!(face.BoxMin.y < stored->BoxMax.y && stored->BoxMin.y < face.BoxMax.y) || stored->Id == face.Id)
+            continue;
+        // Outlines whose boxes lie apart in x or in depth cannot cross.
+        if (face.BoxMax.x < stored->BoxMin.x || stored->BoxMax.x < face.BoxMin.x || face.BoxMax.z < stored->BoxMin.z
+            || stored->BoxMax.z < face.BoxMin.z)
             continue;
         double cx = 0.0;
         double cz = 0.0;
@@ -29,10 +40,10 @@ bool cPoly3DTree::Insert(const cPolyNode& face)
         Split(*stored, storedLeft, storedRight, cx, cz);
         m_faces.erase(stored);
         // Only one cut per face added: the halves are not tested again.
-        m_faces.push_back(storedLeft);
-        m_faces.push_back(storedRight);
-        m_faces.push_back(faceLeft);
-        m_faces.push_back(faceRight);
+        m_faces.push_back(std::move(storedLeft));
+        m_faces.push_back(std::move(storedRight));
+        m_faces.push_back(std::move(faceLeft));
+        m_faces.push_back(std::move(faceRight));
         return true;
     }
     return false;

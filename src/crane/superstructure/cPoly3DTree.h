@@ -15,6 +15,7 @@ public:
     // Adds a copy of the face; where it crosses a stored face of another part
     // both are cut and their halves take the stored face's place at the end.
     void Add(const cPolyNode& face);
+    void Add(cPolyNode&& face);
     // By least depth, ties in the order of adding, so the painting is the
     // same on every drawing.
     void Sort();
