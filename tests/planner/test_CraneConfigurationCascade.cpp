@@ -1,6 +1,9 @@
 // The crane configuration cascade over the sample databases (both unit
 // files) and a fixture made from the project's schema, under both decimal
 // separators where numbers are shown.
+#include "crane/load/LoadViewStyle.h"
+
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "CascadeTestSupport.h"
@@ -231,10 +234,11 @@ TEST_F(CascadeTest, SelfErectingBoomStandsUprightAtItsHeightWithTheLargestHookHe
     EXPECT_EQ(Lines("nxcboMinUK"), QStringList{"20,00"});
     EXPECT_DOUBLE_EQ(load.GetHook()->GetHeightDValue(), 0.8);
     EXPECT_EQ(model.Value(QStringLiteral("nxcalcHookHeightD")), load.GetHook()->GetHeightD());
-    // The rope reaches at least the hook height D; the boom's rebuild may
-    // lengthen it further to keep the anti-two-block distance above the
-    // hook block.
-    EXPECT_GE(load.GetRopeToLoad(), 0.8);
+    // The rope reaches the hook height D, or the boom's rebuild lengthens
+    // it further to keep the anti-two-block distance above the hook block.
+    const double minimum = load.GetMinimumRopeToLoad(
+        velmarond::LoadViewStyle::FromOptions(defaults.options, 0).AntiTwoBlockDistance, load.GetHook()->GetHeight(0));
+    EXPECT_DOUBLE_EQ(load.GetRopeToLoad(), std::max(0.8, minimum));
     EXPECT_DOUBLE_EQ(Crane().GetBoom()->GetMainLength(), 20.0);
     EXPECT_EQ(Crane().GetBoom()->GetHeightText(), QStringLiteral("20"));
     EXPECT_DOUBLE_EQ(Crane().GetBoom()->GetMainAngle(), 90.0);
