@@ -114,6 +114,9 @@ void CraneExchangeDialogs::ImportFromFile(const QString& fileName)
     const velmarond::ScopedWaitCursor hourglass;
     const MainWindowLock lock;
     auto wait = std::make_unique<TFormWait>();
+    wait->adjustSize();
+    if (VLMMain != nullptr)
+        wait->move(VLMMain->geometry().center() - wait->rect().center());
     wait->show();
     WindowReport report(wait->lblStatus);
     const CraneExchangeContext context = CraneExchangeContext::FromApp(report);

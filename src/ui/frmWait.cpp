@@ -2,6 +2,7 @@
 
 #include "app/cApp.h"
 #include "app/cSkin.h"
+#include "core/cColor.h"
 #include "platform/TColor.h"
 #include "language/cLanguage.h"
 
@@ -16,7 +17,8 @@ TFormWait::TFormWait(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::WindowT
     setWindowTitle(app->Language ? app->Language->GetText(QStringLiteral("word.pleasewait")) : QString());
     if (app->Skin) {
         QPalette palette = this->palette();
-        palette.setColor(QPalette::Window, velmarond::ToQColor(app->Skin->background));
+        // The skin may name a system colour: resolved, not taken as a value.
+        palette.setColor(QPalette::Window, velmarond::ToQColor(cColor::ResolveColor(app->Skin->background)));
         setPalette(palette);
         setAutoFillBackground(true);
     }
