@@ -3,6 +3,7 @@
 // the lattice masts with their suspended counterweights, and the
 // self-erecting stays where their divisors vanish.
 #include "ChartTestSupport.h"
+#include "LatticeTestSupport.h"
 
 #include "core/DegreeMath.h"
 #include "crane/boom/cKranBoom.h"
@@ -298,17 +299,7 @@ TEST_F(Boom3D, WithoutABoomTypeTheMastAndLatticeStillHangFromTheOrigin)
     ExpectPoint(boom.GetHookPoint(), {12, 7, 0}, "hook kept");
 }
 
-cKranBoomLattice Lattice(const char* name, int mainStyle, std::array<double, 6> main, int jibStyle = 0,
-                         std::array<double, 4> jib = {})
-{
-    cKranBoomLattice lattice;
-    lattice.SetName(QString::fromLatin1(name));
-    lattice.MainStyle = mainStyle;
-    lattice.MainValues = main;
-    lattice.JibStyle = jibStyle;
-    lattice.JibValues = jib;
-    return lattice;
-}
+using cranetest::Lattice;
 
 TEST_F(Boom3D, LatticeStylesOfTheOperationModeAreAllDrawnAndNoOthers)
 {

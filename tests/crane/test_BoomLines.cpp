@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ChartTestSupport.h"
+#include "LatticeTestSupport.h"
 
 #include "crane/boom/BoomGeometry.h"
 #include "crane/boom/cKranBoom.h"
@@ -382,17 +383,7 @@ TEST_F(BoomLines, AddOnStrutsStandSquareOnTheBoomSpreadByTheAddOnAngle)
     }
 }
 
-cKranBoomLattice Lattice(const char* name, int mainStyle, std::array<double, 6> main, int jibStyle,
-                         std::array<double, 4> jib)
-{
-    cKranBoomLattice lattice;
-    lattice.SetName(QString::fromLatin1(name));
-    lattice.MainStyle = mainStyle;
-    lattice.MainValues = main;
-    lattice.JibStyle = jibStyle;
-    lattice.JibValues = jib;
-    return lattice;
-}
+using cranetest::Lattice;
 
 TEST_F(BoomLines, LatticeStylesDrawOnlyUnderTheirOperationModeEachOneThatMatches)
 {

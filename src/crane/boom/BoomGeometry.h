@@ -101,6 +101,44 @@ struct TBoomHeads
     cVector3D JibGuyPoint() const;
 };
 
+// The pieces a boom is built of, by the colour and part they go into.
+enum class BoomMember
+{
+    Main,
+    AddOn,
+    Jib  // extension, jib, luffing jib or the tower's jib
+};
+
+// Calls visit(member, from, to) for each straight piece of the boom, from
+// the pivot out to the head, as the 2D lines and the 3D tubes both draw them.
+template <typename Visit>
+void ForEachBoomMember(const TBoomHeads& h, Visit&& visit)
+{
+    switch (h.shape) {
+    case BoomShape::MainBoom:
+        visit(BoomMember::Main, h.pivot, h.mainHead);
+        break;
+    case BoomShape::Extension:
+    case BoomShape::Jib:
+    case BoomShape::LuffingJib:
+        visit(BoomMember::Main, h.pivot, h.mainHead);
+        visit(BoomMember::AddOn, h.mainHead, h.addOnHead);
+        if (h.jibBends) {
+            visit(BoomMember::Jib, h.addOnHead, h.jibPivot);
+            visit(BoomMember::Jib, h.jibPivot, h.head);
+        } else {
+            visit(BoomMember::Jib, h.addOnHead, h.head);
+        }
+        break;
+    case BoomShape::SelfErecting:
+        visit(BoomMember::Main, h.pivot, h.mainHead);
+        visit(BoomMember::Jib, h.mainHead, h.head);
+        break;
+    case BoomShape::None:
+        break;
+    }
+}
+
 TBoomHeads BoomHeads(const TBoomValues& values);
 
 // The struts of a luffing jib on the add-on head and the anchor of their

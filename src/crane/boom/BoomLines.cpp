@@ -203,32 +203,13 @@ void AppendBoomTypeLines(cKranLines& lines, const TBoomPens& pens, const TBoomVa
                          const TBoomHeads& h)
 {
     const Writer w{lines, pens};
-    switch (h.shape) {
-    case BoomShape::MainBoom:
-        w.Member(h.pivot, h.mainHead, pens.main);
-        break;
-    case BoomShape::Extension:
-    case BoomShape::Jib:
-    case BoomShape::LuffingJib:
-        w.Member(h.pivot, h.mainHead, pens.main);
-        w.Member(h.mainHead, h.addOnHead, pens.addOn);
-        if (h.jibBends) {
-            w.Member(h.addOnHead, h.jibPivot, pens.extension);
-            w.Member(h.jibPivot, h.head, pens.extension);
-        } else {
-            w.Member(h.addOnHead, h.head, pens.extension);
-        }
-        if (h.shape == BoomShape::LuffingJib)
-            LuffingJibStrutLines(w, values, h);
-        break;
-    case BoomShape::SelfErecting:
-        w.Member(h.pivot, h.mainHead, pens.main);
-        w.Member(h.mainHead, h.head, pens.extension);
+    ForEachBoomMember(h, [&](BoomMember member, const cVector3D& from, const cVector3D& to) {
+        w.Member(from, to, member == BoomMember::Main ? pens.main : member == BoomMember::AddOn ? pens.addOn : pens.extension);
+    });
+    if (h.shape == BoomShape::LuffingJib)
+        LuffingJibStrutLines(w, values, h);
+    else if (h.shape == BoomShape::SelfErecting)
         SelfErectingFrameLines(w, values);
-        break;
-    case BoomShape::None:
-        break;
-    }
 }
 
 void AppendAddOnStrutLines(cKranLines& lines, const TBoomPens& pens, const TBoomValues& values,

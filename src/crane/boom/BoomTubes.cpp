@@ -195,32 +195,13 @@ void AddBoomTypeTubes(cGroup& group, const TBoomParts& parts, const TTubeRadii& 
                       const TBoomValues& values, const TBoomHeads& h)
 {
     const Tuber t{group, parts, radii};
-    switch (h.shape) {
-    case BoomShape::MainBoom:
-        t.Member(parts.main, h.pivot, h.mainHead);
-        break;
-    case BoomShape::Extension:
-    case BoomShape::Jib:
-    case BoomShape::LuffingJib:
-        t.Member(parts.main, h.pivot, h.mainHead);
-        t.Member(parts.addOn, h.mainHead, h.addOnHead);
-        if (h.jibBends) {
-            t.Member(parts.jib, h.addOnHead, h.jibPivot);
-            t.Member(parts.jib, h.jibPivot, h.head);
-        } else {
-            t.Member(parts.jib, h.addOnHead, h.head);
-        }
-        if (h.shape == BoomShape::LuffingJib)
-            LuffingJibStrutTubes(t, values, h);
-        break;
-    case BoomShape::SelfErecting:
-        t.Member(parts.main, h.pivot, h.mainHead);
-        t.Member(parts.jib, h.mainHead, h.head);
+    ForEachBoomMember(h, [&](BoomMember member, const cVector3D& from, const cVector3D& to) {
+        t.Member(member == BoomMember::Main ? parts.main : member == BoomMember::AddOn ? parts.addOn : parts.jib, from, to);
+    });
+    if (h.shape == BoomShape::LuffingJib)
+        LuffingJibStrutTubes(t, values, h);
+    else if (h.shape == BoomShape::SelfErecting)
         SelfErectingRopes(t, values);
-        break;
-    case BoomShape::None:
-        break;
-    }
 }
 
 void AddAddOnMastTubes(cGroup& group, const TBoomParts& parts, const TTubeRadii& radii,
