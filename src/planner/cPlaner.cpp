@@ -8,6 +8,7 @@
 #include "crane/core/cCranes.h"
 #include "crane/load/PlanAttributes.h"
 #include "files/LoadFileVersion2.h"
+#include "planner/ChartTableDrawing.h"
 #include "planner/IPlanerWindow.h"
 #include "planner/PlanViewDrawing.h"
 #include "planner/cPrintPage.h"
@@ -376,7 +377,7 @@ void cPlaner::RunCascade(int level)
     m_cascade->UpdateCraneConfiguration(level);
 }
 
-// The 2D views.
+// The 2D views and the load-chart table pictures.
 void cPlaner::SetViewOrigin(TCanvas* canvas, int view, TRect rect, TRect* logicalRect)
 {
     PlanViewDrawing(*this).SetViewOrigin(canvas, view, rect, logicalRect);
@@ -398,3 +399,11 @@ void cPlaner::ToolDrag(TCanvas* canvas, int tool, cVector3D start, cVector3D end
                                     rotation);
 }
 void cPlaner::ShiftSite(double d1, double d2, double d3, int view) { PlanViewDrawing(*this).ShiftSite(d1, d2, d3, view); }
+void cPlaner::DrawChartTableScaled(TCanvas* canvas, TRect rect, cPrintPage* page)
+{
+    ChartTableDrawing::DrawPlanTable(*this, canvas, rect, page, ChartTableDrawing::Fit::ScaledToRect);
+}
+void cPlaner::DrawChartTable(TCanvas* canvas, TRect rect, cPrintPage* page)
+{
+    ChartTableDrawing::DrawPlanTable(*this, canvas, rect, page, ChartTableDrawing::Fit::NaturalSize);
+}

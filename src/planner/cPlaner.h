@@ -107,6 +107,10 @@ public:
     void ToolDrag(TCanvas* canvas, int tool, cVector3D start, cVector3D end, TPenMode penMode, bool selected,
                   int grip, int view, TColor color, double lineWidth, double rotation);
     void ShiftSite(double d1, double d2, double d3, int view);
+    // The window's load-chart table as a picture (planner/ChartTableDrawing.h):
+    // fitted into rect, or at its natural size from rect's top left corner.
+    void DrawChartTableScaled(TCanvas* canvas, TRect rect, cPrintPage* page);
+    void DrawChartTable(TCanvas* canvas, TRect rect, cPrintPage* page);
 
     // Fields, in the plan's order.
     velmarond::IPlanerWindow* OwnerForm = nullptr;
