@@ -11,9 +11,8 @@
 #include "core/cPropertyList.h"
 #include "crane/core/cCranes.h"
 #include "db/cSqliteDB.h"
-#include "planner/IPlanerWindow.h"
+#include "SilentPlanWindow.h"
 #include "planner/cPlaner.h"
-#include "scene/ITerrainControls.h"
 #include "site/ObjectKinds.h"
 #include "site/cDraw.h"
 #include "site/cImageStorage.h"
@@ -39,37 +38,6 @@ namespace {
 
 constexpr int kCranes = 20;
 constexpr int kObjects = 2000;
-
-// A plan window that shows nothing.
-class SilentWindow : public velmarond::IPlanerWindow, public ITerrainControls
-{
-public:
-    void UpdateLoadInfoPanel() override {}
-    int CraneGridWidth() const override { return -1; }
-    void ShowCraneGrid(const CraneGrid&) override {}
-    void ShowErrorMessage(const QString&, const QString&) override {}
-    int ViewPageIndex() const override { return 0; }
-    void SetViewPageIndex(int) override {}
-    void SetRulerShown(bool) override {}
-    int GridDimension() const override { return 30; }
-    void SetGridDimension(int) override {}
-    int RotationPosition() const override { return 0; }
-    void SetRotationPosition(int) override {}
-    bool RotateAutomatically() const override { return false; }
-    void SetRotateAutomatically(bool) override {}
-    void SetViewStyleChecked(int) override {}
-    void ShowBackgroundState(bool, bool) override {}
-    void ShowPrintSettings(const cPrintPage&) override {}
-    void SetProjectRow(const QString&, const QString&) override {}
-    ITerrainControls* TerrainControls() override { return this; }
-    void SetPlanCaption(const QString&) override {}
-    bool AskToLoadPicture(const QString&) override { return false; }
-    void SetTerrainProfileIndex(int) override {}
-    void SetTerrainEditText(Edit, const QString&) override {}
-    void TerrainProfileChanged() override {}
-    void SetTerrainFillColor(TColor) override {}
-    void SetTerrainLineColor(TColor) override {}
-};
 
 // A photograph-like picture: smooth colours with grain, stored as JPEG.
 QByteArray PhotoBytes(int seed)
@@ -152,7 +120,7 @@ private:
     cSqliteDB m_db;
     cPropertyList m_config;
     cOptions m_options{&m_config};
-    SilentWindow m_window;
+    bench::SilentPlanWindow m_window;
     cPlanerServices m_services;
 };
 
