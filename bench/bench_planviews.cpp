@@ -7,27 +7,20 @@
 #include <benchmark/benchmark.h>
 
 #include "RecordedReplay.h"
+#include "SampleCranePlan.h"
 #include "SilentPlanWindow.h"
+#include "SiteObjects.h"
 
 #include "app/cOptions.h"
 #include "core/cPropertyList.h"
-#include "crane/boom/cKranBoom.h"
-#include "crane/boom/cKranChart.h"
 #include "crane/core/cCranes.h"
 #include "crane/core/cKran.h"
-#include "crane/core/cKranLines.h"
-#include "crane/superstructure/cKranSuperstructure.h"
-#include "crane/undercarriage/cKranChassis.h"
 #include "db/cSqliteDB.h"
 #include "planner/cPlaner.h"
-#include "site/ObjectKinds.h"
 #include "site/cBackgroundPicture.h"
 #include "site/cDraw.h"
 #include "site/cImageStorage.h"
-#include "site/cObject2D_TwoPoint.h"
-#include "site/cObject3D_TwoPoint.h"
 #include "site/cObjectList.h"
-#include "site/cPolygone.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,7 +28,6 @@
 #include <QTemporaryDir>
 
 #include <memory>
-#include <random>
 
 namespace {
 
@@ -45,36 +37,12 @@ constexpr int kHeight = 1080;
 constexpr int kGroundPlanWidth = 4000;
 constexpr int kGroundPlanHeight = 3000;
 
-// Every kind but pictures, in views 0, 1, 2 and all views in turn, over
-// the 60 m the views show.
+// Every kind (texts for pictures) over the 60 m the views show, in views
+// 0, 1, 2 and all views in turn.
 void AddObjects(cObjectList& list)
 {
-    std::mt19937 random(5);
-    std::uniform_real_distribution<double> across(-30.0, 30.0);
-    std::uniform_real_distribution<double> up(0.0, 30.0);
-    std::uniform_real_distribution<double> size(0.5, 6.0);
-    for (int i = 0; i < kObjects; ++i) {
-        const velmarond::ObjectKind& kind = velmarond::kObjectKinds[size_t(i) % velmarond::kObjectKinds.size()];
-        const int view = i % 4 == 3 ? 3 : i % 4;
-        if (kind.Type == velmarond::otImage) {
-            list.AddText(view, {across(random), up(random)}, QStringLiteral("Site text %1").arg(i));
-            continue;
-        }
-        std::unique_ptr<cBaseObject> object = list.CreateObject(QString(), kind.Type, view);
-        if (!object)
-            continue;
-        const cVector2D a(across(random), up(random));
-        const cVector2D b(a.x + size(random), a.y + size(random));
-        if (auto* solid = dynamic_cast<cObject3D_TwoPoint*>(object.get()))
-            solid->SetFromView(a, b, 1);
-        else if (auto* flat = dynamic_cast<cObject2D_TwoPoint*>(object.get())) {
-            flat->SetP1(a);
-            flat->SetP2(b);
-        } else if (auto* chain = dynamic_cast<cPolygone*>(object.get()))
-            for (int k = 0; k < 5; ++k)
-                chain->AddPoint({a.x + size(random), a.y + size(random)});
-        list.AddObject(std::move(object));
-    }
+    bench::AddObjectsOfEveryKind(list, kObjects, 5, {-30.0, 30.0, 0.0, 30.0, 0.5, 6.0},
+                                 [](int i, bool) { return i % 4; });
 }
 
 // A picture with some structure, as a scanned site plan has.
@@ -126,24 +94,13 @@ public:
 private:
     bool AddCranes()
     {
-        const struct { int crane, chart; double x; } models[] = {{1, 1, 0.0}, {2, 7, -18.0}, {3, 13, 18.0}};
-        cCranes& cranes = *m_plan->Cranes;
-        for (const auto& m : models) {
-            if (!cranes.AddCrane(m.crane, -1))
+        const struct { bench::SampleModel model; double x; } cranes[] = {{{1, 1}, 0.0}, {{2, 7}, -18.0}, {{3, 13}, 18.0}};
+        for (const auto& c : cranes) {
+            if (!bench::AddSampleCrane(*m_plan->Cranes, m_db, c.model, 0.0, c.x * 3.0 + 40.0))
                 return false;
-            cranes.ApplyLoadChartConfiguration(m.chart);
-            cKran& crane = *cranes.GetActiveCrane();
-            crane.FindLoadChartID(m_db);
-            if (crane.GetChart()->GetID() != m.chart)
-                return false;
-            crane.GetChart()->ClampBoomAngle();
-            crane.GetChart()->Update();
-            crane.SetOriginX(m.x);
-            crane.GetSuperstructure()->SetAngle(m.x * 3.0 + 40.0);
-            crane.GetLines()->Clear();
-            crane.GetBoom()->BuildLines(crane.GetLines());
+            m_plan->Cranes->GetActiveCrane()->SetOriginX(c.x);
         }
-        cranes.SetActiveCrane(0);
+        m_plan->Cranes->SetActiveCrane(0);
         return true;
     }
 
