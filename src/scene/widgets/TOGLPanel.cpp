@@ -111,6 +111,31 @@ int TOGLPanel::FrameCount() const
     return m_surface ? m_surface->FrameCount() : 0;
 }
 
+void TOGLPanel::SetFourViewToolBar(QWidget* bar)
+{
+    m_fourViewToolBar = bar;
+    if (!bar)
+        return;
+    const bool visible = !bar->isHidden();
+    bar->setParent(this);
+    bar->setVisible(visible);
+    bar->raise();
+    PlaceFourViewToolBar();
+}
+
+QPoint TOGLPanel::FourViewToolBarPosition(int clientWidth, int clientHeight)
+{
+    // The panes meet half-way across the space inside the view's frame.
+    const auto corner = [](int size) { return size - (size - 6) / 2 - 2; };
+    return QPoint(corner(clientWidth), corner(clientHeight));
+}
+
+void TOGLPanel::PlaceFourViewToolBar()
+{
+    if (m_fourViewToolBar)
+        m_fourViewToolBar->move(FourViewToolBarPosition(width(), height()));
+}
+
 void TOGLPanel::paintEvent(QPaintEvent*)
 {
     if (m_surface)
@@ -127,6 +152,7 @@ void TOGLPanel::resizeEvent(QResizeEvent* event)
     ViewControl::resizeEvent(event);
     if (m_surface)
         m_surface->setGeometry(rect());
+    PlaceFourViewToolBar();
 }
 
 void TOGLPanel::ForwardPosition(const QPointF& position)
