@@ -1,6 +1,7 @@
 #include "scene/widgets/TOGLPanel.h"
 
 #include "scene/GLSurfaceFormat.h"
+#include "scene/ViewLayout.h"
 #include "scene/cKeyState.h"
 #include "scene/cOpenGL.h"
 #include "scene/widgets/TOGLSurface.h"
@@ -116,7 +117,8 @@ void TOGLPanel::SetFourViewToolBar(QWidget* bar)
     m_fourViewToolBar = bar;
     if (!bar)
         return;
-    const bool visible = !bar->isHidden();
+    // Shown unless the caller hid it (a bar not yet in a window counts as shown).
+    const bool visible = !bar->testAttribute(Qt::WA_WState_ExplicitShowHide) || !bar->isHidden();
     bar->setParent(this);
     bar->setVisible(visible);
     bar->raise();
@@ -125,9 +127,10 @@ void TOGLPanel::SetFourViewToolBar(QWidget* bar)
 
 QPoint TOGLPanel::FourViewToolBarPosition(int clientWidth, int clientHeight)
 {
-    // The panes meet half-way across the space inside the view's frame.
-    const auto corner = [](int size) { return size - (size - 6) / 2 - 2; };
-    return QPoint(corner(clientWidth), corner(clientHeight));
+    // The top left corner of the fourth pane, in panel coordinates.
+    const velmarond::PixelRect fourth =
+        velmarond::FourPanes(clientWidth, clientHeight, velmarond::StylePerspective)[3].rect;
+    return QPoint(fourth.x, clientHeight - fourth.y - fourth.height);
 }
 
 void TOGLPanel::PlaceFourViewToolBar()

@@ -37,7 +37,7 @@ public:
 
     // The four-view mode's small tool bar, kept at the corner where the
     // four panes meet whenever the panel changes size; it becomes a child
-    // of the panel and keeps its visibility. Null: none.
+    // of the panel, shown unless it was hidden. Null: none.
     void SetFourViewToolBar(QWidget* bar);
     // Where that tool bar goes in a client area of that size.
     static QPoint FourViewToolBarPosition(int clientWidth, int clientHeight);
