@@ -18,6 +18,7 @@
 #include <QSet>
 #include <algorithm>
 #include <climits>
+#include <iterator>
 
 namespace velmarond {
 
@@ -320,8 +321,8 @@ QStringList ViewNavigation::PanoramaNames(const QStringList& folders)
     QSet<QString> seen;
     for (const QString& folder : folders) {
         const QDir dir(folder);
-        const QStringList files =
-            dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        // Plain files only: no folders, devices or pipes.
+        const QStringList files = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
         for (const QString& file : files) {
             // The picture is loaded by its name with ".jpg" appended.
             if (!file.endsWith(kExtension) || file.toLower().endsWith(kTopExtension))

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QImage>
 #include <optional>
+#include <sys/stat.h>
 
 namespace planertest {
 namespace {
@@ -414,7 +415,10 @@ TEST_F(ViewNavigationTest, PanoramaListLeavesOutGroundPlanVariantsInAnyCase)
         touch(user, name);
     EXPECT_EQ(ViewNavigation::PanoramaNames({user.path() + "/"}), QStringList{"Site"});
 
+    // A folder or a pipe of a picture's name is no picture (reading a pipe
+    // would wait for ever).
     ASSERT_TRUE(QDir(user.path()).mkdir(QStringLiteral("Folder.jpg")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(user.filePath(QStringLiteral("Pipe.jpg"))).constData(), 0600), 0);
     touch(user, "notes.txt");
     for (const char* name : {"Site.jpg", "Bay.jpg", "Bay.Top.jpg"})
         touch(shared, name);
