@@ -53,6 +53,11 @@ public:
     virtual PlanWindowModel* CranePanelModel() { return nullptr; }
     // Everything the window shows of the plan, drawn again.
     virtual void RefreshAll() {}
+    // The outrigger-load report's tool bar, and the command on its fleet
+    // button: the crane into the user's fleet, or its fleet record edited.
+    enum class FleetCommand { AddCraneToFavorite, EditFavoriteCrane };
+    virtual void ShowOutriggerLoadToolBar(bool /*shown*/) {}
+    virtual void SetFleetCommand(FleetCommand /*command*/) {}
 };
 
 } // namespace velmarond
