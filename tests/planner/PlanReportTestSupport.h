@@ -38,12 +38,7 @@ protected:
 
     std::unique_ptr<cPlaner> NewReportPlan(velmarond::IPlanerWindow* owner)
     {
-        cPlanerServices services;
-        services.Database = &db;
-        services.Options = &options;
-        services.UserDataFolder = dir.path() + QStringLiteral("/user/");
-        services.CommonDataFolder = dir.path() + QStringLiteral("/common/");
-        services.DatabaseUnit = [this] { return databaseUnit; };
+        cPlanerServices services = PlanServices();
         services.Text = [this](const QString& key) { return language.GetText(key); };
         services.WeightUnitText = [this] {
             return language.GetText(databaseUnit == 1 ? QStringLiteral("_lbs") : QStringLiteral("_to"));
