@@ -1,9 +1,9 @@
 #pragma once
 // What the plan document asks of its plan window beyond the crane model's
 // needs: the view controls a plan file sets, the print controls, the
-// project inspector, the captions and the question before a picture is
-// loaded from outside the plan's folder. The window implements it; tests
-// implement it with a recorder.
+// project inspector, the captions, the question before a picture is
+// loaded from outside the plan's folder and the outrigger-load tool bar.
+// The window implements it; tests implement it with a recorder.
 #include "crane/core/IPlanWindow.h"
 
 #include <QString>
@@ -53,6 +53,11 @@ public:
     virtual PlanWindowModel* CranePanelModel() { return nullptr; }
     // Everything the window shows of the plan, drawn again.
     virtual void RefreshAll() {}
+    // The outrigger-load report's tool bar, and the command on its fleet
+    // button: the crane into the user's fleet, or its fleet record edited.
+    enum class FleetCommand { AddCraneToFavorite, EditFavoriteCrane };
+    virtual void ShowOutriggerLoadToolBar(bool /*shown*/) {}
+    virtual void SetFleetCommand(FleetCommand /*command*/) {}
 };
 
 } // namespace velmarond

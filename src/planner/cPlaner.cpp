@@ -9,6 +9,8 @@
 #include "crane/load/PlanAttributes.h"
 #include "files/LoadFileVersion2.h"
 #include "planner/IPlanerWindow.h"
+#include "planner/cMeasurementsViewDrawing.h"
+#include "planner/cOutriggerLoadReport.h"
 #include "planner/cPrintPage.h"
 #include "planner/cProject.h"
 #include "planner/cUpdatesLock.h"
@@ -104,6 +106,7 @@ cPlanerServices cPlanerServices::FromApp()
     services.Text = [app](const QString& key) { return app->Language ? app->Language->GetText(key) : key; };
     services.WeightUnitText = [app] { return app->GetWeightUnitText(); };
     services.ApplicationUnit = [app] { return app->GetUnit(); };
+    services.AreaUnitText = [app] { return app->GetAreaUnitText(); };
     return services;
 }
 
@@ -373,4 +376,14 @@ void cPlaner::LayoutInspectors()
 void cPlaner::RunCascade(int level)
 {
     m_cascade->UpdateCraneConfiguration(level);
+}
+
+void cPlaner::UpdateOutriggerLoadReport(TCanvas* canvas, const TRect& rect, bool quiet)
+{
+    cOutriggerLoadReport(*this).Draw(canvas, rect, quiet);
+}
+
+void cPlaner::DrawMeasurementsView(TCanvas* canvas, const TRect& rect)
+{
+    cMeasurementsViewDrawing(*this).Draw(canvas, rect);
 }
