@@ -23,6 +23,7 @@
 #include "site/cDraw.h"
 #include "site/cImage.h"
 #include "site/cImageStorage.h"
+#include "site/cImageStorageWriter.h"
 #include "site/cObjectList.h"
 
 #include <QFileInfo>
@@ -59,27 +60,6 @@ bool WriteSection(Writer&& write)
     }
 }
 
-class ByteWriter : public pugi::xml_writer
-{
-public:
-    explicit ByteWriter(qsizetype expected) { bytes.reserve(expected); }
-    void write(const void* data, size_t size) override
-    {
-        bytes.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
-    }
-    QByteArray bytes;
-};
-
-// The pictures' text and room for the rest, so that the file's bytes grow
-// in one piece.
-qsizetype ExpectedSize(const cImageStorage& store)
-{
-    qsizetype size = 1 << 20;
-    for (int i = 0; i < store.Count(); ++i)
-        size += store.Get(store.GetNameAt(i)).Encoded.size();
-    return size;
-}
-
 // The text after the last "/", "\" or ":".
 QString CaptionOf(const QString& fileName)
 {
@@ -114,6 +94,11 @@ cPlaner::cPlaner(IPlanerWindow* owner, const cPlanerServices& services) : m_serv
     OpenGL = std::make_unique<cOpenGL>(ViewSettings::FromOptions(*m_services.Options, unit));
     Project = std::make_unique<cProject>();
     ImageStorage = std::make_unique<cImageStorage>();
+    ImageStorage->SetBrokenPicturesReport([this](const QStringList& names) {
+        if (OwnerForm != nullptr)
+            OwnerForm->ShowErrorMessage(QString::fromLatin1(cImageStorage::kSkippedPicturesKey),
+                                        names.join(QStringLiteral(", ")));
+    });
     cGLParam* param = OpenGL->GetGLParam();
     auto cranes = std::make_unique<cCranes>(param, OpenGL->GetScene(), *m_services.Database, *m_services.Options);
     cranes->SetOwnerForm(owner);
@@ -203,6 +188,7 @@ QByteArray cPlaner::SaveToBytes()
     PrintPage->WriteXml(root.append_child("Pages"));
 
     cTerrain* terrain = OpenGL->GetScene()->GetTerrain();
+    cImageStorageWriter pictures;
     const bool written =
         WriteSection([&] { Project->WriteXml(root); })
         && WriteSection([&] { OpenGL->SaveToXML(document); })
@@ -210,12 +196,10 @@ QByteArray cPlaner::SaveToBytes()
         && WriteSection([&] { if (terrain) terrain->SaveToXML(document); })
         && WriteSection([&] { Cranes->SaveToPlan(root); })
         && WriteSection([&] { DrawLayer->GetObjectList()->SaveToXML(root.append_child("Entities")); })
-        && WriteSection([&] { ImageStorage->SaveToXML(root.append_child("ImageStorage")); });
+        && WriteSection([&] { ImageStorage->SaveToXML(root.append_child("ImageStorage"), pictures); });
     if (!written)
         return QByteArray();
-    ByteWriter writer(ExpectedSize(*ImageStorage));
-    document.save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
-    return writer.bytes;
+    return pictures.Save(document, "  ", pugi::format_indent);
 }
 
 PlanSaveResult cPlaner::SaveToFile(const QString& fileName)
