@@ -40,7 +40,7 @@ public:
     {
     }
 
-    PlanLoadResult Read();
+    PlanLoadResult Read(const pugi::xml_document* document);
 
 private:
     enum class Step { Next, Failed, UnitMismatch };
@@ -135,20 +135,23 @@ const Version2Reader::Row Version2Reader::kRows[] = {
     {"ImageStorage", &Version2Reader::Images},
 };
 
-PlanLoadResult Version2Reader::Read()
+// Without a document, the file is parsed here.
+PlanLoadResult Version2Reader::Read(const pugi::xml_document* document)
 {
     m_plan.SetFileName(m_fileName);
     ScopedWaitCursor wait;
     cUpdatesLock lock(m_plan.UpdatesLocked);
-    pugi::xml_document document;
-    if (!document.load_file(QFile::encodeName(m_fileName).constData())) {
+    pugi::xml_document parsed;
+    if (!document && parsed.load_file(QFile::encodeName(m_fileName).constData()))
+        document = &parsed;
+    if (!document) {
         m_result.outcome = PlanLoadResult::Refused;
         m_result.MessageKey = QStringLiteral("msg.filewrong");
         m_result.Argument = m_fileName;
         return m_result;
     }
     bool readFailed = false;
-    for (const pugi::xml_node child : document.document_element().children()) {
+    for (const pugi::xml_node child : document->document_element().children()) {
         if (child.type() != pugi::node_element)
             continue;
         const Step step = ReadElement(child);
@@ -438,11 +441,25 @@ Version2Reader::Step Version2Reader::Images(pugi::xml_node e)
 
 } // namespace
 
-PlanLoadResult LoadFileVersion2(cPlaner* plan, const QString& fileName)
+namespace {
+
+PlanLoadResult ReadVersion2(cPlaner* plan, const QString& fileName, const pugi::xml_document* document)
 {
     PlanLoadResult result;
     result.outcome = PlanLoadResult::Missing;
     if (!plan || !plan->OwnerForm || !QFileInfo(fileName).isFile())
         return result;
-    return Version2Reader(*plan, fileName).Read();
+    return Version2Reader(*plan, fileName).Read(document);
+}
+
+} // namespace
+
+PlanLoadResult LoadFileVersion2(cPlaner* plan, const QString& fileName)
+{
+    return ReadVersion2(plan, fileName, nullptr);
+}
+
+PlanLoadResult LoadFileVersion2(cPlaner* plan, const QString& fileName, const pugi::xml_document& document)
+{
+    return ReadVersion2(plan, fileName, &document);
 }

@@ -5,6 +5,7 @@
 #include "planner/PlanFileResults.h"
 
 #include <QString>
+#include <pugixml.hpp>
 
 class cPlaner;
 
@@ -15,3 +16,5 @@ class cPlaner;
 // Refused: the file does not parse, or its unit system is not the
 // program's ("msg.wrong.unit.planeropen"). Missing: no file, nothing changed.
 velmarond::PlanLoadResult LoadFileVersion2(cPlaner* plan, const QString& fileName);
+// The same for the file's document as parsed already.
+velmarond::PlanLoadResult LoadFileVersion2(cPlaner* plan, const QString& fileName, const pugi::xml_document& document);

@@ -165,6 +165,11 @@ void cPlaner::RemoveUnusedImages()
 
 QByteArray cPlaner::SaveToBytes()
 {
+    return SaveToPieces().join();
+}
+
+QByteArrayList cPlaner::SaveToPieces()
+{
     pugi::xml_document document;
     pugi::xml_node declaration = document.append_child(pugi::node_declaration);
     declaration.append_attribute("version").set_value("1.0");
@@ -198,7 +203,7 @@ QByteArray cPlaner::SaveToBytes()
         && WriteSection([&] { DrawLayer->GetObjectList()->SaveToXML(root.append_child("Entities")); })
         && WriteSection([&] { ImageStorage->SaveToXML(root.append_child("ImageStorage"), pictures); });
     if (!written)
-        return QByteArray();
+        return {};
     return pictures.Save(document, "  ", pugi::format_indent);
 }
 
@@ -210,13 +215,13 @@ PlanSaveResult cPlaner::SaveToFile(const QString& fileName)
         return PlanSaveResult::NeedsSaveAs;
     ScopedWaitCursor wait;
     RemoveUnusedImages();
-    QByteArray bytes;
+    QByteArrayList pieces;
     try {
-        bytes = SaveToBytes();
+        pieces = SaveToPieces();
     } catch (...) {
-        bytes.clear();
+        pieces.clear();
     }
-    if (bytes.isEmpty() || !SafeSaveFile(fileName, bytes))
+    if (pieces.isEmpty() || !SafeSaveFile(fileName, pieces))
         return PlanSaveResult::Failed;
     OwnerForm->SetPlanCaption(CaptionOf(fileName));
     if (cLastOpenFiles* recent = m_services.RecentFiles) {
@@ -314,8 +319,7 @@ PlanLoadResult cPlaner::OpenByVersion(const QString& fileName)
     int version = 0;
     if (!plainText || !ReadIntText(versionText, version) || (version != 2 && version != 3))
         return Refused("msg.neednewerversion");
-    document.reset();
-    return LoadFileVersion2(this, fileName);
+    return LoadFileVersion2(this, fileName, document);
 }
 
 void cPlaner::FinishLoad()

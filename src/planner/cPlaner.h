@@ -11,6 +11,7 @@
 #include "core/cVector3D.h"
 #include "planner/PlanFileResults.h"
 
+#include <QByteArrayList>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -74,6 +75,9 @@ public:
     void RemoveUnusedImages();
     // The plan file's text, as a save writes it.
     QByteArray SaveToBytes();
+    // The same in pieces, the pictures' texts shared with the image store;
+    // none when a section fails.
+    QByteArrayList SaveToPieces();
 
     // An empty name starts a new plan with crane craneId (of fleet record
     // fleetId, -1 for none); else the plan file is opened by its version.

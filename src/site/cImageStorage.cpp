@@ -121,7 +121,9 @@ const cStorage& cImageStorage::Use(const Entries::value_type& entry) const
     if (value.decoding == Decoding::Pending) {
         const bool read = velmarond::Base64ToImage(value.storage.Encoded, value.storage.Picture);
         value.decoding = read ? Decoding::Done : Decoding::Failed;
-        if (!read)
+        if (read)
+            value.text = Text::Plain;
+        else
             NoteBroken(entry.first);
     }
     return value.storage;
@@ -225,9 +227,11 @@ void cImageStorage::WriteEntries(pugi::xml_node element, cImageStorageWriter* wr
         if (entry.storage.Kind != 0)
             continue;
         child.append_attribute("Type").set_value(kImageType);
-        if (writer)
-            writer->PutText(child, entry.storage.Encoded);
-        else
+        if (writer) {
+            if (entry.text == Text::Unknown)
+                entry.text = cImageStorageWriter::IsPlain(entry.storage.Encoded) ? Text::Plain : Text::Escaped;
+            writer->PutText(child, entry.storage.Encoded, entry.text == Text::Plain);
+        } else
             child.text().set(entry.storage.Encoded.constData());
     }
 }
@@ -250,6 +254,7 @@ QStringList cImageStorage::LoadFromXML(pugi::xml_node element)
         Entry entry;
         entry.storage.Encoded = QByteArray(text.constData(), text.size());
         entry.decoding = Decoding::Pending;
+        entry.text = Text::Unknown;
         m_entries[name] = std::move(entry);
     }
     if (!skipped.isEmpty())

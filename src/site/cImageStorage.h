@@ -116,10 +116,14 @@ private:
     enum class Decoding { Done, Pending, Failed };
     // The decoding of a picture read as text changes no value the store
     // shows, so it happens behind the const look-ups.
+    enum class Text { Plain, Escaped, Unknown };
     struct Entry
     {
         mutable cStorage storage;
         mutable Decoding decoding = Decoding::Done;
+        // Whether the text has a character the XML writer escapes; our own
+        // Base64 has none, nor has text that decoded.
+        mutable Text text = Text::Plain;
     };
     using Entries = std::map<QString, Entry, CodeUnitLess>;
 

@@ -1,10 +1,11 @@
 #include "site/cImageStorageWriter.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
-// Room for everything but the pictures, so the bytes grow in one piece.
+// Room for everything but the pictures.
 constexpr qsizetype kRoomForTheRest = 1 << 20;
 
 const char kCdataOpen[] = "<![CDATA[";
@@ -21,15 +22,43 @@ public:
     QByteArray bytes;
 };
 
-// What pugixml writes into an element's text unchanged.
-bool IsPlain(const QByteArray& text)
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+// Whether any of the eight bytes is below n (n at most 128).
+constexpr std::uint64_t AnyBelow(std::uint64_t x, std::uint64_t n)
 {
-    return std::all_of(text.cbegin(), text.cend(), [](char c) {
-        return c >= 0x20 && c < 0x7F && c != '&' && c != '<' && c != '>';
-    });
+    return (x - kOnes * n) & ~x & kHighBits;
+}
+
+constexpr std::uint64_t AnyEqual(std::uint64_t x, char c)
+{
+    return AnyBelow(x ^ (kOnes * static_cast<unsigned char>(c)), 1);
+}
+
+bool IsPlainByte(char c)
+{
+    return static_cast<unsigned char>(c) >= 0x20 && c != '&' && c != '<' && c != '>';
 }
 
 } // namespace
+
+// Eight bytes at a time: the pictures' text is megabytes long.
+bool cImageStorageWriter::IsPlain(const QByteArray& text)
+{
+    const char* p = text.constData();
+    const qsizetype words = text.size() / 8;
+    for (qsizetype i = 0; i < words; ++i) {
+        std::uint64_t x;
+        std::memcpy(&x, p + i * 8, 8);
+        if (AnyBelow(x, 0x20) | AnyEqual(x, '&') | AnyEqual(x, '<') | AnyEqual(x, '>'))
+            return false;
+    }
+    for (qsizetype i = words * 8; i < text.size(); ++i)
+        if (!IsPlainByte(p[i]))
+            return false;
+    return true;
+}
 
 QByteArray cImageStorageWriter::StandIn(size_t index)
 {
@@ -41,9 +70,9 @@ QByteArray cImageStorageWriter::Token(size_t index)
     return kCdataOpen + StandIn(index) + kCdataClose;
 }
 
-void cImageStorageWriter::PutText(pugi::xml_node element, const QByteArray& text)
+void cImageStorageWriter::PutText(pugi::xml_node element, const QByteArray& text, bool plain)
 {
-    if (text.isEmpty() || !IsPlain(text)) {
+    if (text.isEmpty() || !plain) {
         element.text().set(text.constData());
         return;
     }
@@ -51,51 +80,35 @@ void cImageStorageWriter::PutText(pugi::xml_node element, const QByteArray& text
     m_texts.push_back(text);
 }
 
-QByteArray cImageStorageWriter::Save(const pugi::xml_document& document, const char* indent,
-                                     unsigned int flags) const
+QByteArrayList cImageStorageWriter::Save(const pugi::xml_document& document, const char* indent,
+                                         unsigned int flags) const
 {
-    qsizetype textSize = 0;
-    for (const QByteArray& text : m_texts)
-        textSize += text.size();
-    ByteWriter writer(kRoomForTheRest + textSize);
+    ByteWriter writer(kRoomForTheRest);
     document.save(writer, indent, flags, pugi::encoding_utf8);
-    if (!Splice(writer.bytes))
-        return QByteArray();
-    return writer.bytes;
+    return Splice(std::move(writer.bytes));
 }
 
-// Finds the stand-ins in their order; everything from the first on (the
-// stand-ins and the tags between them, a few bytes each) is taken aside,
-// and the texts and the pieces between them are appended in its place.
-// The bytes before the first stand-in stay where they are.
-bool cImageStorageWriter::Splice(QByteArray& bytes) const
+// Finds the stand-ins in their order and cuts the bytes around them; the
+// bytes before the first stand-in stay where they are.
+QByteArrayList cImageStorageWriter::Splice(QByteArray bytes) const
 {
     if (m_texts.empty())
-        return true;
-    struct Spot
-    {
-        qsizetype at;
-        qsizetype end;
-    };
-    std::vector<Spot> spots;
-    spots.reserve(m_texts.size());
-    qsizetype size = bytes.size();
+        return {bytes};
+    std::vector<qsizetype> ends;
+    QList<qsizetype> starts;
     for (size_t i = 0; i < m_texts.size(); ++i) {
         const QByteArray token = Token(i);
-        const qsizetype at = bytes.indexOf(token, spots.empty() ? 0 : spots.back().end);
+        const qsizetype at = bytes.indexOf(token, ends.empty() ? 0 : ends.back());
         if (at < 0)
-            return false;
-        spots.push_back({at, at + token.size()});
-        size += m_texts[i].size() - token.size();
+            return {};
+        starts << at;
+        ends.push_back(at + token.size());
     }
-    const qsizetype first = spots.front().at;
-    const QByteArray rest = bytes.mid(first);
-    bytes.truncate(first);
-    bytes.reserve(size);
-    for (size_t i = 0; i < spots.size(); ++i) {
-        bytes.append(m_texts[i]);
-        const qsizetype next = i + 1 < spots.size() ? spots[i + 1].at : first + rest.size();
-        bytes.append(rest.constData() + (spots[i].end - first), next - spots[i].end);
-    }
-    return true;
+    starts << bytes.size();
+    QByteArrayList pieces;
+    for (size_t i = 0; i < m_texts.size(); ++i)
+        pieces << m_texts[i] << bytes.mid(ends[i], starts[qsizetype(i) + 1] - ends[i]);
+    bytes.truncate(starts.front());
+    pieces.prepend(bytes);
+    return pieces;
 }

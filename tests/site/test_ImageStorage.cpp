@@ -332,9 +332,24 @@ TEST(ImageStorageWriter, SavesTheBytesOfTheDocumentWithThePicturesTextInIt)
         for (const unsigned int flags : {pugi::format_indent, pugi::format_raw}) {
             std::ostringstream expected;
             whole.save(expected, "  ", flags, pugi::encoding_utf8);
-            EXPECT_EQ(writer.Save(text, "  ", flags).toStdString(), expected.str()) << c.name;
+            EXPECT_EQ(writer.Save(text, "  ", flags).join().toStdString(), expected.str()) << c.name;
         }
     }
+}
+
+// Every byte the writer escapes, at every place of an eight-byte step.
+TEST(ImageStorageWriter, PlainTextIsTextWithoutACharacterToEscape)
+{
+    const QByteArray base64 = QByteArrayLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=");
+    EXPECT_TRUE(cImageStorageWriter::IsPlain(base64));
+    EXPECT_TRUE(cImageStorageWriter::IsPlain(QByteArray()));
+    EXPECT_TRUE(cImageStorageWriter::IsPlain(QByteArrayLiteral(" ~\x7f\xc3\xbc\xff\"'")));
+    for (const char bad : {'\0', '\x01', '\t', '\n', '\r', '\x1f', '&', '<', '>'})
+        for (qsizetype at = 0; at < 17; ++at) {
+            QByteArray text = base64.left(17);
+            text[at] = bad;
+            EXPECT_FALSE(cImageStorageWriter::IsPlain(text)) << int(bad) << " at " << at;
+        }
 }
 
 TEST(ImageStorageWriter, AStandInThatIsGoneIsAFailedSave)
@@ -342,7 +357,7 @@ TEST(ImageStorageWriter, AStandInThatIsGoneIsAFailedSave)
     pugi::xml_document document;
     pugi::xml_node element = document.append_child("Storage");
     cImageStorageWriter writer;
-    writer.PutText(element, "QUJD");
+    writer.PutText(element, "QUJD", true);
     element.remove_children();
     EXPECT_TRUE(writer.Save(document, "  ", pugi::format_indent).isEmpty());
 }
