@@ -114,9 +114,9 @@ private:
         bool operator()(const QString& a, const QString& b) const;
     };
     enum class Decoding { Done, Pending, Failed };
+    enum class Text { Plain, Escaped, Unknown };
     // The decoding of a picture read as text changes no value the store
     // shows, so it happens behind the const look-ups.
-    enum class Text { Plain, Escaped, Unknown };
     struct Entry
     {
         mutable cStorage storage;
