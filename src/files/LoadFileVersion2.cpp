@@ -35,8 +35,8 @@ constexpr int kRotationMax = 360;
 class Version2Reader
 {
 public:
-    Version2Reader(cPlaner& plan, const QString& fileName)
-        : m_plan(plan), m_window(*plan.OwnerForm), m_fileName(fileName)
+    Version2Reader(cPlaner& plan, const QString& fileName, const QByteArray& source)
+        : m_plan(plan), m_window(*plan.OwnerForm), m_fileName(fileName), m_source(source)
     {
     }
 
@@ -98,6 +98,7 @@ private:
     cPlaner& m_plan;
     IPlanerWindow& m_window;
     QString m_fileName;
+    QByteArray m_source;
     cPlanReadReport m_report;
     PlanLoadResult m_result;
     int m_craneIndex = 0;
@@ -434,7 +435,7 @@ Version2Reader::Step Version2Reader::Entities(pugi::xml_node e)
 Version2Reader::Step Version2Reader::Images(pugi::xml_node e)
 {
     return Guarded("ImageStorage", [&] {
-        for (const QString& name : m_plan.ImageStorage->LoadFromXML(e))
+        for (const QString& name : m_plan.ImageStorage->LoadFromXML(e, m_source))
             Drop(QStringLiteral("ImageStorage: %1").arg(name));
     });
 }
@@ -443,23 +444,25 @@ Version2Reader::Step Version2Reader::Images(pugi::xml_node e)
 
 namespace {
 
-PlanLoadResult ReadVersion2(cPlaner* plan, const QString& fileName, const pugi::xml_document* document)
+PlanLoadResult ReadVersion2(cPlaner* plan, const QString& fileName, const pugi::xml_document* document,
+                            const QByteArray& source)
 {
     PlanLoadResult result;
     result.outcome = PlanLoadResult::Missing;
     if (!plan || !plan->OwnerForm || !QFileInfo(fileName).isFile())
         return result;
-    return Version2Reader(*plan, fileName).Read(document);
+    return Version2Reader(*plan, fileName, source).Read(document);
 }
 
 } // namespace
 
 PlanLoadResult LoadFileVersion2(cPlaner* plan, const QString& fileName)
 {
-    return ReadVersion2(plan, fileName, nullptr);
+    return ReadVersion2(plan, fileName, nullptr, QByteArray());
 }
 
-PlanLoadResult LoadFileVersion2(cPlaner* plan, const QString& fileName, const pugi::xml_document& document)
+PlanLoadResult LoadFileVersion2(cPlaner* plan, const QString& fileName, const pugi::xml_document& document,
+                                const QByteArray& source)
 {
-    return ReadVersion2(plan, fileName, &document);
+    return ReadVersion2(plan, fileName, &document, source);
 }

@@ -305,10 +305,17 @@ PlanLoadResult Refused(const char* key, const QString& argument = QString())
 // plan: it is refused rather than opened empty or in half.
 PlanLoadResult cPlaner::OpenByVersion(const QString& fileName)
 {
+    // Parsed in place in bytes of our own, which the image store then shares
+    // instead of copying the pictures' text out of them.
+    QFile file(fileName);
+    QByteArray source;
+    if (file.open(QIODevice::ReadOnly))
+        source = file.readAll();
     pugi::xml_document document;
     QString versionText;
     bool plainText = false;
-    const pugi::xml_parse_result parsed = document.load_file(QFile::encodeName(fileName).constData());
+    const pugi::xml_parse_result parsed =
+        source.isEmpty() ? pugi::xml_parse_result() : document.load_buffer_inplace(source.data(), size_t(source.size()));
     if (!parsed || !FindVersionText(document, versionText, plainText))
         return Refused("msg.filewrong", fileName);
     if (versionText.compare(QLatin1String("dummy"), Qt::CaseInsensitive) == 0) {
@@ -319,7 +326,7 @@ PlanLoadResult cPlaner::OpenByVersion(const QString& fileName)
     int version = 0;
     if (!plainText || !ReadIntText(versionText, version) || (version != 2 && version != 3))
         return Refused("msg.neednewerversion");
-    return LoadFileVersion2(this, fileName, document);
+    return LoadFileVersion2(this, fileName, document, source);
 }
 
 void cPlaner::FinishLoad()

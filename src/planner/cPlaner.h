@@ -75,9 +75,6 @@ public:
     void RemoveUnusedImages();
     // The plan file's text, as a save writes it.
     QByteArray SaveToBytes();
-    // The same in pieces, the pictures' texts shared with the image store;
-    // none when a section fails.
-    QByteArrayList SaveToPieces();
 
     // An empty name starts a new plan with crane craneId (of fleet record
     // fleetId, -1 for none); else the plan file is opened by its version.
@@ -117,6 +114,10 @@ public:
     QString PartialFrom;
 
 private:
+    // The plan file's text in pieces, none when a section fails. The
+    // pictures' texts are shared with the image store, some as views into
+    // the file they were read from: the pieces are for writing at once.
+    QByteArrayList SaveToPieces();
     bool HasWindow() const { return OwnerForm != nullptr; }
     velmarond::PlanLoadResult StartNewPlan(int craneId, int fleetId);
     velmarond::PlanLoadResult OpenByVersion(const QString& fileName);

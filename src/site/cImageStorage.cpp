@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QTimer>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -37,6 +38,18 @@ QByteArray ElementText(pugi::xml_node node)
     const pugi::xml_text text = node.text();
     const char* value = text.get();
     return QByteArray::fromRawData(value, static_cast<qsizetype>(std::strlen(value)));
+}
+
+std::uintptr_t Address(const QByteArray& bytes)
+{
+    return reinterpret_cast<std::uintptr_t>(bytes.constData());
+}
+
+// Whether the text lies in the bytes.
+bool Within(const QByteArray& bytes, const QByteArray& text)
+{
+    return !bytes.isEmpty() && Address(text) >= Address(bytes)
+           && Address(text) + std::uintptr_t(text.size()) <= Address(bytes) + std::uintptr_t(bytes.size());
 }
 
 } // namespace
@@ -115,11 +128,22 @@ const cImageStorage::Entries::value_type* cImageStorage::Find(const QString& nam
     return it == m_entries.end() ? nullptr : &*it;
 }
 
+QByteArray cImageStorage::Entry::EncodedText() const
+{
+    return source.isNull() ? storage.Encoded : QByteArray::fromRawData(source.constData() + offset, length);
+}
+
+// At its first use a picture read as text is decoded, and its text becomes
+// the entry's own.
 const cStorage& cImageStorage::Use(const Entries::value_type& entry) const
 {
     const Entry& value = entry.second;
     if (value.decoding == Decoding::Pending) {
-        const bool read = velmarond::Base64ToImage(value.storage.Encoded, value.storage.Picture);
+        const bool read = velmarond::Base64ToImage(value.EncodedText(), value.storage.Picture);
+        if (!value.source.isNull()) {
+            value.storage.Encoded = QByteArray(value.source.constData() + value.offset, value.length);
+            value.source = QByteArray();
+        }
         value.decoding = read ? Decoding::Done : Decoding::Failed;
         if (read)
             value.text = Text::Plain;
@@ -227,16 +251,17 @@ void cImageStorage::WriteEntries(pugi::xml_node element, cImageStorageWriter* wr
         if (entry.storage.Kind != 0)
             continue;
         child.append_attribute("Type").set_value(kImageType);
+        const QByteArray text = entry.EncodedText();
         if (writer) {
             if (entry.text == Text::Unknown)
-                entry.text = cImageStorageWriter::IsPlain(entry.storage.Encoded) ? Text::Plain : Text::Escaped;
-            writer->PutText(child, entry.storage.Encoded, entry.text == Text::Plain);
+                entry.text = cImageStorageWriter::IsPlain(text) ? Text::Plain : Text::Escaped;
+            writer->PutText(child, text, entry.text == Text::Plain);
         } else
-            child.text().set(entry.storage.Encoded.constData());
+            child.text().set(text.constData(), size_t(text.size()));
     }
 }
 
-QStringList cImageStorage::LoadFromXML(pugi::xml_node element)
+QStringList cImageStorage::LoadFromXML(pugi::xml_node element, const QByteArray& source)
 {
     QStringList skipped;
     for (pugi::xml_node child = element.child(kStorageElement); child; child = child.next_sibling(kStorageElement)) {
@@ -244,15 +269,20 @@ QStringList cImageStorage::LoadFromXML(pugi::xml_node element)
         const pugi::xml_attribute type = child.attribute("Type");
         if (!type || std::strcmp(type.value(), kImageType) != 0)
             continue;
-        // The text stays as the file has it (copied out of the document);
-        // the picture is read from it at its first use.
+        // The text stays as the file has it; the picture is read from it at
+        // its first use.
         const QByteArray text = ElementText(child).trimmed();
         if (text.isEmpty()) {
             skipped << name;
             continue;
         }
         Entry entry;
-        entry.storage.Encoded = QByteArray(text.constData(), text.size());
+        if (Within(source, text)) {
+            entry.source = source;
+            entry.offset = static_cast<qsizetype>(Address(text) - Address(source));
+            entry.length = text.size();
+        } else
+            entry.storage.Encoded = QByteArray(text.constData(), text.size());
         entry.decoding = Decoding::Pending;
         entry.text = Text::Unknown;
         m_entries[name] = std::move(entry);

@@ -105,8 +105,10 @@ public:
     // Reads the "Storage" children, keeping each picture's text to be
     // decoded at its first use. "Storage" pictures without text are left
     // out (one error-log line names them); their names are returned, for the
-    // one message the plan's reader shows.
-    QStringList LoadFromXML(pugi::xml_node element);
+    // one message the plan's reader shows. When the element's document was
+    // parsed in place in `source`, a picture's text is not copied: the entry
+    // shares the source until the picture is first used.
+    QStringList LoadFromXML(pugi::xml_node element, const QByteArray& source = QByteArray());
 
 private:
     struct CodeUnitLess
@@ -124,6 +126,14 @@ private:
         // Whether the text has a character the XML writer escapes; our own
         // Base64 has none, nor has text that decoded.
         mutable Text text = Text::Plain;
+        // Text still in the plan file's bytes it was read from: the file's
+        // bytes (shared) and where the text lies in them.
+        mutable QByteArray source;
+        qsizetype offset = 0;
+        qsizetype length = 0;
+
+        // The text, a view into the source while the entry has one.
+        QByteArray EncodedText() const;
     };
     using Entries = std::map<QString, Entry, CodeUnitLess>;
 

@@ -211,12 +211,25 @@ TEST_F(ImageStorageFile, APictureReadFromThePlanHasThePixelsOfOneDecodedAtOnce)
         cImageStorage eager;
         ASSERT_TRUE(eager.AddEncoded(QStringLiteral("Image0"), c.bytes)) << c.name;
         pugi::xml_document doc;
+        const std::string section = SectionText(WriteAndRead(eager, doc));
+        // Read as the plan reader does: parsed in place in the file's bytes,
+        // which the store shares until the picture is used.
+        QFile file(Path("plan.xml"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QByteArray source = file.readAll();
+        pugi::xml_document inPlace;
+        ASSERT_TRUE(inPlace.load_buffer_inplace(source.data(), size_t(source.size())));
         cImageStorage lazy;
-        EXPECT_TRUE(lazy.LoadFromXML(WriteAndRead(eager, doc)).isEmpty()) << c.name;
+        EXPECT_TRUE(lazy.LoadFromXML(inPlace.child("Plan").child("ImageStorage"), source).isEmpty()) << c.name;
+        pugi::xml_document unused;
+        EXPECT_EQ(SectionText(WriteAndRead(lazy, unused)), section) << c.name;
+
         const QImage read = lazy.Get(QStringLiteral("Image0")).Picture;
         EXPECT_EQ(read, eager.Get(QStringLiteral("Image0")).Picture) << c.name;
         EXPECT_EQ(read, Decode(c.bytes)) << c.name;
         EXPECT_EQ(lazy.Get(QStringLiteral("Image0")).Picture.cacheKey(), read.cacheKey()) << c.name;  // decoded once
+        pugi::xml_document used;
+        EXPECT_EQ(SectionText(WriteAndRead(lazy, used)), section) << c.name;
     }
 }
 
