@@ -14,6 +14,7 @@
 #include "platform/TPen.h"
 #include "platform/TRect.h"
 
+#include <QByteArrayList>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -142,6 +143,10 @@ public:
     QString PartialFrom;
 
 private:
+    // The plan file's text in pieces, none when a section fails. The
+    // pictures' texts are shared with the image store, some as views into
+    // the file they were read from: the pieces are for writing at once.
+    QByteArrayList SaveToPieces();
     bool HasWindow() const { return OwnerForm != nullptr; }
     velmarond::PlanLoadResult StartNewPlan(int craneId, int fleetId);
     velmarond::PlanLoadResult OpenByVersion(const QString& fileName);
