@@ -9,6 +9,7 @@
 #include "crane/load/PlanAttributes.h"
 #include "files/LoadFileVersion2.h"
 #include "planner/IPlanerWindow.h"
+#include "planner/cPlanCranes.h"
 #include "planner/cPrintPage.h"
 #include "planner/cProject.h"
 #include "planner/cUpdatesLock.h"
@@ -374,3 +375,9 @@ void cPlaner::RunCascade(int level)
 {
     m_cascade->UpdateCraneConfiguration(level);
 }
+
+// The cranes of the plan.
+void cPlaner::AddCrane(int craneId, int fleetId) { cPlanCranes(*this).AddCrane(craneId, fleetId); }
+void cPlaner::SelectCrane(int index, int craneId, int fleetId) { cPlanCranes(*this).SelectCrane(index, craneId, fleetId); }
+void cPlaner::ShowLoadChartTable() { cPlanCranes(*this).ShowLoadChartTable(); }
+void cPlaner::DropDownLoad() { cPlanCranes(*this).DropDownLoad(); }
