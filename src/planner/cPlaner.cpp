@@ -9,6 +9,7 @@
 #include "crane/load/PlanAttributes.h"
 #include "files/LoadFileVersion2.h"
 #include "planner/IPlanerWindow.h"
+#include "planner/PlanViewDrawing.h"
 #include "planner/cPlanCranes.h"
 #include "planner/cPrintPage.h"
 #include "planner/cProject.h"
@@ -381,3 +382,26 @@ void cPlaner::AddCrane(int craneId, int fleetId) { cPlanCranes(*this).AddCrane(c
 void cPlaner::SelectCrane(int index, int craneId, int fleetId) { cPlanCranes(*this).SelectCrane(index, craneId, fleetId); }
 void cPlaner::ShowLoadChartTable() { cPlanCranes(*this).ShowLoadChartTable(); }
 void cPlaner::DropDownLoad() { cPlanCranes(*this).DropDownLoad(); }
+
+// The 2D views.
+void cPlaner::SetViewOrigin(TCanvas* canvas, int view, TRect rect, TRect* logicalRect)
+{
+    PlanViewDrawing(*this).SetViewOrigin(canvas, view, rect, logicalRect);
+}
+void cPlaner::GetViewOriginPixel(TCanvas* canvas, int view, TRect rect, int* x, int* y)
+{
+    PlanViewDrawing(*this).GetViewOriginPixel(canvas, view, rect, x, y);
+}
+void cPlaner::DrawView(TCanvas* canvas, int view, TRect rect) { PlanViewDrawing(*this).DrawView(canvas, view, rect); }
+void cPlaner::DrawOrientationArrow(TCanvas* canvas, double height, double width, double centreX, double centreY)
+{
+    PlanViewDrawing(*this).DrawOrientationArrow(canvas, height, width, centreX, centreY);
+}
+void cPlaner::DrawHelpView() { PlanViewDrawing(*this).DrawHelpView(); }
+void cPlaner::ToolDrag(TCanvas* canvas, int tool, cVector3D start, cVector3D end, TPenMode penMode, bool selected,
+                       int grip, int view, TColor color, double lineWidth, double rotation)
+{
+    PlanViewDrawing(*this).ToolDrag(canvas, tool, start, end, penMode, selected, grip, view, color, lineWidth,
+                                    rotation);
+}
+void cPlaner::ShiftSite(double d1, double d2, double d3, int view) { PlanViewDrawing(*this).ShiftSite(d1, d2, d3, view); }
