@@ -7,6 +7,7 @@
 #include "crane/core/cKran.h"
 #include "db/cSqliteDB.h"
 #include "planner/IPlanerWindow.h"
+#include "planner/cCraneActivation.h"
 #include "planner/cPlaner.h"
 #include "planner/cUpdatesLock.h"
 #include "platform/Beep.h"
@@ -91,6 +92,31 @@ bool cPlanCranes::SelectCrane(int index, int craneId, int fleetId)
     if (loaded || failed)
         m_plan.Modified = true;
     return loaded;
+}
+
+bool cPlanCranes::DuplicateCrane(int index)
+{
+    cUpdatesLock lock(m_plan.UpdatesLocked);
+    cCranes& cranes = *m_plan.Cranes;
+    const int count = cranes.Count();
+    const int active = cranes.GetActiveIndex();
+    bool copied = false;
+    try {
+        copied = cranes.DuplicateCrane(index);
+    } catch (...) {
+        Restore(count, active);
+        if (HasWindow())
+            Tell("msg.crane.addfail", QString::number(cranes.GetCrane(index)->GetCraneID()));
+        return false;
+    }
+    if (!copied)
+        return false;
+    if (!HasWindow())
+        return true;
+    if (cCraneActivation(m_plan).Activate(cranes.Count() - 1))
+        return true;
+    Restore(count, active);
+    return false;
 }
 
 bool cPlanCranes::IsChartOf(int chartId, int craneId) const

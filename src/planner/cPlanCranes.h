@@ -2,7 +2,8 @@
 // Which cranes stand in a plan and which one is active: adding a crane from
 // the crane database, giving a crane another model, duplicating a crane,
 // taking a load-chart row from the crane's table dialog and leaving the
-// crane's load on the site as a drawing object.
+// crane's load on the site as a drawing object. Making a crane active lives
+// in cCraneActivation.
 //
 // A view over one plan document for the length of a call; it keeps nothing.
 // An operation that fails leaves the crane set and the active crane as they
@@ -22,6 +23,9 @@ public:
     bool AddCrane(int craneId, int fleetId);
     // Gives crane number index the model craneId and makes it active.
     bool SelectCrane(int index, int craneId, int fleetId);
+    // Appends a copy of crane number index where it stands and makes the
+    // copy active; a copy that cannot be made active is removed again.
+    bool DuplicateCrane(int index);
     // Lets the user choose a load-chart row of the active crane and applies
     // its configuration.
     void ShowLoadChartTable();

@@ -10,6 +10,7 @@
 #include "files/LoadFileVersion2.h"
 #include "planner/IPlanerWindow.h"
 #include "planner/PlanViewDrawing.h"
+#include "planner/cCraneActivation.h"
 #include "planner/cPlanCranes.h"
 #include "planner/cPrintPage.h"
 #include "planner/cProject.h"
@@ -380,6 +381,8 @@ void cPlaner::RunCascade(int level)
 // The cranes of the plan.
 void cPlaner::AddCrane(int craneId, int fleetId) { cPlanCranes(*this).AddCrane(craneId, fleetId); }
 void cPlaner::SelectCrane(int index, int craneId, int fleetId) { cPlanCranes(*this).SelectCrane(index, craneId, fleetId); }
+void cPlaner::DuplicateCrane(int index) { cPlanCranes(*this).DuplicateCrane(index); }
+void cPlaner::ActivateCrane(int index) { cCraneActivation(*this).ActivateCrane(index); }
 void cPlaner::ShowLoadChartTable() { cPlanCranes(*this).ShowLoadChartTable(); }
 void cPlaner::DropDownLoad() { cPlanCranes(*this).DropDownLoad(); }
 

@@ -91,9 +91,11 @@ public:
     // tall as its content.
     void LayoutInspectors();
 
-    // The cranes of the plan (planner/cPlanCranes.h).
+    // The cranes of the plan (planner/cPlanCranes.h, cCraneActivation.h).
     void AddCrane(int craneId, int fleetId);
     void SelectCrane(int index, int craneId, int fleetId);
+    void DuplicateCrane(int index);
+    void ActivateCrane(int index);
     void ShowLoadChartTable();
     void DropDownLoad();
 

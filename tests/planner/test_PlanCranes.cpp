@@ -1,4 +1,5 @@
-// The cranes of a plan: adding and selecting sample cranes, a configuration from the load-chart table, the load left on the site and
+// The cranes of a plan: adding and selecting sample cranes, duplicating,
+// a configuration from the load-chart table, the load left on the site and
 // the outrigger-force unit.
 #include "PlanCranesTestSupport.h"
 
@@ -115,16 +116,66 @@ TEST_F(PlanCranesTest, ASelectedModelReplacesTheCraneAndAnUnknownOneChangesNothi
     EXPECT_FALSE(plan->UpdatesLocked);
 }
 
-TEST_F(PlanCranesTest, WithoutAPlanWindowNoCraneIsAddedOrSelected)
+TEST_F(PlanCranesTest, WithoutAPlanWindowNoCraneIsAddedSelectedOrActivated)
 {
     plan = NewPlan(nullptr);
     plan->AddCrane(1, -1);
     EXPECT_EQ(plan->Cranes->Count(), 0);
     plan->SelectCrane(0, 1, -1);
+    plan->ActivateCrane(0);
     plan->DropDownLoad();
     EXPECT_EQ(plan->Cranes->Count(), 0);
     EXPECT_EQ(plan->DrawLayer->GetObjectList()->Count(), 0);
     EXPECT_FALSE(plan->Modified);
+}
+
+// The copy stands where its source stood: a copy of the active crane moves
+// nothing, a copy of another crane brings the site along to the origin.
+TEST_F(PlanCranesTest, ADuplicateIsMadeActiveWhereItsSourceStood)
+{
+    AddCranes({1, 2});
+    Crane(0).SetOriginX(10.0);
+    plan->DuplicateCrane(1);
+    ASSERT_EQ(Cranes().Count(), 3);
+    EXPECT_EQ(Cranes().GetActiveIndex(), 2);
+    EXPECT_EQ(Crane(2).GetCraneTitle(), QStringLiteral("VK 300"));
+    EXPECT_EQ(Crane(0).GetOrigin().x, 10.0);
+    EXPECT_EQ(plan->OriginCoordinate.x, 0.0);
+
+    plan->DuplicateCrane(0);
+    ASSERT_EQ(Cranes().Count(), 4);
+    EXPECT_EQ(Cranes().GetActiveIndex(), 3);
+    EXPECT_EQ(plan->DrawLayer->GetCrane(), &Crane(3));
+    EXPECT_EQ(Crane(3).GetCraneTitle(), QStringLiteral("QT 60-4"));
+    EXPECT_EQ(Crane(3).GetOrigin().x, 0.0);
+    EXPECT_EQ(Crane(0).GetOrigin().x, 0.0);
+    EXPECT_EQ(Crane(1).GetOrigin().x, -10.0);
+    EXPECT_EQ(plan->OriginCoordinate.x, -10.0);
+    EXPECT_TRUE(plan->Modified);
+}
+
+// The copy fails while it is made (first grid call) or while it is made
+// active (second): it is taken out again and the user told.
+TEST_F(PlanCranesTest, ACopyThatCannotBeMadeOrMadeActiveIsRemovedAgain)
+{
+    AddCranes({1, 2});
+    Crane(0).SetOriginX(10.0);
+    for (const int call : {1, 2}) {
+        SCOPED_TRACE(call);
+        cranesWindow.messages.clear();
+        cranesWindow.gridFailsIn = call;
+        plan->UpdatesLocked = true;
+        plan->DuplicateCrane(0);
+        EXPECT_EQ(Cranes().Count(), 2);
+        EXPECT_EQ(Cranes().GetActiveIndex(), 1);
+        EXPECT_EQ(plan->DrawLayer->GetCrane(), &Crane(1));
+        EXPECT_EQ(Crane(0).GetOrigin().x, 10.0);
+        ASSERT_EQ(cranesWindow.messages.size(), 1);
+        EXPECT_EQ(cranesWindow.messages.at(0).first,
+                  call == 1 ? QStringLiteral("msg.crane.addfail") : QStringLiteral("msg.crane.activatefail"));
+        EXPECT_FALSE(plan->Modified);
+        EXPECT_FALSE(plan->UpdatesLocked);
+    }
 }
 
 TEST_F(PlanCranesTest, TheLoadChartTableOpensOnTheActiveCranesRowAndRunsTheCascadeOnTheChoice)
