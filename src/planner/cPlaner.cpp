@@ -277,7 +277,7 @@ PlanLoadResult cPlaner::StartNewPlan(int craneId, int fleetId)
 {
     PlanLoadResult result;
     result.outcome = PlanLoadResult::NewPlan;
-    Cranes->AddCrane(craneId, fleetId);
+    AddCrane(craneId, fleetId);
     BackgroundPicture->LoadPanorama(QStringLiteral("Standard"));
     RunCascade(0);
     OpenGL->BuildGeometry();

@@ -44,6 +44,14 @@ TEST_F(PlanCranesTest, EveryAddedSampleCraneBecomesTheActiveCraneOfThePlanAndThe
     EXPECT_TRUE(cranesWindow.messages.isEmpty());
 }
 
+TEST_F(PlanCranesTest, ANewPlansCraneIsTheDrawingLayersCrane)
+{
+    ASSERT_EQ(plan->LoadFromFile(QString(), 2, -1).outcome, velmarond::PlanLoadResult::NewPlan);
+    ASSERT_EQ(Cranes().Count(), 1);
+    EXPECT_EQ(plan->DrawLayer->GetCrane(), &Crane(0));
+    EXPECT_FALSE(plan->UpdatesLocked);
+}
+
 TEST_F(PlanCranesTest, ACraneFromTheFleetBringsItsFleetRecord)
 {
     plan->AddCrane(3, 2);
