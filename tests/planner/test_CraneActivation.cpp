@@ -122,6 +122,7 @@ TEST_F(ActivationTest, TheViewsPanByTheMoveInPercentOfTheirWidth)
         plan->ViewOffset = cVector3D(1.0, 2.0, 3.0);
         plan->ActivateCrane(0);
         ExpectAt(plan->ViewOffset, {1.0 + c.x, 2.0, 3.0 + c.z});
+        plan.reset();  // before its window
     }
 }
 

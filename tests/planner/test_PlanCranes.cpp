@@ -97,6 +97,7 @@ TEST_F(PlanCranesTest, AFailedAdditionLeavesThePlanAsItWasReleasesTheLockAndTell
         EXPECT_EQ(shown.messages.at(0).second, c.gridFails ? QStringLiteral("2") : QStringLiteral("999"));
         EXPECT_FALSE(plan->UpdatesLocked);
         EXPECT_FALSE(plan->Modified);
+        plan.reset();  // before its window
     }
 }
 
@@ -217,6 +218,7 @@ TEST_F(PlanCranesTest, TheChosenLoadChartRowConfiguresTheActiveCrane)
     EXPECT_EQ(Crane(0).GetChart()->GetOutriggerBase(), QStringLiteral("5.00"));
     EXPECT_TRUE(plan->Modified);
     EXPECT_FALSE(plan->UpdatesLocked);
+    plan.reset();  // before its window
 }
 
 // Cancelled, or a row of another crane: nothing changes.
