@@ -8,9 +8,12 @@
 #include "crane/core/cCranes.h"
 #include "crane/load/PlanAttributes.h"
 #include "files/LoadFileVersion2.h"
+#include "planner/ChartTableDrawing.h"
 #include "planner/IPlanerWindow.h"
 #include "planner/PlanViewDrawing.h"
 #include "planner/cCraneActivation.h"
+#include "planner/cMeasurementsViewDrawing.h"
+#include "planner/cOutriggerLoadReport.h"
 #include "planner/cPlanCranes.h"
 #include "planner/cPrintPage.h"
 #include "planner/cProject.h"
@@ -107,6 +110,7 @@ cPlanerServices cPlanerServices::FromApp()
     services.Text = [app](const QString& key) { return app->Language ? app->Language->GetText(key) : key; };
     services.WeightUnitText = [app] { return app->GetWeightUnitText(); };
     services.ApplicationUnit = [app] { return app->GetUnit(); };
+    services.AreaUnitText = [app] { return app->GetAreaUnitText(); };
     return services;
 }
 
@@ -386,7 +390,7 @@ void cPlaner::ActivateCrane(int index) { cCraneActivation(*this).ActivateCrane(i
 void cPlaner::ShowLoadChartTable() { cPlanCranes(*this).ShowLoadChartTable(); }
 void cPlaner::DropDownLoad() { cPlanCranes(*this).DropDownLoad(); }
 
-// The 2D views.
+// The 2D views and the load-chart table pictures.
 void cPlaner::SetViewOrigin(TCanvas* canvas, int view, TRect rect, TRect* logicalRect)
 {
     PlanViewDrawing(*this).SetViewOrigin(canvas, view, rect, logicalRect);
@@ -408,3 +412,21 @@ void cPlaner::ToolDrag(TCanvas* canvas, int tool, cVector3D start, cVector3D end
                                     rotation);
 }
 void cPlaner::ShiftSite(double d1, double d2, double d3, int view) { PlanViewDrawing(*this).ShiftSite(d1, d2, d3, view); }
+void cPlaner::DrawChartTableScaled(TCanvas* canvas, TRect rect, cPrintPage* page)
+{
+    ChartTableDrawing::DrawPlanTable(*this, canvas, rect, page, ChartTableDrawing::Fit::ScaledToRect);
+}
+void cPlaner::DrawChartTable(TCanvas* canvas, TRect rect, cPrintPage* page)
+{
+    ChartTableDrawing::DrawPlanTable(*this, canvas, rect, page, ChartTableDrawing::Fit::NaturalSize);
+}
+
+void cPlaner::UpdateOutriggerLoadReport(TCanvas* canvas, const TRect& rect, bool quiet)
+{
+    cOutriggerLoadReport(*this).Draw(canvas, rect, quiet);
+}
+
+void cPlaner::DrawMeasurementsView(TCanvas* canvas, const TRect& rect)
+{
+    cMeasurementsViewDrawing(*this).Draw(canvas, rect);
+}
