@@ -5,8 +5,11 @@
 // loaded from outside the plan's folder and the outrigger-load tool bar.
 // The window implements it; tests implement it with a recorder.
 #include "crane/core/IPlanWindow.h"
+#include "planner/ILoadChartTableDialog.h"
 
+#include <QSize>
 #include <QString>
+#include <memory>
 
 class ITerrainControls;
 class TCanvas;
@@ -55,6 +58,13 @@ public:
     virtual PlanWindowModel* CranePanelModel() { return nullptr; }
     // Everything the window shows of the plan, drawn again.
     virtual void RefreshAll() {}
+
+    // For the cranes of the plan: a new load-chart table dialog (null while
+    // the window offers none), the text of the load-angle label and the
+    // client size of the front view in pixels (empty while it is hidden).
+    virtual std::unique_ptr<ILoadChartTableDialog> CreateLoadChartTableDialog() { return nullptr; }
+    virtual QString LoadAngleText() const { return QString(); }
+    virtual QSize FrontViewSize() const { return QSize(); }
 
     // The small help view beside the 2D views: its bitmap canvas (null
     // while the window has none) and client size, whether its panel shows,

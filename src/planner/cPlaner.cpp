@@ -11,8 +11,10 @@
 #include "planner/ChartTableDrawing.h"
 #include "planner/IPlanerWindow.h"
 #include "planner/PlanViewDrawing.h"
+#include "planner/cCraneActivation.h"
 #include "planner/cMeasurementsViewDrawing.h"
 #include "planner/cOutriggerLoadReport.h"
+#include "planner/cPlanCranes.h"
 #include "planner/cPrintPage.h"
 #include "planner/cProject.h"
 #include "planner/cUpdatesLock.h"
@@ -268,7 +270,7 @@ PlanLoadResult cPlaner::StartNewPlan(int craneId, int fleetId)
 {
     PlanLoadResult result;
     result.outcome = PlanLoadResult::NewPlan;
-    Cranes->AddCrane(craneId, fleetId);
+    AddCrane(craneId, fleetId);
     BackgroundPicture->LoadPanorama(QStringLiteral("Standard"));
     RunCascade(0);
     OpenGL->BuildGeometry();
@@ -374,6 +376,14 @@ void cPlaner::RunCascade(int level)
 {
     m_cascade->UpdateCraneConfiguration(level);
 }
+
+// The cranes of the plan.
+void cPlaner::AddCrane(int craneId, int fleetId) { cPlanCranes(*this).AddCrane(craneId, fleetId); }
+void cPlaner::SelectCrane(int index, int craneId, int fleetId) { cPlanCranes(*this).SelectCrane(index, craneId, fleetId); }
+void cPlaner::DuplicateCrane(int index) { cPlanCranes(*this).DuplicateCrane(index); }
+void cPlaner::ActivateCrane(int index) { cCraneActivation(*this).ActivateCrane(index); }
+void cPlaner::ShowLoadChartTable() { cPlanCranes(*this).ShowLoadChartTable(); }
+void cPlaner::DropDownLoad() { cPlanCranes(*this).DropDownLoad(); }
 
 // The 2D views and the load-chart table pictures.
 void cPlaner::SetViewOrigin(TCanvas* canvas, int view, TRect rect, TRect* logicalRect)

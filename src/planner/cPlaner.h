@@ -94,6 +94,14 @@ public:
     // tall as its content.
     void LayoutInspectors();
 
+    // The cranes of the plan (planner/cPlanCranes.h, cCraneActivation.h).
+    void AddCrane(int craneId, int fleetId);
+    void SelectCrane(int index, int craneId, int fleetId);
+    void DuplicateCrane(int index);
+    void ActivateCrane(int index);
+    void ShowLoadChartTable();
+    void DropDownLoad();
+
     // Whether the next save must ask for a new name: the plan was read in
     // part and its file is the original.
     bool MustSaveAs() const { return !PartialFrom.isEmpty(); }
