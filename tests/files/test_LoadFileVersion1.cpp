@@ -20,12 +20,15 @@
 #include "scene/cTerrain.h"
 #include "site/cBackgroundPicture.h"
 #include "site/cDraw.h"
+#include "site/cImageStorage.h"
 #include "site/cObject2D_TwoPoint.h"
 #include "site/cObject3D_TwoPoint.h"
 #include "site/cObjectList.h"
 #include "site/cPolygone.h"
 #include "site/cText.h"
 #include "support/TestSupport.h"
+
+#include <QImage>
 
 namespace planertest {
 
@@ -71,11 +74,22 @@ protected:
         window.panel = &panel;
         plan = NewPlan(&window);
     }
+    void ReadThreeCranes();
     int files = 0;
     velmarond::PlanWindowModel panel;
 };
 
 TEST_F(ReadVersion1, CranePositionsComeFirstInTheirOrderAndTheRootCraneLastAndActive)
+{
+    for (const QChar separator : {QChar(u'.'), QChar(u',')}) {
+        testsupport::ScopedDecimalSeparator scoped(separator);
+        window = PlanerWindowRecorder();
+        plan = NewPlan(&window);
+        ReadThreeCranes();
+    }
+}
+
+void ReadVersion1::ReadThreeCranes()
 {
     const PlanLoadResult result = LoadFileVersion1(plan.get(), Fixture("plan-v1-three-cranes.plan"));
     EXPECT_EQ(result.outcome, PlanLoadResult::Read) << result.Dropped.join(QLatin1Char('|')).toStdString();
@@ -119,6 +133,7 @@ TEST_F(ReadVersion1, CranePositionsComeFirstInTheirOrderAndTheRootCraneLastAndAc
 
     EXPECT_EQ(plan->OriginCoordinate.x, 1.5);
     EXPECT_EQ(window.pageIndex, 2);
+    EXPECT_EQ(window.pageChanges, 1);
     EXPECT_EQ(window.gridDimension, 40);
     EXPECT_TRUE(window.rotateAutomatically);
     EXPECT_FALSE(window.panoramaShown);
@@ -250,6 +265,17 @@ TEST_F(ReadVersion1, DrawingItemsBecomeObjectsAndCarryTheirTypeOver)
     EXPECT_EQ(repeated->GetP2(), cVector2D(8, 0));
     // The item whose type is no number is the one left out.
     EXPECT_EQ(result.Dropped, QStringList{QStringLiteral("drawitem 9")});
+}
+
+TEST_F(ReadVersion1, ThePanoramaIsTakenFromTheBackgroundFolderAndShownAsTheFileSays)
+{
+    QImage picture(8, 4, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(plan->BackgroundPicture->GetBackgroundFolder() + QStringLiteral("Site.jpg")));
+    Read(Plan("<backgroundpicname>Site</backgroundpicname><backgroundpicview>true</backgroundpicview>"));
+    EXPECT_TRUE(plan->ImageStorage->Contains(QLatin1String(cBackgroundPicture::kPanoramaName)));
+    EXPECT_TRUE(plan->BackgroundPicture->GetVisible());
+    EXPECT_TRUE(window.panoramaShown);
 }
 
 TEST_F(ReadVersion1, TheRotationAngleIsReadWithEitherSeparator)
