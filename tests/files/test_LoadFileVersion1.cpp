@@ -333,4 +333,23 @@ TEST_F(ReadVersion1, ACraneOnItsSecondColumnOfOneLengthReopensOnIt)
     }
 }
 
+// A craneposition crane is loaded with its chart when it chose a column;
+// the next crane's choice starts again at boom length 0, matches no column
+// and leaves the chart's own choice for 29.3 m, the first such column.
+TEST_F(ReadVersion1, ACranePositionChoosesItsColumnOnceItsChartIsLoaded)
+{
+    const QByteArray configuration =
+        kSampleCrane + "<auslegertyp>0</auslegertyp><zusatz>0</zusatz><betriebsart>5</betriebsart>"
+                       "<ballast>12</ballast><zentralballast>0</zentralballast><schwebeballast>0</schwebeballast>"
+                       "<arbeitsbereich>0</arbeitsbereich><abstuetzbasis>7.2</abstuetzbasis>"
+                       "<kipplast>85%</kipplast><hauptauslegerlaenge>29.3</hauptauslegerlaenge>";
+    const QByteArray choice = "<teleskopierung>100;100;0;0;;;</teleskopierung>";
+    Read(Plan("<craneposition>" + configuration + "<auslegerlaenge>29.3</auslegerlaenge>" + choice
+              + "</craneposition><craneposition>" + configuration + choice + "</craneposition>"));
+    ASSERT_EQ(plan->Cranes->Count(), 2);
+    EXPECT_EQ(Crane(0).GetChart()->GetID(), 1);
+    EXPECT_EQ(Crane(0).GetChart()->GetTelescopeCellX(), 4);
+    EXPECT_EQ(Crane(1).GetChart()->GetTelescopeCellX(), 3);
+}
+
 } // namespace planertest

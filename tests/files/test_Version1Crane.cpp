@@ -168,6 +168,8 @@ TEST_F(Version1Crane, LoadingTheRecordKeepsWhatWasReadButTheColours)
         EXPECT_EQ(crane.GetCraneRegistrationNumber(), QStringLiteral("GZ-1"));
         EXPECT_EQ(Keys(*reader).GetDouble(QStringLiteral("Superstructure.Angle")), 45.0);
         EXPECT_EQ(Keys(*reader).GetDouble(QStringLiteral("Boom.MainAngle")), 60.0);
+        EXPECT_EQ(Keys(*reader).GetDouble(QStringLiteral("Outriggerbase.Length")), 5.0);
+        EXPECT_EQ(Keys(*reader).GetDouble(QStringLiteral("Superstructure.Counterweight")), 12.0);
         EXPECT_EQ(crane.GetChassis()->GetColorFill(), 65535);
         crane.FindLoadChartID(db);
         EXPECT_EQ(crane.GetChart()->GetID(), 2) << char(separator.unicode());
