@@ -14,16 +14,44 @@
 
 using velmarond::StrToIntDef;
 
-struct cVersion1Crane::Handler
+namespace {
+
+using BoomSetter = void (cKranBoom::*)(const QString&, bool);
+using ChartSetter = void (cKranChart::*)(const QString&);
+using Conversion = QString (*)(const QString&);
+
+const BoomSetter kJibAngle = static_cast<BoomSetter>(&cKranBoom::SetJibAngle);
+
+// The boom's length and angle texts, stored without a rebuild of the boom.
+struct BoomTextElement
 {
-    enum Forms { Both, RootOnly, PositionOnly };
     const char* name;
-    Forms forms;
-    // False when a strict whole number was none.
-    bool (*apply)(cVersion1Crane& reader, const QString& text);
+    BoomSetter set;
+};
+const BoomTextElement kBoomTexts[] = {
+    {"hauptauslegerlaenge", &cKranBoom::SetMainLength},
+    {"verlaengerungswinkel", kJibAngle},
+    {"hauptauslegerverlaengerung", &cKranBoom::SetMainAddOnLength},
+    {"hydraabgewinkelt", kJibAngle},
+    {"starrabgewinkelt", kJibAngle},
+    {"spitzenlaenge", &cKranBoom::SetJibLength},
+    {"spitzenwinkel", kJibAngle},
+    {"b_wippausleger_grad", kJibAngle},
+    {"auslegerhoehe", &cKranBoom::SetHeight},
+    {"baukranwinkel", kJibAngle},
 };
 
-namespace {
+// The number ("." always, the user's separator too) with one to three
+// decimals in the user's form.
+QString BoomText(const QString& text)
+{
+    return FormatFloatFromDB(QStringLiteral("0.0##"), text);
+}
+
+QString Unchanged(const QString& text)
+{
+    return text;
+}
 
 QString CounterweightText(const QString& text)
 {
@@ -37,17 +65,211 @@ QString OutriggerBaseText(const QString& text)
     return QString(text).replace(QLatin1Char('.'), DecimalSeparator());
 }
 
+// The configuration texts that choose the crane's load chart.
+struct ChartText
+{
+    const char* name;
+    ChartSetter set;
+    Conversion convert;
+};
+const ChartText kChartTexts[] = {
+    {"zusatz", &cKranChart::SetBoomAddOn, Unchanged},
+    {"betriebsart", &cKranChart::SetBoomOperationMode, Unchanged},
+    {"ballast", &cKranChart::SetCounterweight, CounterweightText},
+    {"zentralballast", &cKranChart::SetCentralCounterweight, CounterweightText},
+    {"schwebeballast", &cKranChart::SetSuspendCounterweight, CounterweightText},
+    {"arbeitsbereich", &cKranChart::SetWorkingArea, Unchanged},
+    {"abstuetzbasis", &cKranChart::SetOutriggerBase, OutriggerBaseText},
+    {"kipplast", &cKranChart::SetTippingLoad, Unchanged},
+};
+
+// Numbers of the crane's parts; the first three only inside
+// "craneposition" (at the root they are the plan's origin).
+struct Number
+{
+    const char* name;
+    void (*set)(cKran& crane, double value);
+};
+const Number kOrigin[] = {
+    {"UrsprungKoordX", [](cKran& k, double v) { k.SetOriginX(v); }},
+    {"UrsprungKoordY", [](cKran& k, double v) { k.SetOriginY(v); }},
+    {"UrsprungKoordZ", [](cKran& k, double v) { k.SetOriginZ(v); }},
+};
+const Number kNumbers[] = {
+    {"OutriggerbaseYOffset", [](cKran& k, double v) { k.GetOutriggerbase()->SetYOffset(v); }},
+    {"WheelYOffset", [](cKran& k, double v) { k.GetOutriggerbase()->SetWheelYOffset(v); }},
+    {"hauptauslegerwinkel", [](cKran& k, double v) { k.GetBoom()->SetMainAngle(v); }},
+    {"b_hauptausleger_grad", [](cKran& k, double v) { k.GetBoom()->SetMainAngle(v); }},
+    {"b_seillaenge", [](cKran& k, double v) { k.GetBoom()->GetLoad()->SetRopeToLoad(v); }},
+    {"unterwagengrad", [](cKran& k, double v) { k.GetChassis()->SetAngle(v); }},
+    {"oberwagengrad", [](cKran& k, double v) { k.GetSuperstructure()->SetAngle(v); }},
+};
+
+// The identity, the colours and the values read in a form of their own.
+enum class Other {
+    CraneID, UUID, Version, FleetID, ManufacturerID, ChassisColor, SuperstructureColor, Manufacturer,
+    Designation, Registration, SerialNumber, BoomType, LuffingJibAngle, TelescopeLength, Telescope
+};
+struct OtherName
+{
+    const char* name;
+    Other kind;
+};
+const OtherName kOthers[] = {
+    {"idkran", Other::CraneID},
+    {"uuid", Other::UUID},
+    {"version", Other::Version},
+    {"idfuhrpark", Other::FleetID},
+    {"idkranhersteller", Other::ManufacturerID},
+    {"ColorChassis", Other::ChassisColor},
+    {"ColorSuperstructure", Other::SuperstructureColor},
+    {"kranhersteller", Other::Manufacturer},
+    {"kranbezeichnung", Other::Designation},
+    {"krankennzeichen", Other::Registration},
+    {"seriennr", Other::SerialNumber},
+    {"auslegertyp", Other::BoomType},
+    {"wippegewinkelt", Other::LuffingJibAngle},
+    {"auslegerlaenge", Other::TelescopeLength},
+    {"teleskopierung", Other::Telescope},
+};
+
+bool Is(const char* name, const char* other)
+{
+    return std::strcmp(name, other) == 0;
+}
+
+template <class Row, std::size_t N>
+const Row* Find(const Row (&rows)[N], const char* name)
+{
+    for (const Row& row : rows)
+        if (Is(row.name, name))
+            return &row;
+    return nullptr;
+}
+
 } // namespace
 
-cVersion1Crane::cVersion1Crane(std::unique_ptr<cKran> crane, Form form) : m_crane(std::move(crane)), m_view(m_crane.get()), m_form(form)
+cVersion1Crane::cVersion1Crane(std::unique_ptr<cKran> crane, Form form)
+    : m_crane(std::move(crane)), m_view(m_crane.get()), m_form(form)
 {
 }
 
 cVersion1Crane::~cVersion1Crane() = default;
 
-QString cVersion1Crane::BoomText(const QString& text)
+bool cVersion1Crane::IsCraneElement(const char* name) const
 {
-    return FormatFloatFromDB(QStringLiteral("0.0##"), text);
+    const bool inPosition = m_form == Form::Position;
+    return Find(kBoomTexts, name) || Find(kChartTexts, name) || Find(kNumbers, name) || Find(kOthers, name)
+           || (inPosition && (Find(kOrigin, name) || Is(name, "lastgrad")));
+}
+
+bool cVersion1Crane::ReadElement(pugi::xml_node element, bool& failed)
+{
+    const char* name = element.name();
+    if (!IsCraneElement(name))
+        return false;
+    if (!velmarond::IsTextElement(element))
+        return true;
+    m_hasValues = true;
+    const QString text = QString::fromUtf8(element.child_value());
+    if (!ApplyBoomText(*m_view, name, text) && !ApplyChartText(*m_view, name, text) && !ApplyNumber(name, text))
+        ApplyOther(name, text, failed);
+    return true;
+}
+
+bool cVersion1Crane::ApplyBoomText(cKran& crane, const char* name, const QString& text)
+{
+    const BoomTextElement* row = Find(kBoomTexts, name);
+    if (row == nullptr)
+        return false;
+    (crane.GetBoom()->*row->set)(BoomText(text), false);
+    return true;
+}
+
+bool cVersion1Crane::ApplyChartText(cKran& crane, const char* name, const QString& text)
+{
+    const ChartText* row = Find(kChartTexts, name);
+    if (row == nullptr)
+        return false;
+    (crane.GetChart()->*row->set)(row->convert(text));
+    return true;
+}
+
+bool cVersion1Crane::ApplyNumber(const char* name, const QString& text)
+{
+    const Number* row = Find(kNumbers, name);
+    if (row == nullptr && m_form == Form::Position)
+        row = Find(kOrigin, name);
+    if (row != nullptr) {
+        row->set(*m_view, StrToFloatLocale(text));
+        return true;
+    }
+    if (m_form == Form::Position && Is(name, "lastgrad")) {
+        m_view->GetBoom()->GetLoad()->SetAngle(StrToFloatLocale(text));
+        m_ownLoadAngle = true;
+        return true;
+    }
+    return false;
+}
+
+bool cVersion1Crane::ApplyOther(const char* name, const QString& text, bool& failed)
+{
+    const OtherName* row = Find(kOthers, name);
+    if (row == nullptr)
+        return false;
+    const bool root = m_form == Form::Root;
+    switch (row->kind) {
+    case Other::CraneID:
+        failed = !ReadIdentityInt(text, m_check.CraneID);
+        break;
+    case Other::Version:
+        failed = !ReadIdentityInt(text, m_check.Version);
+        break;
+    case Other::FleetID:
+        failed = !ReadIdentityInt(text, m_check.FleetID);
+        break;
+    case Other::ManufacturerID:
+        failed = !ReadIdentityInt(text, m_check.ManufacturerID);
+        break;
+    case Other::UUID:
+        m_check.UUID = text;
+        break;
+    case Other::Manufacturer:
+        m_check.Manufacturer = text;
+        break;
+    case Other::Designation:
+        m_check.Designation = text;
+        break;
+    case Other::SerialNumber:
+        m_check.SerialNumber = text;
+        break;
+    case Other::Registration:
+        m_view->SetCraneRegistrationNumber(text);
+        break;
+    case Other::ChassisColor:
+        m_view->GetChassis()->SetColorFill(StrToIntDef(text, 0));
+        break;
+    case Other::SuperstructureColor:
+        m_view->GetSuperstructure()->SetColorFill(StrToIntDef(text, 0));
+        break;
+    case Other::BoomType:
+        m_view->GetChart()->SetBoomType(StrToIntDef(text, root ? -1 : 0));
+        break;
+    case Other::LuffingJibAngle: {
+        const QString angle = root ? FormatFloat(QStringLiteral("0.0"), StrToFloatLocale(text)) : BoomText(text);
+        m_view->GetBoom()->SetJibAngle(angle, false);
+        break;
+    }
+    case Other::TelescopeLength:
+        m_telescopeLength = StrToFloatLocale(text);
+        break;
+    case Other::Telescope:
+        // The chart has no columns before the crane is loaded: the choice
+        // is kept and selected once it has.
+        m_telescopes.push_back({m_telescopeLength, text});
+        break;
+    }
+    return true;
 }
 
 bool cVersion1Crane::ReadIdentityInt(const QString& text, int& value) const
@@ -57,87 +279,6 @@ bool cVersion1Crane::ReadIdentityInt(const QString& text, int& value) const
         return true;
     }
     return velmarond::ReadIntText(text, value);
-}
-
-const cVersion1Crane::Handler* cVersion1Crane::FindHandler(const char* name) const
-{
-    using C = cVersion1Crane;
-    using H = Handler;
-    // Text setters of the boom and the chart, and number setters of the
-    // parts, each applied at once; the boom is not rebuilt while reading.
-    static const Handler handlers[] = {
-        {"UrsprungKoordX", H::PositionOnly, [](C& r, const QString& t) { r.Crane().SetOriginX(StrToFloatLocale(t)); return true; }},
-        {"UrsprungKoordY", H::PositionOnly, [](C& r, const QString& t) { r.Crane().SetOriginY(StrToFloatLocale(t)); return true; }},
-        {"UrsprungKoordZ", H::PositionOnly, [](C& r, const QString& t) { r.Crane().SetOriginZ(StrToFloatLocale(t)); return true; }},
-        {"OutriggerbaseYOffset", H::Both, [](C& r, const QString& t) { r.Crane().GetOutriggerbase()->SetYOffset(StrToFloatLocale(t)); return true; }},
-        {"WheelYOffset", H::Both, [](C& r, const QString& t) { r.Crane().GetOutriggerbase()->SetWheelYOffset(StrToFloatLocale(t)); return true; }},
-        {"idkran", H::Both, [](C& r, const QString& t) { return r.ReadIdentityInt(t, r.m_check.CraneID); }},
-        {"uuid", H::Both, [](C& r, const QString& t) { r.m_check.UUID = t; return true; }},
-        {"version", H::Both, [](C& r, const QString& t) { return r.ReadIdentityInt(t, r.m_check.Version); }},
-        {"idfuhrpark", H::Both, [](C& r, const QString& t) { return r.ReadIdentityInt(t, r.m_check.FleetID); }},
-        {"idkranhersteller", H::Both, [](C& r, const QString& t) { return r.ReadIdentityInt(t, r.m_check.ManufacturerID); }},
-        {"ColorChassis", H::Both, [](C& r, const QString& t) { r.Crane().GetChassis()->SetColorFill(StrToIntDef(t, 0)); return true; }},
-        {"ColorSuperstructure", H::Both, [](C& r, const QString& t) { r.Crane().GetSuperstructure()->SetColorFill(StrToIntDef(t, 0)); return true; }},
-        {"kranhersteller", H::Both, [](C& r, const QString& t) { r.m_check.Manufacturer = t; return true; }},
-        {"kranbezeichnung", H::Both, [](C& r, const QString& t) { r.m_check.Designation = t; return true; }},
-        {"krankennzeichen", H::Both, [](C& r, const QString& t) { r.Crane().SetCraneRegistrationNumber(t); return true; }},
-        {"seriennr", H::Both, [](C& r, const QString& t) { r.m_check.SerialNumber = t; return true; }},
-        {"auslegertyp", H::Both, [](C& r, const QString& t) { r.Crane().GetChart()->SetBoomType(StrToIntDef(t, r.m_form == Form::Root ? -1 : 0)); return true; }},
-        {"zusatz", H::Both, [](C& r, const QString& t) { r.Crane().GetChart()->SetBoomAddOn(t); return true; }},
-        {"betriebsart", H::Both, [](C& r, const QString& t) { r.Crane().GetChart()->SetBoomOperationMode(t); return true; }},
-        {"ballast", H::Both, [](C& r, const QString& t) { r.Crane().GetChart()->SetCounterweight(CounterweightText(t)); return true; }},
-        {"zentralballast", H::Both, [](C& r, const QString& t) { r.Crane().GetChart()->SetCentralCounterweight(CounterweightText(t)); return true; }},
-        {"schwebeballast", H::Both, [](C& r, const QString& t) { r.Crane().GetChart()->SetSuspendCounterweight(CounterweightText(t)); return true; }},
-        {"arbeitsbereich", H::Both, [](C& r, const QString& t) { r.Crane().GetChart()->SetWorkingArea(t); return true; }},
-        {"abstuetzbasis", H::Both, [](C& r, const QString& t) { r.Crane().GetChart()->SetOutriggerBase(OutriggerBaseText(t)); return true; }},
-        {"kipplast", H::Both, [](C& r, const QString& t) { r.Crane().GetChart()->SetTippingLoad(t); return true; }},
-        {"hauptauslegerlaenge", H::Both, [](C& r, const QString& t) { r.Crane().GetBoom()->SetMainLength(BoomText(t), false); return true; }},
-        {"verlaengerungswinkel", H::Both, [](C& r, const QString& t) { r.Crane().GetBoom()->SetJibAngle(BoomText(t), false); return true; }},
-        {"hauptauslegerverlaengerung", H::Both, [](C& r, const QString& t) { r.Crane().GetBoom()->SetMainAddOnLength(BoomText(t), false); return true; }},
-        {"hydraabgewinkelt", H::Both, [](C& r, const QString& t) { r.Crane().GetBoom()->SetJibAngle(BoomText(t), false); return true; }},
-        {"starrabgewinkelt", H::Both, [](C& r, const QString& t) { r.Crane().GetBoom()->SetJibAngle(BoomText(t), false); return true; }},
-        {"hauptauslegerwinkel", H::Both, [](C& r, const QString& t) { r.Crane().GetBoom()->SetMainAngle(StrToFloatLocale(t)); return true; }},
-        {"wippegewinkelt", H::Both, [](C& r, const QString& t) {
-             const QString angle = r.m_form == Form::Root ? FormatFloat(QStringLiteral("0.0"), StrToFloatLocale(t)) : BoomText(t);
-             r.Crane().GetBoom()->SetJibAngle(angle, false);
-             return true;
-         }},
-        {"spitzenlaenge", H::Both, [](C& r, const QString& t) { r.Crane().GetBoom()->SetJibLength(BoomText(t), false); return true; }},
-        {"spitzenwinkel", H::Both, [](C& r, const QString& t) { r.Crane().GetBoom()->SetJibAngle(BoomText(t), false); return true; }},
-        {"auslegerlaenge", H::Both, [](C& r, const QString& t) { r.m_telescopeLength = StrToFloatLocale(t); return true; }},
-        // The chart has no columns before the crane is loaded: the choice is
-        // kept and selected once it has.
-        {"teleskopierung", H::Both, [](C& r, const QString& t) { r.m_telescopes.push_back({r.m_telescopeLength, t}); return true; }},
-        {"b_hauptausleger_grad", H::Both, [](C& r, const QString& t) { r.Crane().GetBoom()->SetMainAngle(StrToFloatLocale(t)); return true; }},
-        {"b_wippausleger_grad", H::Both, [](C& r, const QString& t) { r.Crane().GetBoom()->SetJibAngle(BoomText(t), false); return true; }},
-        {"b_seillaenge", H::Both, [](C& r, const QString& t) { r.Crane().GetBoom()->GetLoad()->SetRopeToLoad(StrToFloatLocale(t)); return true; }},
-        {"lastgrad", H::PositionOnly, [](C& r, const QString& t) {
-             r.Crane().GetBoom()->GetLoad()->SetAngle(StrToFloatLocale(t));
-             r.m_ownLoadAngle = true;
-             return true;
-         }},
-        {"unterwagengrad", H::Both, [](C& r, const QString& t) { r.Crane().GetChassis()->SetAngle(StrToFloatLocale(t)); return true; }},
-        {"oberwagengrad", H::Both, [](C& r, const QString& t) { r.Crane().GetSuperstructure()->SetAngle(StrToFloatLocale(t)); return true; }},
-        {"auslegerhoehe", H::Both, [](C& r, const QString& t) { r.Crane().GetBoom()->SetHeight(BoomText(t), false); return true; }},
-        {"baukranwinkel", H::Both, [](C& r, const QString& t) { r.Crane().GetBoom()->SetJibAngle(BoomText(t), false); return true; }},
-    };
-    const Handler::Forms excluded = m_form == Form::Root ? Handler::PositionOnly : Handler::RootOnly;
-    for (const Handler& handler : handlers)
-        if (handler.forms != excluded && std::strcmp(handler.name, name) == 0)
-            return &handler;
-    return nullptr;
-}
-
-bool cVersion1Crane::ReadElement(pugi::xml_node element, bool& failed)
-{
-    const Handler* handler = FindHandler(element.name());
-    if (handler == nullptr)
-        return false;
-    if (!velmarond::IsTextElement(element))
-        return true;
-    m_hasValues = true;
-    failed = !handler->apply(*this, QString::fromUtf8(element.child_value()));
-    return true;
 }
 
 bool cVersion1Crane::Identify(cSqliteDB& db)

@@ -33,6 +33,8 @@ public:
     // text element; true when the name is the crane's. `failed` is set
     // when a strict whole number was none.
     bool ReadElement(pugi::xml_node element, bool& failed);
+    // Whether the element's name is one of the crane's in this form.
+    bool IsCraneElement(const char* name) const;
     // Whether any element of the crane was read.
     bool HasValues() const { return m_hasValues; }
     const TCheckCrane& Check() const { return m_check; }
@@ -53,20 +55,18 @@ public:
     cKran& Crane() const { return *m_view; }
     std::unique_ptr<cKran> TakeCrane();
 
-    // The conversion of the boom's length and angle texts: the number
-    // ("." always, the user's separator too) with one to three decimals in
-    // the user's form.
-    static QString BoomText(const QString& text);
-
 private:
-    struct Handler;
     struct Telescope
     {
         double length;
         QString state;
     };
-    // The handler of an element name in this crane's form; null for none.
-    const Handler* FindHandler(const char* name) const;
+    // Applies the element's text when the name is one of its kind; false
+    // when the name is none of them. `failed` as for ReadElement.
+    static bool ApplyBoomText(cKran& crane, const char* name, const QString& text);
+    static bool ApplyChartText(cKran& crane, const char* name, const QString& text);
+    bool ApplyNumber(const char* name, const QString& text);
+    bool ApplyOther(const char* name, const QString& text, bool& failed);
     // An identity integer: lenient (-1) at the root, strict inside
     // "craneposition"; false when a strict one is none.
     bool ReadIdentityInt(const QString& text, int& value) const;

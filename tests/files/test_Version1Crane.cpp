@@ -91,7 +91,8 @@ TEST_F(Version1Crane, ValuesAreConvertedByTheirFormAndTheUsersSeparator)
             QByteArray("<") + c.element + ">" + c.text + "</" + c.element + ">";
         EXPECT_TRUE(ReadElements(*reader, element)) << element.constData();
         const QString key = QLatin1String(c.key);
-        const std::string what = element.toStdString() + (c.form == root ? " root " : " position ") + char(c.separator.unicode());
+        const std::string what =
+            element.toStdString() + (c.form == root ? " root " : " position ") + char(c.separator.unicode());
         if (c.stored)
             EXPECT_EQ(Keys(*reader).GetString(key), QLatin1String(c.stored)) << what;
         else
