@@ -194,6 +194,20 @@ TEST_F(ReadVersion1, AValueThatIsNoWholeNumberEndsTheReadingAndTheRootCraneIsSti
     EXPECT_EQ(ReadFile(path), original);
 }
 
+TEST_F(ReadVersion1, EveryStrictPlanValueEndsTheReadingWhenItIsNoValueOfItsKind)
+{
+    const char* const elements[] = {"<rastergroesse>1.5</rastergroesse>", "<gelaendetyp>x</gelaendetyp>",
+                                    "<backgroundpicview>maybe</backgroundpicview>",
+                                    "<autobesttelescope>yes</autobesttelescope>", "<autorotate>2x</autorotate>"};
+    for (const char* element : elements) {
+        plan = NewPlan(&window);
+        const PlanLoadResult result = Read(Plan(element + QByteArray("<ScalaMode>2</ScalaMode>")));
+        EXPECT_EQ(result.outcome, PlanLoadResult::Partial) << element;
+        EXPECT_EQ(result.MessageKey, QStringLiteral("msg.filewrong")) << element;
+        EXPECT_EQ(plan->DrawLayer->GridMode, 1) << element;
+    }
+}
+
 TEST_F(ReadVersion1, TheHookBlockIdEndsTheReadingWhenItIsNoWholeNumber)
 {
     const PlanLoadResult result =
