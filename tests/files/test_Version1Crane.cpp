@@ -117,6 +117,22 @@ TEST_F(Version1Crane, OnlyTextElementsOfExactNamesCountAndTheLastOneWins)
     EXPECT_FALSE(reader->HasOwnLoadAngle());
 }
 
+// Working area 2 allows the slewing angle 180 only.
+TEST_F(Version1Crane, AWorkingAreaReadAfterTheSlewingAngleMovesItIntoItsSector)
+{
+    const struct
+    {
+        QByteArray elements;
+        double angle;
+    } cases[] = {{"<oberwagengrad>45</oberwagengrad><arbeitsbereich>2</arbeitsbereich>", 180.0},
+                 {"<arbeitsbereich>2</arbeitsbereich><oberwagengrad>45</oberwagengrad>", 45.0}};
+    for (const auto& c : cases) {
+        const std::unique_ptr<cVersion1Crane> reader = Reader(Form::Position);
+        ReadElements(*reader, c.elements);
+        EXPECT_EQ(Keys(*reader).GetDouble(QStringLiteral("Superstructure.Angle")), c.angle) << c.elements.constData();
+    }
+}
+
 TEST_F(Version1Crane, IdentityNumbersAreLenientAtTheRootAndStrictInACranePosition)
 {
     struct Case
