@@ -4,6 +4,7 @@
 #include "core/cColor.h"
 #include "crane/core/cCranes.h"
 #include "crane/load/PlanAttributes.h"
+#include "files/PlanViewSettings.h"
 #include "planner/IPlanerWindow.h"
 #include "planner/cPlaner.h"
 #include "planner/cPrintPage.h"
@@ -22,15 +23,11 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
-#include <cmath>
 #include <string_view>
 
 using namespace velmarond;
 
 namespace {
-
-constexpr int kRotationMax = 360;
 
 class Version2Reader
 {
@@ -90,7 +87,6 @@ private:
     Step Entities(pugi::xml_node e);
     Step Images(pugi::xml_node e);
 
-    void ApplyRotationAngle(double angle);
     static void ReadVector(pugi::xml_node e, cVector3D& v);
 
     static const Row kRows[];
@@ -237,18 +233,7 @@ Version2Reader::Step Version2Reader::Unit(pugi::xml_node e)
 {
     if (!IsTextElement(e))
         return Step::Next;
-    const bool fileImperial = StrToIntDef(Text(e), 0) == 1;
-    const cPlanerServices& services = m_plan.Services();
-    const bool programImperial = services.DatabaseUnit && services.DatabaseUnit() == 1;
-    if (fileImperial == programImperial)
-        return Step::Next;
-    m_result.outcome = PlanLoadResult::Refused;
-    m_result.MessageKey = QStringLiteral("msg.wrong.unit.planeropen");
-    if (services.UnitSystemName) {
-        m_result.Argument = services.UnitSystemName(fileImperial ? 1 : 0);
-        m_result.Argument2 = services.UnitSystemName(programImperial ? 1 : 0);
-    }
-    return Step::UnitMismatch;
+    return RefuseOtherUnit(m_plan.Services(), StrToIntDef(Text(e), 0), m_result) ? Step::UnitMismatch : Step::Next;
 }
 
 Version2Reader::Step Version2Reader::PageIndex(pugi::xml_node e)
@@ -306,28 +291,13 @@ Version2Reader::Step Version2Reader::ScalaMode(pugi::xml_node e)
     return Step::Next;
 }
 
-// The track bar takes the angle truncated toward zero and clamped to its
-// range; when that moves it, its change handler releases the automatic
-// rotation and puts the whole degrees into the angle.
-void Version2Reader::ApplyRotationAngle(double angle)
-{
-    m_plan.DrawLayer->ViewAngle = angle;
-    const double whole = std::trunc(angle);
-    const int position = std::isfinite(whole) ? static_cast<int>(std::clamp(whole, 0.0, double(kRotationMax))) : 0;
-    if (position == m_window.RotationPosition())
-        return;
-    m_window.SetRotationPosition(position);
-    m_window.SetRotateAutomatically(false);
-    m_plan.DrawLayer->ViewAngle = position;
-}
-
 // The angle is read with "." or the user's separator, so a plan opens with
 // the angle it was saved with on any system.
 Version2Reader::Step Version2Reader::RotationView(pugi::xml_node e)
 {
     QString angle;
     if (ReadAttribute(e, "angle", angle))
-        ApplyRotationAngle(StrToFloatLocale(angle));
+        ApplyRotationAngle(m_plan, StrToFloatLocale(angle));
     bool automatically = m_window.RotateAutomatically();
     const AttributeRead read = ReadCheckedBoolAttribute(e, "automatically", automatically);
     if (read == AttributeRead::Read)

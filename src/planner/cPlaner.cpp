@@ -7,6 +7,7 @@
 #include "core/NumberText.h"
 #include "crane/core/cCranes.h"
 #include "crane/load/PlanAttributes.h"
+#include "files/LoadFileVersion1.h"
 #include "files/LoadFileVersion2.h"
 #include "planner/ChartTableDrawing.h"
 #include "planner/IPlanerWindow.h"
@@ -331,9 +332,9 @@ PlanLoadResult cPlaner::OpenByVersion(const QString& fileName)
         return result;
     }
     int version = 0;
-    if (!plainText || !ReadIntText(versionText, version) || (version != 2 && version != 3))
+    if (!plainText || !ReadIntText(versionText, version) || version < 1 || version > 3)
         return Refused("msg.neednewerversion");
-    return LoadFileVersion2(this, fileName, document, source);
+    return version == 1 ? LoadFileVersion1(this, fileName) : LoadFileVersion2(this, fileName, document, source);
 }
 
 void cPlaner::FinishLoad()

@@ -218,6 +218,12 @@ bool cCranes::LoadCraneFromPlan(pugi::xml_node craneElement)
     return true;
 }
 
+void cCranes::AppendCrane(std::unique_ptr<cKran> crane)
+{
+    if (crane)
+        m_cranes.push_back(std::move(crane));
+}
+
 QStringList cCranes::TakeReadProblems()
 {
     return std::exchange(m_readProblems, {});

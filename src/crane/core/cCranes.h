@@ -98,6 +98,10 @@ public:
     QStringList TakeReadProblems();
     // The first crane flagged active, else crane 0.
     void SelectActiveAfterLoad();
+    // A crane made as the collection makes its own, in none yet.
+    std::unique_ptr<cKran> NewCrane() const;
+    // Appends a crane at the end; nothing else (no activation, no list).
+    void AppendCrane(std::unique_ptr<cKran> crane);
 
     // Flags crane i alone as active and refreshes the crane inspector and
     // the list; an empty list leaves no active crane.
@@ -143,7 +147,6 @@ public:
     void UpdateChartInspector();
 
 private:
-    std::unique_ptr<cKran> NewCrane() const;
     bool IsIndex(int index) const;
     void Tell(const QString& key, const QString& argument) const;
     void ApplyFleetData(cKran& crane, int fleetId);
