@@ -217,6 +217,27 @@ void InspectorModel::SetChoices(const QString& row, const ComboChoices& choices)
         Changed(row, choices.text);
 }
 
+void InspectorModel::SelectText(const QString& row, const QString& text)
+{
+    const Row* found = Find(row);
+    if (!found)
+        return;
+    const QStringList& lines = found->choices.lines;
+    int index = -1;
+    for (int i = 0; i < lines.size() && index < 0; ++i) {
+        if (lines.at(i).compare(text, Qt::CaseInsensitive) == 0)
+            index = i;
+    }
+    if (index < 0) {
+        QStringList values = found->choices.values;
+        if (values.size() == lines.size())
+            values << DecimalSeparatorToDot(text);
+        SetLines(row, QStringList(lines) << text, values);
+        index = int(lines.size()) - 1;
+    }
+    SetItemIndex(row, index);
+}
+
 bool InspectorModel::Checked(const QString& row) const
 {
     const Row* found = Find(row);
