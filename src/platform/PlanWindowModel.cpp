@@ -116,6 +116,7 @@ const char* const kControls[] = {
     "pnlSelfErectingMobilCraneRopePosition", "edtFreeCircleRadius", "imgNoChartData",   "imgLoad",
     "imgLoad2",                "imgCaution",               "imgOK",                     "tbVisibleLoad",
     "actObjectSuperstructureCircle", "actObjectRadiusCircle", "actObjectRadiusInView",  "actObjectFreeCircle",
+    "tbOutriggerInOut",
 };
 
 // The warnings show only when the load information panel asks for them.
