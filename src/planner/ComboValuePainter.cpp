@@ -65,10 +65,11 @@ void ComboValuePainter::BindAll(PlanWindowModel& panel) const
         if (InspectorModel* inspector = panel.InspectorOf(RowOfKey(key)))
             BindComboItem(*inspector, key);
     }
-    const auto draw = [this, &panel](const QString& row, TCanvas& canvas, const TRect& rect) {
+    const auto draw = [this](const QString& row, TCanvas& canvas, bool selected, const TRect& rect, int index,
+                             int inset) {
         const QString key = KeyOfRow(row);
         if (!key.isEmpty())
-            DrawComboValue(key, canvas, false, rect, panel.ItemIndex(row), 1);
+            DrawComboValue(key, canvas, selected, rect, index, inset);
     };
     panel.CraneInspector().SetDrawHandler(draw);
     panel.LoadInspector().SetDrawHandler(draw);

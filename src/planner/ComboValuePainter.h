@@ -50,9 +50,9 @@ public:
 
     // Custom drawing of the value cell of the key's row.
     static void BindComboItem(InspectorModel& inspector, const QString& key);
-    // Every combo row of both inspectors bound, their value cells painted
-    // here (inset 1, the row's own chosen line). The painter outlives the
-    // panel's inspectors or is unbound before it goes.
+    // Every combo row of both inspectors bound: their value cells and open
+    // lists painted here. The painter outlives the panel's inspectors or
+    // is unbound before it goes.
     void BindAll(PlanWindowModel& panel) const;
 
     // The text of line `index` of the key's row; empty for -1, a line

@@ -392,7 +392,15 @@ bool InspectorModel::DrawRow(const QString& row, TCanvas& canvas, const TRect& r
 {
     if (!CustomDraw(row) || !m_draw)
         return false;
-    m_draw(row, canvas, rect);
+    m_draw(row, canvas, false, rect, ItemIndex(row), 1);
+    return true;
+}
+
+bool InspectorModel::DrawLine(const QString& row, TCanvas& canvas, bool selected, const TRect& rect, int index) const
+{
+    if (!CustomDraw(row) || !m_draw)
+        return false;
+    m_draw(row, canvas, selected, rect, index, 0);
     return true;
 }
 

@@ -43,8 +43,11 @@ public:
     using RowHandler = std::function<void(const QString& row)>;
     using KeyHandler = std::function<void(const QString& row, QChar key)>;
     using ToolbarHandler = std::function<void(const QString& row, int button)>;
-    // Paints the value cell of a custom-drawn row.
-    using DrawHandler = std::function<void(const QString& row, TCanvas& canvas, const TRect& rect)>;
+    // Paints line `index` of a custom-drawn row into `rect`: the value cell
+    // (not selected, the chosen line, inset 1) or an entry of its open
+    // list (inset 0).
+    using DrawHandler = std::function<void(const QString& row, TCanvas& canvas, bool selected, const TRect& rect,
+                                           int index, int inset)>;
     // What a view hears: a row whose state changed, kStructure after rows
     // were added, kEndEditing when open editors are to close.
     using ViewObserver = std::function<void(const QString& row)>;
@@ -154,6 +157,8 @@ public:
     // Paints a custom-drawn row's value cell; false (nothing painted) for
     // any other row or without a draw handler.
     bool DrawRow(const QString& row, TCanvas& canvas, const TRect& rect) const;
+    // Paints one line of a custom-drawn row, as its open list shows it.
+    bool DrawLine(const QString& row, TCanvas& canvas, bool selected, const TRect& rect, int index) const;
 
 private:
     struct Row
