@@ -11,6 +11,7 @@
 #include "core/cPropertyList.h"
 #include "crane/core/cCranes.h"
 #include "db/cSqliteDB.h"
+#include "SilentPlanWindow.h"
 #include "planner/IPlanerWindow.h"
 #include "planner/cPlaner.h"
 #include "scene/ITerrainControls.h"
@@ -40,36 +41,7 @@ namespace {
 constexpr int kCranes = 20;
 constexpr int kObjects = 2000;
 
-// A plan window that shows nothing.
-class SilentWindow : public velmarond::IPlanerWindow, public ITerrainControls
-{
-public:
-    void UpdateLoadInfoPanel() override {}
-    int CraneGridWidth() const override { return -1; }
-    void ShowCraneGrid(const CraneGrid&) override {}
-    void ShowErrorMessage(const QString&, const QString&) override {}
-    int ViewPageIndex() const override { return 0; }
-    void SetViewPageIndex(int) override {}
-    void SetRulerShown(bool) override {}
-    int GridDimension() const override { return 30; }
-    void SetGridDimension(int) override {}
-    int RotationPosition() const override { return 0; }
-    void SetRotationPosition(int) override {}
-    bool RotateAutomatically() const override { return false; }
-    void SetRotateAutomatically(bool) override {}
-    void SetViewStyleChecked(int) override {}
-    void ShowBackgroundState(bool, bool) override {}
-    void ShowPrintSettings(const cPrintPage&) override {}
-    void SetProjectRow(const QString&, const QString&) override {}
-    ITerrainControls* TerrainControls() override { return this; }
-    void SetPlanCaption(const QString&) override {}
-    bool AskToLoadPicture(const QString&) override { return false; }
-    void SetTerrainProfileIndex(int) override {}
-    void SetTerrainEditText(Edit, const QString&) override {}
-    void TerrainProfileChanged() override {}
-    void SetTerrainFillColor(TColor) override {}
-    void SetTerrainLineColor(TColor) override {}
-};
+using SilentWindow = benchsupport::SilentPlanWindow;
 
 // A photograph-like picture: smooth colours with grain, stored as JPEG.
 QByteArray PhotoBytes(int seed)
