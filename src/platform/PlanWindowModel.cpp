@@ -14,7 +14,7 @@ using Kind = InspectorItemKind;
 
 enum class Unit { None, Length, Weight };
 
-struct RowSpec
+struct RowEntry
 {
     const char* name;
     Kind kind;
@@ -24,7 +24,7 @@ struct RowSpec
 };
 
 // The crane inspector in the window's tree order.
-constexpr RowSpec kCraneRows[] = {
+constexpr RowEntry kCraneRows[] = {
     {"nxtbarCrane", Kind::Toolbar, "", "", Unit::None},
     {"nxcboBoomType", Kind::Combo, "nxtbarCrane", "word.boom.type", Unit::None},
     {"nxcboMainBoomLength", Kind::Combo, "nxcboBoomType", "word.mainboomlength", Unit::None},
@@ -62,7 +62,7 @@ constexpr RowSpec kCraneRows[] = {
 };
 
 // The load inspector: load, hook block and the further weights.
-constexpr RowSpec kLoadRows[] = {
+constexpr RowEntry kLoadRows[] = {
     {"nxtbarLoad", Kind::Toolbar, "", "word.load", Unit::None},
     {"nxcboLoadType", Kind::Combo, "nxtbarLoad", "word.type", Unit::None},
     {"nxcalcLoadWeight", Kind::Calc, "nxcboLoadType", "word.weight", Unit::Weight},
@@ -83,7 +83,7 @@ constexpr RowSpec kLoadRows[] = {
 };
 
 // The project inspector: the project row and its fourteen text rows.
-constexpr RowSpec kProjectRows[] = {
+constexpr RowEntry kProjectRows[] = {
     {"nxProject", Kind::Text, "", "word.project", Unit::None},
     {"nxProjectNumber", Kind::Text, "nxProject", "word.projectnumber", Unit::None},
     {"nxJobNumber", Kind::Text, "nxProject", "word.jobnumber", Unit::None},
@@ -124,25 +124,30 @@ const char* const kHiddenAtStart[] = {"imgNoChartData", "imgLoad2", "imgCaution"
 
 const ComboChoices kNoChoices;
 
-const RowSpec* FindSpec(const QString& row)
+template <size_t N>
+const RowEntry* FindIn(const RowEntry (&rows)[N], const QString& row)
 {
-    for (const RowSpec& spec : kCraneRows)
-        if (row == QLatin1String(spec.name))
-            return &spec;
-    for (const RowSpec& spec : kLoadRows)
-        if (row == QLatin1String(spec.name))
-            return &spec;
-    for (const RowSpec& spec : kProjectRows)
-        if (row == QLatin1String(spec.name))
-            return &spec;
+    for (const RowEntry& entry : rows) {
+        if (row == QLatin1String(entry.name))
+            return &entry;
+    }
     return nullptr;
 }
 
-template <size_t N>
-void AddRows(InspectorModel& inspector, const RowSpec (&rows)[N])
+const RowEntry* FindEntry(const QString& row)
 {
-    for (const RowSpec& spec : rows)
-        inspector.AddRow(QLatin1String(spec.name), spec.kind, QLatin1String(spec.parent));
+    if (const RowEntry* entry = FindIn(kCraneRows, row))
+        return entry;
+    if (const RowEntry* entry = FindIn(kLoadRows, row))
+        return entry;
+    return FindIn(kProjectRows, row);
+}
+
+template <size_t N>
+void AddRows(InspectorModel& inspector, const RowEntry (&rows)[N])
+{
+    for (const RowEntry& entry : rows)
+        inspector.AddRow(QLatin1String(entry.name), entry.kind, QLatin1String(entry.parent));
 }
 
 QStringList Numbered(int count)
@@ -234,17 +239,22 @@ void PlanWindowModel::SetChangeHandler(ChangeHandler handler)
 
 QString PlanWindowModel::CaptionKey(const QString& row)
 {
-    const RowSpec* spec = FindSpec(row);
-    return spec ? QLatin1String(spec->captionKey) : QString();
+    const RowEntry* entry = FindEntry(row);
+    return entry ? QLatin1String(entry->captionKey) : QString();
 }
 
-void PlanWindowModel::TranslateRows(const std::function<QString(const QString& key)>& text)
+void PlanWindowModel::TranslateRows(const std::function<QString(const QString& key)>& text,
+                                    const QString& lengthUnit, const QString& weightUnit)
 {
     for (InspectorModel* inspector : {&m_crane, &m_load, &m_project}) {
         for (const QString& row : inspector->Rows()) {
-            const QString key = CaptionKey(row);
-            if (!key.isEmpty())
-                inspector->SetCaption(row, text(key));
+            const RowEntry* entry = FindEntry(row);
+            if (entry == nullptr)
+                continue;
+            if (*entry->captionKey != '\0')
+                inspector->SetCaption(row, text(QLatin1String(entry->captionKey)));
+            if (entry->unit != Unit::None)
+                inspector->SetSuffix(row, entry->unit == Unit::Length ? lengthUnit : weightUnit);
         }
     }
     m_load.SetCaption(QStringLiteral("nxcalcHookHeightD"), text(QStringLiteral("word.height")) + QStringLiteral(" (\"D\")"));

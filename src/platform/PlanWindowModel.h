@@ -62,8 +62,10 @@ public:
 
     // The change handler of the crane and load inspectors alike.
     void SetChangeHandler(ChangeHandler handler);
-    // Row captions from their language keys (`text` gives a key's text).
-    void TranslateRows(const std::function<QString(const QString& key)>& text);
+    // Row captions from their language keys (`text` gives a key's text),
+    // and the unit behind each length and weight row.
+    void TranslateRows(const std::function<QString(const QString& key)>& text, const QString& lengthUnit,
+                       const QString& weightUnit);
     // The language key of a row's caption; empty for a row without one.
     static QString CaptionKey(const QString& row);
 

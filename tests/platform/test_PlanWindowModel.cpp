@@ -68,13 +68,17 @@ TEST_F(PlanWindowModelTest, RowsBelongToTheirInspectorAndCountWhenVisible)
 
 TEST_F(PlanWindowModelTest, CaptionsComeFromTheirKeys)
 {
-    model.TranslateRows([](const QString& key) { return QStringLiteral("<%1>").arg(key); });
+    model.TranslateRows([](const QString& key) { return QStringLiteral("<%1>").arg(key); }, QStringLiteral("m"),
+                        QStringLiteral("t"));
     EXPECT_EQ(model.CraneInspector().Caption(QStringLiteral("nxspinMainboomAngle")),
               QStringLiteral("<word.mainboomangle>"));
     EXPECT_EQ(model.LoadInspector().Caption(QStringLiteral("nxcalcHookHeightD")),
               QStringLiteral("<word.height> (\"D\")"));
     EXPECT_EQ(model.ProjectInspector().Caption(QStringLiteral("nxProjectContact")),
               QStringLiteral("<word.contactpartner>"));
+    EXPECT_EQ(model.LoadInspector().Suffix(QStringLiteral("nxtxtmLoadCapacityShackle")), QStringLiteral("t"));
+    EXPECT_EQ(model.CraneInspector().Suffix(QStringLiteral("NxSpinItemOutriggerPadsHeight")), QStringLiteral("m"));
+    EXPECT_EQ(model.CraneInspector().Suffix(QStringLiteral("nxcolorChassis")), QString());
 }
 
 TEST_F(PlanWindowModelTest, ControlsTellTheirObserverOfEachChange)

@@ -30,7 +30,8 @@ protected:
     {
         PlanerTest::SetUp();
         window.panel = &panel;
-        panel.TranslateRows([this](const QString& key) { return language.GetText(key); });
+        panel.TranslateRows([this](const QString& key) { return language.GetText(key); }, QStringLiteral("m"),
+                            QStringLiteral("t"));
         painter.BindAll(panel);
         plan = NewPlan(&window);
         handlers = std::make_unique<velmarond::PlanInspectorHandlers>(
