@@ -165,10 +165,19 @@ TEST_P(InspectorRefreshTest, TheChartRefreshShowsThePermittedLoadAtTheRadius)
     EXPECT_EQ(Label("lblInfoRadius"), FormatFloat(QStringLiteral("0.0#"), Crane().GetBoom()->GetRadius()));
     EXPECT_EQ(panel.ItemIndex(QStringLiteral("nxcboTelescope")), 0);
     EXPECT_EQ(panel.Value(QStringLiteral("nxspinMainboomAngle")), FloatToStr(Crane().GetBoom()->GetMainAngle()));
-    EXPECT_EQ(Label("lblInfoPressureChartLoad"),
-              chart.GetChartOutriggerLoad() > 0.0 ? FormatFloat(QStringLiteral("0.00"), chart.GetChartOutriggerLoad())
-                                                  : QStringLiteral("-.-"));
+    ASSERT_GT(chart.GetChartOutriggerLoad(), 0.0);
+    EXPECT_EQ(Label("lblInfoPressureChartLoad"), FormatFloat(QStringLiteral("0.00"), chart.GetChartOutriggerLoad()));
     EXPECT_EQ(window.loadInfoUpdates, 1);
+
+    // A chart without outrigger forces: the maximum load stays, the force reads none.
+    ASSERT_TRUE(db.Exec(QStringLiteral("UPDATE kranlastdaten SET stuetzkraft = 0;")));
+    Crane().FindLoadChartID(db);
+    chart.SetAutomaticTelescope(false);
+    chart.SetTelescopeCellX(1);
+    cranes.UpdateChartInspector();
+    EXPECT_EQ(Label("lblInfoPressureChartLoad"), QStringLiteral("-.-"));
+    EXPECT_EQ(Label("lblInfoLoadMax"), FormatFloat(QStringLiteral("0.00"), chart.GetLoad()));
+    EXPECT_NE(Label("lblInfoLoadMax"), QStringLiteral("-.-"));
 }
 
 TEST_P(InspectorRefreshTest, LuffingJibAndSelfErectingCranesKeepTheAngleRow)
