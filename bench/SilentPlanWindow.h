@@ -1,10 +1,10 @@
 #pragma once
-// A plan window for the benchmarks that shows nothing but may hold the
+// The plan window of the plan benchmarks: it shows nothing but may hold the
 // crane side panel's model.
 #include "planner/IPlanerWindow.h"
 #include "scene/ITerrainControls.h"
 
-namespace benchsupport {
+namespace bench {
 
 class SilentPlanWindow : public velmarond::IPlanerWindow, public ITerrainControls
 {
@@ -17,7 +17,7 @@ public:
     int ViewPageIndex() const override { return 0; }
     void SetViewPageIndex(int) override {}
     void SetRulerShown(bool) override {}
-    int GridDimension() const override { return 30; }
+    int GridDimension() const override { return gridDimension; }
     void SetGridDimension(int) override {}
     int RotationPosition() const override { return 0; }
     void SetRotationPosition(int) override {}
@@ -36,7 +36,9 @@ public:
     void SetTerrainFillColor(TColor) override {}
     void SetTerrainLineColor(TColor) override {}
 
+    int gridDimension = 30;
     velmarond::PlanWindowModel* panel = nullptr;
 };
 
-} // namespace benchsupport
+
+} // namespace bench

@@ -53,7 +53,7 @@ void BM_StepComboItemAgainstTheCascadeAlone(benchmark::State& state)
     cPropertyList config;
     cOptions options(&config);
     velmarond::PlanWindowModel panel;
-    benchsupport::SilentPlanWindow window;
+    bench::SilentPlanWindow window;
     window.panel = &panel;
     cPlanerServices services;
     services.Database = &db;

@@ -4,24 +4,24 @@
 //   open_ratio = LoadFromFile / pugixml load_file (target <= 2)
 //   save_ratio = SaveToFile / pugixml save_file (target <= 2)
 //   peak_mb    = the process's peak resident memory after the runs
-//   pictures_decode_ms = the image store alone reading the parsed pictures
+//   pictures_first_use_ms = the three pictures decoded at their first use
+//                (after the open, not part of it)
+//   safe_write_ms = the saved file's bytes alone written through the safe
+//                save, which flushes them to the disk: the floor of a save
 #include <benchmark/benchmark.h>
+
+#include "SilentPlanWindow.h"
+#include "SiteObjects.h"
 
 #include "app/cOptions.h"
 #include "core/cPropertyList.h"
 #include "crane/core/cCranes.h"
 #include "db/cSqliteDB.h"
-#include "SilentPlanWindow.h"
-#include "planner/IPlanerWindow.h"
 #include "planner/cPlaner.h"
-#include "scene/ITerrainControls.h"
-#include "site/ObjectKinds.h"
+#include "platform/SafeSave.h"
 #include "site/cDraw.h"
 #include "site/cImageStorage.h"
-#include "site/cObject2D_TwoPoint.h"
-#include "site/cObject3D_TwoPoint.h"
 #include "site/cObjectList.h"
-#include "site/cPolygone.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -40,8 +40,6 @@ namespace {
 
 constexpr int kCranes = 20;
 constexpr int kObjects = 2000;
-
-using SilentWindow = benchsupport::SilentPlanWindow;
 
 // A photograph-like picture: smooth colours with grain, stored as JPEG.
 QByteArray PhotoBytes(int seed)
@@ -64,30 +62,8 @@ QByteArray PhotoBytes(int seed)
 
 void AddObjects(cObjectList& list)
 {
-    std::mt19937 random(23);
-    std::uniform_real_distribution<double> place(0.0, 500.0);
-    std::uniform_real_distribution<double> size(1.0, 20.0);
-    for (int i = 0; i < kObjects; ++i) {
-        const velmarond::ObjectKind& kind = velmarond::kObjectKinds[size_t(i) % velmarond::kObjectKinds.size()];
-        if (kind.Type == velmarond::otImage) {
-            list.AddText(1, {place(random), place(random)}, QStringLiteral("Site text %1").arg(i));
-            continue;
-        }
-        std::unique_ptr<cBaseObject> object = list.CreateObject(QString(), kind.Type, i % 3);
-        if (!object)
-            continue;
-        const cVector2D a(place(random), place(random));
-        const cVector2D b(a.x + size(random), a.y + size(random));
-        if (auto* solid = dynamic_cast<cObject3D_TwoPoint*>(object.get()))
-            solid->SetFromView(a, b, 1);
-        else if (auto* flat = dynamic_cast<cObject2D_TwoPoint*>(object.get())) {
-            flat->SetP1(a);
-            flat->SetP2(b);
-        } else if (auto* chain = dynamic_cast<cPolygone*>(object.get()))
-            for (int k = 0; k < 5; ++k)
-                chain->AddPoint({a.x + size(random), a.y + size(random)});
-        list.AddObject(std::move(object));
-    }
+    bench::AddObjectsOfEveryKind(list, kObjects, 23, {0.0, 500.0, 0.0, 500.0, 1.0, 20.0},
+                                 [](int i, bool text) { return text ? 1 : i % 3; });
 }
 
 class LargePlan
@@ -124,7 +100,7 @@ private:
     cSqliteDB m_db;
     cPropertyList m_config;
     cOptions m_options{&m_config};
-    SilentWindow m_window;
+    bench::SilentPlanWindow m_window;
     cPlanerServices m_services;
 };
 
@@ -141,7 +117,12 @@ void BM_OpenAndSaveAgainstPugixml(benchmark::State& state)
     const QByteArray path = QFile::encodeName(large.PlanPath());
     const QByteArray copy = QFile::encodeName(large.CopyPath());
     using Clock = std::chrono::steady_clock;
-    Clock::duration open{}, save{}, parse{}, write{}, decode{};
+    const QByteArray saved = [&] {
+        QFile file(large.PlanPath());
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }();
+    Clock::duration open{}, save{}, parse{}, write{}, firstUse{}, safeWrite{};
     for (auto _ : state) {
         std::unique_ptr<cPlaner> plan = large.NewPlan();
         auto t0 = Clock::now();
@@ -154,9 +135,12 @@ void BM_OpenAndSaveAgainstPugixml(benchmark::State& state)
         auto t3 = Clock::now();
         benchmark::DoNotOptimize(document.save_file(copy.constData(), "  "));
         auto t4 = Clock::now();
-        cImageStorage pictures;
-        benchmark::DoNotOptimize(pictures.LoadFromXML(document.document_element().child("ImageStorage")));
-        decode += Clock::now() - t4;
+        for (int i = 0; i < plan->ImageStorage->Count(); ++i)
+            benchmark::DoNotOptimize(plan->ImageStorage->Get(plan->ImageStorage->GetNameAt(i)).Picture.width());
+        auto t5 = Clock::now();
+        benchmark::DoNotOptimize(velmarond::SafeSaveFile(large.CopyPath(), saved));
+        safeWrite += Clock::now() - t5;
+        firstUse += t5 - t4;
         open += t1 - t0;
         save += t2 - t1;
         parse += t3 - t2;
@@ -171,8 +155,8 @@ void BM_OpenAndSaveAgainstPugixml(benchmark::State& state)
     state.counters["save_ms"] = ms(save);
     state.counters["pugixml_parse_ms"] = ms(parse);
     state.counters["pugixml_write_ms"] = ms(write);
-    // The part of opening that is the image store decoding its pictures.
-    state.counters["pictures_decode_ms"] = ms(decode);
+    state.counters["pictures_first_use_ms"] = ms(firstUse);
+    state.counters["safe_write_ms"] = ms(safeWrite);
     state.counters["file_mb"] = double(QFile(large.PlanPath()).size()) / (1024.0 * 1024.0);
     state.counters["peak_mb"] = PeakMegabytes();
 }

@@ -35,12 +35,12 @@ constexpr int kRotationMax = 360;
 class Version2Reader
 {
 public:
-    Version2Reader(cPlaner& plan, const QString& fileName)
-        : m_plan(plan), m_window(*plan.OwnerForm), m_fileName(fileName)
+    Version2Reader(cPlaner& plan, const QString& fileName, const QByteArray& source)
+        : m_plan(plan), m_window(*plan.OwnerForm), m_fileName(fileName), m_source(source)
     {
     }
 
-    PlanLoadResult Read();
+    PlanLoadResult Read(const pugi::xml_document* document);
 
 private:
     enum class Step { Next, Failed, UnitMismatch };
@@ -98,6 +98,7 @@ private:
     cPlaner& m_plan;
     IPlanerWindow& m_window;
     QString m_fileName;
+    QByteArray m_source;
     cPlanReadReport m_report;
     PlanLoadResult m_result;
     int m_craneIndex = 0;
@@ -135,20 +136,23 @@ const Version2Reader::Row Version2Reader::kRows[] = {
     {"ImageStorage", &Version2Reader::Images},
 };
 
-PlanLoadResult Version2Reader::Read()
+// Without a document, the file is parsed here.
+PlanLoadResult Version2Reader::Read(const pugi::xml_document* document)
 {
     m_plan.SetFileName(m_fileName);
     ScopedWaitCursor wait;
     cUpdatesLock lock(m_plan.UpdatesLocked);
-    pugi::xml_document document;
-    if (!document.load_file(QFile::encodeName(m_fileName).constData())) {
+    pugi::xml_document parsed;
+    if (!document && parsed.load_file(QFile::encodeName(m_fileName).constData()))
+        document = &parsed;
+    if (!document) {
         m_result.outcome = PlanLoadResult::Refused;
         m_result.MessageKey = QStringLiteral("msg.filewrong");
         m_result.Argument = m_fileName;
         return m_result;
     }
     bool readFailed = false;
-    for (const pugi::xml_node child : document.document_element().children()) {
+    for (const pugi::xml_node child : document->document_element().children()) {
         if (child.type() != pugi::node_element)
             continue;
         const Step step = ReadElement(child);
@@ -388,7 +392,7 @@ Version2Reader::Step Version2Reader::OpenGL(pugi::xml_node e)
 {
     return Guarded("OpenGL", [&] {
         m_plan.OpenGL->LoadFromXML(e);
-        m_window.SetViewStyleChecked(m_plan.OpenGL->GetStyle());
+        m_window.SetViewStyleChecked(m_plan.OpenGL->GetDrawMode());
     });
 }
 
@@ -431,18 +435,34 @@ Version2Reader::Step Version2Reader::Entities(pugi::xml_node e)
 Version2Reader::Step Version2Reader::Images(pugi::xml_node e)
 {
     return Guarded("ImageStorage", [&] {
-        for (const QString& name : m_plan.ImageStorage->LoadFromXML(e))
+        for (const QString& name : m_plan.ImageStorage->LoadFromXML(e, m_source))
             Drop(QStringLiteral("ImageStorage: %1").arg(name));
     });
 }
 
 } // namespace
 
-PlanLoadResult LoadFileVersion2(cPlaner* plan, const QString& fileName)
+namespace {
+
+PlanLoadResult ReadVersion2(cPlaner* plan, const QString& fileName, const pugi::xml_document* document,
+                            const QByteArray& source)
 {
     PlanLoadResult result;
     result.outcome = PlanLoadResult::Missing;
     if (!plan || !plan->OwnerForm || !QFileInfo(fileName).isFile())
         return result;
-    return Version2Reader(*plan, fileName).Read();
+    return Version2Reader(*plan, fileName, source).Read(document);
+}
+
+} // namespace
+
+PlanLoadResult LoadFileVersion2(cPlaner* plan, const QString& fileName)
+{
+    return ReadVersion2(plan, fileName, nullptr, QByteArray());
+}
+
+PlanLoadResult LoadFileVersion2(cPlaner* plan, const QString& fileName, const pugi::xml_document& document,
+                                const QByteArray& source)
+{
+    return ReadVersion2(plan, fileName, &document, source);
 }

@@ -1,17 +1,22 @@
 #pragma once
 // What the plan document asks of its plan window beyond the crane model's
 // needs: the view controls a plan file sets, the print controls, the
-// project inspector, the captions and the question before a picture is
-// loaded from outside the plan's folder. The window implements it; tests
-// implement it with a recorder.
+// project inspector, the captions, the question before a picture is
+// loaded from outside the plan's folder and the outrigger-load tool bar.
+// The window implements it; tests implement it with a recorder.
 #include "crane/core/IPlanWindow.h"
+#include "planner/ILoadChartTableDialog.h"
 
+#include <QSize>
 #include <QString>
+#include <memory>
 
 class ITerrainControls;
+class TCanvas;
 class cPrintPage;
 
 namespace velmarond {
+class ChartCellTable;
 class PlanWindowModel;
 
 class IPlanerWindow : public IPlanWindow
@@ -50,6 +55,40 @@ public:
     virtual bool AskToLoadPicture(const QString& path) = 0;
     // Everything the window shows of the plan, drawn again.
     virtual void RefreshAll() {}
+
+    // For the cranes of the plan: a new load-chart table dialog (null while
+    // the window offers none), the text of the load-angle label and the
+    // client size of the front view in pixels (empty while it is hidden).
+    virtual std::unique_ptr<ILoadChartTableDialog> CreateLoadChartTableDialog() { return nullptr; }
+    virtual QString LoadAngleText() const { return QString(); }
+    virtual QSize FrontViewSize() const { return QSize(); }
+
+    // The small help view beside the 2D views: its bitmap canvas (null
+    // while the window has none) and client size, whether its panel shows,
+    // whether it shows the crane outline (else the load-chart diagram) and
+    // its scale in pixels per world unit.
+    struct HelpView
+    {
+        TCanvas* canvas = nullptr;
+        int width = 0;
+        int height = 0;
+        bool panelShown = false;
+        bool craneOutline = false;
+        int scale = 0;
+    };
+    virtual HelpView HelpViewTarget() { return {}; }
+    // The help view shows its bitmap anew.
+    virtual void RepaintHelpView() {}
+    // The load-chart table the window shows (null while it has none) and
+    // the current chart radius as its label shows it.
+    virtual const ChartCellTable* ChartTable() const { return nullptr; }
+    virtual QString ChartRadiusText() const { return {}; }
+
+    // The outrigger-load report's tool bar, and the command on its fleet
+    // button: the crane into the user's fleet, or its fleet record edited.
+    enum class FleetCommand { AddCraneToFavorite, EditFavoriteCrane };
+    virtual void ShowOutriggerLoadToolBar(bool /*shown*/) {}
+    virtual void SetFleetCommand(FleetCommand /*command*/) {}
 };
 
 } // namespace velmarond

@@ -10,11 +10,16 @@
 #include "planner/cCraneConfigurationCascade.h"
 #include "core/cVector3D.h"
 #include "planner/PlanFileResults.h"
+#include "platform/TColor.h"
+#include "platform/TPen.h"
+#include "platform/TRect.h"
 
+#include <QByteArrayList>
 #include <QString>
 #include <functional>
 #include <memory>
 
+class TCanvas;
 class cBackgroundPicture;
 class cCranes;
 class cDraw;
@@ -48,6 +53,8 @@ struct cPlanerServices
     std::function<QString(const QString&)> Text;
     std::function<QString()> WeightUnitText;
     std::function<int()> ApplicationUnit;
+    // The area unit of the open crane database ("m²" or "sq ft").
+    std::function<QString()> AreaUnitText;
 
     // The application's own.
     static cPlanerServices FromApp();
@@ -87,11 +94,42 @@ public:
     // tall as its content.
     void LayoutInspectors();
 
+    // The cranes of the plan (planner/cPlanCranes.h, cCraneActivation.h).
+    void AddCrane(int craneId, int fleetId);
+    void SelectCrane(int index, int craneId, int fleetId);
+    void DuplicateCrane(int index);
+    void ActivateCrane(int index);
+    void ShowLoadChartTable();
+    void DropDownLoad();
+
     // Whether the next save must ask for a new name: the plan was read in
     // part and its file is the original.
     bool MustSaveAs() const { return !PartialFrom.isEmpty(); }
 
     const cPlanerServices& Services() const { return m_services; }
+
+    // The 2D views (planner/PlanViewDrawing.h): 0 front, 1 top, 2 left,
+    // 4 rotation view.
+    void SetViewOrigin(TCanvas* canvas, int view, TRect rect, TRect* logicalRect);
+    void GetViewOriginPixel(TCanvas* canvas, int view, TRect rect, int* x, int* y);
+    void DrawView(TCanvas* canvas, int view, TRect rect);
+    void DrawOrientationArrow(TCanvas* canvas, double height, double width, double centreX, double centreY);
+    void DrawHelpView();
+    void ToolDrag(TCanvas* canvas, int tool, cVector3D start, cVector3D end, TPenMode penMode, bool selected,
+                  int grip, int view, TColor color, double lineWidth, double rotation);
+    void ShiftSite(double d1, double d2, double d3, int view);
+    // The window's load-chart table as a picture (planner/ChartTableDrawing.h):
+    // fitted into rect, or at its natural size from rect's top left corner.
+    void DrawChartTableScaled(TCanvas* canvas, TRect rect, cPrintPage* page);
+    void DrawChartTable(TCanvas* canvas, TRect rect, cPrintPage* page);
+    // What one outrigger of the active crane puts on the ground, as lines
+    // of text from the top-left of rect (cOutriggerLoadReport); quiet leaves
+    // out the message that names missing data.
+    void UpdateOutriggerLoadReport(TCanvas* canvas, const TRect& rect, bool quiet);
+    // The active crane from above, straight and without boom, with all its
+    // dimensions and its measurement objects (cMeasurementsViewDrawing). The
+    // canvas origin and the drawing layer keep the view's transform.
+    void DrawMeasurementsView(TCanvas* canvas, const TRect& rect);
 
     // Fields, in the plan's order.
     velmarond::IPlanerWindow* OwnerForm = nullptr;
@@ -113,6 +151,10 @@ public:
     QString PartialFrom;
 
 private:
+    // The plan file's text in pieces, none when a section fails. The
+    // pictures' texts are shared with the image store, some as views into
+    // the file they were read from: the pieces are for writing at once.
+    QByteArrayList SaveToPieces();
     bool HasWindow() const { return OwnerForm != nullptr; }
     velmarond::PlanLoadResult StartNewPlan(int craneId, int fleetId);
     velmarond::PlanLoadResult OpenByVersion(const QString& fileName);

@@ -111,16 +111,22 @@ protected:
 
     std::unique_ptr<cPlaner> NewPlan(velmarond::IPlanerWindow* owner)
     {
+        return std::make_unique<cPlaner>(owner, PlanServices());
+    }
+
+    cPlanerServices PlanServices()
+    {
         cPlanerServices services;
         services.Database = &db;
         services.Options = &options;
         services.UserDataFolder = dir.path() + QStringLiteral("/user/");
         services.CommonDataFolder = dir.path() + QStringLiteral("/common/");
         services.DatabaseUnit = [this] { return databaseUnit; };
+        services.ApplicationUnit = [this] { return applicationUnit; };
         services.UnitSystemName = [](int unit) {
             return unit == 1 ? QStringLiteral("Imperial") : QStringLiteral("Metric");
         };
-        return std::make_unique<cPlaner>(owner, services);
+        return services;
     }
 
     QString PathOf(const QString& name) const { return dir.filePath(name); }
@@ -147,6 +153,7 @@ protected:
     cPropertyList config;
     cOptions options{&config};
     int databaseUnit = 0;
+    int applicationUnit = 0;
     PlanerWindowRecorder window;
     std::unique_ptr<cPlaner> plan;
 };
