@@ -53,9 +53,6 @@ public:
     // Whether the plan may load the picture file at that path, from outside
     // its own folder.
     virtual bool AskToLoadPicture(const QString& path) = 0;
-    // The model of the crane inspectors and side panel the configuration
-    // cascade fills; null while the window shows none.
-    virtual PlanWindowModel* CranePanelModel() { return nullptr; }
     // Everything the window shows of the plan, drawn again.
     virtual void RefreshAll() {}
 
