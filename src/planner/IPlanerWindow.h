@@ -9,9 +9,11 @@
 #include <QString>
 
 class ITerrainControls;
+class TCanvas;
 class cPrintPage;
 
 namespace velmarond {
+class ChartCellTable;
 class PlanWindowModel;
 
 class IPlanerWindow : public IPlanWindow
@@ -53,6 +55,27 @@ public:
     virtual PlanWindowModel* CranePanelModel() { return nullptr; }
     // Everything the window shows of the plan, drawn again.
     virtual void RefreshAll() {}
+
+    // The small help view beside the 2D views: its bitmap canvas (null
+    // while the window has none) and client size, whether its panel shows,
+    // whether it shows the crane outline (else the load-chart diagram) and
+    // its scale in pixels per world unit.
+    struct HelpView
+    {
+        TCanvas* canvas = nullptr;
+        int width = 0;
+        int height = 0;
+        bool panelShown = false;
+        bool craneOutline = false;
+        int scale = 0;
+    };
+    virtual HelpView HelpViewTarget() { return {}; }
+    // The help view shows its bitmap anew.
+    virtual void RepaintHelpView() {}
+    // The load-chart table the window shows (null while it has none) and
+    // the current chart radius as its label shows it.
+    virtual const ChartCellTable* ChartTable() const { return nullptr; }
+    virtual QString ChartRadiusText() const { return {}; }
 };
 
 } // namespace velmarond

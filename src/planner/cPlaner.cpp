@@ -8,7 +8,9 @@
 #include "crane/core/cCranes.h"
 #include "crane/load/PlanAttributes.h"
 #include "files/LoadFileVersion2.h"
+#include "planner/ChartTableDrawing.h"
 #include "planner/IPlanerWindow.h"
+#include "planner/PlanViewDrawing.h"
 #include "planner/cPrintPage.h"
 #include "planner/cProject.h"
 #include "planner/cUpdatesLock.h"
@@ -373,4 +375,35 @@ void cPlaner::LayoutInspectors()
 void cPlaner::RunCascade(int level)
 {
     m_cascade->UpdateCraneConfiguration(level);
+}
+
+// The 2D views and the load-chart table pictures.
+void cPlaner::SetViewOrigin(TCanvas* canvas, int view, TRect rect, TRect* logicalRect)
+{
+    PlanViewDrawing(*this).SetViewOrigin(canvas, view, rect, logicalRect);
+}
+void cPlaner::GetViewOriginPixel(TCanvas* canvas, int view, TRect rect, int* x, int* y)
+{
+    PlanViewDrawing(*this).GetViewOriginPixel(canvas, view, rect, x, y);
+}
+void cPlaner::DrawView(TCanvas* canvas, int view, TRect rect) { PlanViewDrawing(*this).DrawView(canvas, view, rect); }
+void cPlaner::DrawOrientationArrow(TCanvas* canvas, double height, double width, double centreX, double centreY)
+{
+    PlanViewDrawing(*this).DrawOrientationArrow(canvas, height, width, centreX, centreY);
+}
+void cPlaner::DrawHelpView() { PlanViewDrawing(*this).DrawHelpView(); }
+void cPlaner::ToolDrag(TCanvas* canvas, int tool, cVector3D start, cVector3D end, TPenMode penMode, bool selected,
+                       int grip, int view, TColor color, double lineWidth, double rotation)
+{
+    PlanViewDrawing(*this).ToolDrag(canvas, tool, start, end, penMode, selected, grip, view, color, lineWidth,
+                                    rotation);
+}
+void cPlaner::ShiftSite(double d1, double d2, double d3, int view) { PlanViewDrawing(*this).ShiftSite(d1, d2, d3, view); }
+void cPlaner::DrawChartTableScaled(TCanvas* canvas, TRect rect, cPrintPage* page)
+{
+    ChartTableDrawing::DrawPlanTable(*this, canvas, rect, page, ChartTableDrawing::Fit::ScaledToRect);
+}
+void cPlaner::DrawChartTable(TCanvas* canvas, TRect rect, cPrintPage* page)
+{
+    ChartTableDrawing::DrawPlanTable(*this, canvas, rect, page, ChartTableDrawing::Fit::NaturalSize);
 }

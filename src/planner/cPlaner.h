@@ -10,11 +10,15 @@
 #include "planner/cCraneConfigurationCascade.h"
 #include "core/cVector3D.h"
 #include "planner/PlanFileResults.h"
+#include "platform/TColor.h"
+#include "platform/TPen.h"
+#include "platform/TRect.h"
 
 #include <QString>
 #include <functional>
 #include <memory>
 
+class TCanvas;
 class cBackgroundPicture;
 class cCranes;
 class cDraw;
@@ -92,6 +96,21 @@ public:
     bool MustSaveAs() const { return !PartialFrom.isEmpty(); }
 
     const cPlanerServices& Services() const { return m_services; }
+
+    // The 2D views (planner/PlanViewDrawing.h): 0 front, 1 top, 2 left,
+    // 4 rotation view.
+    void SetViewOrigin(TCanvas* canvas, int view, TRect rect, TRect* logicalRect);
+    void GetViewOriginPixel(TCanvas* canvas, int view, TRect rect, int* x, int* y);
+    void DrawView(TCanvas* canvas, int view, TRect rect);
+    void DrawOrientationArrow(TCanvas* canvas, double height, double width, double centreX, double centreY);
+    void DrawHelpView();
+    void ToolDrag(TCanvas* canvas, int tool, cVector3D start, cVector3D end, TPenMode penMode, bool selected,
+                  int grip, int view, TColor color, double lineWidth, double rotation);
+    void ShiftSite(double d1, double d2, double d3, int view);
+    // The window's load-chart table as a picture (planner/ChartTableDrawing.h):
+    // fitted into rect, or at its natural size from rect's top left corner.
+    void DrawChartTableScaled(TCanvas* canvas, TRect rect, cPrintPage* page);
+    void DrawChartTable(TCanvas* canvas, TRect rect, cPrintPage* page);
 
     // Fields, in the plan's order.
     velmarond::IPlanerWindow* OwnerForm = nullptr;

@@ -117,6 +117,7 @@ protected:
         services.UserDataFolder = dir.path() + QStringLiteral("/user/");
         services.CommonDataFolder = dir.path() + QStringLiteral("/common/");
         services.DatabaseUnit = [this] { return databaseUnit; };
+        services.ApplicationUnit = [this] { return applicationUnit; };
         services.UnitSystemName = [](int unit) {
             return unit == 1 ? QStringLiteral("Imperial") : QStringLiteral("Metric");
         };
@@ -147,6 +148,7 @@ protected:
     cPropertyList config;
     cOptions options{&config};
     int databaseUnit = 0;
+    int applicationUnit = 0;
     PlanerWindowRecorder window;
     std::unique_ptr<cPlaner> plan;
 };

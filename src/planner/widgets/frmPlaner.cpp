@@ -1,0 +1,1288 @@
+#include "planner/widgets/frmPlaner.h"
+
+#include "app/cApp.h"
+#include "app/cOptions.h"
+#include "app/cSkin.h"
+#include "app/widgets/Messages.h"
+#include "app/widgets/cSupporter.h"
+#include "core/cColor.h"
+#include "crane/core/cCranes.h"
+#include "crane/core/cKran.h"
+#include "crane/core/cKranMeasurementsView.h"
+#include "language/cLanguage.h"
+#include "language/widgets/LanguageTranslator.h"
+#include "planner/PlanViewPages.h"
+#include "planner/PlanWindowColors.h"
+#include "planner/PlanWindowLayout.h"
+#include "planner/PlanWindowTexts.h"
+#include "planner/cPlaner.h"
+#include "planner/cUpdatesLock.h"
+#include "planner/widgets/PlanerPictures.h"
+#include "planner/widgets/TFlipPanel.h"
+#include "platform/WaitCursor.h"
+#include "platform/widgets/WidgetColor.h"
+#include "scene/cOpenGL.h"
+#include "scene/widgets/TKranView.h"
+#include "scene/widgets/TOGLPanel.h"
+#include "site/cBackgroundPicture.h"
+#include "site/cDraw.h"
+#include "site/cObjectList.h"
+#include "ui/frmMain.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPrinterInfo>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace velmarond;
+
+namespace {
+
+constexpr char kTagProperty[] = "formTag";
+constexpr char kTag[] = "Tag";
+constexpr int kRightBarWidth = 280;
+constexpr int kStartGridDimension = 30;
+
+TFormPlaner::PrinterSource& PrinterSourceSlot()
+{
+    static TFormPlaner::PrinterSource source;
+    return source;
+}
+
+PrinterSetup SystemPrinters()
+{
+    PrinterSetup setup;
+    setup.names = QPrinterInfo::availablePrinterNames();
+    const QPrinterInfo current = QPrinterInfo::defaultPrinter();
+    if (!current.isNull()) {
+        setup.current = current.printerName();
+        setup.currentLandscape = current.defaultPageSize().isValid()
+                                 && current.defaultPageSize().rect(QPageSize::Point).width()
+                                        > current.defaultPageSize().rect(QPageSize::Point).height();
+    }
+    return setup;
+}
+
+cApp* App()
+{
+    return cApp::GetInstance();
+}
+
+QWidget* NewPanel(QWidget* parent, const char* name)
+{
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QLatin1String(name));
+    return panel;
+}
+
+QToolBar* NewToolBar(QWidget* parent, const char* name)
+{
+    auto* bar = new QToolBar(parent);
+    bar->setObjectName(QLatin1String(name));
+    bar->setIconSize(QSize(16, 16));
+    bar->setMovable(false);
+    return bar;
+}
+
+QLabel* NewLabel(QWidget* parent, const char* name)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+TFlipPanel* NewFlipPanel(QWidget* parent, QVBoxLayout* column, const char* name)
+{
+    auto* panel = new TFlipPanel(parent);
+    panel->setObjectName(QLatin1String(name));
+    column->addWidget(panel);
+    return panel;
+}
+
+// Empty containers of controls that later parts of the window fill.
+void AddContainers(TFlipPanel* panel, std::initializer_list<const char*> names)
+{
+    for (const char* name : names)
+        panel->BodyLayout()->addWidget(NewPanel(panel->Body(), name));
+}
+
+} // namespace
+
+// The action table. Rows without a handler belong to later parts of the
+// window: they are there (shortcuts, texts, command words) but disabled.
+const std::vector<TFormPlaner::ActionEntry>& TFormPlaner::Actions()
+{
+    using T = ActionText;
+    static const std::vector<ActionEntry> table = {
+        {"actClose", "planner.close", T::Translate, PlImgClose, QKeySequence(), "", &TFormPlaner::actCloseExecute},
+        {"actSave", "planner.save", T::Translate, PlImgSave, QKeySequence(), "", &TFormPlaner::actSaveExecute},
+        {"actSelectCrane", "planner.selectobject", T::Translate, PlImgSelectCrane, QKeySequence(), "", nullptr},
+        {"actLoadChartTable", "planner.loadchart", T::Translate, PlImgLoadChart, QKeySequence(Qt::Key_F7), "", nullptr},
+        {"actPrintPreview", "planner.print.preview", T::Translate, PlImgPrintPreview, QKeySequence(Qt::CTRL | Qt::Key_P), "", nullptr},
+        {"actHelp", "word.help", T::Translate, PlImgHelp, QKeySequence(Qt::Key_F1), "", nullptr},
+        {"actCopyViewToClipboard", "planner.copyviewtoclipboard", T::Translate, PlImgClipboard, QKeySequence(), "", nullptr},
+        {"actHideRightBar", "planner.rightbarhide.hint", T::Hint, PlImgRightBarHide, QKeySequence(), "", nullptr},
+        {"actShowRightBar", "planner.rightbarshow.hint", T::Hint, PlImgRightBarShow, QKeySequence(), "", nullptr},
+        {"actGroundplanEdit", "planner.groundplan.edit", T::Translate, PlImgGroundPlanShown, QKeySequence(), "", nullptr},
+        {"actGroundplanFromFile", "planner.groundplan.fromfile", T::Translate, -1, QKeySequence(), "", nullptr},
+        {"actGroundplanFromClipboard", "planner.groundplan.fromclipboard", T::Translate, -1, QKeySequence(), "", nullptr},
+        {"actGroundplanFromTwain", "planner.groundplan.fromtwain", T::Translate, -1, QKeySequence(), "", nullptr},
+        {"actShowRuler", "planner.view.ruler", T::Translate, PlImgRuler, QKeySequence(), "", nullptr},
+        {"actOpenPictureFolder", "planner.openpicturefolder", T::Translate, -1, QKeySequence(), "", nullptr},
+        {"actAddCraneToFavorite", "favorite.add", T::Translate, -1, QKeySequence(), "", nullptr},
+        {"actEditFavoriteCrane", "favorite.edit", T::Translate, -1, QKeySequence(), "", nullptr},
+        {"actDrawSelect", "planner.draw.select", T::Translate, PlImgSelect, QKeySequence(Qt::Key_Escape), "Draw", nullptr},
+        {"actDrawDelete", "planner.draw.delete", T::Translate, -1, QKeySequence(Qt::Key_Delete), "Draw", nullptr},
+        {"actDrawDuplicate", "planner.draw.duplicate", T::Translate, -1, QKeySequence(Qt::CTRL | Qt::Key_D), "Draw", nullptr},
+        {"actObjectMove", "planner.object.move", T::Translate, -1, QKeySequence(), "Draw", nullptr},
+        {"actDrawTapeMeasure", "planner.draw.tapemeasure", T::Translate, -1, QKeySequence(), "Draw", nullptr},
+        {"actDrawLine", "planner.draw.line", T::Translate, -1, QKeySequence(), "Draw", nullptr},
+        {"actDrawPolygon", "planner.draw.polygone", T::Translate, -1, QKeySequence(), "Draw", nullptr},
+        {"actDrawClosedPolygone", "planner.draw.closepolygone", T::Translate, -1, QKeySequence(), "Draw", nullptr},
+        {"actDrawRectangle", "planner.draw.rectangle", T::Translate, -1, QKeySequence(), "Draw", nullptr},
+        {"actDrawEllipse", "planner.draw.ellipse", T::Translate, -1, QKeySequence(), "Draw", nullptr},
+        {"actDrawTriangle", "planner.draw.triangle", T::Translate, -1, QKeySequence(), "Draw", nullptr},
+        {"actDrawArrow", "planner.draw.arrow", T::Translate, -1, QKeySequence(), "Draw", nullptr},
+        {"actDrawText", "planner.draw.text", T::Translate, -1, QKeySequence(), "Draw", nullptr},
+        {"actDrawDimensioning", "planner.draw.dimensioning", T::Translate, -1, QKeySequence(), "Draw", nullptr},
+        {"actDrawCube", "planner.draw.cuboid", T::Translate, -1, QKeySequence(), "Draw", nullptr},
+        {"actDrawZylinder", "planner.draw.cylinder", T::Translate, -1, QKeySequence(), "Draw", nullptr},
+        {"actDrawTank", "planner.draw.tank", T::Translate, -1, QKeySequence(), "Draw", nullptr},
+        {"actDrawPyramide", "planner.draw.pyramid", T::Translate, -1, QKeySequence(), "Draw", nullptr},
+        {"actDrawSaddleroof", "planner.draw.saddleroof", T::Translate, -1, QKeySequence(), "Draw", nullptr},
+        {"actDrawCone", "planner.draw.cone", T::Translate, -1, QKeySequence(), "Draw", nullptr},
+        {"actDrawBall", "planner.draw.sphere", T::Translate, -1, QKeySequence(), "Draw", nullptr},
+        {"actDraw3DLine", "planner.draw.3dlinie", T::Translate, -1, QKeySequence(), "Draw", nullptr},
+        {"actDrawPentRoof", "planner.draw.pentroof", T::Translate, -1, QKeySequence(), "Draw", nullptr},
+        {"actDrawImage", "planner.draw.image", T::Translate, -1, QKeySequence(), "Draw", nullptr},
+        {"actDrawAddImageFile", "planner.draw.image.file", T::Translate, -1, QKeySequence(), "Draw", nullptr},
+        {"actDrawAddClipboard", "planner.draw.image.clipboard", T::Translate, -1, QKeySequence(), "Draw", nullptr},
+        {"actDrawAddImageTWAIN", "planner.draw.image.twain", T::Translate, -1, QKeySequence(), "Draw", nullptr},
+        {"actDrawImageEdit", "planner.draw.image.edit", T::Translate, -1, QKeySequence(), "Draw", nullptr},
+        {"actObjectAdd", "planner.object.add", T::Translate, -1, QKeySequence(), "Crane", nullptr},
+        {"actObjectActivate", "planner.object.activate", T::Translate, -1, QKeySequence(), "Crane", nullptr},
+        {"actObjectRemove", "planner.object.remove", T::Translate, -1, QKeySequence(), "Crane", nullptr},
+        {"actObjectDuplicate", "planner.object.duplicate", T::Translate, -1, QKeySequence(), "Crane", nullptr},
+        {"actObjectNumbers", "planner.object.numbers", T::Translate, -1, QKeySequence(), "Crane", nullptr},
+        {"actObjectSuperstructureCircle", "planner.object.superstructurecircle", T::Translate, -1, QKeySequence(), "Crane", nullptr},
+        {"actObjectRadiusCircle", "planner.object.radiuscircle", T::Translate, -1, QKeySequence(), "Crane", nullptr},
+        {"actObjectRadiusInView", "planner.object.radiusinview", T::Translate, -1, QKeySequence(), "Crane", nullptr},
+        {"actObjectFreeCircle", "planner.object.freecircle", T::Translate, -1, QKeySequence(), "Crane", nullptr},
+        {"actObjectMoveUp", "planner.object.move.up", T::Translate, -1, QKeySequence(), "Crane", nullptr},
+        {"actObjectMoveDown", "planner.object.move.down", T::Translate, -1, QKeySequence(), "Crane", nullptr},
+        {"actMainBoomUp", "", T::None, -1, QKeySequence(), "CraneMove", nullptr},
+        {"actMainBoomDown", "", T::None, -1, QKeySequence(), "CraneMove", nullptr},
+        {"actMainBoomAngleUp", "", T::None, -1, QKeySequence(), "CraneMove", nullptr},
+        {"actMainBoomAngleDown", "", T::None, -1, QKeySequence(), "CraneMove", nullptr},
+        {"actJibLengthUp", "", T::None, -1, QKeySequence(), "CraneMove", nullptr},
+        {"actJibLengthDown", "", T::None, -1, QKeySequence(), "CraneMove", nullptr},
+        {"actJibAngleUp", "", T::None, -1, QKeySequence(), "CraneMove", nullptr},
+        {"actJibAngleDown", "", T::None, -1, QKeySequence(), "CraneMove", nullptr},
+        {"actLoadUp", "", T::None, -1, QKeySequence(), "CraneMove", nullptr},
+        {"actLoadDown", "", T::None, -1, QKeySequence(), "CraneMove", nullptr},
+        {"actLoadAngleUp", "", T::None, -1, QKeySequence(), "CraneMove", nullptr},
+        {"actLoadAngleDown", "", T::None, -1, QKeySequence(), "CraneMove", nullptr},
+        {"actChassisAngleUp", "", T::None, -1, QKeySequence(), "CraneMove", nullptr},
+        {"actChassisAngleDown", "", T::None, -1, QKeySequence(), "CraneMove", nullptr},
+        {"actSuperstructureAngleUp", "", T::None, -1, QKeySequence(), "CraneMove", nullptr},
+        {"actSuperstructureAngleDown", "", T::None, -1, QKeySequence(), "CraneMove", nullptr},
+        {"actDropDownLoad", "planner.loaddropdown.hint", T::Hint, -1, QKeySequence(), "CraneMove", nullptr},
+        {"actPrintPDF", "planner.pdf", T::Translate, PlImgPdf, QKeySequence(), "Print", nullptr},
+        {"actPrint", "planner.print", T::Translate, PlImgPrint, QKeySequence(), "Print", nullptr},
+        {"actPrintOptions", "planner.print.options", T::Translate, -1, QKeySequence(), "Print", nullptr},
+        {"actPrintHelp", "word.help", T::Translate, PlImgHelp, QKeySequence(), "Print", nullptr},
+        {"actPrintCancel", "planner.preview.cancel", T::Translate, PlImgCancel, QKeySequence(), "Print", &TFormPlaner::actPrintCancelExecute},
+        {"actPrintToClipboard", "planner.printtoclipboard", T::Translate, PlImgClipboard, QKeySequence(), "Print", nullptr},
+        {"actViewFront", "planner.3dview.front", T::Translate, PlImgViewFront, QKeySequence(), "View", nullptr},
+        {"actViewLeft", "planner.3dview.left", T::Translate, PlImgViewLeft, QKeySequence(), "View", nullptr},
+        {"actViewTop", "planner.3dview.top", T::Translate, PlImgViewTop, QKeySequence(), "View", nullptr},
+        {"actView4", "planner.3dview.4views", T::Translate, PlImgView4, QKeySequence(), "View", nullptr},
+        {"actViewRotation", "planner.3dview.rotation", T::Translate, PlImgViewRotation, QKeySequence(), "View", nullptr},
+        {"actView3D", "planner.view.3d", T::Translate, PlImgView3D, QKeySequence(), "View", nullptr},
+        {"actView4_3D", "planner.view.3d", T::Translate, PlImgView3D, QKeySequence(), "View", nullptr},
+        {"actView4_Rotation", "planner.3dview.rotation", T::Translate, PlImgViewRotation, QKeySequence(), "View", nullptr},
+        {"actViewStyleWireframe", "planner.viewstyle.wireframe", T::Translate, PlImgWireframe, QKeySequence(), "View", nullptr},
+        {"actViewStyleSolid", "planner.viewstyle.solid", T::Translate, PlImgSolid, QKeySequence(), "View", nullptr},
+        {"actViewStyleSolidAndWireframe", "planner.viewstyle.solidandwireframe", T::Translate, PlImgSolidWireframe, QKeySequence(), "View", nullptr},
+    };
+    return table;
+}
+
+void TFormPlaner::SetPrinterSource(PrinterSource source)
+{
+    PrinterSourceSlot() = std::move(source);
+}
+
+TFormPlaner::TFormPlaner(QWidget* parent) : TFormPlaner(parent, cPlanerServices::FromApp())
+{
+}
+
+TFormPlaner::TFormPlaner(QWidget* parent, const cPlanerServices& services) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FormPlaner"));
+    FillPlanerImages(ImageList1);
+    Build();
+    pc3DHelpView->setTabVisible(pc3DHelpView->indexOf(TabSheet4view3D), false);
+    pc3DHelpView->setCurrentIndex(HelpPageDiagram);
+    // The plan stays locked until it has been opened or created.
+    Planer = std::make_unique<cPlaner>(this, services);
+    Planer->UpdatesLocked = true;
+    MouseLinePos = cVector2D(-1000000.0, -1000000.0);
+    pnlOGL->SetView(Planer->OpenGL.get());
+    const int databaseUnit = services.DatabaseUnit ? services.DatabaseUnit() : 0;
+    imgMiniHelpView->setProperty(kTag, databaseUnit == 1 ? 2 : 5);
+    tbGrid->setProperty(kTag, kStartGridDimension);
+    const bool panorama = services.Options && services.Options->GetShowPanorama();
+    Planer->BackgroundPicture->SetVisible(panorama);
+    SetImage(mnuBackgroundPic, panorama ? PlImgPanorama : PlImgNone);
+    SetImage(tbBackgroundPics, panorama ? PlImgPanorama : PlImgNone);
+    SetLanguage();
+    FillPrinters();
+    ActiveView = nullptr;
+    NotebookMain->setCurrentIndex(0);
+    pgViews->setCurrentIndex(PageFront);
+    ApplyColors();
+}
+
+TFormPlaner::~TFormPlaner()
+{
+    pnlOGL->SetRendering(false);
+    pnlOGL->SetView(nullptr);
+    Planer.reset();
+}
+
+int TFormPlaner::Tag() const
+{
+    return property(kTagProperty).toInt();
+}
+
+void TFormPlaner::SetTag(int tag)
+{
+    setProperty(kTagProperty, tag);
+}
+
+QString TFormPlaner::Text(const QString& key) const
+{
+    cApp* app = App();
+    return app && app->Language ? app->Language->GetText(key) : key;
+}
+
+// Building the window.
+
+void TFormPlaner::Build()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    NotebookMain = new QStackedWidget(this);
+    NotebookMain->setObjectName(QStringLiteral("NotebookMain"));
+    layout->addWidget(NotebookMain);
+    BuildActions();
+    BuildMenus();
+    NotebookMain->addWidget(BuildPlannerPage());
+    NotebookMain->addWidget(BuildPrintPreviewPage());
+}
+
+void TFormPlaner::BuildActions()
+{
+    for (const ActionEntry& entry : Actions()) {
+        auto* action = new QAction(this);
+        action->setObjectName(QLatin1String(entry.name));
+        action->setProperty("category", QLatin1String(entry.category));
+        if (entry.image >= 0)
+            action->setIcon(ImageList1.Icon(entry.image));
+        action->setShortcut(entry.shortcut);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        if (const auto handler = entry.handler)
+            connect(action, &QAction::triggered, this, [this, handler]() { (this->*handler)(); });
+        else
+            action->setEnabled(false);
+        addAction(action);
+    }
+    Action(QStringLiteral("actShowRuler"))->setCheckable(true);
+    auto* styles = new QActionGroup(this);
+    for (const char* name : {"actViewStyleWireframe", "actViewStyleSolid", "actViewStyleSolidAndWireframe"}) {
+        QAction* style = Action(QLatin1String(name));
+        style->setCheckable(true);
+        styles->addAction(style);
+    }
+}
+
+QAction* TFormPlaner::Action(const QString& name) const
+{
+    return findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
+}
+
+void TFormPlaner::BuildMenus()
+{
+    const auto newMenu = [this](QMenu* parent, const char* name) {
+        auto* menu = parent ? parent->addMenu(QString()) : new QMenu(this);
+        menu->setObjectName(QLatin1String(name));
+        return menu;
+    };
+    const auto newItem = [](QMenu* menu, const char* name) {
+        QAction* item = menu->addAction(QString());
+        item->setObjectName(QLatin1String(name));
+        return item;
+    };
+    mnuPlanerMain = newMenu(nullptr, "mnuPlanerMain");
+    mnuPlanerMain->addAction(Action(QStringLiteral("actSelectCrane")));
+    mnuPlanerMain->addAction(Action(QStringLiteral("actLoadChartTable")));
+    mnuRigging = newItem(mnuPlanerMain, "mnuRigging");
+    mnuRigging->setShortcut(QKeySequence(Qt::Key_F8));
+    mnuRigging->setEnabled(false);
+    mnuDrawing = newMenu(mnuPlanerMain, "mnuDrawing");
+    for (const ActionEntry& entry : Actions())
+        if (QLatin1String(entry.category) == QLatin1String("Draw"))
+            mnuDrawing->addAction(Action(QLatin1String(entry.name)));
+    mnuDrawImage = newMenu(mnuDrawing, "mnuDrawImage");
+    mnuGrid = newMenu(mnuPlanerMain, "mnuGrid");
+    mnuGridNone = newItem(mnuGrid, "mnuGridNone");
+    mnuGridPoints = newItem(mnuGrid, "mnuGridPoints");
+    mnuGridLines = newItem(mnuGrid, "mnuGridLines");
+    mnuMouse = newMenu(mnuPlanerMain, "mnuMouse");
+    mnuMouseSkalaLinie = newItem(mnuMouse, "mnuMouseSkalaLinie");
+    menuMouseFulllinie = newItem(mnuMouse, "menuMouseFulllinie");
+    mnuBackgroundPic = newItem(mnuPlanerMain, "mnuBackgroundPic");
+    mnuEditGroundPlan = newMenu(mnuPlanerMain, "mnuEditGroundPlan");
+    popGroundPlanEdit = newMenu(nullptr, "popGroundPlanEdit");
+    for (QMenu* menu : {mnuEditGroundPlan, popGroundPlanEdit})
+        for (const char* name :
+             {"actGroundplanEdit", "actGroundplanFromFile", "actGroundplanFromClipboard", "actGroundplanFromTwain"})
+            menu->addAction(Action(QLatin1String(name)));
+    popBackgroundPics = newMenu(nullptr, "popBackgroundPics");
+    mnuPlanerMain->addSeparator();
+    for (const char* name : {"actPrintPreview", "actHelp", "actClose"})
+        mnuPlanerMain->addAction(Action(QLatin1String(name)));
+    // The grid, mouse-line and panorama entries follow the view options.
+    for (QAction* item : {mnuGridNone, mnuGridPoints, mnuGridLines, mnuMouseSkalaLinie, menuMouseFulllinie,
+                          mnuBackgroundPic})
+        item->setEnabled(false);
+}
+
+QToolButton* TFormPlaner::NewToolButton(QToolBar* bar, const char* name, int image)
+{
+    auto* button = new QToolButton(bar);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoRaise(true);
+    if (image >= 0)
+        SetImage(button, image);
+    bar->addWidget(button);
+    return button;
+}
+
+QToolButton* TFormPlaner::ActionButton(QToolBar* bar, const char* action)
+{
+    auto* button = new QToolButton(bar);
+    button->setAutoRaise(true);
+    button->setDefaultAction(Action(QLatin1String(action)));
+    bar->addWidget(button);
+    return button;
+}
+
+void TFormPlaner::SetImage(QToolButton* button, int image)
+{
+    button->setIcon(ImageList1.Icon(image));
+    button->setProperty("imageIndex", image);
+}
+
+void TFormPlaner::SetImage(QAction* action, int image)
+{
+    action->setIcon(ImageList1.Icon(image));
+    action->setProperty("imageIndex", image);
+}
+
+QWidget* TFormPlaner::BuildToolBars()
+{
+    auto* row = NewPanel(this, "pnlToolBars");
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    ToolBarMain = NewToolBar(row, "ToolBarMain");
+    for (const char* name : {"actClose", "actSave", "actPrintPreview"})
+        ActionButton(ToolBarMain, name);
+    ToolBarTop2 = NewToolBar(row, "ToolBarTop2");
+    for (const char* name : {"actSelectCrane", "actLoadChartTable"})
+        ActionButton(ToolBarTop2, name);
+    ToolBarView = NewToolBar(row, "ToolBarView");
+    tbZoomOut = NewToolButton(ToolBarView, "tbZoomOut", PlImgZoomOut);
+    tbZoomIn = NewToolButton(ToolBarView, "tbZoomIn", PlImgZoomIn);
+    tbGrid = NewToolButton(ToolBarView, "tbGrid", PlImgNone);
+    tbShowRuler = ActionButton(ToolBarView, "actShowRuler");
+    tbShowRuler->setObjectName(QStringLiteral("tbShowRuler"));
+    tbZoomAll = NewToolButton(ToolBarView, "tbZoomAll", PlImgZoomAll);
+    tbHand = NewToolButton(ToolBarView, "tbHand", PlImgHand);
+    tbHand->setCheckable(true);
+    tbMouseType = NewToolButton(ToolBarView, "tbMouseType", PlImgMouseScaleLine);
+    tbBackgroundPics = NewToolButton(ToolBarView, "tbBackgroundPics", PlImgNone);
+    tbBackgroundPics->setMenu(popBackgroundPics);
+    tbBackgroundPics->setPopupMode(QToolButton::MenuButtonPopup);
+    tbEditGroundPlan = NewToolButton(ToolBarView, "tbEditGroundPlan", PlImgGroundPlanShown);
+    tbEditGroundPlan->setMenu(popGroundPlanEdit);
+    tbEditGroundPlan->setPopupMode(QToolButton::MenuButtonPopup);
+    tbDrawing = NewToolBar(row, "tbDrawing");
+    for (const ActionEntry& entry : Actions())
+        if (QLatin1String(entry.category) == QLatin1String("Draw") && entry.image >= 0)
+            ActionButton(tbDrawing, entry.name);
+    ToolBarRightBar = NewToolBar(row, "ToolBarRightBar");
+    for (const char* name : {"actShowRightBar", "actHideRightBar"})
+        ActionButton(ToolBarRightBar, name);
+    for (QToolBar* bar : {ToolBarMain, ToolBarTop2, ToolBarView, tbDrawing})
+        layout->addWidget(bar);
+    layout->addStretch(1);
+    layout->addWidget(ToolBarRightBar);
+    return row;
+}
+
+QWidget* TFormPlaner::BuildPlannerPage()
+{
+    auto* page = NewPanel(NotebookMain, "Main");
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(BuildToolBars());
+    pnlPlanner = NewPanel(page, "pnlPlanner");
+    auto* row = new QHBoxLayout(pnlPlanner);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    pgViews = new QTabWidget(pnlPlanner);
+    pgViews->setObjectName(QStringLiteral("pgViews"));
+    BuildViewPages();
+    row->addWidget(pgViews, 1);
+    pnlPlanner2 = NewPanel(pnlPlanner, "pnlPlanner2");
+    new QVBoxLayout(pnlPlanner2);
+    pnlPlanner2->layout()->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(pnlPlanner2);
+    row->addWidget(BuildRightBar());
+    layout->addWidget(pnlPlanner, 1);
+    connect(pgViews, &QTabWidget::currentChanged, this, [this]() { pgViewsChange(); });
+    return page;
+}
+
+TKranView* TFormPlaner::NewKranView(QWidget* parent, const char* name)
+{
+    auto* view = new TKranView(parent);
+    view->setObjectName(QLatin1String(name));
+    return view;
+}
+
+QWidget* TFormPlaner::Named(QWidget* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+// A sheet whose content fills it below `top` pixels; its floating panels
+// are placed by hand.
+void TFormPlaner::FillSheet(QWidget* sheet, QWidget* content, int top)
+{
+    content->setProperty("fillTop", top);
+    sheet->setProperty("fillContent", QVariant::fromValue(static_cast<QObject*>(content)));
+    sheet->installEventFilter(this);
+}
+
+void TFormPlaner::BuildViewPages()
+{
+    const auto newSheet = [this](QWidget*& sheet, const char* name) {
+        sheet = NewPanel(pgViews, name);
+        pgViews->addTab(sheet, QString());
+    };
+    newSheet(TabSheetFront, "TabSheetFront");
+    newSheet(TabSheetLeftSide, "TabSheetLeftSide");
+    newSheet(TabSheetTop, "TabSheetTop");
+    newSheet(TabSheet3D, "TabSheet3D");
+    newSheet(TabSheetRotationView, "TabSheetRotationView");
+    newSheet(TabSheetTraglasttabelle, "TabSheetTraglasttabelle");
+    newSheet(TabSheetMeasurements, "TabSheetMeasurements");
+    newSheet(TabSheet3DView, "TabSheet3DView");
+    BuildFrontPage();
+    KranViewFromLeft = NewKranView(TabSheetLeftSide, "KranViewFromLeft");
+    FillSheet(TabSheetLeftSide, KranViewFromLeft);
+    KranViewTop = NewKranView(TabSheetTop, "KranViewTop");
+    FillSheet(TabSheetTop, KranViewTop);
+    BuildFourViewPage();
+    BuildRotationPage();
+    BuildChartPage();
+    BuildMeasurementsPage();
+    Build3DPage();
+}
+
+void TFormPlaner::BuildFrontPage()
+{
+    KranViewFront = NewKranView(TabSheetFront, "KranViewFront");
+    FillSheet(TabSheetFront, KranViewFront);
+    // The ruler captions show while the rulers do.
+    for (QLabel** label : {&lblL, &lblH, &lblV})
+        *label = NewLabel(TabSheetFront, "");
+    lblL->setObjectName(QStringLiteral("lblL"));
+    lblH->setObjectName(QStringLiteral("lblH"));
+    lblV->setObjectName(QStringLiteral("lblV"));
+    for (QLabel* label : {lblL, lblH, lblV})
+        label->hide();
+
+    pnlMiniView = NewPanel(TabSheetFront, "pnlMiniView");
+    pnlMiniView->setAutoFillBackground(true);
+    pnlMiniView->setGeometry(0, 0, kFloatingPanelWidth, kFoldedPanelHeight);
+    pnlHelpViewINOUT = NewLabel(pnlMiniView, "pnlHelpViewINOUT");
+    pnlHelpViewINOUT->setAutoFillBackground(true);
+    pnlHelpViewINOUT->setGeometry(0, 0, kFloatingPanelWidth, kFoldedPanelHeight);
+    pnlHelpViewINOUT->installEventFilter(this);
+    tbHelpViewINOUT = new QToolButton(pnlHelpViewINOUT);
+    tbHelpViewINOUT->setObjectName(QStringLiteral("tbHelpViewINOUT"));
+    tbHelpViewINOUT->setAutoRaise(true);
+    tbHelpViewINOUT->setGeometry(2, 2, 18, 18);
+    SetImage(tbHelpViewINOUT, kMiniViewFoldedImage);
+    connect(tbHelpViewINOUT, &QToolButton::clicked, this, &TFormPlaner::tbHelpViewINOUTClick);
+    imgMiniHelpView = NewKranView(pnlMiniView, "imgMiniHelpView");
+    imgMiniHelpView->setGeometry(0, kFoldedPanelHeight, kFloatingPanelWidth,
+                                 kUnfoldedMiniViewHeight - kFoldedPanelHeight);
+
+    pnlOutriggerLoad = NewPanel(TabSheetFront, "pnlOutriggerLoad");
+    pnlOutriggerLoad->setAutoFillBackground(true);
+    pnlOutriggerLoad->setGeometry(0, 0, kFloatingPanelWidth, kUnfoldedMiniViewHeight);
+    pnlOutriggerLoadTitle = NewLabel(pnlOutriggerLoad, "pnlOutriggerLoadTitle");
+    pnlOutriggerLoadTitle->setAutoFillBackground(true);
+    pnlOutriggerLoadTitle->setGeometry(0, 0, kFloatingPanelWidth, kFoldedPanelHeight);
+    KranViewOutriggerLoad = NewKranView(pnlOutriggerLoad, "KranViewOutriggerLoad");
+    KranViewOutriggerLoad->setGeometry(0, kFoldedPanelHeight, kFloatingPanelWidth,
+                                       kUnfoldedMiniViewHeight - kFoldedPanelHeight);
+    KranViewOutriggerLoad->SetCanMouseFocus(false);
+}
+
+void TFormPlaner::BuildFourViewPage()
+{
+    KranView3DFront = NewKranView(TabSheet3D, "KranView3DFront");
+    KranView3DFromLeft = NewKranView(TabSheet3D, "KranView3DFromLeft");
+    KranView3DTop = NewKranView(TabSheet3D, "KranView3DTop");
+    pc3DHelpView = new QTabWidget(TabSheet3D);
+    pc3DHelpView->setObjectName(QStringLiteral("pc3DHelpView"));
+    pc3DHelpView->setTabPosition(QTabWidget::South);
+    const auto newSheet = [this](QWidget*& sheet, const char* name) {
+        sheet = NewPanel(pc3DHelpView, name);
+        pc3DHelpView->addTab(sheet, QString());
+    };
+    newSheet(TabSheetHelpView, "TabSheetHelpView");
+    newSheet(TabSheetRotate, "TabSheetRotate");
+    newSheet(TabSheetTable, "TabSheetTable");
+    newSheet(TabSheet4view3D, "TabSheet4view3D");
+    imgKranLoadGrid = NewKranView(TabSheetHelpView, "imgKranLoadGrid");
+    FillSheet(TabSheetHelpView, imgKranLoadGrid);
+    KranViewRotate = NewKranView(TabSheetRotate, "KranViewRotate");
+    FillSheet(TabSheetRotate, KranViewRotate);
+    sgTableSmal = new QTableWidget(TabSheetTable);
+    sgTableSmal->setObjectName(QStringLiteral("sgTableSmal"));
+    FillSheet(TabSheetTable, sgTableSmal);
+}
+
+void TFormPlaner::BuildRotationPage()
+{
+    KranViewRotationView = NewKranView(TabSheetRotationView, "KranViewRotationView");
+    FillSheet(TabSheetRotationView, KranViewRotationView);
+    PanelRotateTool = NewPanel(TabSheetRotationView, "PanelRotateTool");
+    PanelRotateTool->setAutoFillBackground(true);
+    auto* layout = new QHBoxLayout(PanelRotateTool);
+    layout->setContentsMargins(4, 2, 4, 2);
+    TrackBarRotating = new QSlider(Qt::Horizontal, PanelRotateTool);
+    TrackBarRotating->setObjectName(QStringLiteral("TrackBarRotating"));
+    TrackBarRotating->setRange(0, 360);
+    UpDownRotate = new QSpinBox(PanelRotateTool);
+    UpDownRotate->setObjectName(QStringLiteral("UpDownRotate"));
+    UpDownRotate->setRange(-1, 361);
+    ToolButtonRotateAutmatically = new QToolButton(PanelRotateTool);
+    ToolButtonRotateAutmatically->setObjectName(QStringLiteral("ToolButtonRotateAutmatically"));
+    ToolButtonRotateAutmatically->setCheckable(true);
+    SetImage(ToolButtonRotateAutmatically, PlImgViewRotation);
+    layout->addWidget(TrackBarRotating, 1);
+    layout->addWidget(UpDownRotate);
+    layout->addWidget(ToolButtonRotateAutmatically);
+    PanelRotateTool->resize(260, 30);
+}
+
+void TFormPlaner::BuildChartPage()
+{
+    auto* content = NewPanel(TabSheetTraglasttabelle, "pnlChartPage");
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    ToolBarTable = NewToolBar(content, "ToolBarTable");
+    ToolButtonViewTraglast = NewToolButton(ToolBarTable, "ToolButtonViewTraglast", PlImgLoadChart);
+    ToolButtonViewStuetzkraft = NewToolButton(ToolBarTable, "ToolButtonViewStuetzkraft", -1);
+    ToolButtonViewVariableCW = NewToolButton(ToolBarTable, "ToolButtonViewVariableCW", -1);
+    ToolButtonViewVariableSCW = NewToolButton(ToolBarTable, "ToolButtonViewVariableSCW", -1);
+    for (QToolButton* button :
+         {ToolButtonViewTraglast, ToolButtonViewStuetzkraft, ToolButtonViewVariableCW, ToolButtonViewVariableSCW})
+        button->setCheckable(true);
+    ToolButtonViewTraglast->setChecked(true);
+    lblWarningTabelle = NewLabel(content, "lblWarningTabelle");
+    lblWarningTabelle->setWordWrap(true);
+    sgTable = new QTableWidget(content);
+    sgTable->setObjectName(QStringLiteral("sgTable"));
+    layout->addWidget(ToolBarTable);
+    layout->addWidget(lblWarningTabelle);
+    layout->addWidget(sgTable, 1);
+    FillSheet(TabSheetTraglasttabelle, content);
+}
+
+void TFormPlaner::BuildMeasurementsPage()
+{
+    auto* content = NewPanel(TabSheetMeasurements, "pnlMeasurementsPage");
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    ToolBarDrawingMeasurments = NewToolBar(content, "ToolBarDrawingMeasurments");
+    lblWarnAbmessungen = NewLabel(content, "lblWarnAbmessungen");
+    lblWarnAbmessungen->setWordWrap(true);
+    kvMeasurements = NewKranView(content, "kvMeasurements");
+    layout->addWidget(ToolBarDrawingMeasurments);
+    layout->addWidget(lblWarnAbmessungen);
+    layout->addWidget(kvMeasurements, 1);
+    FillSheet(TabSheetMeasurements, content);
+}
+
+void TFormPlaner::Build3DPage()
+{
+    auto* content = NewPanel(TabSheet3DView, "pnl3DPage");
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    pnl3DToolBar = NewPanel(content, "pnl3DToolBar");
+    pnl3DToolBar->setAutoFillBackground(true);
+    auto* bars = new QHBoxLayout(pnl3DToolBar);
+    bars->setContentsMargins(0, 0, 0, 0);
+    ToolBarViews = NewToolBar(pnl3DToolBar, "ToolBarViews");
+    for (const char* name : {"actViewFront", "actViewLeft", "actViewTop", "actView4", "actViewRotation", "actView3D"})
+        ActionButton(ToolBarViews, name);
+    tbViewStyle = NewToolBar(pnl3DToolBar, "tbViewStyle");
+    for (const char* name : {"actViewStyleWireframe", "actViewStyleSolid", "actViewStyleSolidAndWireframe"})
+        ActionButton(tbViewStyle, name);
+    bars->addWidget(ToolBarViews);
+    bars->addWidget(tbViewStyle);
+    bars->addStretch(1);
+    pnlOGL = new TOGLPanel(content);
+    pnlOGL->setObjectName(QStringLiteral("pnlOGL"));
+    layout->addWidget(pnl3DToolBar);
+    layout->addWidget(pnlOGL, 1);
+    ToolBar4View = NewToolBar(pnlOGL, "ToolBar4View");
+    for (const char* name : {"actView4_3D", "actView4_Rotation"})
+        ActionButton(ToolBar4View, name);
+    ToolBar4View->hide();
+    FillSheet(TabSheet3DView, content);
+}
+
+QWidget* TFormPlaner::BuildRightBar()
+{
+    ScrollBoxProperty = new QScrollArea(pnlPlanner);
+    ScrollBoxProperty->setObjectName(QStringLiteral("ScrollBoxProperty"));
+    ScrollBoxProperty->setWidgetResizable(true);
+    ScrollBoxProperty->setFixedWidth(kRightBarWidth);
+    ScrollBoxProperty->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* column = NewPanel(ScrollBoxProperty, "pnlRightBarColumn");
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
+    NxFlipPanelProject = NewFlipPanel(column, layout, "NxFlipPanelProject");
+    AddContainers(NxFlipPanelProject, {"NextInspectorProject"});
+    NxFlipPanelTerrain = NewFlipPanel(column, layout, "NxFlipPanelTerrain");
+    AddContainers(NxFlipPanelTerrain, {"pnlTerrain"});
+    NxFlipPanelObjects = NewFlipPanel(column, layout, "NxFlipPanelObjects");
+    AddContainers(NxFlipPanelObjects, {"tbarCranes", "sgCranes"});
+    NxFlipPanelObject = NewFlipPanel(column, layout, "NxFlipPanelObject");
+    AddContainers(NxFlipPanelObject, {"ToolBarCranedata", "pnlInfoLoad"});
+    QWidget* movements = NewPanel(NxFlipPanelObject->Body(), "pnlCraneMovments");
+    auto* angles = new QHBoxLayout(movements);
+    angles->setContentsMargins(0, 0, 0, 0);
+    lblSuperstructureAngle = NewLabel(movements, "lblSuperstructureAngle");
+    lblChassisAngle = NewLabel(movements, "lblChassisAngle");
+    angles->addWidget(lblSuperstructureAngle);
+    angles->addWidget(lblChassisAngle);
+    movements->hide();
+    NxFlipPanelObject->BodyLayout()->addWidget(movements);
+    AddContainers(NxFlipPanelObject, {"nxInspectorCrane", "tbLoad", "NextInspectorLoadOther"});
+    NxFlipPanelDrawingObject = NewFlipPanel(column, layout, "NxFlipPanelDrawingObject");
+    AddContainers(NxFlipPanelDrawingObject, {"NextInspectorDrawObjects", "tbarDrawingObject"});
+    layout->addStretch(1);
+    ScrollBoxProperty->setWidget(column);
+    return ScrollBoxProperty;
+}
+
+QWidget* TFormPlaner::BuildPrintPreviewPage()
+{
+    auto* page = NewPanel(NotebookMain, "PrintPreview");
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    ToolBarPrint = NewToolBar(page, "ToolBarPrint");
+    lblTopPrintPreview = NewLabel(ToolBarPrint, "lblTopPrintPreview");
+    lblTopPrintPreview->setAutoFillBackground(true);
+    ToolBarPrint->addWidget(lblTopPrintPreview);
+    for (const char* name :
+         {"actPrintCancel", "actPrint", "actPrintPDF", "actPrintToClipboard", "actPrintOptions", "actPrintHelp"})
+        ActionButton(ToolBarPrint, name);
+    layout->addWidget(ToolBarPrint);
+    auto* row = new QHBoxLayout;
+    auto* side = new QScrollArea(page);
+    side->setObjectName(QStringLiteral("ScrollBoxPrint"));
+    side->setWidgetResizable(true);
+    side->setFixedWidth(kRightBarWidth);
+    auto* column = NewPanel(side, "pnlPrintColumn");
+    auto* panels = new QVBoxLayout(column);
+    panels->setContentsMargins(0, 0, 0, 0);
+    NxFlipPanelView = NewFlipPanel(column, panels, "NxFlipPanelView");
+    NxFlipPanelExtras = NewFlipPanel(column, panels, "NxFlipPanelExtras");
+    NxFlipPanelMove = NewFlipPanel(column, panels, "NxFlipPanelMove");
+    NxFlipPanelPrinter = NewFlipPanel(column, panels, "NxFlipPanelPrinter");
+    auto* printerRow = new QHBoxLayout;
+    cboDrucker = new QComboBox(NxFlipPanelPrinter->Body());
+    cboDrucker->setObjectName(QStringLiteral("cboDrucker"));
+    btnPrinterSetup = new QToolButton(NxFlipPanelPrinter->Body());
+    btnPrinterSetup->setObjectName(QStringLiteral("btnPrinterSetup"));
+    btnPrinterSetup->setIcon(ImageList1.Icon(PlImgPrint));
+    btnPrinterSetup->setEnabled(false);
+    printerRow->addWidget(cboDrucker, 1);
+    printerRow->addWidget(btnPrinterSetup);
+    NxFlipPanelPrinter->BodyLayout()->addLayout(printerRow);
+    rbPortrait = new QRadioButton(NxFlipPanelPrinter->Body());
+    rbPortrait->setObjectName(QStringLiteral("rbPortrait"));
+    rbLandscape = new QRadioButton(NxFlipPanelPrinter->Body());
+    rbLandscape->setObjectName(QStringLiteral("rbLandscape"));
+    NxFlipPanelPrinter->BodyLayout()->addWidget(rbPortrait);
+    NxFlipPanelPrinter->BodyLayout()->addWidget(rbLandscape);
+    NxFlipPanelText = NewFlipPanel(column, panels, "NxFlipPanelText");
+    NxFlipPanelCustomChartSettings = NewFlipPanel(column, panels, "NxFlipPanelCustomChartSettings");
+    panels->addStretch(1);
+    side->setWidget(column);
+    sBoxPreview = new QScrollArea(page);
+    sBoxPreview->setObjectName(QStringLiteral("sBoxPreview"));
+    imgPreview = NewLabel(sBoxPreview, "imgPreview");
+    sBoxPreview->setWidget(imgPreview);
+    row->addWidget(side);
+    row->addWidget(sBoxPreview, 1);
+    layout->addLayout(row, 1);
+    return page;
+}
+
+void TFormPlaner::FillPrinters()
+{
+    cboDrucker->clear();
+    const PrinterSource& source = PrinterSourceSlot();
+    const PrinterSetup printers = source ? source() : SystemPrinters();
+    cboDrucker->addItems(printers.names);
+    const PrinterChoice choice = ChoosePrinter(printers);
+    if (choice.noDefault)
+        MsgError(Text(QStringLiteral("msg.nodefaultprinter")));
+    cboDrucker->setCurrentIndex(choice.index);
+    if (choice.orientation == PrinterChoice::Landscape)
+        rbLandscape->setChecked(true);
+    else if (choice.orientation == PrinterChoice::Portrait)
+        rbPortrait->setChecked(true);
+}
+
+// Finding controls by name.
+
+QObject* TFormPlaner::FindObject(const QString& name) const
+{
+    if (name.isEmpty())
+        return const_cast<TFormPlaner*>(this);
+    if (QObject* object = findChild<QObject*>(name))
+        return object;
+    for (QMenu* menu : {mnuPlanerMain, popBackgroundPics, popGroundPlanEdit})
+        if (QObject* object = menu->findChild<QObject*>(name))
+            return object;
+    return nullptr;
+}
+
+QWidget* TFormPlaner::FindControl(const QString& name) const
+{
+    return qobject_cast<QWidget*>(FindObject(name));
+}
+
+void TFormPlaner::SetEnabledByName(const QString& name, bool enabled)
+{
+    QObject* object = FindObject(name);
+    if (auto* action = qobject_cast<QAction*>(object))
+        action->setEnabled(enabled);
+    else if (auto* menu = qobject_cast<QMenu*>(object))
+        menu->menuAction()->setEnabled(enabled);
+    else if (auto* widget = qobject_cast<QWidget*>(object))
+        widget->setEnabled(enabled);
+}
+
+// Texts and colours.
+
+void TFormPlaner::ApplyText(QObject* object, const QString& key, int kind)
+{
+    const cLanguage* language = App() ? App()->Language.get() : nullptr;
+    if (!language)
+        return;
+    const QString text = language->GetText(key);
+    auto* widget = qobject_cast<QWidget*>(object);
+    auto* action = qobject_cast<QAction*>(object);
+    switch (static_cast<TextKind>(kind)) {
+    case TextKind::Translate:
+        if (action)
+            Translate(*language, action, key);
+        else if (widget)
+            Translate(*language, widget, key);
+        break;
+    case TextKind::Caption:
+        if (auto* panel = qobject_cast<TFlipPanel*>(object))
+            panel->SetCaption(text);
+        else if (action)
+            action->setText(text);
+        else if (auto* menu = qobject_cast<QMenu*>(object))
+            menu->setTitle(text);
+        else if (widget)
+            Translate(*language, widget, key);
+        else
+            object->setProperty("caption", text);
+        break;
+    case TextKind::Hint:
+        if (action)
+            action->setToolTip(text);
+        else if (widget)
+            widget->setToolTip(text);
+        break;
+    case TextKind::HintCopy: {
+        QObject* source = FindObject(key);
+        const QString hint = qobject_cast<QAction*>(source) ? qobject_cast<QAction*>(source)->toolTip()
+                             : qobject_cast<QWidget*>(source) ? qobject_cast<QWidget*>(source)->toolTip()
+                                                              : QString();
+        if (widget)
+            widget->setToolTip(hint);
+        break;
+    }
+    }
+}
+
+void TFormPlaner::SetLanguage()
+{
+    cApp* app = App();
+    const cLanguage* language = app ? app->Language.get() : nullptr;
+    if (!language)
+        return;
+    const QString caption = windowTitle();
+    Translate(*language, static_cast<QWidget*>(this), QStringLiteral("planner"));
+    setWindowTitle(PlanWindowCaption(GetFileName(), caption, language->GetText(QStringLiteral("planner")), Tag()));
+    Translate(*language, pnlOutriggerLoadTitle, QStringLiteral("word.outrigger.load"));
+    pnlOutriggerLoadTitle->setText(QLatin1Char(' ') + pnlOutriggerLoadTitle->text());
+    const QString length = app->GetLengthUnitText();
+    const QString weight = app->GetWeightUnitText();
+    for (const ActionEntry& entry : Actions()) {
+        if (entry.text == ActionText::None)
+            continue;
+        ApplyText(Action(QLatin1String(entry.name)), QLatin1String(entry.key),
+                  static_cast<int>(entry.text == ActionText::Hint ? TextKind::Hint : TextKind::Translate));
+    }
+    for (const PlanWindowText& entry : PlanWindowTexts()) {
+        if (QObject* object = FindObject(QLatin1String(entry.control))) {
+            ApplyText(object, QLatin1String(entry.key), static_cast<int>(entry.kind));
+            if (entry.suffix != TextSuffix::None)
+                object->setProperty("suffix", SuffixText(entry.suffix, length, weight));
+        }
+    }
+    const auto text = [language](const QString& key) { return language->GetText(key); };
+    for (const ComposedCaption& composed : ComposedCaptions(text, length, weight)) {
+        QObject* object = FindObject(composed.control);
+        if (!object)
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(object))
+            label->setText(composed.caption);
+        else if (auto* button = qobject_cast<QAbstractButton*>(object))
+            button->setText(composed.caption);
+        else
+            object->setProperty("caption", composed.caption);
+        if (composed.suffix != TextSuffix::None)
+            object->setProperty("suffix", SuffixText(composed.suffix, length, weight));
+    }
+}
+
+void TFormPlaner::ApplyColor(QWidget* widget, int role, TColor color)
+{
+    color = cColor::ResolveColor(color);
+    switch (static_cast<PlanWindowColor::Role>(role)) {
+    case PlanWindowColor::Background:
+        SetBackgroundColor(widget, color);
+        break;
+    case PlanWindowColor::Font:
+        SetTextColor(widget, color);
+        break;
+    case PlanWindowColor::HeaderColor:
+        if (auto* panel = qobject_cast<TFlipPanel*>(widget))
+            panel->SetHeaderColor(color);
+        break;
+    case PlanWindowColor::HeaderFont:
+        if (auto* panel = qobject_cast<TFlipPanel*>(widget))
+            panel->SetHeaderFontColor(color);
+        break;
+    case PlanWindowColor::FixedCells:
+        if (auto* grid = qobject_cast<QTableWidget*>(widget)) {
+            SetBackgroundColor(grid->horizontalHeader(), color);
+            SetBackgroundColor(grid->verticalHeader(), color);
+        }
+        break;
+    case PlanWindowColor::PlainToolBar:
+    case PlanWindowColor::GridLines:
+    case PlanWindowColor::Margin:
+    case PlanWindowColor::GradientStart:
+    case PlanWindowColor::GradientEnd:
+        // Tool bars here draw plainly; inspectors and gradients take their
+        // colours from the properties when they are shown.
+        widget->setProperty(QByteArray("color") + QByteArray::number(role), color);
+        break;
+    }
+}
+
+void TFormPlaner::ApplyColors()
+{
+    cApp* app = App();
+    if (!app || !app->Skin)
+        return;
+    const cSkin& skin = *app->Skin;
+    for (const PlanWindowColor& entry : PlanWindowColors(skin.background, skin.font, skin.GetColored()))
+        if (QWidget* widget = FindControl(entry.control))
+            ApplyColor(widget, entry.role, entry.color);
+}
+
+// Opening and saving.
+
+QString TFormPlaner::GetFileName() const
+{
+    return Planer ? Planer->FileName : QString();
+}
+
+void TFormPlaner::OpenFile(const QString& fileName, int craneId, int fleetId)
+{
+    ScopedWaitCursor wait;
+    {
+        cUpdatesLock lock(Planer->UpdatesLocked);
+        Planer->LoadFromFile(fileName, craneId, fleetId);
+    }
+    if (Planer->Cranes->GetActiveIndex() < 0)
+        NxFlipPanelObject->hide();
+}
+
+bool TFormPlaner::Save()
+{
+    if (GetFileName().isEmpty())
+        return SaveAs();
+    return Planer->SaveToFile(GetFileName()) == PlanSaveResult::Saved;
+}
+
+bool TFormPlaner::SaveAs()
+{
+    return false;
+}
+
+void TFormPlaner::actSaveExecute()
+{
+    Save();
+}
+
+void TFormPlaner::actCloseExecute()
+{
+    close();
+}
+
+void TFormPlaner::actPrintCancelExecute()
+{
+    NotebookMain->setCurrentIndex(0);
+    RefreshAll();
+}
+
+// Form events.
+
+void TFormPlaner::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    pgViewsResize();
+    RefreshAll();
+    Planer->Modified = false;
+}
+
+void TFormPlaner::closeEvent(QCloseEvent* event)
+{
+    // The print preview closes into the planner first.
+    if (NotebookMain->currentIndex() == 1) {
+        Action(QStringLiteral("actPrintCancel"))->trigger();
+        event->ignore();
+        return;
+    }
+    pnlOGL->SetRendering(false);
+    event->accept();
+    if (VLMMain)
+        VLMMain->ClosePageOfForm(Tag());
+}
+
+bool TFormPlaner::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && VLMMain)
+        VLMMain->ActivatePageOfForm(Tag());
+    return QWidget::event(event);
+}
+
+void TFormPlaner::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        SetLanguage();
+    QWidget::changeEvent(event);
+}
+
+bool TFormPlaner::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize) {
+        auto* sheet = qobject_cast<QWidget*>(watched);
+        auto* content = qobject_cast<QWidget*>(sheet->property("fillContent").value<QObject*>());
+        if (content && content->parentWidget() == sheet) {
+            const int top = content->property("fillTop").toInt();
+            content->setGeometry(0, top, sheet->width(), sheet->height() - top);
+        }
+        if (watched == TabSheetFront || watched == TabSheet3D || watched == TabSheetRotationView)
+            pgViewsResize();
+    } else if (event->type() == QEvent::MouseButtonRelease && watched == pnlHelpViewINOUT) {
+        tbHelpViewINOUTClick();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// The view pages.
+
+void TFormPlaner::PlaceOnPage(QWidget* control, QWidget* parent)
+{
+    if (control->parentWidget() != parent) {
+        control->setParent(parent);
+        control->show();
+    }
+    control->move(control->x(), 0);
+    control->raise();
+}
+
+void TFormPlaner::pgViewsChange()
+{
+    if (!Planer)
+        return;
+    try {
+        Planer->DrawLayer->GetObjectList()->UnselectAll();
+        if (cKran* crane = Planer->Cranes->GetActiveCrane())
+            crane->GetMeasurementsView()->GetEntities().UnselectAll();
+        NxFlipPanelObject->Expand();
+        NxFlipPanelDrawingObject->hide();
+        for (const QString& name : PageSwitchedControls())
+            SetEnabledByName(name, true);
+        const int index = pgViews->currentIndex();
+        const PlanViewPage& page = ViewPageOf(index);
+        QWidget* sheet = FindControl(QLatin1String(page.sheet));
+        if (page.outriggerLoad)
+            PlaceOnPage(pnlOutriggerLoad, sheet);
+        if (page.rotateToolSheet) {
+            QWidget* toolSheet = FindControl(QLatin1String(page.rotateToolSheet));
+            PlaceOnPage(PanelRotateTool, toolSheet);
+            PanelRotateTool->move(toolSheet->width() - PanelRotateTool->width(), 0);
+        }
+        if (page.miniView) {
+            PlaceOnPage(pnlMiniView, sheet);
+            if (page.miniViewBelowRotateTool)
+                pnlMiniView->move(pnlMiniView->x(), PanelRotateTool->height());
+        }
+        for (const QString& name : page.disabled)
+            SetEnabledByName(name, false);
+        tbDrawing->setVisible(page.drawingBar);
+        if (page.focus)
+            FindControl(QLatin1String(page.focus))->setFocus();
+        if (page.buildsDrawingGeometry)
+            Planer->DrawLayer->BuildGeometry();
+        if (cApp* app = App(); app && app->Supporter)
+            app->Supporter->ShowPage(QLatin1String(page.helpKey));
+        pgViewsResize();
+    } catch (...) {
+        // A control that cannot follow leaves the page as it is; the
+        // refresh below still draws it.
+    }
+    PlaceOpenGLPanel();
+    if (!Planer->UpdatesLocked)
+        RefreshAll();
+}
+
+void TFormPlaner::pgViewsResize()
+{
+    const FrontPanelsLeft left = FrontPanelsLeftOf(TabSheetFront->width(), pnlMiniView->width(),
+                                                   pnlOutriggerLoad->width());
+    pnlMiniView->move(left.miniView, pnlMiniView->y());
+    pnlOutriggerLoad->move(left.outriggerLoad, pnlOutriggerLoad->y());
+    const FourViewQuarters quarters = QuartersOf(KranViewFront->width(), KranViewFront->height());
+    const auto place = [](QWidget* control, const TRect& r) {
+        control->setGeometry(r.Left, r.Top, r.Width(), r.Height());
+    };
+    place(KranView3DFront, quarters.front);
+    place(KranView3DFromLeft, quarters.fromLeft);
+    place(KranView3DTop, quarters.top);
+    place(pc3DHelpView, quarters.help);
+    if (PanelRotateTool->parentWidget() == TabSheetRotationView)
+        PanelRotateTool->move(TabSheetRotationView->width() - PanelRotateTool->width(), 0);
+    if (Planer && !Planer->UpdatesLocked)
+        RefreshAll();
+}
+
+void TFormPlaner::tbHelpViewINOUTClick()
+{
+    const MiniViewFold fold = ToggleMiniView(tbHelpViewINOUT->property("imageIndex").toInt());
+    SetImage(tbHelpViewINOUT, fold.image);
+    pnlMiniView->resize(pnlMiniView->width(), fold.height);
+    if (fold.refresh)
+        RefreshAll();
+    if (cApp* app = App(); app && app->Supporter)
+        app->Supporter->ShowPage(QStringLiteral("planner.helpview"));
+}
+
+// The 3D view sits on the 3D page, or in the four-view page's help view.
+void TFormPlaner::PlaceOpenGLPanel()
+{
+    const bool inFourViews = pgViews->currentIndex() == PageFourViews && pc3DHelpView->currentIndex() == HelpPage3D;
+    QWidget* host = inFourViews ? TabSheet4view3D : TabSheet3DView->findChild<QWidget*>(QStringLiteral("pnl3DPage"));
+    if (pnlOGL->parentWidget() == host)
+        return;
+    pnlOGL->setParent(host);
+    if (inFourViews)
+        FillSheet(TabSheet4view3D, pnlOGL);
+    else
+        static_cast<QVBoxLayout*>(host->layout())->addWidget(pnlOGL, 1);
+    pnlOGL->show();
+}
+
+void TFormPlaner::Render3DIfVisible()
+{
+    const bool visible = Planer && Planer->OpenGL && !Planer->UpdatesLocked
+                         && Renders3D(pgViews->currentIndex(), pc3DHelpView->currentIndex());
+    if (visible)
+        PlaceOpenGLPanel();
+    pnlOGL->SetRendering(visible);
+}
+
+void TFormPlaner::RefreshAll()
+{
+    if (!Planer || Planer->UpdatesLocked)
+        return;
+    MouseLinePos = cVector2D(-1000000.0, -1000000.0);
+}
+
+// What the plan document asks of its window.
+
+void TFormPlaner::UpdateLoadInfoPanel()
+{
+}
+
+int TFormPlaner::CraneGridWidth() const
+{
+    return -1;
+}
+
+void TFormPlaner::ShowCraneGrid(const CraneGrid&)
+{
+}
+
+void TFormPlaner::ShowErrorMessage(const QString& key, const QString& argument)
+{
+    MsgErrorFmt(Text(key), argument);
+}
+
+int TFormPlaner::ViewPageIndex() const
+{
+    return pgViews->currentIndex();
+}
+
+void TFormPlaner::SetViewPageIndex(int index)
+{
+    const QSignalBlocker quiet(pgViews);
+    pgViews->setCurrentIndex(IsViewPage(index) ? index : PageFront);
+    pgViewsChange();
+}
+
+void TFormPlaner::SetRulerShown(bool shown)
+{
+    Action(QStringLiteral("actShowRuler"))->setChecked(shown);
+}
+
+int TFormPlaner::GridDimension() const
+{
+    return tbGrid->property(kTag).toInt();
+}
+
+void TFormPlaner::SetGridDimension(int dimension)
+{
+    tbGrid->setProperty(kTag, dimension);
+}
+
+int TFormPlaner::RotationPosition() const
+{
+    return TrackBarRotating->value();
+}
+
+void TFormPlaner::SetRotationPosition(int position)
+{
+    const QSignalBlocker quietBar(TrackBarRotating);
+    const QSignalBlocker quietUpDown(UpDownRotate);
+    TrackBarRotating->setValue(position);
+    UpDownRotate->setValue(position);
+}
+
+bool TFormPlaner::RotateAutomatically() const
+{
+    return ToolButtonRotateAutmatically->isChecked();
+}
+
+void TFormPlaner::SetRotateAutomatically(bool down)
+{
+    ToolButtonRotateAutmatically->setChecked(down);
+}
+
+void TFormPlaner::SetViewStyleChecked(int style)
+{
+    const char* names[] = {"actViewStyleWireframe", "actViewStyleSolid", "actViewStyleSolidAndWireframe"};
+    for (int i = 0; i < 3; ++i)
+        Action(QLatin1String(names[i]))->setChecked(i == style);
+}
+
+void TFormPlaner::ShowBackgroundState(bool panoramaVisible, bool groundPlanVisible)
+{
+    const int panorama = panoramaVisible ? PlImgPanorama : PlImgNone;
+    SetImage(mnuBackgroundPic, panorama);
+    SetImage(tbBackgroundPics, panorama);
+    SetImage(tbEditGroundPlan, groundPlanVisible ? PlImgGroundPlanShown : PlImgGroundPlanHidden);
+}
+
+void TFormPlaner::ShowPrintSettings(const cPrintPage&)
+{
+}
+
+void TFormPlaner::SetProjectRow(const QString&, const QString&)
+{
+}
+
+ITerrainControls* TFormPlaner::TerrainControls()
+{
+    return nullptr;
+}
+
+void TFormPlaner::SetPlanCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+}
+
+bool TFormPlaner::AskToLoadPicture(const QString& path)
+{
+    return MsgConfirmFmt(Text(QLatin1String(cBackgroundPicture::kAskLoadGroundPlanKey)), path) == 6;
+}
