@@ -63,9 +63,4 @@ QString PlanFileCaption(const QString& path)
     return QFileInfo(path).fileName();
 }
 
-QString NewPlanCaption(const QString& plannerText, int pageNumber)
-{
-    return plannerText + QString::number(pageNumber);
-}
-
 } // namespace velmarond

@@ -1,7 +1,7 @@
 #pragma once
 // The main window's rules for plan windows: which files open nothing (the
 // placeholder "dummy.plan"), whether two paths name one plan, which open
-// window already shows a file, and the captions of new windows.
+// window already shows a file, and the caption of a file's window.
 #include <QString>
 #include <QStringList>
 
@@ -22,8 +22,5 @@ int FindPlanWindow(const QStringList& fileNames, const QString& path);
 
 // The caption of a window for a plan file: its name without folder.
 QString PlanFileCaption(const QString& path);
-// The caption of the new plan with that page number: the text of
-// "planner" directly followed by the number ("Planner3").
-QString NewPlanCaption(const QString& plannerText, int pageNumber);
 
 } // namespace velmarond

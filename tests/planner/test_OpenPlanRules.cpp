@@ -1,5 +1,5 @@
 // The main window's rules for plan windows: the placeholder file, one
-// window per file whatever the path's spelling, and new windows' captions.
+// window per file whatever the path's spelling, and a file window's caption.
 #include "planner/OpenPlanRules.h"
 
 #include <QDir>
@@ -76,10 +76,8 @@ TEST_F(OpenPlanRulesTest, TwoSpellingsOfOnePathShareAWindow)
     EXPECT_EQ(FindPlanWindow(windows, dir.filePath(QStringLiteral("c.plan"))), -1);
 }
 
-TEST_F(OpenPlanRulesTest, CaptionsOfPlanWindows)
+TEST_F(OpenPlanRulesTest, AFilesWindowIsCaptionedWithItsName)
 {
-    EXPECT_EQ(NewPlanCaption(QStringLiteral("Planner"), 3), QStringLiteral("Planner3"));
-    EXPECT_EQ(NewPlanCaption(QStringLiteral("Planer"), 12), QStringLiteral("Planer12"));
     EXPECT_EQ(PlanFileCaption(QStringLiteral("/yard/north/lift 2.plan")), QStringLiteral("lift 2.plan"));
 }
 
