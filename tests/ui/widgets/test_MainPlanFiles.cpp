@@ -145,6 +145,7 @@ TEST_F(MainPlanFilesTest, NewPlansTakeTheChosenCraneAndTheNextNumber)
     ASSERT_NE(plan, nullptr);
     EXPECT_EQ(plan->Cranes->Count(), 1);
     EXPECT_TRUE(main->pnlPlannerCoord->isVisibleTo(main.get()));
+    main->grab().save(testsupport::OutputDir() + QStringLiteral("/main-new-plans.png"));
 }
 
 TEST_F(MainPlanFilesTest, SavingIsOfferedOverAPlanWindowOnlyAndWritesIt)
