@@ -388,7 +388,7 @@ Version2Reader::Step Version2Reader::OpenGL(pugi::xml_node e)
 {
     return Guarded("OpenGL", [&] {
         m_plan.OpenGL->LoadFromXML(e);
-        m_window.SetViewStyleChecked(m_plan.OpenGL->GetStyle());
+        m_window.SetViewStyleChecked(m_plan.OpenGL->GetDrawMode());
     });
 }
 

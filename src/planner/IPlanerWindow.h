@@ -1,9 +1,9 @@
 #pragma once
 // What the plan document asks of its plan window beyond the crane model's
 // needs: the view controls a plan file sets, the print controls, the
-// project inspector, the captions and the question before a picture is
-// loaded from outside the plan's folder. The window implements it; tests
-// implement it with a recorder.
+// project inspector, the captions, the question before a picture is
+// loaded from outside the plan's folder and the outrigger-load tool bar.
+// The window implements it; tests implement it with a recorder.
 #include "crane/core/IPlanWindow.h"
 
 #include <QString>
@@ -76,6 +76,11 @@ public:
     // the current chart radius as its label shows it.
     virtual const ChartCellTable* ChartTable() const { return nullptr; }
     virtual QString ChartRadiusText() const { return {}; }
+    // The outrigger-load report's tool bar, and the command on its fleet
+    // button: the crane into the user's fleet, or its fleet record edited.
+    enum class FleetCommand { AddCraneToFavorite, EditFavoriteCrane };
+    virtual void ShowOutriggerLoadToolBar(bool /*shown*/) {}
+    virtual void SetFleetCommand(FleetCommand /*command*/) {}
 };
 
 } // namespace velmarond

@@ -11,6 +11,8 @@
 #include "planner/ChartTableDrawing.h"
 #include "planner/IPlanerWindow.h"
 #include "planner/PlanViewDrawing.h"
+#include "planner/cMeasurementsViewDrawing.h"
+#include "planner/cOutriggerLoadReport.h"
 #include "planner/cPrintPage.h"
 #include "planner/cProject.h"
 #include "planner/cUpdatesLock.h"
@@ -106,6 +108,7 @@ cPlanerServices cPlanerServices::FromApp()
     services.Text = [app](const QString& key) { return app->Language ? app->Language->GetText(key) : key; };
     services.WeightUnitText = [app] { return app->GetWeightUnitText(); };
     services.ApplicationUnit = [app] { return app->GetUnit(); };
+    services.AreaUnitText = [app] { return app->GetAreaUnitText(); };
     return services;
 }
 
@@ -406,4 +409,14 @@ void cPlaner::DrawChartTableScaled(TCanvas* canvas, TRect rect, cPrintPage* page
 void cPlaner::DrawChartTable(TCanvas* canvas, TRect rect, cPrintPage* page)
 {
     ChartTableDrawing::DrawPlanTable(*this, canvas, rect, page, ChartTableDrawing::Fit::NaturalSize);
+}
+
+void cPlaner::UpdateOutriggerLoadReport(TCanvas* canvas, const TRect& rect, bool quiet)
+{
+    cOutriggerLoadReport(*this).Draw(canvas, rect, quiet);
+}
+
+void cPlaner::DrawMeasurementsView(TCanvas* canvas, const TRect& rect)
+{
+    cMeasurementsViewDrawing(*this).Draw(canvas, rect);
 }

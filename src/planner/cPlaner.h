@@ -52,6 +52,8 @@ struct cPlanerServices
     std::function<QString(const QString&)> Text;
     std::function<QString()> WeightUnitText;
     std::function<int()> ApplicationUnit;
+    // The area unit of the open crane database ("m²" or "sq ft").
+    std::function<QString()> AreaUnitText;
 
     // The application's own.
     static cPlanerServices FromApp();
@@ -111,6 +113,14 @@ public:
     // fitted into rect, or at its natural size from rect's top left corner.
     void DrawChartTableScaled(TCanvas* canvas, TRect rect, cPrintPage* page);
     void DrawChartTable(TCanvas* canvas, TRect rect, cPrintPage* page);
+    // What one outrigger of the active crane puts on the ground, as lines
+    // of text from the top-left of rect (cOutriggerLoadReport); quiet leaves
+    // out the message that names missing data.
+    void UpdateOutriggerLoadReport(TCanvas* canvas, const TRect& rect, bool quiet);
+    // The active crane from above, straight and without boom, with all its
+    // dimensions and its measurement objects (cMeasurementsViewDrawing). The
+    // canvas origin and the drawing layer keep the view's transform.
+    void DrawMeasurementsView(TCanvas* canvas, const TRect& rect);
 
     // Fields, in the plan's order.
     velmarond::IPlanerWindow* OwnerForm = nullptr;

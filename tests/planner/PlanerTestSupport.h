@@ -111,6 +111,11 @@ protected:
 
     std::unique_ptr<cPlaner> NewPlan(velmarond::IPlanerWindow* owner)
     {
+        return std::make_unique<cPlaner>(owner, PlanServices());
+    }
+
+    cPlanerServices PlanServices()
+    {
         cPlanerServices services;
         services.Database = &db;
         services.Options = &options;
@@ -121,7 +126,7 @@ protected:
         services.UnitSystemName = [](int unit) {
             return unit == 1 ? QStringLiteral("Imperial") : QStringLiteral("Metric");
         };
-        return std::make_unique<cPlaner>(owner, services);
+        return services;
     }
 
     QString PathOf(const QString& name) const { return dir.filePath(name); }

@@ -11,6 +11,7 @@
 #include "crane/core/cKranMeasurementsView.h"
 #include "language/cLanguage.h"
 #include "language/widgets/LanguageTranslator.h"
+#include "planner/PlanRefresh.h"
 #include "planner/PlanViewPages.h"
 #include "planner/PlanWindowColors.h"
 #include "planner/PlanWindowLayout.h"
@@ -18,6 +19,7 @@
 #include "planner/cPlaner.h"
 #include "planner/cUpdatesLock.h"
 #include "planner/widgets/PlanerPictures.h"
+#include "planner/widgets/PlanerViewSurfaces.h"
 #include "planner/widgets/TFlipPanel.h"
 #include "platform/WaitCursor.h"
 #include "platform/widgets/WidgetColor.h"
@@ -243,7 +245,8 @@ TFormPlaner::TFormPlaner(QWidget* parent, const cPlanerServices& services) : QWi
     // The plan stays locked until it has been opened or created.
     Planer = std::make_unique<cPlaner>(this, services);
     Planer->UpdatesLocked = true;
-    MouseLinePos = cVector2D(-1000000.0, -1000000.0);
+    MouseLinePos = kNoMouseLine;
+    m_surfaces = std::make_unique<PlanerViewSurfaces>(*this);
     pnlOGL->SetView(Planer->OpenGL.get());
     const int databaseUnit = services.DatabaseUnit ? services.DatabaseUnit() : 0;
     imgMiniHelpView->setProperty(kTag, databaseUnit == 1 ? 2 : 5);
@@ -548,9 +551,21 @@ void TFormPlaner::BuildFrontPage()
     tbHelpViewINOUT->setGeometry(2, 2, 18, 18);
     SetImage(tbHelpViewINOUT, kMiniViewFoldedImage);
     connect(tbHelpViewINOUT, &QToolButton::clicked, this, &TFormPlaner::tbHelpViewINOUTClick);
+    ToolBarHelpingView = NewToolBar(pnlMiniView, "ToolBarHelpingView");
+    tbCraneHelpView = NewToolButton(ToolBarHelpingView, "tbCraneHelpView", PlImgSelectCrane);
+    tbCraneLoadGrid = NewToolButton(ToolBarHelpingView, "tbCraneLoadGrid", PlImgLoadChart);
+    tbHelpViewReduce = NewToolButton(ToolBarHelpingView, "tbHelpViewReduce", PlImgZoomOut);
+    tbHelpViewEnlarge = NewToolButton(ToolBarHelpingView, "tbHelpViewEnlarge", PlImgZoomIn);
+    for (QToolButton* button : {tbCraneHelpView, tbCraneLoadGrid}) {
+        button->setCheckable(true);
+        button->setAutoExclusive(true);
+    }
+    tbCraneHelpView->setChecked(true);
+    constexpr int kHelpBarHeight = 24;
+    ToolBarHelpingView->setGeometry(0, kFoldedPanelHeight, kFloatingPanelWidth, kHelpBarHeight);
     imgMiniHelpView = NewKranView(pnlMiniView, "imgMiniHelpView");
-    imgMiniHelpView->setGeometry(0, kFoldedPanelHeight, kFloatingPanelWidth,
-                                 kUnfoldedMiniViewHeight - kFoldedPanelHeight);
+    imgMiniHelpView->setGeometry(0, kFoldedPanelHeight + kHelpBarHeight, kFloatingPanelWidth,
+                                 kUnfoldedMiniViewHeight - kFoldedPanelHeight - kHelpBarHeight);
 
     pnlOutriggerLoad = NewPanel(TabSheetFront, "pnlOutriggerLoad");
     pnlOutriggerLoad->setAutoFillBackground(true);
@@ -1174,9 +1189,37 @@ void TFormPlaner::Render3DIfVisible()
 
 void TFormPlaner::RefreshAll()
 {
-    if (!Planer || Planer->UpdatesLocked)
-        return;
-    MouseLinePos = cVector2D(-1000000.0, -1000000.0);
+    if (Planer && m_surfaces)
+        RefreshPlan(*Planer, *m_surfaces, MouseLinePos);
+}
+
+IPlanerWindow::HelpView TFormPlaner::HelpViewTarget()
+{
+    HelpView target;
+    target.canvas = imgMiniHelpView->width() > 0 && imgMiniHelpView->height() > 0 ? imgMiniHelpView->Canvas() : nullptr;
+    target.width = imgMiniHelpView->width();
+    target.height = imgMiniHelpView->height();
+    target.panelShown = !IsFolded(pnlMiniView->height());
+    target.craneOutline = tbCraneHelpView->isChecked();
+    target.scale = imgMiniHelpView->property(kTag).toInt();
+    return target;
+}
+
+void TFormPlaner::RepaintHelpView()
+{
+    imgMiniHelpView->Refresh();
+}
+
+const ChartCellTable* TFormPlaner::ChartTable() const
+{
+    return &m_surfaces->Table();
+}
+
+QString TFormPlaner::ChartRadiusText() const
+{
+    // The load information panel that shows the chart radius comes with
+    // the crane panels.
+    return QString();
 }
 
 // What the plan document asks of its window.

@@ -33,6 +33,7 @@ class QTabWidget;
 class QTableWidget;
 class QToolBar;
 class QToolButton;
+class PlanerViewSurfaces;
 class TFlipPanel;
 class TKranView;
 class TOGLPanel;
@@ -120,6 +121,10 @@ public:
     bool AskToLoadPicture(const QString& path) override;
     velmarond::PlanWindowModel* CranePanelModel() override { return &m_cranePanel; }
     void RefreshAll() override;
+    HelpView HelpViewTarget() override;
+    void RepaintHelpView() override;
+    const velmarond::ChartCellTable* ChartTable() const override;
+    QString ChartRadiusText() const override;
 
     // Page 0 of NotebookMain: the planner; page 1: the print preview.
     QStackedWidget* NotebookMain;
@@ -161,6 +166,11 @@ public:
     TKranView* imgMiniHelpView;
     TKranView* KranViewOutriggerLoad;
     TKranView* imgKranLoadGrid;
+    QToolBar* ToolBarHelpingView;
+    QToolButton* tbCraneHelpView;
+    QToolButton* tbCraneLoadGrid;
+    QToolButton* tbHelpViewReduce;
+    QToolButton* tbHelpViewEnlarge;
     QLabel* lblL;
     QLabel* lblH;
     QLabel* lblV;
@@ -291,5 +301,6 @@ private:
     bool SkipNextMouseDown = false;
     bool PolygonPending = false;
 
+    std::unique_ptr<PlanerViewSurfaces> m_surfaces;
     bool m_shown = false;
 };

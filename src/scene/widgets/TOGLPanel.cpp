@@ -1,6 +1,7 @@
 #include "scene/widgets/TOGLPanel.h"
 
 #include "scene/GLSurfaceFormat.h"
+#include "scene/ViewLayout.h"
 #include "scene/cKeyState.h"
 #include "scene/cOpenGL.h"
 #include "scene/widgets/TOGLSurface.h"
@@ -111,6 +112,33 @@ int TOGLPanel::FrameCount() const
     return m_surface ? m_surface->FrameCount() : 0;
 }
 
+void TOGLPanel::SetFourViewToolBar(QWidget* bar)
+{
+    m_fourViewToolBar = bar;
+    if (!bar)
+        return;
+    // Shown unless the caller hid it (a bar not yet in a window counts as shown).
+    const bool visible = !bar->testAttribute(Qt::WA_WState_ExplicitShowHide) || !bar->isHidden();
+    bar->setParent(this);
+    bar->setVisible(visible);
+    bar->raise();
+    PlaceFourViewToolBar();
+}
+
+QPoint TOGLPanel::FourViewToolBarPosition(int clientWidth, int clientHeight)
+{
+    // The top left corner of the fourth pane, in panel coordinates.
+    const velmarond::PixelRect fourth =
+        velmarond::FourPanes(clientWidth, clientHeight, velmarond::StylePerspective)[3].rect;
+    return QPoint(fourth.x, clientHeight - fourth.y - fourth.height);
+}
+
+void TOGLPanel::PlaceFourViewToolBar()
+{
+    if (m_fourViewToolBar)
+        m_fourViewToolBar->move(FourViewToolBarPosition(width(), height()));
+}
+
 void TOGLPanel::paintEvent(QPaintEvent*)
 {
     if (m_surface)
@@ -127,6 +155,7 @@ void TOGLPanel::resizeEvent(QResizeEvent* event)
     ViewControl::resizeEvent(event);
     if (m_surface)
         m_surface->setGeometry(rect());
+    PlaceFourViewToolBar();
 }
 
 void TOGLPanel::ForwardPosition(const QPointF& position)

@@ -6,6 +6,8 @@
 #include "scene/widgets/ViewControl.h"
 
 #include <QImage>
+#include <QPoint>
+#include <QPointer>
 #include <functional>
 
 class cOpenGL;
@@ -33,6 +35,13 @@ public:
     QImage GrabFrame();
     int FrameCount() const;
 
+    // The four-view mode's small tool bar, kept at the corner where the
+    // four panes meet whenever the panel changes size; it becomes a child
+    // of the panel, shown unless it was hidden. Null: none.
+    void SetFourViewToolBar(QWidget* bar);
+    // Where that tool bar goes in a client area of that size.
+    static QPoint FourViewToolBarPosition(int clientWidth, int clientHeight);
+
     // The text shown without OpenGL.
     static QString NoContextMessage();
     // Tests replace the context check (null restores the real one).
@@ -52,8 +61,10 @@ protected:
 
 private:
     void ForwardPosition(const QPointF& position);
+    void PlaceFourViewToolBar();
 
     cOpenGL* m_view = nullptr;
     TOGLSurface* m_surface = nullptr;
+    QPointer<QWidget> m_fourViewToolBar;
     bool m_rendering = false;
 };

@@ -11,6 +11,8 @@
 #include "scene/widgets/TOGLPanel.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QImage>
 #include <QComboBox>
 #include <QMenu>
 #include <QRadioButton>
@@ -198,6 +200,33 @@ TEST_F(PlanWindowTest, ClosingFromThePrintPreviewReturnsToThePlanner)
     window.NotebookMain->setCurrentIndex(1);
     EXPECT_FALSE(window.close());
     EXPECT_EQ(window.NotebookMain->currentIndex(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PlanWindowTest, FrontAndFourViewPagesOfSampleCraneOne)
+{
+    TFormPlaner& window = NewPlan();
+    window.resize(1400, 900);
+    window.show();
+    QApplication::processEvents();
+    struct Shot { int page; const char* file; TKranView* view; };
+    for (const Shot& shot : {Shot{PageFront, "planwindow_front.png", window.KranViewFront},
+                             Shot{PageFourViews, "planwindow_fourviews.png", window.KranView3DFront}}) {
+        window.pgViews->setCurrentIndex(shot.page);
+        QApplication::processEvents();
+        EXPECT_GT(shot.view->width(), 100);
+        // The crane drew something besides the white background.
+        const QImage picture = shot.view->PaintBuffer();
+        int inked = 0;
+        for (int y = 0; y < picture.height(); y += 3)
+            for (int x = 0; x < picture.width(); x += 3)
+                inked += picture.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+        EXPECT_GT(inked, 50) << shot.file;
+        EXPECT_TRUE(window.grab().save(testsupport::OutputDir() + QLatin1Char('/') + QLatin1String(shot.file)));
+    }
 }
 
 } // namespace

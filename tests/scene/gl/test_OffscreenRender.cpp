@@ -253,4 +253,43 @@ TEST(OpenGLPanel, DrawsFramesAndTheFocusFrame)
     panel.SetRendering(false);
 }
 
+// The four-view tool bar over the rendered panes: its corner is the fourth
+// pane's corner, beside the frames of the other three.
+TEST(OGLPanelFourViews, TheToolBarSitsWhereTheFourPanesMeet)
+{
+    cOpenGL view;
+    view.SetDrawMode(1);
+    view.SetStyle(100);
+    view.GetScene()->GetTerrain()->SetType(0);
+    QWidget window;
+    window.resize(806, 606);
+    auto* panel = new TOGLPanel(&window);
+    ASSERT_TRUE(panel->HasGL());
+    panel->SetView(&view);
+    panel->resize(806, 606);
+    auto* bar = new QWidget;
+    bar->setAutoFillBackground(true);
+    QPalette palette = bar->palette();
+    palette.setColor(QPalette::Window, Qt::red);
+    bar->setPalette(palette);
+    bar->resize(48, 24);
+    panel->SetFourViewToolBar(bar);
+    window.show();
+    panel->SetRendering(true);
+    QElapsedTimer timer;
+    timer.start();
+    while (panel->FrameCount() < 3 && timer.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    panel->SetRendering(false);
+    const QImage shot = window.grab().toImage();
+    Save(shot, QStringLiteral("panel-four-view-toolbar.png"));
+    const QColor red(255, 0, 0);
+    EXPECT_TRUE(PixelIs(shot, 404, 304, red));
+    EXPECT_TRUE(PixelIs(shot, 404 + 47, 304 + 23, red));
+    EXPECT_FALSE(PixelIs(shot, 403, 304, red));
+    EXPECT_FALSE(PixelIs(shot, 404, 303, red));
+    EXPECT_TRUE(PixelIs(shot, 300, 200, kSky));   // front pane
+    EXPECT_TRUE(PixelIs(shot, 600, 450, kSky));   // fourth pane beside the bar
+}
+
 } // namespace

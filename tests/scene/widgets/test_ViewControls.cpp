@@ -214,6 +214,31 @@ TEST_F(PanelWithoutGL, ForwardsMouseAndKeysToTheView)
     EXPECT_FALSE(view.GetKeys()->IsDown(Qt::Key_W));
 }
 
+// The four-view tool bar sits where the four panes meet, also after the
+// panel changes size, and stays hidden while it was hidden.
+TEST_F(PanelWithoutGL, KeepsTheFourViewToolBarWhereThePanesMeet)
+{
+    EXPECT_EQ(TOGLPanel::FourViewToolBarPosition(806, 606), QPoint(404, 304));
+    EXPECT_EQ(TOGLPanel::FourViewToolBarPosition(807, 7), QPoint(405, 5));
+    QWidget window;
+    auto* panel = new TOGLPanel(&window);
+    auto* bar = new QWidget(&window);
+    bar->resize(40, 20);
+    panel->resize(806, 606);
+    bar->hide();
+    panel->SetFourViewToolBar(bar);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(bar->parentWidget(), panel);
+    EXPECT_EQ(bar->pos(), QPoint(404, 304));
+    EXPECT_TRUE(bar->isHidden());
+    bar->show();
+    panel->resize(400, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(bar->pos(), QPoint(400 - 197 - 2, 300 - 147 - 2));
+    EXPECT_TRUE(bar->isVisible());
+}
+
 // The offscreen plugin (these tests' platform) can make a context through
 // the X display beside it but cannot show an OpenGL widget: the panel must
 // take its fallback by itself, without a forced probe.

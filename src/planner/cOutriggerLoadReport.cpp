@@ -1,0 +1,261 @@
+#include "planner/cOutriggerLoadReport.h"
+
+#include "core/DegreeMath.h"
+#include "core/NumberText.h"
+#include "core/cVector2D.h"
+#include "crane/boom/cKranBoom.h"
+#include "crane/boom/cKranChart.h"
+#include "crane/core/cCranes.h"
+#include "crane/core/cKran.h"
+#include "crane/load/cKranHook.h"
+#include "crane/load/cKranLoad.h"
+#include "crane/undercarriage/cKranOutriggerLoad.h"
+#include "crane/undercarriage/cKranOutriggerbase.h"
+#include "planner/IPlanerWindow.h"
+#include "planner/cPlaner.h"
+#include "platform/CanvasText.h"
+#include "platform/TCanvas.h"
+#include "platform/TColor.h"
+#include "platform/WrappedText.h"
+
+using velmarond::IPlanerWindow;
+using velmarond::TruncToInt;
+
+namespace {
+
+// One force unit of the chart per metric weight unit: t to kN, rounded up
+// from 9.81 to stay on the safe side.
+constexpr double kKiloNewtonPerTonne = 10.0;
+
+// A counterweight's stored text; -1 stands for the variable one chosen.
+// Nothing below 0 adds to the mass.
+double CounterweightOf(const QString& text, double variable)
+{
+    double weight = StrToFloatLocale(text);
+    if (weight == -1.0)
+        weight = variable;
+    return weight > 0.0 ? weight : 0.0;
+}
+
+// The load on the hook: the load's weights and the hook's, summed in
+// extended precision.
+double LiftedLoadOf(const cKran& crane)
+{
+    const cKranLoad* load = crane.GetBoom()->GetLoad();
+    if (load == nullptr)
+        return 0.0;
+    long double sum = load->GetWeight();
+    sum += load->GetWeightTraverse();
+    sum += load->GetWeightShackle();
+    sum += load->GetWeightOther();
+    if (const cKranHook* hook = load->GetHook())
+        sum += hook->GetWeight();
+    return static_cast<double>(sum);
+}
+
+} // namespace
+
+cOutriggerLoadReport::Figures cOutriggerLoadReport::FiguresOf(const cKran& crane, const cOptions& options)
+{
+    Figures figures;
+    const cKranChart& chart = *crane.GetChart();
+    const cKranOutriggerLoad& units = *crane.GetOutriggerLoad();
+    figures.bearingArea = crane.GetOutriggerbase()->GetBearingArea();
+    figures.factor = units.GetPressureFactor(options);
+    if (chart.GetChartOutriggerLoad() > 0.0) {
+        figures.fromChart = true;
+        figures.outriggerLoad = chart.GetChartOutriggerLoad();
+        // The chart's load is that of one outrigger already: no factor.
+        figures.pressure = cKranOutriggerLoad::ScaledRatioBy(1.0, figures.outriggerLoad, figures.bearingArea);
+        return figures;
+    }
+    figures.craneMass = crane.GetCraneMass();
+    figures.counterweight = CounterweightOf(chart.GetCounterweight(), chart.GetVarCounterweight());
+    figures.centralCounterweight = CounterweightOf(chart.GetCentralCounterweight(), 0.0);
+    figures.suspendCounterweight =
+        CounterweightOf(chart.GetSuspendCounterweight(), chart.GetVarSuspendCounterweight());
+    figures.liftedLoad = LiftedLoadOf(crane);
+    figures.totalMass = figures.craneMass + figures.counterweight + figures.centralCounterweight
+                        + figures.suspendCounterweight + figures.liftedLoad;
+    figures.outriggerLoad = units.Scale(options, figures.totalMass);
+    figures.pressure = units.ScaledRatio(options, figures.totalMass, figures.bearingArea);
+    return figures;
+}
+
+cOutriggerLoadReport::cOutriggerLoadReport(cPlaner& plan) : m_plan(plan) {}
+
+void cOutriggerLoadReport::Draw(TCanvas* canvas, const TRect& rect, bool quiet)
+{
+    IPlanerWindow* window = m_plan.OwnerForm;
+    if (window == nullptr || canvas == nullptr)
+        return;
+    window->ShowOutriggerLoadToolBar(true);
+    const cKran* crane = m_plan.Cranes->GetActiveCrane();
+    if (crane == nullptr)
+        return;
+    window->SetFleetCommand(crane->GetFleetID() == -1 ? IPlanerWindow::FleetCommand::AddCraneToFavorite
+                                                      : IPlanerWindow::FleetCommand::EditFavoriteCrane);
+    const cPlanerServices& services = m_plan.Services();
+    m_canvas = canvas;
+    m_rect = rect;
+    m_lineHeight = canvas->TextHeight(QStringLiteral("W"));
+    m_x = rect.Left + 2;
+    m_y = rect.Top;
+    m_width = rect.Right - rect.Left - 4;
+    m_weightUnit = services.WeightUnitText ? services.WeightUnitText() : QString();
+    m_areaUnit = services.AreaUnitText ? services.AreaUnitText() : QString();
+
+    QString messageKey;
+    if (!crane->CheckOutriggerForceData(messageKey)) {
+        if (!quiet && !messageKey.isEmpty()) {
+            DrawMissingData(messageKey);
+            // No fleet record can give forces to this kind of crane.
+            if (messageKey == QLatin1String("msg.orf.miss.support"))
+                window->ShowOutriggerLoadToolBar(false);
+        }
+        return;
+    }
+    const Figures figures = FiguresOf(*crane, *services.Options);
+    if (figures.fromChart) {
+        window->ShowOutriggerLoadToolBar(false);
+        DrawChartLines(figures, crane->GetChart()->GetOtlu(*services.Database));
+    } else if (figures.craneMass > 0.0) {
+        DrawEstimateLines(figures);
+    }
+}
+
+void cOutriggerLoadReport::DrawChartLines(const Figures& figures, const QString& forceUnit)
+{
+    const QString load = Number(figures.outriggerLoad) + forceUnit;
+    LabelValue(Label("word.outrigger.load"), load);
+    m_y += m_lineHeight;
+    LabelValue(Label("word.outrigger.area"), Area(figures.bearingArea), !(figures.bearingArea > 0.0));
+    m_y += 2 * m_lineHeight;
+    if (!figures.pressure) {
+        DrawNoAreaReason();
+        return;
+    }
+    const QString pressure = Number(*figures.pressure) + forceUnit + QLatin1Char('/') + m_areaUnit;
+    DrawFractionLine(*m_canvas, cVector2D(m_x, m_y), QString(), load, Area(figures.bearingArea), pressure);
+    m_y += 2 * m_lineHeight;
+    m_canvas->TextOut(TruncToInt(m_x), TruncToInt(m_y), Label("word.outrigger.pressure"));
+    m_y += m_lineHeight;
+    BoldText(pressure);
+}
+
+void cOutriggerLoadReport::DrawEstimateLines(const Figures& figures)
+{
+    const cPlanerServices& services = m_plan.Services();
+    // The kN lines convert tonnes: they need metric lines and a database
+    // that weighs in tonnes.
+    const bool metric = (services.ApplicationUnit ? services.ApplicationUnit() : 0) == 0
+                        && (services.DatabaseUnit ? services.DatabaseUnit() : 0) != 1;
+    const double h = m_lineHeight;
+
+    LabelValue(Label("word.cranemass"), Weight(figures.craneMass));
+    m_y += h;
+    const std::pair<const char*, double> counterweights[] = {
+        {"word.counterweight", figures.counterweight},
+        {"word.centralcounterweight", figures.centralCounterweight},
+        {"word.suspendcounterweight", figures.suspendCounterweight},
+    };
+    for (const auto& [key, weight] : counterweights) {
+        if (weight > 0.0) {
+            LabelValue(Label(key), Weight(weight));
+            m_y += h;
+        }
+    }
+    LabelValue(Label("word.load.lifted"), Weight(figures.liftedLoad), figures.liftedLoad == 0.0);
+    m_y += h;
+    Rule();
+    m_y += 1;
+    LabelValue(Label("word.totalmass"), Weight(figures.totalMass));
+    m_y += 1.3 * h;
+    LabelValue(Label("word.outrigger.area"), Area(figures.bearingArea), !(figures.bearingArea > 0.0));
+    m_y += 1.3 * h;
+    const QString maxLoad = Weight(figures.outriggerLoad);
+    LabelValue(Number(figures.factor) + QStringLiteral(" x ") + Weight(figures.totalMass) + QStringLiteral(" ="),
+               metric ? maxLoad : QString());
+    m_y += h;
+    LabelValue(Label("word.outrigger.maxload"),
+               metric ? Number(figures.outriggerLoad * kKiloNewtonPerTonne) + QStringLiteral("kN") : maxLoad);
+    m_y += h;
+    m_y += 0.5 * h;
+    if (!figures.pressure) {
+        DrawNoAreaReason();
+        return;
+    }
+    const double pressure = *figures.pressure;
+    LabelValue(Label("word.outrigger.maxpressure"), QString());
+    m_y += h;
+    const QString perArea = Weight(pressure) + QLatin1Char('/') + m_areaUnit;
+    LabelValue(maxLoad + QStringLiteral(" / ") + Area(figures.bearingArea) + QStringLiteral(" ="),
+               metric ? perArea : QString());
+    m_y += h;
+    LabelValue(QString(), metric ? Number(pressure * kKiloNewtonPerTonne) + QStringLiteral("kN/") + m_areaUnit
+                                 : perArea);
+}
+
+void cOutriggerLoadReport::DrawNoAreaReason()
+{
+    m_canvas->Font().SetColor(clRed);
+    DrawWrappedText(*m_canvas, TRect(TruncToInt(m_x), TruncToInt(m_y), TruncToInt(m_x) + m_width, m_rect.Bottom),
+                    Text(QStringLiteral("msg.orf.miss.area")));
+    m_canvas->Font().SetColor(clBlack);
+}
+
+void cOutriggerLoadReport::DrawMissingData(const QString& messageKey)
+{
+    m_canvas->Font().SetColor(clRed);
+    DrawWrappedText(*m_canvas, m_rect, Text(messageKey));
+    m_canvas->Font().SetColor(clBlack);
+}
+
+void cOutriggerLoadReport::LabelValue(const QString& label, const QString& value, bool red)
+{
+    if (red)
+        m_canvas->Font().SetColor(clRed);
+    DrawLabelValueLine(*m_canvas, cVector2D(m_x, m_y), m_width, label, value);
+    m_canvas->Font().SetColor(clBlack);
+}
+
+void cOutriggerLoadReport::BoldText(const QString& text)
+{
+    const TFontStyles style = m_canvas->Font().Style();
+    m_canvas->Font().SetStyle(style | TFontStyle::Bold);
+    m_canvas->TextOut(TruncToInt(m_x), TruncToInt(m_y), text);
+    m_canvas->Font().SetStyle(style);
+}
+
+void cOutriggerLoadReport::Rule()
+{
+    const int y = TruncToInt(m_y);
+    m_canvas->MoveTo(TruncToInt(m_x), y);
+    m_canvas->LineTo(TruncToInt(m_x + m_width), y);
+}
+
+QString cOutriggerLoadReport::Text(const QString& key) const
+{
+    const cPlanerServices& services = m_plan.Services();
+    return services.Text ? services.Text(key) : key;
+}
+
+QString cOutriggerLoadReport::Label(const char* key) const
+{
+    return Text(QString::fromLatin1(key)) + QLatin1Char(':');
+}
+
+QString cOutriggerLoadReport::Weight(double value) const
+{
+    return Number(value) + m_weightUnit;
+}
+
+QString cOutriggerLoadReport::Area(double value) const
+{
+    return Number(value) + m_areaUnit;
+}
+
+QString cOutriggerLoadReport::Number(double value)
+{
+    return FormatFloat(QStringLiteral("0.00"), value);
+}

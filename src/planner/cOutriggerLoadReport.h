@@ -1,0 +1,84 @@
+#pragma once
+// The outrigger-load report of the plan's active crane: the load on one
+// outrigger, the area it bears on and the ground pressure under it, as
+// lines of text with the values in bold at the right. The load is the load
+// chart's when the chart gives one; otherwise it is estimated from the
+// crane's masses and the crane pressure factor. The report keeps no state:
+// every call reads the crane anew.
+//
+// Unit texts follow the crane database; whether the estimate adds its kN
+// lines follows the unit system chosen at start.
+#include "platform/TRect.h"
+
+#include <QString>
+#include <optional>
+
+class TCanvas;
+class cKran;
+class cOptions;
+class cPlaner;
+
+class cOutriggerLoadReport
+{
+public:
+    // The numbers behind one report, in the crane database's units.
+    struct Figures
+    {
+        bool fromChart = false;
+        // The larger of pad and foot area: what one outrigger stands on.
+        double bearingArea = 0.0;
+        // From the chart: the chart's load on one outrigger. Estimated: the
+        // maximum, total mass times the pressure factor.
+        double outriggerLoad = 0.0;
+        // The load over the bearing area; none without a bearing area.
+        std::optional<double> pressure;
+        // The estimate's terms. A counterweight of -1 (variable) stands for
+        // the chart's chosen one; one below 0 adds nothing.
+        double craneMass = 0.0;
+        double counterweight = 0.0;
+        double centralCounterweight = 0.0;
+        double suspendCounterweight = 0.0;
+        double liftedLoad = 0.0;  // load weights and the hook
+        double totalMass = 0.0;
+        double factor = 0.0;
+    };
+    // The chart's figures when the chart gives an outrigger load, else the
+    // estimate's.
+    static Figures FiguresOf(const cKran& crane, const cOptions& options);
+
+    explicit cOutriggerLoadReport(cPlaner& plan);
+
+    // Draws the report from the top-left corner of rect (not clipped to its
+    // bottom) and sets up the window's outrigger-load tool bar. Without a
+    // window nothing happens; without an active crane nothing is drawn.
+    // Missing data is named in red across rect, unless quiet. The font
+    // colour ends black; the font style is as before.
+    void Draw(TCanvas* canvas, const TRect& rect, bool quiet);
+
+private:
+    void DrawChartLines(const Figures& figures, const QString& forceUnit);
+    void DrawEstimateLines(const Figures& figures);
+    // Why there is no pressure, from the current line down.
+    void DrawNoAreaReason();
+    // The message of the key in red across the whole rectangle.
+    void DrawMissingData(const QString& messageKey);
+
+    void LabelValue(const QString& label, const QString& value, bool red = false);
+    void BoldText(const QString& text);
+    void Rule();
+    QString Text(const QString& key) const;
+    QString Label(const char* key) const;
+    QString Weight(double value) const;
+    QString Area(double value) const;
+    static QString Number(double value);
+
+    cPlaner& m_plan;
+    TCanvas* m_canvas = nullptr;
+    TRect m_rect;
+    double m_x = 0.0;
+    double m_y = 0.0;
+    int m_width = 0;
+    int m_lineHeight = 0;
+    QString m_weightUnit;
+    QString m_areaUnit;
+};

@@ -1,0 +1,331 @@
+// The outrigger-load report of the active crane: the chart's load on one
+// outrigger or the estimate from the masses, the bearing area and the
+// ground pressure, the lines for missing data, and the window's tool bar.
+#include "PlanReportTestSupport.h"
+
+#include "crane/boom/cKranBoom.h"
+#include "crane/load/cKranHook.h"
+#include "crane/load/cKranLoad.h"
+#include "crane/undercarriage/cKranOutriggerbase.h"
+#include "platform/TCanvas.h"
+#include "platform/TRecordingCanvas.h"
+
+#include <QPainter>
+
+namespace {
+
+using FleetCommand = velmarond::IPlanerWindow::FleetCommand;
+
+// Every text the report wrote, in order: "b:" before a bold one, "r:"
+// before a red one.
+QStringList Written(const TRecordingCanvas& canvas)
+{
+    QStringList texts;
+    for (const TCanvasCall& call : canvas.Calls()) {
+        if (call.Name != QLatin1String("TextOut") && call.Name != QLatin1String("TextRect"))
+            continue;
+        QString marks;
+        if (call.Font.Color() == clRed)
+            marks += QLatin1Char('r');
+        if (call.Font.Style().testFlag(TFontStyle::Bold))
+            marks += QLatin1Char('b');
+        texts << (marks.isEmpty() ? call.Text : marks + QLatin1Char(':') + call.Text);
+    }
+    return texts;
+}
+
+QList<int> TextRows(const TRecordingCanvas& canvas)
+{
+    QList<int> rows;
+    for (const TCanvasCall& call : canvas.Calls(QStringLiteral("TextOut")))
+        rows << call.Coords.at(1);
+    return rows;
+}
+
+class OutriggerLoadReport : public planertest::PlanReportTest
+{
+protected:
+    static constexpr TRect kRect{0, 0, 300, 400};
+
+    // Sample crane 1 with a fleet record (or none), pads of 2.0 and feet of
+    // 1.5: the chart path when chartLoad is above 0.
+    cKran& ChartCrane(double chartLoad, int fleetId = -1)
+    {
+        cKran& crane = AddSampleCrane(1, fleetId);
+        crane.GetChart()->SetChartOutriggerLoad(chartLoad);
+        cKranOutriggerbase& base = *crane.GetOutriggerbase();
+        base.SetPadsType(0);
+        base.SetPadsLength(2.0);
+        base.SetPadsWidth(1.0);
+        base.SetFootType(0);
+        base.SetFootLength(1.5);
+        base.SetFootWidth(1.0);
+        return crane;
+    }
+
+    // The estimate's crane: mass 24, counterweight 10, load 5.5 on a hook
+    // of 0.5, bearing area 2.0, from the fleet.
+    cKran& EstimateCrane()
+    {
+        cKran& crane = ChartCrane(0.0, 1);
+        crane.SetCraneMass(24.0);
+        cKranChart& chart = *crane.GetChart();
+        chart.SetCounterweight(QStringLiteral("10"));
+        chart.SetCentralCounterweight(QStringLiteral("0"));
+        chart.SetSuspendCounterweight(QStringLiteral("0"));
+        cKranLoad& load = *crane.GetBoom()->GetLoad();
+        load.SetWeight(5.5);
+        load.SetWeightTraverse(0.0);
+        load.SetWeightShackle(0.0);
+        load.SetWeightOther(0.0);
+        load.GetHook()->SetWeight(0.5);
+        return crane;
+    }
+
+    QStringList Report(bool quiet = false)
+    {
+        canvas.Clear();
+        report->UpdateOutriggerLoadReport(&canvas, kRect, quiet);
+        return Written(canvas);
+    }
+
+    TRecordingCanvas canvas;
+};
+
+TEST_F(OutriggerLoadReport, TheChartsLoadOverTheBearingAreaGivesThePressure)
+{
+    ChartCrane(50.0);
+    EXPECT_EQ(Report(), (QStringList{"Outrigger load:", "b:50.00kN", "Outrigger area:", "b:2.00m\u00B2",
+                                     " 50.00kN", " 2.00m\u00B2", " = 25.00kN/m\u00B2", "Ground pressure:",
+                                     "b:25.00kN/m\u00B2"}));
+    // One line each, the fraction over two, the bar at half a line.
+    EXPECT_EQ(TextRows(canvas), (QList<int>{0, 0, 13, 13, 31, 46, 39, 65, 78}));
+    const QList<TCanvasCall> bar = canvas.Calls(QStringLiteral("LineTo"));
+    ASSERT_EQ(bar.size(), 1);
+    EXPECT_EQ(bar[0].Coords, (QList<int>{2, 45, 2 + 6 * 9, 45}));
+    // Values end two pixels inside the right edge.
+    const QList<TCanvasCall> texts = canvas.Calls(QStringLiteral("TextOut"));
+    EXPECT_EQ(texts[1].Coords.at(0) + 6 * 7, 298);
+    EXPECT_EQ(reportWindow.toolBarShown, false);
+    EXPECT_EQ(reportWindow.fleetCommand, FleetCommand::AddCraneToFavorite);
+    EXPECT_EQ(canvas.Font().Color(), clBlack);
+    EXPECT_FALSE(canvas.Font().Style().testFlag(TFontStyle::Bold));
+}
+
+TEST_F(OutriggerLoadReport, WithoutBearingAreaNoPressureIsShownAndTheReportSaysWhy)
+{
+    const QString why = language.GetText(QStringLiteral("msg.orf.miss.area"));
+    ASSERT_NE(why, QStringLiteral("msg.orf.miss.area"));
+
+    cKran& chartCrane = ChartCrane(50.0);
+    chartCrane.GetOutriggerbase()->SetPadsType(2);  // no pad
+    chartCrane.GetOutriggerbase()->SetFootType(2);  // no foot
+    QStringList written = Report();
+    ASSERT_GE(written.size(), 5);
+    EXPECT_EQ(written.mid(0, 4), (QStringList{"Outrigger load:", "b:50.00kN", "r:Outrigger area:", "rb:0.00m\u00B2"}));
+    EXPECT_EQ(written.mid(4).replaceInStrings(QStringLiteral("r:"), QString()).join(QLatin1Char(' ')), why);
+    EXPECT_TRUE(canvas.Calls(QStringLiteral("LineTo")).isEmpty()) << "no fraction";
+    EXPECT_EQ(canvas.Font().Color(), clBlack);
+
+    cKran& estimated = EstimateCrane();
+    estimated.GetOutriggerbase()->SetPadsType(2);
+    estimated.GetOutriggerbase()->SetFootType(2);
+    written = Report();
+    EXPECT_TRUE(written.contains(QStringLiteral("b:260.00kN"))) << "the maximum load stays";
+    EXPECT_TRUE(written.contains(QStringLiteral("rb:0.00m\u00B2")));
+    EXPECT_FALSE(written.contains(QStringLiteral("Max. ground pressure:")));
+    EXPECT_TRUE(written.last().startsWith(QStringLiteral("r:"))) << "the reason comes last";
+}
+
+TEST_F(OutriggerLoadReport, TheEstimateScalesTheTotalMassByThePressureFactor)
+{
+    struct Case
+    {
+        int applicationUnit;
+        int databaseUnit;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {0, 0,
+         {"Crane mass:", "b:24.00t", "Counterweight:", "b:10.00t", "Lifted load:", "b:6.00t", "Total mass:",
+          "b:40.00t", "Outrigger area:", "b:2.00m\u00B2", "0.65 x 40.00t =", "b:26.00t", "Max. outrigger load:",
+          "b:260.00kN", "Max. ground pressure:", "26.00t / 2.00m\u00B2 =", "b:13.00t/m\u00B2", "b:130.00kN/m\u00B2"}},
+        {1, 1,
+         {"Crane mass:", "b:24.00lbs", "Counterweight:", "b:10.00lbs", "Lifted load:", "b:6.00lbs", "Total mass:",
+          "b:40.00lbs", "Outrigger area:", "b:2.00sq ft", "0.65 x 40.00lbs =", "Max. outrigger load:", "b:26.00lbs",
+          "Max. ground pressure:", "26.00lbs / 2.00sq ft =", "b:13.00lbs/sq ft"}},
+        // Pounds are no tonnes: no kN lines from them.
+        {0, 1,
+         {"Crane mass:", "b:24.00lbs", "Counterweight:", "b:10.00lbs", "Lifted load:", "b:6.00lbs", "Total mass:",
+          "b:40.00lbs", "Outrigger area:", "b:2.00sq ft", "0.65 x 40.00lbs =", "Max. outrigger load:", "b:26.00lbs",
+          "Max. ground pressure:", "26.00lbs / 2.00sq ft =", "b:13.00lbs/sq ft"}},
+    };
+    EstimateCrane();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "unit " << c.applicationUnit << ", database " << c.databaseUnit);
+        applicationUnit = c.applicationUnit;
+        databaseUnit = c.databaseUnit;
+        EXPECT_EQ(Report(), c.lines);
+        EXPECT_EQ(canvas.Calls(QStringLiteral("LineTo")).size(), 1) << "the rule over the total";
+        EXPECT_EQ(reportWindow.toolBarShown, true);
+        EXPECT_EQ(reportWindow.fleetCommand, FleetCommand::EditFavoriteCrane);
+    }
+    applicationUnit = databaseUnit = 0;
+    Report();
+    // The rule under the lifted load, the total and the area 1.3 lines
+    // apart, half a line before the pressure.
+    EXPECT_EQ(TextRows(canvas),
+              (QList<int>{0, 0, 13, 13, 26, 26, 40, 40, 56, 56, 73, 73, 86, 86, 106, 119, 119, 132}));
+    EXPECT_EQ(canvas.Calls(QStringLiteral("LineTo"))[0].Coords, (QList<int>{2, 39, 298, 39}));
+}
+
+TEST_F(OutriggerLoadReport, CounterweightsAddWhatTheyWeigh)
+{
+    struct Case
+    {
+        const char* counterweight;
+        const char* central;
+        const char* suspended;
+        QStringList lines;  // between the crane mass and the lifted load
+        const char* total;
+    };
+    const Case cases[] = {
+        {"0", "0", "0", {}, "b:30.00t"},
+        {"-1", "0", "0", {"Counterweight:", "b:15.00t"}, "b:45.00t"},  // the variable one chosen
+        {"10.5", "3", "-1", {"Counterweight:", "b:10.50t", "Central counterweight:", "b:3.00t",
+                             "Suspended counterweight:", "b:7.00t"}, "b:50.50t"},
+        {"none", "0", "-5", {}, "b:30.00t"},  // no number, and nothing below 0
+    };
+    cKran& crane = EstimateCrane();
+    crane.GetChart()->SetVarCounterweight(15.0);
+    crane.GetChart()->SetVarSuspendCounterweight(7.0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.counterweight << " / " << c.central << " / " << c.suspended);
+        crane.GetChart()->SetCounterweight(QString::fromLatin1(c.counterweight));
+        crane.GetChart()->SetCentralCounterweight(QString::fromLatin1(c.central));
+        crane.GetChart()->SetSuspendCounterweight(QString::fromLatin1(c.suspended));
+        const QStringList written = Report();
+        const qsizetype lifted = written.indexOf(QStringLiteral("Lifted load:"));
+        ASSERT_GE(lifted, 2);
+        EXPECT_EQ(written.mid(2, lifted - 2), c.lines);
+        EXPECT_EQ(written.at(written.indexOf(QStringLiteral("Total mass:")) + 1), QString::fromLatin1(c.total));
+    }
+    // Stored text keeps "." whatever the user's separator.
+    const testsupport::ScopedDecimalSeparator comma(QLatin1Char(','));
+    crane.GetChart()->SetCounterweight(QStringLiteral("10.5"));
+    crane.GetChart()->SetCentralCounterweight(QStringLiteral("0"));
+    crane.GetChart()->SetSuspendCounterweight(QStringLiteral("0"));
+    const QStringList written = Report();
+    EXPECT_TRUE(written.contains(QStringLiteral("b:10,50t")));
+    EXPECT_TRUE(written.contains(QStringLiteral("b:40,50t")));
+}
+
+TEST_F(OutriggerLoadReport, NothingOnTheHookIsShownInRed)
+{
+    cKran& crane = EstimateCrane();
+    crane.GetBoom()->GetLoad()->SetWeight(0.0);
+    crane.GetBoom()->GetLoad()->GetHook()->SetWeight(0.0);
+    const QStringList written = Report();
+    EXPECT_TRUE(written.contains(QStringLiteral("r:Lifted load:")));
+    EXPECT_TRUE(written.contains(QStringLiteral("rb:0.00t")));
+    EXPECT_TRUE(written.contains(QStringLiteral("Total mass:"))) << "the report goes on";
+    EXPECT_EQ(canvas.Font().Color(), clBlack);
+}
+
+TEST_F(OutriggerLoadReport, MissingDataIsNamedUnlessQuiet)
+{
+    struct Case
+    {
+        const char* what;
+        int craneType;
+        int fleetId;
+        double mass;
+        double outriggerLength;
+        bool quiet;
+        const char* key;  // null: nothing written
+        bool toolBarShown;
+    };
+    const Case cases[] = {
+        {"a lorry crane", 4, 1, 24.0, 7.2, false, "msg.orf.miss.support", false},
+        {"a lorry crane, quiet", 4, 1, 24.0, 7.2, true, nullptr, true},
+        {"no fleet record", 0, -1, 24.0, 7.2, false, "msg.orf.miss.fleetid", true},
+        {"no crane mass", 0, 1, 0.0, 7.2, false, "msg.orf.miss.cranemass", true},
+        {"no outrigger base", 0, 1, 24.0, 0.0, false, "msg.orf.miss.outrigger", true},
+        {"a crane mass below 0", 0, 1, -3.0, 7.2, false, nullptr, true},
+    };
+    cKran& crane = EstimateCrane();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        crane.SetCraneType(c.craneType);
+        crane.SetFleetID(c.fleetId);
+        crane.SetCraneMass(c.mass);
+        crane.GetOutriggerbase()->SetLength(c.outriggerLength);
+        const QStringList written = Report(c.quiet);
+        if (c.key == nullptr) {
+            EXPECT_TRUE(canvas.Calls().isEmpty());
+        } else {
+            ASSERT_FALSE(written.isEmpty());
+            EXPECT_EQ(QStringList(written).replaceInStrings(QStringLiteral("r:"), QString()).join(QLatin1Char(' ')),
+                      language.GetText(QString::fromLatin1(c.key)));
+            for (const QString& line : written)
+                EXPECT_TRUE(line.startsWith(QStringLiteral("r:"))) << line.toStdString();
+            const TCanvasCall first = canvas.Calls(QStringLiteral("TextRect")).first();
+            EXPECT_EQ(first.Coords.mid(0, 2), (QList<int>{0, 0})) << "from the corner of the whole rectangle";
+            EXPECT_EQ(canvas.Font().Color(), clBlack);
+        }
+        EXPECT_EQ(reportWindow.toolBarShown, c.toolBarShown);
+        EXPECT_EQ(reportWindow.fleetCommand,
+                  c.fleetId == -1 ? FleetCommand::AddCraneToFavorite : FleetCommand::EditFavoriteCrane);
+    }
+}
+
+TEST_F(OutriggerLoadReport, WithoutWindowOrActiveCraneNothingIsDrawn)
+{
+    EXPECT_TRUE(Report().isEmpty());
+    EXPECT_TRUE(canvas.Calls().isEmpty());
+    EXPECT_EQ(reportWindow.toolBarShown, true) << "the tool bar is offered";
+    EXPECT_FALSE(reportWindow.fleetCommand.has_value());
+
+    const std::unique_ptr<cPlaner> unowned = NewReportPlan(nullptr);
+    ASSERT_TRUE(unowned->Cranes->AddCrane(1, -1));
+    unowned->UpdateOutriggerLoadReport(&canvas, kRect, false);
+    EXPECT_TRUE(canvas.Calls().isEmpty());
+}
+
+// The report of each sample crane as the plan window shows it, side by
+// side: crane 1 from its chart on the feet of its fleet record, crane 2
+// refused (no outriggers), crane 3 estimated from its fleet record.
+TEST_F(OutriggerLoadReport, TheSampleCranesReportsArePictured)
+{
+    AddSampleCrane(1, 1);
+    AddSampleCrane(2);
+    cKran& selfErecting = AddSampleCrane(3, 2);
+    selfErecting.GetChart()->SetChartOutriggerLoad(0.0);
+    selfErecting.GetBoom()->GetLoad()->SetWeight(1.2);
+    constexpr int kPanel = 260;
+    QImage image(3 * kPanel, 240, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        TCanvas picture(&image);
+        picture.Font().SetName(QStringLiteral("DejaVu Sans"));
+        picture.Font().SetHeight(14);
+        for (int i = 0; i < 3; ++i) {
+            report->Cranes->SetActiveCrane(i);
+            picture.MoveTo(i * kPanel, 0);
+            picture.LineTo(i * kPanel, 240);
+            report->UpdateOutriggerLoadReport(&picture, TRect(i * kPanel + 4, 4, (i + 1) * kPanel - 4, 236), false);
+        }
+    }
+    EXPECT_TRUE(image.save(OutputPath(QStringLiteral("outrigger-load-report.png"))));
+
+    report->Cranes->SetActiveCrane(1);
+    EXPECT_EQ(Report().join(QLatin1Char(' ')).remove(QStringLiteral("r:")),
+              language.GetText(QStringLiteral("msg.orf.miss.support")));
+    report->Cranes->SetActiveCrane(2);
+    const QStringList estimate = Report();
+    EXPECT_TRUE(estimate.contains(QStringLiteral("b:18.50t"))) << "the fleet record's crane mass";
+    report->Cranes->SetActiveCrane(0);
+    EXPECT_TRUE(Report().first() == QStringLiteral("Outrigger load:")) << "from the chart";
+}
+
+} // namespace
