@@ -1,7 +1,14 @@
 #pragma once
 // Pieces of the plan benchmarks: a plan window that shows nothing, and
 // drawing objects of every kind spread over the site.
+#include "app/cOptions.h"
+#include "core/cPropertyList.h"
+#include "db/cSqliteDB.h"
 #include "planner/IPlanerWindow.h"
+#include "planner/cPlaner.h"
+
+#include <benchmark/benchmark.h>
+
 #include "scene/ITerrainControls.h"
 #include "site/ObjectKinds.h"
 #include "site/cObject2D_TwoPoint.h"
@@ -9,10 +16,22 @@
 #include "site/cObjectList.h"
 #include "site/cPolygone.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <chrono>
 #include <memory>
 #include <random>
 
 namespace benchplan {
+
+// Milliseconds of one iteration of a run's summed time.
+template <class Duration>
+double MillisecondsEach(Duration total, benchmark::IterationCount iterations)
+{
+    return std::chrono::duration<double, std::milli>(total).count() / double(iterations);
+}
 
 // A plan window that shows nothing.
 class SilentWindow : public velmarond::IPlanerWindow, public ITerrainControls
@@ -74,5 +93,36 @@ inline void AddObjects(cObjectList& list, int count, double extent = 500.0)
         list.AddObject(std::move(object));
     }
 }
+
+// Plans on a copy of the sample crane database in a folder of their own,
+// shown in a silent window.
+class SamplePlans
+{
+public:
+    SamplePlans()
+    {
+        const QString sample =
+            QDir(QStringLiteral(VELMAROND_BENCH_SHARE_DIR)).filePath(QStringLiteral("Velmarond.dat"));
+        const QString copy = m_dir.filePath(QStringLiteral("Velmarond.dat"));
+        QFile::copy(sample, copy);
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        m_db.Open(copy);
+        m_services.Database = &m_db;
+        m_services.Options = &m_options;
+        m_services.UserDataFolder = m_dir.path() + QStringLiteral("/user/");
+        m_services.CommonDataFolder = m_dir.path() + QStringLiteral("/common/");
+    }
+
+    std::unique_ptr<cPlaner> NewPlan() { return std::make_unique<cPlaner>(&m_window, m_services); }
+    QString PathOf(const QString& name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+    cSqliteDB m_db;
+    cPropertyList m_config;
+    cOptions m_options{&m_config};
+    SilentWindow m_window;
+    cPlanerServices m_services;
+};
 
 } // namespace benchplan

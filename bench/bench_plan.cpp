@@ -66,14 +66,6 @@ class LargePlan
 public:
     LargePlan()
     {
-        const QString sample = QDir(QStringLiteral(VELMAROND_BENCH_SHARE_DIR)).filePath(QStringLiteral("Velmarond.dat"));
-        const QString copy = m_dir.filePath(QStringLiteral("Velmarond.dat"));
-        QFile::copy(sample, copy);
-        m_db.Open(copy);
-        m_services.Database = &m_db;
-        m_services.Options = &m_options;
-        m_services.UserDataFolder = m_dir.path() + QStringLiteral("/user/");
-        m_services.CommonDataFolder = m_dir.path() + QStringLiteral("/common/");
         std::unique_ptr<cPlaner> plan = NewPlan();
         for (int i = 0; i < kCranes; ++i)
             plan->Cranes->AddCrane(1 + i % 3, -1);
@@ -86,17 +78,12 @@ public:
         plan->SaveToFile(PlanPath());
     }
 
-    std::unique_ptr<cPlaner> NewPlan() { return std::make_unique<cPlaner>(&m_window, m_services); }
-    QString PlanPath() const { return m_dir.filePath(QStringLiteral("large.plan")); }
-    QString CopyPath() const { return m_dir.filePath(QStringLiteral("copy.plan")); }
+    std::unique_ptr<cPlaner> NewPlan() { return m_plans.NewPlan(); }
+    QString PlanPath() const { return m_plans.PathOf(QStringLiteral("large.plan")); }
+    QString CopyPath() const { return m_plans.PathOf(QStringLiteral("copy.plan")); }
 
 private:
-    QTemporaryDir m_dir;
-    cSqliteDB m_db;
-    cPropertyList m_config;
-    cOptions m_options{&m_config};
-    benchplan::SilentWindow m_window;
-    cPlanerServices m_services;
+    benchplan::SamplePlans m_plans;
 };
 
 double PeakMegabytes()
@@ -133,9 +120,7 @@ void BM_OpenAndSaveAgainstPugixml(benchmark::State& state)
         parse += t3 - t2;
         write += t4 - t3;
     }
-    const auto ms = [&](Clock::duration d) {
-        return std::chrono::duration<double, std::milli>(d).count() / double(state.iterations());
-    };
+    const auto ms = [&state](Clock::duration d) { return benchplan::MillisecondsEach(d, state.iterations()); };
     state.counters["open_ratio"] = ms(open) / ms(parse);
     state.counters["save_ratio"] = ms(save) / ms(write);
     state.counters["open_ms"] = ms(open);

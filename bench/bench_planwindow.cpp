@@ -9,11 +9,7 @@
 // report open) against the same floor.
 #include <benchmark/benchmark.h>
 
-#include "app/cOptions.h"
-#include "core/cPropertyList.h"
 #include "crane/core/cCranes.h"
-#include "db/cSqliteDB.h"
-#include "language/cLanguage.h"
 #include "planner/IPlanViewSurfaces.h"
 #include "planner/PlanRefresh.h"
 #include "planner/PlanViewPages.h"
@@ -23,10 +19,7 @@
 
 #include "PlanBenchSupport.h"
 
-#include <QDir>
-#include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <array>
 #include <chrono>
@@ -82,20 +75,8 @@ private:
 class FourViewPlan
 {
 public:
-    FourViewPlan()
+    FourViewPlan() : plan(m_plans.NewPlan())
     {
-        const QString sample =
-            QDir(QStringLiteral(VELMAROND_BENCH_SHARE_DIR)).filePath(QStringLiteral("Velmarond.dat"));
-        const QString copy = m_dir.filePath(QStringLiteral("Velmarond.dat"));
-        QFile::copy(sample, copy);
-        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-        m_db.Open(copy);
-        cPlanerServices services;
-        services.Database = &m_db;
-        services.Options = &m_options;
-        services.UserDataFolder = m_dir.path() + QStringLiteral("/user/");
-        services.CommonDataFolder = m_dir.path() + QStringLiteral("/common/");
-        plan = std::make_unique<cPlaner>(&m_window, services);
         plan->LoadFromFile(QString(), 1, -1);
         plan->Cranes->AddCrane(2, -1);
         plan->Cranes->AddCrane(3, -1);
@@ -106,14 +87,11 @@ public:
 
     bool Valid() const { return plan && plan->Cranes->Count() == 3; }
 
-    std::unique_ptr<cPlaner> plan;
-
 private:
-    QTemporaryDir m_dir;
-    cSqliteDB m_db;
-    cPropertyList m_config;
-    cOptions m_options{&m_config};
-    benchplan::SilentWindow m_window;
+    benchplan::SamplePlans m_plans;
+
+public:
+    std::unique_ptr<cPlaner> plan;
 };
 
 void BM_RefreshFourViewsAgainstBareDrawings(benchmark::State& state)
@@ -149,9 +127,7 @@ void BM_RefreshFourViewsAgainstBareDrawings(benchmark::State& state)
         refresh += t2 - t1;
         shown += t3 - t2;
     }
-    const auto ms = [&](Clock::duration d) {
-        return std::chrono::duration<double, std::milli>(d).count() / double(state.iterations());
-    };
+    const auto ms = [&state](Clock::duration d) { return benchplan::MillisecondsEach(d, state.iterations()); };
     state.counters["refresh_ratio"] = ms(refresh) / ms(bare);
     state.counters["refresh_ms"] = ms(refresh);
     state.counters["bare_ms"] = ms(bare);

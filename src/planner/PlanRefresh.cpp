@@ -18,12 +18,6 @@ namespace {
 
 using Surfaces = IPlanViewSurfaces;
 
-// The plan views' numbers.
-constexpr int kFront = 0;
-constexpr int kTop = 1;
-constexpr int kLeft = 2;
-constexpr int kRotation = 4;
-
 void DrawViewInto(cPlaner& plan, Surfaces& surfaces, Surfaces::Surface surface, int view)
 {
     TCanvas* canvas = surfaces.Canvas(surface);
@@ -74,31 +68,31 @@ void DrawFourViews(cPlaner& plan, Surfaces& surfaces)
     const int help = surfaces.HelpViewPage();
     switch (help) {
     case HelpPageDiagram: DrawLoadDiagram(plan, surfaces); break;
-    case HelpPageRotate: DrawViewInto(plan, surfaces, Surfaces::FourRotate, kRotation); break;
+    case HelpPageRotate: DrawViewInto(plan, surfaces, Surfaces::FourRotate, ViewRotation); break;
     case HelpPageTable: FillChartTable(plan, surfaces, true, 0); break;
     default: break;  // the 3D view renders in idle time
     }
     if (TCanvas* top = surfaces.Canvas(Surfaces::FourTop)) {
         const TRect client = surfaces.Client(Surfaces::FourTop);
-        plan.DrawView(top, kTop, client);
+        plan.DrawView(top, ViewTop, client);
         if (help == HelpPageRotate)
             plan.DrawOrientationArrow(top, client.Height(), client.Width(), 0.0, 0.0);
         surfaces.Show(Surfaces::FourTop);
     }
-    DrawViewInto(plan, surfaces, Surfaces::FourFront, kFront);
-    DrawViewInto(plan, surfaces, Surfaces::FourLeft, kLeft);
+    DrawViewInto(plan, surfaces, Surfaces::FourFront, ViewFront);
+    DrawViewInto(plan, surfaces, Surfaces::FourLeft, ViewLeft);
 }
 
 void DrawPage(cPlaner& plan, Surfaces& surfaces)
 {
     switch (surfaces.ViewPage()) {
-    case PageFront: DrawViewInto(plan, surfaces, Surfaces::FrontView, kFront); break;
-    case PageLeftSide: DrawViewInto(plan, surfaces, Surfaces::LeftView, kLeft); break;
-    case PageTop: DrawViewInto(plan, surfaces, Surfaces::TopView, kTop); break;
+    case PageFront: DrawViewInto(plan, surfaces, Surfaces::FrontView, ViewFront); break;
+    case PageLeftSide: DrawViewInto(plan, surfaces, Surfaces::LeftView, ViewLeft); break;
+    case PageTop: DrawViewInto(plan, surfaces, Surfaces::TopView, ViewTop); break;
     case PageFourViews: DrawFourViews(plan, surfaces); break;
     case PageRotation:
         FollowRotation(surfaces);
-        DrawViewInto(plan, surfaces, Surfaces::RotationView, kRotation);
+        DrawViewInto(plan, surfaces, Surfaces::RotationView, ViewRotation);
         break;
     case PageChart: FillChartTable(plan, surfaces, false, surfaces.ChartTableKind()); break;
     case PageMeasurements:

@@ -49,10 +49,10 @@ const QStringList& PageSwitchedControls()
 int PlanViewOfPage(int page)
 {
     switch (page) {
-    case PageFront: return 0;
-    case PageLeftSide: return 2;
-    case PageTop: return 1;
-    case PageRotation: return 4;
+    case PageFront: return ViewFront;
+    case PageLeftSide: return ViewLeft;
+    case PageTop: return ViewTop;
+    case PageRotation: return ViewRotation;
     default: return -1;
     }
 }

@@ -21,6 +21,9 @@ enum PlanViewPageIndex {
     ViewPageCount = 8
 };
 
+// The plan document's view numbers.
+enum PlanViewNumber { ViewFront = 0, ViewTop = 1, ViewLeft = 2, ViewRotation = 4 };
+
 // Pages of pc3DHelpView on the four-view page.
 enum HelpViewPageIndex { HelpPageDiagram = 0, HelpPageRotate = 1, HelpPageTable = 2, HelpPage3D = 3 };
 

@@ -119,6 +119,15 @@ QLabel* NewLabel(QWidget* parent, const char* name)
     return label;
 }
 
+// A column without margins on the panel.
+QVBoxLayout* NewColumn(QWidget* panel, int spacing = 0)
+{
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    return layout;
+}
+
 TFlipPanel* NewFlipPanel(QWidget* parent, QVBoxLayout* column, const char* name)
 {
     auto* panel = new TFlipPanel(parent);
@@ -317,8 +326,7 @@ QString TFormPlaner::Text(const QString& key) const
 
 void TFormPlaner::Build()
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = NewColumn(this);
     NotebookMain = new QStackedWidget(this);
     NotebookMain->setObjectName(QStringLiteral("NotebookMain"));
     layout->addWidget(NotebookMain);
@@ -427,11 +435,10 @@ QToolButton* TFormPlaner::NewToolButton(QToolBar* bar, const char* name, int ima
 
 QToolButton* TFormPlaner::ActionButton(QToolBar* bar, const char* action)
 {
-    auto* button = new QToolButton(bar);
-    button->setAutoRaise(true);
-    button->setDefaultAction(Action(QLatin1String(action)));
-    bar->addWidget(button);
-    return button;
+    // The bar's own button follows the action, its visibility included.
+    QAction* entry = Action(QLatin1String(action));
+    bar->addAction(entry);
+    return qobject_cast<QToolButton*>(bar->widgetForAction(entry));
 }
 
 void TFormPlaner::SetImage(QToolButton* button, int image)
@@ -491,9 +498,7 @@ QWidget* TFormPlaner::BuildToolBars()
 QWidget* TFormPlaner::BuildPlannerPage()
 {
     auto* page = NewPanel(NotebookMain, "Main");
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = NewColumn(page);
     layout->addWidget(BuildToolBars());
     pnlPlanner = NewPanel(page, "pnlPlanner");
     auto* row = new QHBoxLayout(pnlPlanner);
@@ -664,12 +669,31 @@ void TFormPlaner::BuildRotationPage()
     PanelRotateTool->resize(260, 30);
 }
 
+// A page of a tool bar and a warning line over its main control.
+QWidget* TFormPlaner::BarPage(QWidget* sheet, const char* name, QToolBar*& bar, const char* barName,
+                              QLabel*& warning, const char* warningName)
+{
+    auto* content = NewPanel(sheet, name);
+    bar = NewToolBar(content, barName);
+    warning = NewLabel(content, warningName);
+    warning->setWordWrap(true);
+    return content;
+}
+
+void TFormPlaner::StackPage(QWidget* sheet, QWidget* content, QWidget* main)
+{
+    QVBoxLayout* layout = NewColumn(content);
+    for (QWidget* child : content->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (child != main)
+            layout->addWidget(child);
+    layout->addWidget(main, 1);
+    FillSheet(sheet, content);
+}
+
 void TFormPlaner::BuildChartPage()
 {
-    auto* content = NewPanel(TabSheetTraglasttabelle, "pnlChartPage");
-    auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
-    ToolBarTable = NewToolBar(content, "ToolBarTable");
+    QWidget* content = BarPage(TabSheetTraglasttabelle, "pnlChartPage", ToolBarTable, "ToolBarTable",
+                               lblWarningTabelle, "lblWarningTabelle");
     ToolButtonViewTraglast = NewToolButton(ToolBarTable, "ToolButtonViewTraglast", PlImgLoadChart);
     ToolButtonViewStuetzkraft = NewToolButton(ToolBarTable, "ToolButtonViewStuetzkraft", -1);
     ToolButtonViewVariableCW = NewToolButton(ToolBarTable, "ToolButtonViewVariableCW", -1);
@@ -678,37 +702,23 @@ void TFormPlaner::BuildChartPage()
          {ToolButtonViewTraglast, ToolButtonViewStuetzkraft, ToolButtonViewVariableCW, ToolButtonViewVariableSCW})
         button->setCheckable(true);
     ToolButtonViewTraglast->setChecked(true);
-    lblWarningTabelle = NewLabel(content, "lblWarningTabelle");
-    lblWarningTabelle->setWordWrap(true);
     sgTable = new QTableWidget(content);
     sgTable->setObjectName(QStringLiteral("sgTable"));
-    layout->addWidget(ToolBarTable);
-    layout->addWidget(lblWarningTabelle);
-    layout->addWidget(sgTable, 1);
-    FillSheet(TabSheetTraglasttabelle, content);
+    StackPage(TabSheetTraglasttabelle, content, sgTable);
 }
 
 void TFormPlaner::BuildMeasurementsPage()
 {
-    auto* content = NewPanel(TabSheetMeasurements, "pnlMeasurementsPage");
-    auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
-    ToolBarDrawingMeasurments = NewToolBar(content, "ToolBarDrawingMeasurments");
-    lblWarnAbmessungen = NewLabel(content, "lblWarnAbmessungen");
-    lblWarnAbmessungen->setWordWrap(true);
+    QWidget* content = BarPage(TabSheetMeasurements, "pnlMeasurementsPage", ToolBarDrawingMeasurments,
+                               "ToolBarDrawingMeasurments", lblWarnAbmessungen, "lblWarnAbmessungen");
     kvMeasurements = NewKranView(content, "kvMeasurements");
-    layout->addWidget(ToolBarDrawingMeasurments);
-    layout->addWidget(lblWarnAbmessungen);
-    layout->addWidget(kvMeasurements, 1);
-    FillSheet(TabSheetMeasurements, content);
+    StackPage(TabSheetMeasurements, content, kvMeasurements);
 }
 
 void TFormPlaner::Build3DPage()
 {
     auto* content = NewPanel(TabSheet3DView, "pnl3DPage");
-    auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = NewColumn(content);
     pnl3DToolBar = NewPanel(content, "pnl3DToolBar");
     pnl3DToolBar->setAutoFillBackground(true);
     auto* bars = new QHBoxLayout(pnl3DToolBar);
@@ -741,9 +751,7 @@ QWidget* TFormPlaner::BuildRightBar()
     ScrollBoxProperty->setFixedWidth(kRightBarWidth);
     ScrollBoxProperty->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* column = NewPanel(ScrollBoxProperty, "pnlRightBarColumn");
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(1);
+    auto* layout = NewColumn(column, 1);
     NxFlipPanelProject = NewFlipPanel(column, layout, "NxFlipPanelProject");
     AddContainers(NxFlipPanelProject, {"NextInspectorProject"});
     NxFlipPanelTerrain = NewFlipPanel(column, layout, "NxFlipPanelTerrain");
@@ -772,8 +780,7 @@ QWidget* TFormPlaner::BuildRightBar()
 QWidget* TFormPlaner::BuildPrintPreviewPage()
 {
     auto* page = NewPanel(NotebookMain, "PrintPreview");
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = NewColumn(page);
     ToolBarPrint = NewToolBar(page, "ToolBarPrint");
     lblTopPrintPreview = NewLabel(ToolBarPrint, "lblTopPrintPreview");
     lblTopPrintPreview->setAutoFillBackground(true);
@@ -788,8 +795,7 @@ QWidget* TFormPlaner::BuildPrintPreviewPage()
     side->setWidgetResizable(true);
     side->setFixedWidth(kRightBarWidth);
     auto* column = NewPanel(side, "pnlPrintColumn");
-    auto* panels = new QVBoxLayout(column);
-    panels->setContentsMargins(0, 0, 0, 0);
+    auto* panels = NewColumn(column);
     NxFlipPanelView = NewFlipPanel(column, panels, "NxFlipPanelView");
     NxFlipPanelExtras = NewFlipPanel(column, panels, "NxFlipPanelExtras");
     NxFlipPanelMove = NewFlipPanel(column, panels, "NxFlipPanelMove");
@@ -924,7 +930,10 @@ void TFormPlaner::SetLanguage()
     if (!language)
         return;
     const QString caption = windowTitle();
+    // The window inside its frame is no top-level window: its help context
+    // is set here as the form's translation sets it.
     Translate(*language, static_cast<QWidget*>(this), QStringLiteral("planner"));
+    setProperty(kHelpContextProperty, language->GetHelpContext(QStringLiteral("planner")));
     setWindowTitle(PlanWindowCaption(GetFileName(), caption, language->GetText(QStringLiteral("planner")), Tag()));
     Translate(*language, pnlOutriggerLoadTitle, QStringLiteral("word.outrigger.load"));
     pnlOutriggerLoadTitle->setText(QLatin1Char(' ') + pnlOutriggerLoadTitle->text());

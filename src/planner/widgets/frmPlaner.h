@@ -287,6 +287,9 @@ private:
     void BuildRotationPage();
     void BuildChartPage();
     void BuildMeasurementsPage();
+    QWidget* BarPage(QWidget* sheet, const char* name, QToolBar*& bar, const char* barName, QLabel*& warning,
+                     const char* warningName);
+    void StackPage(QWidget* sheet, QWidget* content, QWidget* main);
     void Build3DPage();
     QWidget* BuildRightBar();
     QWidget* BuildPrintPreviewPage();
