@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
 
 #include <chrono>
 #include <cmath>
@@ -52,14 +53,35 @@ public:
             case Kind::Path: painter.drawPath(step.path); break;
             case Kind::Text:
                 painter.setFont(step.font);
+                if (step.degrees == 0.0) {
+                    painter.drawText(step.points[0], step.text);
+                    break;
+                }
+                // Turned text turns the painter about the text's corner.
+                painter.save();
+                painter.translate(step.rect.topLeft());
+                painter.rotate(step.degrees);
                 painter.drawText(step.points[0], step.text);
+                painter.restore();
+                break;
+            case Kind::Origin: painter.setTransform(QTransform::fromTranslate(step.points[0].x(), step.points[0].y())); break;
+            case Kind::Fill: painter.fillRect(step.rect, step.brush); break;
+            case Kind::Points:
+                painter.setPen(step.pen);
+                painter.drawPoints(step.points.constData(), int(step.points.size()));
+                break;
+            case Kind::Image:
+                if (step.source.isNull())
+                    painter.drawImage(step.rect, step.image);
+                else
+                    painter.drawImage(step.rect, step.image, step.source);
                 break;
             }
         }
     }
 
 private:
-    enum class Kind { Line, Polyline, Polygon, Rectangle, Ellipse, Arc, Pie, Path, Text };
+    enum class Kind { Line, Polyline, Polygon, Rectangle, Ellipse, Arc, Pie, Path, Text, Origin, Fill, Points, Image };
     struct Step
     {
         Kind kind = Kind::Line;
@@ -72,6 +94,10 @@ private:
         int span16 = 0;
         QPainterPath path;
         QString text;
+        // A picture of the recorded size: what it shows costs the same.
+        QImage image;
+        QRect source;
+        double degrees = 0.0;  // a turned text's turn of the painter
     };
 
     static QList<QPoint> Points(const QList<int>& c, qsizetype count)
@@ -122,12 +148,35 @@ private:
         } else if (name == QLatin1String("StrokeAndFillPath")) {
             step.kind = Kind::Path;
             step.path = call.Path;
+        } else if (name == QLatin1String("SetViewportOrigin")) {
+            step.kind = Kind::Origin;
+            step.points = Points(c, 2);
+        } else if (name == QLatin1String("FillRect")) {
+            step.kind = Kind::Fill;
+            step.rect = Box(c);
+        } else if (name == QLatin1String("SetPixels")) {
+            step.kind = Kind::Points;
+            step.pen = QPen(velmarond::ToQColor(call.Color), 1);
+            step.points = Points(c, c.size());
+        } else if (name == QLatin1String("Draw") || name == QLatin1String("StretchDraw")) {
+            step.kind = Kind::Image;
+            step.image = QImage(call.ImageSize, QImage::Format_RGB32);
+            step.image.fill(Qt::gray);
+            step.rect = name == QLatin1String("Draw") ? QRect(QPoint(c[0], c[1]), call.ImageSize) : Box(c);
+            if (c.size() >= 8)
+                step.source = Box(c.mid(4));
         } else if (name == QLatin1String("TextOut")) {
             step.kind = Kind::Text;
             step.font = call.Font.ToQFont();
             step.pen = QPen(velmarond::ToQColor(call.Font.Color()));
             step.text = call.Text;
-            step.points = {QPoint(c[0], c[1] + QFontMetrics(step.font).ascent())};
+            const int ascent = QFontMetrics(step.font).ascent();
+            step.points = {QPoint(c[0], c[1] + ascent)};
+            if (call.Font.Orientation() != 0) {
+                step.degrees = -call.Font.Orientation() / 10.0;
+                step.rect = QRect(c[0], c[1], 0, 0);
+                step.points = {QPoint(0, ascent)};
+            }
         } else {
             return;
         }
@@ -141,11 +190,13 @@ private:
 // replay of its calls, recorded once beforehand, on a bare QPainter into a
 // picture of the same size; both in every iteration. Counters: "ratio"
 // (TCanvas / replay), the milliseconds per frame of both, the calls.
+// recordedTextHeight is the text height the recording measures with: the
+// real one where a layout follows it (the rulers of the plan views).
 inline void MeasureAgainstReplay(benchmark::State& state, int width, int height,
-                                 const std::function<void(TCanvas&)>& draw)
+                                 const std::function<void(TCanvas&)>& draw, int recordedTextHeight = 13)
 {
     using Clock = std::chrono::steady_clock;
-    TRecordingCanvas recording;
+    TRecordingCanvas recording(6, recordedTextHeight);
     draw(recording);
     const RecordedReplay replay(recording.Calls());
     QImage ours(width, height, QImage::Format_RGB32);

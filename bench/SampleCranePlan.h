@@ -28,6 +28,28 @@ struct SampleModel
     int chartId;
 };
 
+// Appends a crane of the model to the collection and activates it: on the
+// model's chart with its chart values refreshed, turned, its boom lines
+// built. False when the record or the chart is not there.
+inline bool AddSampleCrane(cCranes& cranes, cSqliteDB& db, const SampleModel& model, double chassisAngle,
+                           double superstructureAngle)
+{
+    if (!cranes.AddCrane(model.craneId, -1))
+        return false;
+    cranes.ApplyLoadChartConfiguration(model.chartId);
+    cKran& crane = *cranes.GetActiveCrane();
+    crane.FindLoadChartID(db);
+    if (crane.GetChart()->GetID() != model.chartId)
+        return false;
+    crane.GetChart()->ClampBoomAngle();
+    crane.GetChart()->Update();
+    crane.GetChassis()->SetAngle(chassisAngle);
+    crane.GetSuperstructure()->SetAngle(superstructureAngle);
+    crane.GetLines()->Clear();
+    crane.GetBoom()->BuildLines(crane.GetLines());
+    return true;
+}
+
 class SampleCranePlan
 {
 public:
@@ -43,7 +65,7 @@ public:
         if (!m_db.Open(path))
             return;
         for (int i = 0; i < count; ++i)
-            if (!AddCrane(models[size_t(i) % models.size()], i))
+            if (!AddSampleCrane(m_cranes, m_db, models[size_t(i) % models.size()], i * 7.0, i * 23.0))
                 return;
         m_valid = true;
     }
@@ -55,24 +77,6 @@ public:
     const cOptions& Options() const { return m_options; }
 
 private:
-    bool AddCrane(const SampleModel& model, int i)
-    {
-        if (!m_cranes.AddCrane(model.craneId, -1))
-            return false;
-        m_cranes.ApplyLoadChartConfiguration(model.chartId);
-        cKran& crane = *m_cranes.GetActiveCrane();
-        crane.FindLoadChartID(m_db);
-        if (crane.GetChart()->GetID() != model.chartId)
-            return false;
-        crane.GetChart()->ClampBoomAngle();
-        crane.GetChart()->Update();
-        crane.GetChassis()->SetAngle(i * 7.0);
-        crane.GetSuperstructure()->SetAngle(i * 23.0);
-        crane.GetLines()->Clear();
-        crane.GetBoom()->BuildLines(crane.GetLines());
-        return true;
-    }
-
     QTemporaryDir m_dir;
     cSqliteDB m_db;
     cPropertyList m_config;

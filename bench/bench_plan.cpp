@@ -7,22 +7,17 @@
 //   pictures_decode_ms = the image store alone reading the parsed pictures
 #include <benchmark/benchmark.h>
 
+#include "SilentPlanWindow.h"
+#include "SiteObjects.h"
+
 #include "app/cOptions.h"
 #include "core/cPropertyList.h"
 #include "crane/core/cCranes.h"
 #include "db/cSqliteDB.h"
-#include "planner/IPlanerWindow.h"
 #include "planner/cPlaner.h"
-#include "scene/ITerrainControls.h"
-#include "site/ObjectKinds.h"
 #include "site/cDraw.h"
 #include "site/cImageStorage.h"
-#include "site/cObject2D_TwoPoint.h"
-#include "site/cObject3D_TwoPoint.h"
 #include "site/cObjectList.h"
-#include "site/cPolygone.h"
-
-#include "PlanBenchSupport.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -61,15 +56,29 @@ QByteArray PhotoBytes(int seed)
     return bytes;
 }
 
+void AddObjects(cObjectList& list)
+{
+    bench::AddObjectsOfEveryKind(list, kObjects, 23, {0.0, 500.0, 0.0, 500.0, 1.0, 20.0},
+                                 [](int i, bool text) { return text ? 1 : i % 3; });
+}
+
 class LargePlan
 {
 public:
     LargePlan()
     {
+        const QString sample = QDir(QStringLiteral(VELMAROND_BENCH_SHARE_DIR)).filePath(QStringLiteral("Velmarond.dat"));
+        const QString copy = m_dir.filePath(QStringLiteral("Velmarond.dat"));
+        QFile::copy(sample, copy);
+        m_db.Open(copy);
+        m_services.Database = &m_db;
+        m_services.Options = &m_options;
+        m_services.UserDataFolder = m_dir.path() + QStringLiteral("/user/");
+        m_services.CommonDataFolder = m_dir.path() + QStringLiteral("/common/");
         std::unique_ptr<cPlaner> plan = NewPlan();
         for (int i = 0; i < kCranes; ++i)
             plan->Cranes->AddCrane(1 + i % 3, -1);
-        benchplan::AddObjects(*plan->DrawLayer->GetObjectList(), kObjects);
+        AddObjects(*plan->DrawLayer->GetObjectList());
         const char* names[] = {"groundplan", "panorama", "Image1"};
         for (int i = 0; i < 3; ++i)
             plan->ImageStorage->AddEncoded(QString::fromLatin1(names[i]), PhotoBytes(i));
@@ -78,12 +87,17 @@ public:
         plan->SaveToFile(PlanPath());
     }
 
-    std::unique_ptr<cPlaner> NewPlan() { return m_plans.NewPlan(); }
-    QString PlanPath() const { return m_plans.PathOf(QStringLiteral("large.plan")); }
-    QString CopyPath() const { return m_plans.PathOf(QStringLiteral("copy.plan")); }
+    std::unique_ptr<cPlaner> NewPlan() { return std::make_unique<cPlaner>(&m_window, m_services); }
+    QString PlanPath() const { return m_dir.filePath(QStringLiteral("large.plan")); }
+    QString CopyPath() const { return m_dir.filePath(QStringLiteral("copy.plan")); }
 
 private:
-    benchplan::SamplePlans m_plans;
+    QTemporaryDir m_dir;
+    cSqliteDB m_db;
+    cPropertyList m_config;
+    cOptions m_options{&m_config};
+    bench::SilentPlanWindow m_window;
+    cPlanerServices m_services;
 };
 
 double PeakMegabytes()
@@ -120,7 +134,9 @@ void BM_OpenAndSaveAgainstPugixml(benchmark::State& state)
         parse += t3 - t2;
         write += t4 - t3;
     }
-    const auto ms = [&state](Clock::duration d) { return benchplan::MillisecondsEach(d, state.iterations()); };
+    const auto ms = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count() / double(state.iterations());
+    };
     state.counters["open_ratio"] = ms(open) / ms(parse);
     state.counters["save_ratio"] = ms(save) / ms(write);
     state.counters["open_ms"] = ms(open);

@@ -17,9 +17,17 @@
 #include "platform/TCanvas.h"
 #include "site/cDraw.h"
 
-#include "PlanBenchSupport.h"
+#include "SilentPlanWindow.h"
+#include "SiteObjects.h"
 
+#include "app/cOptions.h"
+#include "core/cPropertyList.h"
+#include "db/cSqliteDB.h"
+
+#include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <array>
 #include <chrono>
@@ -75,20 +83,39 @@ private:
 class FourViewPlan
 {
 public:
-    FourViewPlan() : plan(m_plans.NewPlan())
+    FourViewPlan()
     {
+        const QString sample =
+            QDir(QStringLiteral(VELMAROND_BENCH_SHARE_DIR)).filePath(QStringLiteral("Velmarond.dat"));
+        const QString copy = m_dir.filePath(QStringLiteral("Velmarond.dat"));
+        QFile::copy(sample, copy);
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        m_db.Open(copy);
+        cPlanerServices services;
+        services.Database = &m_db;
+        services.Options = &m_options;
+        services.UserDataFolder = m_dir.path() + QStringLiteral("/user/");
+        services.CommonDataFolder = m_dir.path() + QStringLiteral("/common/");
+        plan = std::make_unique<cPlaner>(&m_window, services);
         plan->LoadFromFile(QString(), 1, -1);
         plan->Cranes->AddCrane(2, -1);
         plan->Cranes->AddCrane(3, -1);
         plan->Cranes->SetActiveCrane(0);
-        benchplan::AddObjects(*plan->DrawLayer->GetObjectList(), kObjects, 40.0);
+        // Over the part of the site the views show, in all three views.
+        bench::AddObjectsOfEveryKind(*plan->DrawLayer->GetObjectList(), kObjects, 23,
+                                     bench::ObjectPlacement{-30.0, 30.0, 0.0, 30.0, 1.0, 8.0},
+                                     [](int i, bool) { return i % 3; });
         plan->UpdatesLocked = false;
     }
 
     bool Valid() const { return plan && plan->Cranes->Count() == 3; }
 
 private:
-    benchplan::SamplePlans m_plans;
+    QTemporaryDir m_dir;
+    cSqliteDB m_db;
+    cPropertyList m_config;
+    cOptions m_options{&m_config};
+    bench::SilentPlanWindow m_window;
 
 public:
     std::unique_ptr<cPlaner> plan;
@@ -127,7 +154,9 @@ void BM_RefreshFourViewsAgainstBareDrawings(benchmark::State& state)
         refresh += t2 - t1;
         shown += t3 - t2;
     }
-    const auto ms = [&state](Clock::duration d) { return benchplan::MillisecondsEach(d, state.iterations()); };
+    const auto ms = [&state](Clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count() / double(state.iterations());
+    };
     state.counters["refresh_ratio"] = ms(refresh) / ms(bare);
     state.counters["refresh_ms"] = ms(refresh);
     state.counters["bare_ms"] = ms(bare);

@@ -185,7 +185,6 @@ void PlanViewDrawing::DrawView(TCanvas* canvas, int view, TRect rect)
 
 void PlanViewDrawing::DrawTerrainAndCranes(TCanvas* canvas, int view, const TRect& logicalRect)
 {
-    const double angle = m_plan.DrawLayer->ViewAngle;
     switch (view) {
     case kFrontView:
         DrawTerrain(canvas, view, logicalRect, 0);
@@ -199,21 +198,25 @@ void PlanViewDrawing::DrawTerrainAndCranes(TCanvas* canvas, int view, const TRec
         DrawCoordinateArrows(canvas, view, logicalRect);
         break;
     case kLeftView:
-        DrawCranes(canvas, view, 90.0, 0);
-        DrawTerrain(canvas, view, logicalRect, 0);
-        DrawCranes(canvas, view, 90.0, 1);
-        DrawTerrain(canvas, view, logicalRect, 1);
+        DrawCranesInTerrain(canvas, view, logicalRect, 90.0);
         DrawCoordinateArrows(canvas, view, logicalRect);
         break;
     case kRotationView:
-        DrawCranes(canvas, view, angle, 0);
-        DrawTerrain(canvas, view, logicalRect, 0);
-        DrawCranes(canvas, view, angle, 1);
-        DrawTerrain(canvas, view, logicalRect, 1);
+        DrawCranesInTerrain(canvas, view, logicalRect, m_plan.DrawLayer->ViewAngle);
         break;
     default:
         break;
     }
+}
+
+void PlanViewDrawing::DrawCranesInTerrain(TCanvas* canvas, int view, const TRect& logicalRect, double direction)
+{
+    // The cranes beyond the profile's edge, the far part of the ground, the
+    // cranes before the edge, the near part.
+    DrawCranes(canvas, view, direction, 0);
+    DrawTerrain(canvas, view, logicalRect, 0);
+    DrawCranes(canvas, view, direction, 1);
+    DrawTerrain(canvas, view, logicalRect, 1);
 }
 
 void PlanViewDrawing::DrawCranes(TCanvas* canvas, int view, double direction, int selection)

@@ -81,6 +81,7 @@ private:
     cTerrain* Terrain() const;
     double HalfWidth() const;
     void DrawTerrainAndCranes(TCanvas* canvas, int view, const TRect& logicalRect);
+    void DrawCranesInTerrain(TCanvas* canvas, int view, const TRect& logicalRect, double direction);
     void DrawCranes(TCanvas* canvas, int view, double direction, int selection);
     void DrawTerrain(TCanvas* canvas, int view, const TRect& logicalRect, int pass);
     void DrawCoordinateArrows(TCanvas* canvas, int view, const TRect& logicalRect);

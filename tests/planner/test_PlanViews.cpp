@@ -212,6 +212,28 @@ TEST_F(PlanViewsTest, OneViewIsDrawnInItsOrderAndKeepsItsTransform)
     EXPECT_EQ(Layer().OffsetY, 584.0);
 }
 
+TEST_F(PlanViewsTest, AnotherViewNumberDrawsItsObjectsWithoutTerrainOrCranes)
+{
+    AddSampleCranes();
+    plan->Cranes->SetShowNumbers(true);
+    constexpr TColor kTerrainLine = 0x123456;
+    constexpr TColor kObjectPen = 0x654321;
+    Terrain().SetLineColor(kTerrainLine);
+    cBaseObject* line = Layer().AddObject(velmarond::otLine2D, 3, {-5, 1, 0}, {5, 4, 0}, QString());
+    ASSERT_NE(line, nullptr);
+    line->SetPenColor(kObjectPen);
+    TRecordingCanvas canvas;
+    plan->DrawView(&canvas, 5, TRect(0, 0, 800, 600));
+    int objectCalls = 0;
+    for (const TCanvasCall& call : canvas.Calls()) {
+        EXPECT_NE(call.Pen.Color(), kTerrainLine) << call.ToString().toStdString();
+        EXPECT_FALSE(call.Name == "TextOut" && (call.Text == "1" || call.Text == "2" || call.Text == "3"));
+        objectCalls += call.Pen.Color() == kObjectPen;
+    }
+    EXPECT_GT(objectCalls, 0);
+    EXPECT_EQ(canvas.ViewportOrigin(), QPoint(0, 0));
+}
+
 TEST_F(PlanViewsTest, TheTopViewShowsTheGroundPlanShiftedByTheOrigin)
 {
     Layer().ShowRuler = false;
