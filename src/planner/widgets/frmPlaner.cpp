@@ -1025,6 +1025,8 @@ QString TFormPlaner::GetFileName() const
 void TFormPlaner::OpenFile(const QString& fileName, int craneId, int fleetId)
 {
     m_files->OpenFile(fileName, craneId, fleetId);
+    // A plan opened on a 3D page renders once its updates are free again.
+    Render3DIfVisible();
 }
 
 bool TFormPlaner::Save()
@@ -1067,6 +1069,7 @@ void TFormPlaner::showEvent(QShowEvent* event)
     pgViewsResize();
     RefreshAll();
     m_files->Shown();
+    Render3DIfVisible();
 }
 
 void TFormPlaner::closeEvent(QCloseEvent* event)
