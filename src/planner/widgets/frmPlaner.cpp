@@ -22,6 +22,7 @@
 #include "planner/cPlaner.h"
 #include "planner/cUpdatesLock.h"
 #include "planner/widgets/PlanFileDialogs.h"
+#include "planner/widgets/PlanerActionTable.h"
 #include "planner/widgets/PlanerNavigationControls.h"
 #include "planner/widgets/PlanerPictures.h"
 #include "planner/widgets/PlanerViewSurfaces.h"
@@ -145,104 +146,9 @@ void AddContainers(TFlipPanel* panel, std::initializer_list<const char*> names)
 
 } // namespace
 
-// The action table. Rows without a handler belong to later parts of the
-// window: they are there (shortcuts, texts, command words) but disabled.
 const std::vector<TFormPlaner::ActionEntry>& TFormPlaner::Actions()
 {
-    using T = ActionText;
-    static const std::vector<ActionEntry> table = {
-        {"actClose", "planner.close", T::Translate, PlImgClose, QKeySequence(), "", &TFormPlaner::actCloseExecute},
-        {"actSave", "planner.save", T::Translate, PlImgSave, QKeySequence(), "", &TFormPlaner::actSaveExecute},
-        {"actSelectCrane", "planner.selectobject", T::Translate, PlImgSelectCrane, QKeySequence(), "", nullptr},
-        {"actLoadChartTable", "planner.loadchart", T::Translate, PlImgLoadChart, QKeySequence(Qt::Key_F7), "", nullptr},
-        {"actPrintPreview", "planner.print.preview", T::Translate, PlImgPrintPreview, QKeySequence(Qt::CTRL | Qt::Key_P), "", nullptr},
-        {"actHelp", "word.help", T::Translate, PlImgHelp, QKeySequence(Qt::Key_F1), "", nullptr},
-        {"actCopyViewToClipboard", "planner.copyviewtoclipboard", T::Translate, PlImgClipboard, QKeySequence(), "", nullptr},
-        {"actHideRightBar", "planner.rightbarhide.hint", T::Hint, PlImgRightBarHide, QKeySequence(), "", &TFormPlaner::actRightBarExecute},
-        {"actShowRightBar", "planner.rightbarshow.hint", T::Hint, PlImgRightBarShow, QKeySequence(), "", &TFormPlaner::actRightBarExecute},
-        {"actGroundplanEdit", "planner.groundplan.edit", T::Translate, PlImgGroundPlanShown, QKeySequence(), "", &TFormPlaner::actGroundplanEditExecute},
-        {"actGroundplanFromFile", "planner.groundplan.fromfile", T::Translate, -1, QKeySequence(), "", &TFormPlaner::actGroundplanEditExecute},
-        {"actGroundplanFromClipboard", "planner.groundplan.fromclipboard", T::Translate, -1, QKeySequence(), "", &TFormPlaner::actGroundplanEditExecute},
-        {"actGroundplanFromTwain", "planner.groundplan.fromtwain", T::Translate, -1, QKeySequence(), "", &TFormPlaner::actGroundplanEditExecute},
-        {"actShowRuler", "planner.view.ruler", T::Translate, PlImgRuler, QKeySequence(), "", nullptr},
-        {"actOpenPictureFolder", "planner.openpicturefolder", T::Translate, -1, QKeySequence(), "", nullptr},
-        {"actAddCraneToFavorite", "favorite.add", T::Translate, -1, QKeySequence(), "", nullptr},
-        {"actEditFavoriteCrane", "favorite.edit", T::Translate, -1, QKeySequence(), "", nullptr},
-        {"actDrawSelect", "planner.draw.select", T::Translate, PlImgSelect, QKeySequence(Qt::Key_Escape), "Draw", nullptr},
-        {"actDrawDelete", "planner.draw.delete", T::Translate, -1, QKeySequence(Qt::Key_Delete), "Draw", nullptr},
-        {"actDrawDuplicate", "planner.draw.duplicate", T::Translate, -1, QKeySequence(Qt::CTRL | Qt::Key_D), "Draw", nullptr},
-        {"actObjectMove", "planner.object.move", T::Translate, -1, QKeySequence(), "Draw", nullptr},
-        {"actDrawTapeMeasure", "planner.draw.tapemeasure", T::Translate, -1, QKeySequence(), "Draw", nullptr},
-        {"actDrawLine", "planner.draw.line", T::Translate, -1, QKeySequence(), "Draw", nullptr},
-        {"actDrawPolygon", "planner.draw.polygone", T::Translate, -1, QKeySequence(), "Draw", nullptr},
-        {"actDrawClosedPolygone", "planner.draw.closepolygone", T::Translate, -1, QKeySequence(), "Draw", nullptr},
-        {"actDrawRectangle", "planner.draw.rectangle", T::Translate, -1, QKeySequence(), "Draw", nullptr},
-        {"actDrawEllipse", "planner.draw.ellipse", T::Translate, -1, QKeySequence(), "Draw", nullptr},
-        {"actDrawTriangle", "planner.draw.triangle", T::Translate, -1, QKeySequence(), "Draw", nullptr},
-        {"actDrawArrow", "planner.draw.arrow", T::Translate, -1, QKeySequence(), "Draw", nullptr},
-        {"actDrawText", "planner.draw.text", T::Translate, -1, QKeySequence(), "Draw", nullptr},
-        {"actDrawDimensioning", "planner.draw.dimensioning", T::Translate, -1, QKeySequence(), "Draw", nullptr},
-        {"actDrawCube", "planner.draw.cuboid", T::Translate, -1, QKeySequence(), "Draw", nullptr},
-        {"actDrawZylinder", "planner.draw.cylinder", T::Translate, -1, QKeySequence(), "Draw", nullptr},
-        {"actDrawTank", "planner.draw.tank", T::Translate, -1, QKeySequence(), "Draw", nullptr},
-        {"actDrawPyramide", "planner.draw.pyramid", T::Translate, -1, QKeySequence(), "Draw", nullptr},
-        {"actDrawSaddleroof", "planner.draw.saddleroof", T::Translate, -1, QKeySequence(), "Draw", nullptr},
-        {"actDrawCone", "planner.draw.cone", T::Translate, -1, QKeySequence(), "Draw", nullptr},
-        {"actDrawBall", "planner.draw.sphere", T::Translate, -1, QKeySequence(), "Draw", nullptr},
-        {"actDraw3DLine", "planner.draw.3dlinie", T::Translate, -1, QKeySequence(), "Draw", nullptr},
-        {"actDrawPentRoof", "planner.draw.pentroof", T::Translate, -1, QKeySequence(), "Draw", nullptr},
-        {"actDrawImage", "planner.draw.image", T::Translate, -1, QKeySequence(), "Draw", nullptr},
-        {"actDrawAddImageFile", "planner.draw.image.file", T::Translate, -1, QKeySequence(), "Draw", nullptr},
-        {"actDrawAddClipboard", "planner.draw.image.clipboard", T::Translate, -1, QKeySequence(), "Draw", nullptr},
-        {"actDrawAddImageTWAIN", "planner.draw.image.twain", T::Translate, -1, QKeySequence(), "Draw", nullptr},
-        {"actDrawImageEdit", "planner.draw.image.edit", T::Translate, -1, QKeySequence(), "Draw", nullptr},
-        {"actObjectAdd", "planner.object.add", T::Translate, -1, QKeySequence(), "Crane", nullptr},
-        {"actObjectActivate", "planner.object.activate", T::Translate, -1, QKeySequence(), "Crane", nullptr},
-        {"actObjectRemove", "planner.object.remove", T::Translate, -1, QKeySequence(), "Crane", nullptr},
-        {"actObjectDuplicate", "planner.object.duplicate", T::Translate, -1, QKeySequence(), "Crane", nullptr},
-        {"actObjectNumbers", "planner.object.numbers", T::Translate, -1, QKeySequence(), "Crane", nullptr},
-        {"actObjectSuperstructureCircle", "planner.object.superstructurecircle", T::Translate, -1, QKeySequence(), "Crane", nullptr},
-        {"actObjectRadiusCircle", "planner.object.radiuscircle", T::Translate, -1, QKeySequence(), "Crane", nullptr},
-        {"actObjectRadiusInView", "planner.object.radiusinview", T::Translate, -1, QKeySequence(), "Crane", nullptr},
-        {"actObjectFreeCircle", "planner.object.freecircle", T::Translate, -1, QKeySequence(), "Crane", nullptr},
-        {"actObjectMoveUp", "planner.object.move.up", T::Translate, -1, QKeySequence(), "Crane", nullptr},
-        {"actObjectMoveDown", "planner.object.move.down", T::Translate, -1, QKeySequence(), "Crane", nullptr},
-        {"actMainBoomUp", "", T::None, -1, QKeySequence(), "CraneMove", nullptr},
-        {"actMainBoomDown", "", T::None, -1, QKeySequence(), "CraneMove", nullptr},
-        {"actMainBoomAngleUp", "", T::None, -1, QKeySequence(), "CraneMove", nullptr},
-        {"actMainBoomAngleDown", "", T::None, -1, QKeySequence(), "CraneMove", nullptr},
-        {"actJibLengthUp", "", T::None, -1, QKeySequence(), "CraneMove", nullptr},
-        {"actJibLengthDown", "", T::None, -1, QKeySequence(), "CraneMove", nullptr},
-        {"actJibAngleUp", "", T::None, -1, QKeySequence(), "CraneMove", nullptr},
-        {"actJibAngleDown", "", T::None, -1, QKeySequence(), "CraneMove", nullptr},
-        {"actLoadUp", "", T::None, -1, QKeySequence(), "CraneMove", nullptr},
-        {"actLoadDown", "", T::None, -1, QKeySequence(), "CraneMove", nullptr},
-        {"actLoadAngleUp", "", T::None, -1, QKeySequence(), "CraneMove", nullptr},
-        {"actLoadAngleDown", "", T::None, -1, QKeySequence(), "CraneMove", nullptr},
-        {"actChassisAngleUp", "", T::None, -1, QKeySequence(), "CraneMove", nullptr},
-        {"actChassisAngleDown", "", T::None, -1, QKeySequence(), "CraneMove", nullptr},
-        {"actSuperstructureAngleUp", "", T::None, -1, QKeySequence(), "CraneMove", nullptr},
-        {"actSuperstructureAngleDown", "", T::None, -1, QKeySequence(), "CraneMove", nullptr},
-        {"actDropDownLoad", "planner.loaddropdown.hint", T::Hint, -1, QKeySequence(), "CraneMove", nullptr},
-        {"actPrintPDF", "planner.pdf", T::Translate, PlImgPdf, QKeySequence(), "Print", nullptr},
-        {"actPrint", "planner.print", T::Translate, PlImgPrint, QKeySequence(), "Print", nullptr},
-        {"actPrintOptions", "planner.print.options", T::Translate, -1, QKeySequence(), "Print", nullptr},
-        {"actPrintHelp", "word.help", T::Translate, PlImgHelp, QKeySequence(), "Print", nullptr},
-        {"actPrintCancel", "planner.preview.cancel", T::Translate, PlImgCancel, QKeySequence(), "Print", &TFormPlaner::actPrintCancelExecute},
-        {"actPrintToClipboard", "planner.printtoclipboard", T::Translate, PlImgClipboard, QKeySequence(), "Print", nullptr},
-        {"actViewFront", "planner.3dview.front", T::Translate, PlImgViewFront, QKeySequence(), "View", &TFormPlaner::actViewFrontExecute},
-        {"actViewLeft", "planner.3dview.left", T::Translate, PlImgViewLeft, QKeySequence(), "View", &TFormPlaner::actViewFrontExecute},
-        {"actViewTop", "planner.3dview.top", T::Translate, PlImgViewTop, QKeySequence(), "View", &TFormPlaner::actViewFrontExecute},
-        {"actView4", "planner.3dview.4views", T::Translate, PlImgView4, QKeySequence(), "View", &TFormPlaner::actViewFrontExecute},
-        {"actViewRotation", "planner.3dview.rotation", T::Translate, PlImgViewRotation, QKeySequence(), "View", &TFormPlaner::actViewFrontExecute},
-        {"actView3D", "planner.view.3d", T::Translate, PlImgView3D, QKeySequence(), "View", &TFormPlaner::actViewFrontExecute},
-        {"actView4_3D", "planner.view.3d", T::Translate, PlImgView3D, QKeySequence(), "View", &TFormPlaner::actView4_3DExecute},
-        {"actView4_Rotation", "planner.3dview.rotation", T::Translate, PlImgViewRotation, QKeySequence(), "View", &TFormPlaner::actView4_3DExecute},
-        {"actViewStyleWireframe", "planner.viewstyle.wireframe", T::Translate, PlImgWireframe, QKeySequence(), "View", &TFormPlaner::actViewStyleExecute},
-        {"actViewStyleSolid", "planner.viewstyle.solid", T::Translate, PlImgSolid, QKeySequence(), "View", &TFormPlaner::actViewStyleExecute},
-        {"actViewStyleSolidAndWireframe", "planner.viewstyle.solidandwireframe", T::Translate, PlImgSolidWireframe, QKeySequence(), "View", &TFormPlaner::actViewStyleExecute},
-    };
-    return table;
+    return PlanerActionTable();
 }
 
 void TFormPlaner::SetPrinterSource(PrinterSource source)
