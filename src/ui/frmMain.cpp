@@ -367,6 +367,8 @@ TFormPlaner* TVLMMain::NewPlanWindow(const QString& caption)
     auto* form = new TFormPlaner(this);
     form->setWindowTitle(caption);
     AddChildForm(form, PageCounter, false);
+    // The tab of a plan shows the new-plan picture.
+    SubWindowOf(PageCounter)->setWindowIcon(ImageList16x16Main.Icon(velmarond::ImgNew));
     return form;
 }
 
