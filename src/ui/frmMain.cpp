@@ -29,6 +29,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -384,16 +385,19 @@ void TVLMMain::ShowPlanWindow(TFormPlaner* form)
     pnlPlannerCoord->setVisible(true);
 }
 
-void TVLMMain::WMCopyData(const QString& path)
+void TVLMMain::WMCopyData(const QString& text)
 {
-    const QFileInfo info(path);
-    if (!info.isFile())
-        return;
-    const QString extension = info.suffix().toLower();
-    if (extension == QLatin1String("plan"))
-        OpenPlanFile(info.absoluteFilePath());
-    else if (extension == QLatin1String("kran"))
-        CraneExchangeDialogs::ImportFromFile(info.absoluteFilePath());
+    static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\r|\\n"));
+    for (const QString& path : text.split(lineBreak)) {
+        const QFileInfo info(path);
+        if (!info.isFile())
+            continue;
+        const QString extension = info.suffix().toLower();
+        if (extension == QLatin1String("plan"))
+            OpenPlanFile(info.absoluteFilePath());
+        else if (extension == QLatin1String("kran") || extension == QLatin1String("velmo"))
+            CraneExchangeDialogs::ImportFromFile(info.absoluteFilePath());
+    }
 }
 
 void TVLMMain::actFileCraneImportExecute()
