@@ -12,12 +12,15 @@
 #include "language/cLanguage.h"
 #include "language/widgets/LanguageTranslator.h"
 #include "planner/PlanRefresh.h"
+#include "planner/GroundPlanCommand.h"
 #include "planner/PlanViewPages.h"
 #include "planner/PlanWindowColors.h"
 #include "planner/PlanWindowLayout.h"
 #include "planner/PlanWindowTexts.h"
+#include "planner/ViewNavigation.h"
 #include "planner/cPlaner.h"
 #include "planner/cUpdatesLock.h"
+#include "planner/widgets/PlanerNavigationControls.h"
 #include "planner/widgets/PlanerPictures.h"
 #include "planner/widgets/PlanerViewSurfaces.h"
 #include "planner/widgets/TFlipPanel.h"
@@ -65,6 +68,12 @@ TFormPlaner::PrinterSource& PrinterSourceSlot()
 {
     static TFormPlaner::PrinterSource source;
     return source;
+}
+
+GroundPlanDialogFactory& GroundPlanDialogSlot()
+{
+    static GroundPlanDialogFactory factory;
+    return factory;
 }
 
 PrinterSetup SystemPrinters()
@@ -139,12 +148,12 @@ const std::vector<TFormPlaner::ActionEntry>& TFormPlaner::Actions()
         {"actPrintPreview", "planner.print.preview", T::Translate, PlImgPrintPreview, QKeySequence(Qt::CTRL | Qt::Key_P), "", nullptr},
         {"actHelp", "word.help", T::Translate, PlImgHelp, QKeySequence(Qt::Key_F1), "", nullptr},
         {"actCopyViewToClipboard", "planner.copyviewtoclipboard", T::Translate, PlImgClipboard, QKeySequence(), "", nullptr},
-        {"actHideRightBar", "planner.rightbarhide.hint", T::Hint, PlImgRightBarHide, QKeySequence(), "", nullptr},
-        {"actShowRightBar", "planner.rightbarshow.hint", T::Hint, PlImgRightBarShow, QKeySequence(), "", nullptr},
-        {"actGroundplanEdit", "planner.groundplan.edit", T::Translate, PlImgGroundPlanShown, QKeySequence(), "", nullptr},
-        {"actGroundplanFromFile", "planner.groundplan.fromfile", T::Translate, -1, QKeySequence(), "", nullptr},
-        {"actGroundplanFromClipboard", "planner.groundplan.fromclipboard", T::Translate, -1, QKeySequence(), "", nullptr},
-        {"actGroundplanFromTwain", "planner.groundplan.fromtwain", T::Translate, -1, QKeySequence(), "", nullptr},
+        {"actHideRightBar", "planner.rightbarhide.hint", T::Hint, PlImgRightBarHide, QKeySequence(), "", &TFormPlaner::actRightBarExecute},
+        {"actShowRightBar", "planner.rightbarshow.hint", T::Hint, PlImgRightBarShow, QKeySequence(), "", &TFormPlaner::actRightBarExecute},
+        {"actGroundplanEdit", "planner.groundplan.edit", T::Translate, PlImgGroundPlanShown, QKeySequence(), "", &TFormPlaner::actGroundplanEditExecute},
+        {"actGroundplanFromFile", "planner.groundplan.fromfile", T::Translate, -1, QKeySequence(), "", &TFormPlaner::actGroundplanEditExecute},
+        {"actGroundplanFromClipboard", "planner.groundplan.fromclipboard", T::Translate, -1, QKeySequence(), "", &TFormPlaner::actGroundplanEditExecute},
+        {"actGroundplanFromTwain", "planner.groundplan.fromtwain", T::Translate, -1, QKeySequence(), "", &TFormPlaner::actGroundplanEditExecute},
         {"actShowRuler", "planner.view.ruler", T::Translate, PlImgRuler, QKeySequence(), "", nullptr},
         {"actOpenPictureFolder", "planner.openpicturefolder", T::Translate, -1, QKeySequence(), "", nullptr},
         {"actAddCraneToFavorite", "favorite.add", T::Translate, -1, QKeySequence(), "", nullptr},
@@ -211,17 +220,17 @@ const std::vector<TFormPlaner::ActionEntry>& TFormPlaner::Actions()
         {"actPrintHelp", "word.help", T::Translate, PlImgHelp, QKeySequence(), "Print", nullptr},
         {"actPrintCancel", "planner.preview.cancel", T::Translate, PlImgCancel, QKeySequence(), "Print", &TFormPlaner::actPrintCancelExecute},
         {"actPrintToClipboard", "planner.printtoclipboard", T::Translate, PlImgClipboard, QKeySequence(), "Print", nullptr},
-        {"actViewFront", "planner.3dview.front", T::Translate, PlImgViewFront, QKeySequence(), "View", nullptr},
-        {"actViewLeft", "planner.3dview.left", T::Translate, PlImgViewLeft, QKeySequence(), "View", nullptr},
-        {"actViewTop", "planner.3dview.top", T::Translate, PlImgViewTop, QKeySequence(), "View", nullptr},
-        {"actView4", "planner.3dview.4views", T::Translate, PlImgView4, QKeySequence(), "View", nullptr},
-        {"actViewRotation", "planner.3dview.rotation", T::Translate, PlImgViewRotation, QKeySequence(), "View", nullptr},
-        {"actView3D", "planner.view.3d", T::Translate, PlImgView3D, QKeySequence(), "View", nullptr},
-        {"actView4_3D", "planner.view.3d", T::Translate, PlImgView3D, QKeySequence(), "View", nullptr},
-        {"actView4_Rotation", "planner.3dview.rotation", T::Translate, PlImgViewRotation, QKeySequence(), "View", nullptr},
-        {"actViewStyleWireframe", "planner.viewstyle.wireframe", T::Translate, PlImgWireframe, QKeySequence(), "View", nullptr},
-        {"actViewStyleSolid", "planner.viewstyle.solid", T::Translate, PlImgSolid, QKeySequence(), "View", nullptr},
-        {"actViewStyleSolidAndWireframe", "planner.viewstyle.solidandwireframe", T::Translate, PlImgSolidWireframe, QKeySequence(), "View", nullptr},
+        {"actViewFront", "planner.3dview.front", T::Translate, PlImgViewFront, QKeySequence(), "View", &TFormPlaner::actViewFrontExecute},
+        {"actViewLeft", "planner.3dview.left", T::Translate, PlImgViewLeft, QKeySequence(), "View", &TFormPlaner::actViewFrontExecute},
+        {"actViewTop", "planner.3dview.top", T::Translate, PlImgViewTop, QKeySequence(), "View", &TFormPlaner::actViewFrontExecute},
+        {"actView4", "planner.3dview.4views", T::Translate, PlImgView4, QKeySequence(), "View", &TFormPlaner::actViewFrontExecute},
+        {"actViewRotation", "planner.3dview.rotation", T::Translate, PlImgViewRotation, QKeySequence(), "View", &TFormPlaner::actViewFrontExecute},
+        {"actView3D", "planner.view.3d", T::Translate, PlImgView3D, QKeySequence(), "View", &TFormPlaner::actViewFrontExecute},
+        {"actView4_3D", "planner.view.3d", T::Translate, PlImgView3D, QKeySequence(), "View", &TFormPlaner::actView4_3DExecute},
+        {"actView4_Rotation", "planner.3dview.rotation", T::Translate, PlImgViewRotation, QKeySequence(), "View", &TFormPlaner::actView4_3DExecute},
+        {"actViewStyleWireframe", "planner.viewstyle.wireframe", T::Translate, PlImgWireframe, QKeySequence(), "View", &TFormPlaner::actViewStyleExecute},
+        {"actViewStyleSolid", "planner.viewstyle.solid", T::Translate, PlImgSolid, QKeySequence(), "View", &TFormPlaner::actViewStyleExecute},
+        {"actViewStyleSolidAndWireframe", "planner.viewstyle.solidandwireframe", T::Translate, PlImgSolidWireframe, QKeySequence(), "View", &TFormPlaner::actViewStyleExecute},
     };
     return table;
 }
@@ -229,6 +238,16 @@ const std::vector<TFormPlaner::ActionEntry>& TFormPlaner::Actions()
 void TFormPlaner::SetPrinterSource(PrinterSource source)
 {
     PrinterSourceSlot() = std::move(source);
+}
+
+void TFormPlaner::SetGroundPlanDialogFactory(GroundPlanDialogFactory factory)
+{
+    GroundPlanDialogSlot() = std::move(factory);
+}
+
+bool TFormPlaner::HasGroundPlanDialog()
+{
+    return static_cast<bool>(GroundPlanDialogSlot());
 }
 
 TFormPlaner::TFormPlaner(QWidget* parent) : TFormPlaner(parent, cPlanerServices::FromApp())
@@ -247,14 +266,17 @@ TFormPlaner::TFormPlaner(QWidget* parent, const cPlanerServices& services) : QWi
     Planer->UpdatesLocked = true;
     MouseLinePos = kNoMouseLine;
     m_surfaces = std::make_unique<PlanerViewSurfaces>(*this);
+    m_navigationControls = std::make_unique<PlanerNavigationControls>(*this);
+    m_navigation = std::make_unique<ViewNavigation>(*Planer, *m_navigationControls);
+    WireNavigation();
     pnlOGL->SetView(Planer->OpenGL.get());
     const int databaseUnit = services.DatabaseUnit ? services.DatabaseUnit() : 0;
     imgMiniHelpView->setProperty(kTag, databaseUnit == 1 ? 2 : 5);
     tbGrid->setProperty(kTag, kStartGridDimension);
+    FillPanoramaMenu();
     const bool panorama = services.Options && services.Options->GetShowPanorama();
     Planer->BackgroundPicture->SetVisible(panorama);
-    SetImage(mnuBackgroundPic, panorama ? PlImgPanorama : PlImgNone);
-    SetImage(tbBackgroundPics, panorama ? PlImgPanorama : PlImgNone);
+    m_navigationControls->SetPanoramaGlyph(ViewNavigation::PanoramaGlyph(panorama));
     SetLanguage();
     FillPrinters();
     ActiveView = nullptr;
@@ -312,18 +334,29 @@ void TFormPlaner::BuildActions()
         action->setShortcut(entry.shortcut);
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         if (const auto handler = entry.handler)
-            connect(action, &QAction::triggered, this, [this, handler]() { (this->*handler)(); });
+            connect(action, &QAction::triggered, this, [this, handler, action]() { (this->*handler)(action); });
         else
             action->setEnabled(false);
         addAction(action);
     }
     Action(QStringLiteral("actShowRuler"))->setCheckable(true);
-    auto* styles = new QActionGroup(this);
-    for (const char* name : {"actViewStyleWireframe", "actViewStyleSolid", "actViewStyleSolidAndWireframe"}) {
-        QAction* style = Action(QLatin1String(name));
-        style->setCheckable(true);
-        styles->addAction(style);
+    Action(QStringLiteral("actShowRightBar"))->setVisible(false);
+    // One checked action in each group: view mode, fourth quarter, style.
+    for (const auto& group : {std::vector<const char*>{"actViewFront", "actViewLeft", "actViewTop", "actView4",
+                                                       "actViewRotation", "actView3D"},
+                              std::vector<const char*>{"actView4_3D", "actView4_Rotation"},
+                              std::vector<const char*>{"actViewStyleWireframe", "actViewStyleSolid",
+                                                       "actViewStyleSolidAndWireframe"}}) {
+        auto* exclusive = new QActionGroup(this);
+        for (const char* name : group) {
+            QAction* member = Action(QLatin1String(name));
+            member->setCheckable(true);
+            exclusive->addAction(member);
+        }
     }
+    for (const char* name : {"actGroundplanEdit", "actGroundplanFromFile", "actGroundplanFromClipboard",
+                             "actGroundplanFromTwain"})
+        Action(QLatin1String(name))->setEnabled(HasGroundPlanDialog());
 }
 
 QAction* TFormPlaner::Action(const QString& name) const
@@ -372,10 +405,8 @@ void TFormPlaner::BuildMenus()
     mnuPlanerMain->addSeparator();
     for (const char* name : {"actPrintPreview", "actHelp", "actClose"})
         mnuPlanerMain->addAction(Action(QLatin1String(name)));
-    // The grid, mouse-line and panorama entries follow the view options.
-    for (QAction* item : {mnuGridNone, mnuGridPoints, mnuGridLines, mnuMouseSkalaLinie, menuMouseFulllinie,
-                          mnuBackgroundPic})
-        item->setEnabled(false);
+    for (QAction* item : {mnuGridNone, mnuGridPoints, mnuGridLines})
+        item->setCheckable(true);
 }
 
 QToolButton* TFormPlaner::NewToolButton(QToolBar* bar, const char* name, int image)
@@ -1000,17 +1031,17 @@ bool TFormPlaner::SaveAs()
     return false;
 }
 
-void TFormPlaner::actSaveExecute()
+void TFormPlaner::actSaveExecute(QAction*)
 {
     Save();
 }
 
-void TFormPlaner::actCloseExecute()
+void TFormPlaner::actCloseExecute(QAction*)
 {
     close();
 }
 
-void TFormPlaner::actPrintCancelExecute()
+void TFormPlaner::actPrintCancelExecute(QAction*)
 {
     NotebookMain->setCurrentIndex(0);
     RefreshAll();
@@ -1024,6 +1055,9 @@ void TFormPlaner::showEvent(QShowEvent* event)
     if (m_shown)
         return;
     m_shown = true;
+    const cOptions* options = Planer->Services().Options;
+    m_navigation->mnuMouseSkalaLinieClick(options && options->GetShowMouseLine() ? 2 : 1);
+    m_navigation->FormResize();
     pgViewsResize();
     RefreshAll();
     Planer->Modified = false;
@@ -1066,8 +1100,12 @@ bool TFormPlaner::eventFilter(QObject* watched, QEvent* event)
             const int top = content->property("fillTop").toInt();
             content->setGeometry(0, top, sheet->width(), sheet->height() - top);
         }
-        if (watched == TabSheetFront || watched == TabSheet3D || watched == TabSheetRotationView)
+        if (watched == TabSheetFront || watched == TabSheet3D)
             pgViewsResize();
+        if (watched == TabSheetRotate && m_navigation)
+            m_navigation->TabSheetRotateResize();
+        if (watched == TabSheetRotationView && m_navigation)
+            m_navigation->TabSheetRotationViewResize();
     } else if (event->type() == QEvent::MouseButtonRelease && watched == pnlHelpViewINOUT) {
         tbHelpViewINOUTClick();
     }
@@ -1120,6 +1158,8 @@ void TFormPlaner::pgViewsChange()
             FindControl(QLatin1String(page.focus))->setFocus();
         if (page.buildsDrawingGeometry)
             Planer->DrawLayer->BuildGeometry();
+        if (index == PageFourViews)
+            HelpViewTabChanged(false);
         if (cApp* app = App(); app && app->Supporter)
             app->Supporter->ShowPage(QLatin1String(page.helpKey));
         pgViewsResize();
@@ -1130,6 +1170,21 @@ void TFormPlaner::pgViewsChange()
     PlaceOpenGLPanel();
     if (!Planer->UpdatesLocked)
         RefreshAll();
+    Render3DIfVisible();
+}
+
+// The four-view page's help tabs: their help page, the 3D view placed,
+// and a refresh unless the page change refreshes afterwards.
+void TFormPlaner::HelpViewTabChanged(bool refresh)
+{
+    PlaceOpenGLPanel();
+    if (refresh || Planer->UpdatesLocked) {
+        m_navigation->pc3DHelpViewChange();
+    } else {
+        cUpdatesLock quiet(Planer->UpdatesLocked);
+        m_navigation->pc3DHelpViewChange();
+    }
+    Render3DIfVisible();
 }
 
 void TFormPlaner::pgViewsResize()
@@ -1146,8 +1201,6 @@ void TFormPlaner::pgViewsResize()
     place(KranView3DFromLeft, quarters.fromLeft);
     place(KranView3DTop, quarters.top);
     place(pc3DHelpView, quarters.help);
-    if (PanelRotateTool->parentWidget() == TabSheetRotationView)
-        PanelRotateTool->move(TabSheetRotationView->width() - PanelRotateTool->width(), 0);
     if (Planer && !Planer->UpdatesLocked)
         RefreshAll();
 }
@@ -1220,6 +1273,111 @@ QString TFormPlaner::ChartRadiusText() const
     // The load information panel that shows the chart radius comes with
     // the crane panels.
     return QString();
+}
+
+// View navigation: each control calls its handler of the navigation model.
+void TFormPlaner::WireNavigation()
+{
+    ViewNavigation* nav = m_navigation.get();
+    const auto click = [this](QToolButton* button, auto handler) {
+        connect(button, &QToolButton::clicked, this, handler);
+    };
+    click(tbZoomIn, [nav]() { nav->tbZoomInClick(); });
+    click(tbZoomOut, [nav]() { nav->tbZoomOutClick(); });
+    click(tbZoomAll, [nav]() { nav->tbZoomAllClick(); });
+    click(tbHand, [nav]() { nav->tbHandClick(); });
+    click(tbGrid, [nav]() { nav->tbGridClick(); });
+    click(tbMouseType, [nav]() { nav->tbMouseTypeClick(); });
+    click(tbBackgroundPics, [nav]() { nav->mnuBackgroundPicClick(); });
+    click(tbEditGroundPlan, [nav]() { nav->tbEditGroundPlanClick(); });
+    click(ToolButtonRotateAutmatically, [nav]() { nav->ToolButtonRotateAutmaticallyClick(); });
+    click(tbCraneHelpView, [nav]() { nav->tbCraneHelpViewClick(IViewNavigationControls::CraneHelpView); });
+    click(tbCraneLoadGrid, [nav]() { nav->tbCraneHelpViewClick(IViewNavigationControls::CraneLoadGrid); });
+    click(tbHelpViewEnlarge, [nav]() { nav->tbHelpViewEnlargeClick(); });
+    click(tbHelpViewReduce, [nav]() { nav->tbHelpViewReduceClick(); });
+    const QAction* grid[] = {mnuGridNone, mnuGridPoints, mnuGridLines};
+    for (int mode = 0; mode < 3; ++mode)
+        connect(grid[mode], &QAction::triggered, this, [nav, mode]() { nav->mnuGridNoneClick(mode); });
+    connect(mnuMouseSkalaLinie, &QAction::triggered, this, [nav]() { nav->mnuMouseSkalaLinieClick(1); });
+    connect(menuMouseFulllinie, &QAction::triggered, this, [nav]() { nav->mnuMouseSkalaLinieClick(2); });
+    connect(mnuBackgroundPic, &QAction::triggered, this, [nav]() { nav->mnuBackgroundPicClick(); });
+    for (QMenu* menu : {popGroundPlanEdit, mnuEditGroundPlan})
+        connect(menu, &QMenu::aboutToShow, this, [nav]() { nav->popGroundPlanEditPopup(); });
+    connect(UpDownRotate, &QSpinBox::valueChanged, this, [nav]() { nav->UpDownRotateClick(); });
+    connect(TrackBarRotating, &QSlider::valueChanged, this, [nav]() { nav->TrackBarRotatingChange(); });
+    connect(pc3DHelpView, &QTabWidget::currentChanged, this, [this]() { HelpViewTabChanged(true); });
+    for (TKranView* view : {KranViewFront, KranViewFromLeft, KranViewTop, KranView3DFront, KranView3DFromLeft,
+                            KranView3DTop})
+        connect(view, &TKranView::keyUp, this, [nav](int key) { nav->KranViewFrontKeyUp(key); });
+    TabSheetRotate->installEventFilter(this);
+}
+
+// Each panorama picture of the background folders is an entry of the menu.
+void TFormPlaner::FillPanoramaMenu()
+{
+    for (const QString& name : m_navigation->PanoramaMenuNames()) {
+        QAction* item = popBackgroundPics->addAction(ImageList1.Icon(PlImgPanoramaFile), name);
+        connect(item, &QAction::triggered, this, [this, name]() { m_navigation->mnuPicFileDummyClick(name); });
+    }
+}
+
+void TFormPlaner::actViewFrontExecute(QAction* sender)
+{
+    for (int action = IViewNavigationControls::actViewFront; action <= IViewNavigationControls::actViewRotation;
+         ++action)
+        if (sender->objectName() == QLatin1String(PlanerNavigationControls::ViewActionName(
+                                        IViewNavigationControls::ViewAction(action))))
+            m_navigation->actViewFrontExecute(IViewNavigationControls::ViewAction(action));
+}
+
+void TFormPlaner::actView4_3DExecute(QAction* sender)
+{
+    m_navigation->actView4_3DExecute(sender->objectName() == QLatin1String("actView4_3D")
+                                         ? IViewNavigationControls::actView4_3D
+                                         : IViewNavigationControls::actView4_Rotation);
+}
+
+void TFormPlaner::actViewStyleExecute(QAction* sender)
+{
+    const QString name = sender->objectName();
+    if (name == QLatin1String("actViewStyleWireframe"))
+        m_navigation->actViewStyleWireframeExecute();
+    else if (name == QLatin1String("actViewStyleSolid"))
+        m_navigation->actViewStyleSolidExecute();
+    else
+        m_navigation->actViewStyleSolidAndWireframeExecute();
+}
+
+void TFormPlaner::actRightBarExecute(QAction* sender)
+{
+    if (sender->objectName() == QLatin1String("actShowRightBar"))
+        m_navigation->actShowRightBarExecute();
+    else
+        m_navigation->actHideRightBarExecute();
+}
+
+void TFormPlaner::actGroundplanEditExecute(QAction* sender)
+{
+    static const std::pair<const char*, GroundPlanSource> sources[] = {
+        {"actGroundplanEdit", GroundPlanSource::Edit},
+        {"actGroundplanFromFile", GroundPlanSource::FromFile},
+        {"actGroundplanFromClipboard", GroundPlanSource::FromClipboard},
+        {"actGroundplanFromTwain", GroundPlanSource::FromTwain}};
+    for (const auto& [name, source] : sources) {
+        if (sender->objectName() != QLatin1String(name))
+            continue;
+        if (RunGroundPlanCommand(*Planer, source, GroundPlanDialogSlot())) {
+            SetImage(tbEditGroundPlan, PlImgGroundPlanShown);
+            RefreshAll();
+        }
+    }
+}
+
+void TFormPlaner::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_navigation)
+        m_navigation->FormResize();
 }
 
 // What the plan document asks of its window.

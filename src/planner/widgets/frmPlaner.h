@@ -9,6 +9,7 @@
 #include "planner/IPlanerWindow.h"
 #include "planner/PlanWindowRules.h"
 #include "platform/PlanWindowModel.h"
+#include "site/IGroundPlanDialog.h"
 #include "platform/TColor.h"
 #include "platform/TImageList.h"
 
@@ -33,12 +34,17 @@ class QTabWidget;
 class QTableWidget;
 class QToolBar;
 class QToolButton;
+class PlanerNavigationControls;
 class PlanerViewSurfaces;
 class TFlipPanel;
 class TKranView;
 class TOGLPanel;
 class cPlaner;
 struct cPlanerServices;
+
+namespace velmarond {
+class ViewNavigation;
+}
 
 class TFormPlaner : public QWidget, public velmarond::IPlanerWindow
 {
@@ -58,7 +64,7 @@ public:
         int image;
         QKeySequence shortcut;
         const char* category;
-        void (TFormPlaner::*handler)();
+        void (TFormPlaner::*handler)(QAction* sender);
     };
     static const std::vector<ActionEntry>& Actions();
 
@@ -66,6 +72,10 @@ public:
     // replace the system's list (an empty source restores it).
     using PrinterSource = std::function<velmarond::PrinterSetup()>;
     static void SetPrinterSource(PrinterSource source);
+    // The ground-plan dialog; without one the ground-plan actions stay
+    // disabled.
+    static void SetGroundPlanDialogFactory(GroundPlanDialogFactory factory);
+    static bool HasGroundPlanDialog();
 
     // With the application's services.
     explicit TFormPlaner(QWidget* parent = nullptr);
@@ -92,11 +102,19 @@ public:
     void pgViewsChange();
     void pgViewsResize();
     void tbHelpViewINOUTClick();
-    void actPrintCancelExecute();
-    void actCloseExecute();
-    void actSaveExecute();
+    void actPrintCancelExecute(QAction* sender);
+    void actCloseExecute(QAction* sender);
+    void actSaveExecute(QAction* sender);
+    void actGroundplanEditExecute(QAction* sender);
+    void actViewFrontExecute(QAction* sender);
+    void actView4_3DExecute(QAction* sender);
+    void actViewStyleExecute(QAction* sender);
+    void actRightBarExecute(QAction* sender);
+    velmarond::ViewNavigation& Navigation() { return *m_navigation; }
     void PlaceOnPage(QWidget* control, QWidget* parent);
     QAction* Action(const QString& name) const;
+    void SetImage(QToolButton* button, int image);
+    void SetImage(QAction* action, int image);
 
     // IPlanerWindow.
     void UpdateLoadInfoPanel() override;
@@ -249,6 +267,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -280,8 +299,9 @@ private:
     void ApplyText(QObject* object, const QString& key, int kind);
     void ApplyColor(QWidget* widget, int role, TColor color);
     void PlaceOpenGLPanel();
-    void SetImage(QToolButton* button, int image);
-    void SetImage(QAction* action, int image);
+    void WireNavigation();
+    void HelpViewTabChanged(bool refresh);
+    void FillPanoramaMenu();
     QString Text(const QString& key) const;
 
     velmarond::PlanWindowModel m_cranePanel;  // before the plan, which fills it
@@ -302,5 +322,7 @@ private:
     bool PolygonPending = false;
 
     std::unique_ptr<PlanerViewSurfaces> m_surfaces;
+    std::unique_ptr<PlanerNavigationControls> m_navigationControls;
+    std::unique_ptr<velmarond::ViewNavigation> m_navigation;
     bool m_shown = false;
 };

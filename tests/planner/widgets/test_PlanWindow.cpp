@@ -5,6 +5,7 @@
 #include "crane/core/cCranes.h"
 #include "planner/PlanViewPages.h"
 #include "planner/cPlaner.h"
+#include "site/cDraw.h"
 #include "planner/widgets/TFlipPanel.h"
 #include "planner/widgets/frmPlaner.h"
 #include "scene/widgets/TKranView.h"
@@ -16,6 +17,8 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolBar>
@@ -227,6 +230,54 @@ TEST_F(PlanWindowTest, FrontAndFourViewPagesOfSampleCraneOne)
         EXPECT_GT(inked, 50) << shot.file;
         EXPECT_TRUE(window.grab().save(testsupport::OutputDir() + QLatin1Char('/') + QLatin1String(shot.file)));
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PlanWindowTest, ThreeDRendersOnlyOnItsPageOrInTheFourViewPagesThreeDTab)
+{
+    TFormPlaner& window = NewPlan();
+    struct Case { int page; int help; bool renders; };
+    const Case cases[] = {{Page3D, HelpPageDiagram, true},  {PageFourViews, HelpPage3D, true},
+                          {PageFourViews, HelpPageRotate, false}, {PageFront, HelpPage3D, false},
+                          {PageChart, HelpPageDiagram, false}};
+    for (const Case& c : cases) {
+        window.pc3DHelpView->setCurrentIndex(c.help);
+        window.pgViews->setCurrentIndex(c.page);
+        window.Render3DIfVisible();
+        EXPECT_EQ(window.pnlOGL->IsRendering(), c.renders) << c.page << " / " << c.help;
+    }
+    window.pgViews->setCurrentIndex(Page3D);
+    window.GetPlaner()->UpdatesLocked = true;
+    window.Render3DIfVisible();
+    EXPECT_FALSE(window.pnlOGL->IsRendering());
+}
+
+TEST_F(PlanWindowTest, ViewButtonsRunTheNavigation)
+{
+    TFormPlaner& window = NewPlan();
+    window.tbZoomIn->click();
+    EXPECT_EQ(window.GridDimension(), 28);
+    EXPECT_TRUE(window.GetPlaner()->Modified);
+    const int mode = window.GetPlaner()->DrawLayer->GridMode;
+    window.tbGrid->click();
+    const int next = (mode + 1) % 3;
+    EXPECT_EQ(window.GetPlaner()->DrawLayer->GridMode, next);
+    const QAction* items[] = {window.mnuGridNone, window.mnuGridPoints, window.mnuGridLines};
+    EXPECT_TRUE(items[next]->isChecked());
+    window.UpDownRotate->setValue(-1);
+    EXPECT_EQ(window.TrackBarRotating->value(), 359);
+    EXPECT_EQ(window.UpDownRotate->value(), 359);
+}
+
+TEST_F(PlanWindowTest, GroundPlanActionsWaitForADialog)
+{
+    TFormPlaner& window = NewPlan();
+    for (const char* name :
+         {"actGroundplanEdit", "actGroundplanFromFile", "actGroundplanFromClipboard", "actGroundplanFromTwain"})
+        EXPECT_FALSE(window.Action(QLatin1String(name))->isEnabled()) << name;
 }
 
 } // namespace
