@@ -22,6 +22,8 @@
 #include "site/cObjectList.h"
 #include "site/cPolygone.h"
 
+#include "PlanBenchSupport.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -39,37 +41,6 @@ namespace {
 
 constexpr int kCranes = 20;
 constexpr int kObjects = 2000;
-
-// A plan window that shows nothing.
-class SilentWindow : public velmarond::IPlanerWindow, public ITerrainControls
-{
-public:
-    void UpdateLoadInfoPanel() override {}
-    int CraneGridWidth() const override { return -1; }
-    void ShowCraneGrid(const CraneGrid&) override {}
-    void ShowErrorMessage(const QString&, const QString&) override {}
-    int ViewPageIndex() const override { return 0; }
-    void SetViewPageIndex(int) override {}
-    void SetRulerShown(bool) override {}
-    int GridDimension() const override { return 30; }
-    void SetGridDimension(int) override {}
-    int RotationPosition() const override { return 0; }
-    void SetRotationPosition(int) override {}
-    bool RotateAutomatically() const override { return false; }
-    void SetRotateAutomatically(bool) override {}
-    void SetViewStyleChecked(int) override {}
-    void ShowBackgroundState(bool, bool) override {}
-    void ShowPrintSettings(const cPrintPage&) override {}
-    void SetProjectRow(const QString&, const QString&) override {}
-    ITerrainControls* TerrainControls() override { return this; }
-    void SetPlanCaption(const QString&) override {}
-    bool AskToLoadPicture(const QString&) override { return false; }
-    void SetTerrainProfileIndex(int) override {}
-    void SetTerrainEditText(Edit, const QString&) override {}
-    void TerrainProfileChanged() override {}
-    void SetTerrainFillColor(TColor) override {}
-    void SetTerrainLineColor(TColor) override {}
-};
 
 // A photograph-like picture: smooth colours with grain, stored as JPEG.
 QByteArray PhotoBytes(int seed)
@@ -90,34 +61,6 @@ QByteArray PhotoBytes(int seed)
     return bytes;
 }
 
-void AddObjects(cObjectList& list)
-{
-    std::mt19937 random(23);
-    std::uniform_real_distribution<double> place(0.0, 500.0);
-    std::uniform_real_distribution<double> size(1.0, 20.0);
-    for (int i = 0; i < kObjects; ++i) {
-        const velmarond::ObjectKind& kind = velmarond::kObjectKinds[size_t(i) % velmarond::kObjectKinds.size()];
-        if (kind.Type == velmarond::otImage) {
-            list.AddText(1, {place(random), place(random)}, QStringLiteral("Site text %1").arg(i));
-            continue;
-        }
-        std::unique_ptr<cBaseObject> object = list.CreateObject(QString(), kind.Type, i % 3);
-        if (!object)
-            continue;
-        const cVector2D a(place(random), place(random));
-        const cVector2D b(a.x + size(random), a.y + size(random));
-        if (auto* solid = dynamic_cast<cObject3D_TwoPoint*>(object.get()))
-            solid->SetFromView(a, b, 1);
-        else if (auto* flat = dynamic_cast<cObject2D_TwoPoint*>(object.get())) {
-            flat->SetP1(a);
-            flat->SetP2(b);
-        } else if (auto* chain = dynamic_cast<cPolygone*>(object.get()))
-            for (int k = 0; k < 5; ++k)
-                chain->AddPoint({a.x + size(random), a.y + size(random)});
-        list.AddObject(std::move(object));
-    }
-}
-
 class LargePlan
 {
 public:
@@ -134,7 +77,7 @@ public:
         std::unique_ptr<cPlaner> plan = NewPlan();
         for (int i = 0; i < kCranes; ++i)
             plan->Cranes->AddCrane(1 + i % 3, -1);
-        AddObjects(*plan->DrawLayer->GetObjectList());
+        benchplan::AddObjects(*plan->DrawLayer->GetObjectList(), kObjects);
         const char* names[] = {"groundplan", "panorama", "Image1"};
         for (int i = 0; i < 3; ++i)
             plan->ImageStorage->AddEncoded(QString::fromLatin1(names[i]), PhotoBytes(i));
@@ -152,7 +95,7 @@ private:
     cSqliteDB m_db;
     cPropertyList m_config;
     cOptions m_options{&m_config};
-    SilentWindow m_window;
+    benchplan::SilentWindow m_window;
     cPlanerServices m_services;
 };
 

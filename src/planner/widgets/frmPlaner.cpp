@@ -13,6 +13,7 @@
 #include "language/widgets/LanguageTranslator.h"
 #include "planner/PlanRefresh.h"
 #include "planner/GroundPlanCommand.h"
+#include "planner/PlanFileCommands.h"
 #include "planner/PlanViewPages.h"
 #include "planner/PlanWindowColors.h"
 #include "planner/PlanWindowLayout.h"
@@ -20,11 +21,11 @@
 #include "planner/ViewNavigation.h"
 #include "planner/cPlaner.h"
 #include "planner/cUpdatesLock.h"
+#include "planner/widgets/PlanFileDialogs.h"
 #include "planner/widgets/PlanerNavigationControls.h"
 #include "planner/widgets/PlanerPictures.h"
 #include "planner/widgets/PlanerViewSurfaces.h"
 #include "planner/widgets/TFlipPanel.h"
-#include "platform/WaitCursor.h"
 #include "platform/widgets/WidgetColor.h"
 #include "scene/cOpenGL.h"
 #include "scene/widgets/TKranView.h"
@@ -269,6 +270,10 @@ TFormPlaner::TFormPlaner(QWidget* parent, const cPlanerServices& services) : QWi
     m_navigationControls = std::make_unique<PlanerNavigationControls>(*this);
     m_navigation = std::make_unique<ViewNavigation>(*Planer, *m_navigationControls);
     WireNavigation();
+    m_fileDialogs = std::make_unique<PlanFileDialogs>(this, [this](bool visible) {
+        NxFlipPanelObject->setVisible(visible);
+    });
+    m_files = std::make_unique<PlanFileCommands>(*Planer, *m_fileDialogs);
     pnlOGL->SetView(Planer->OpenGL.get());
     const int databaseUnit = services.DatabaseUnit ? services.DatabaseUnit() : 0;
     imgMiniHelpView->setProperty(kTag, databaseUnit == 1 ? 2 : 5);
@@ -1010,25 +1015,17 @@ QString TFormPlaner::GetFileName() const
 
 void TFormPlaner::OpenFile(const QString& fileName, int craneId, int fleetId)
 {
-    ScopedWaitCursor wait;
-    {
-        cUpdatesLock lock(Planer->UpdatesLocked);
-        Planer->LoadFromFile(fileName, craneId, fleetId);
-    }
-    if (Planer->Cranes->GetActiveIndex() < 0)
-        NxFlipPanelObject->hide();
+    m_files->OpenFile(fileName, craneId, fleetId);
 }
 
 bool TFormPlaner::Save()
 {
-    if (GetFileName().isEmpty())
-        return SaveAs();
-    return Planer->SaveToFile(GetFileName()) == PlanSaveResult::Saved;
+    return m_files->Save();
 }
 
 bool TFormPlaner::SaveAs()
 {
-    return false;
+    return m_files->SaveAs();
 }
 
 void TFormPlaner::actSaveExecute(QAction*)
@@ -1060,7 +1057,7 @@ void TFormPlaner::showEvent(QShowEvent* event)
     m_navigation->FormResize();
     pgViewsResize();
     RefreshAll();
-    Planer->Modified = false;
+    m_files->Shown();
 }
 
 void TFormPlaner::closeEvent(QCloseEvent* event)
@@ -1068,6 +1065,11 @@ void TFormPlaner::closeEvent(QCloseEvent* event)
     // The print preview closes into the planner first.
     if (NotebookMain->currentIndex() == 1) {
         Action(QStringLiteral("actPrintCancel"))->trigger();
+        event->ignore();
+        return;
+    }
+    // A window closing over a file that opened nothing asks nothing.
+    if (!m_files->Closing() && !m_files->CloseQuery()) {
         event->ignore();
         return;
     }

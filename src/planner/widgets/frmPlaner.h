@@ -43,6 +43,8 @@ class cPlaner;
 struct cPlanerServices;
 
 namespace velmarond {
+class PlanFileCommands;
+class PlanFileDialogs;
 class ViewNavigation;
 }
 
@@ -87,7 +89,8 @@ public:
     int Tag() const;
     void SetTag(int tag);
 
-    // Opening and saving (the main window's file commands).
+    // Opening and saving (the main window's file commands). A file that
+    // opens nothing closes the window once OpenFile has returned.
     void OpenFile(const QString& fileName, int craneId = -1, int fleetId = -1);
     QString GetFileName() const;
     bool Save();
@@ -324,5 +327,7 @@ private:
     std::unique_ptr<PlanerViewSurfaces> m_surfaces;
     std::unique_ptr<PlanerNavigationControls> m_navigationControls;
     std::unique_ptr<velmarond::ViewNavigation> m_navigation;
+    std::unique_ptr<velmarond::PlanFileDialogs> m_fileDialogs;
+    std::unique_ptr<velmarond::PlanFileCommands> m_files;
     bool m_shown = false;
 };

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QComboBox>
+#include <QFile>
 #include <QMenu>
 #include <QRadioButton>
 #include <QSlider>
@@ -278,6 +279,41 @@ TEST_F(PlanWindowTest, GroundPlanActionsWaitForADialog)
     for (const char* name :
          {"actGroundplanEdit", "actGroundplanFromFile", "actGroundplanFromClipboard", "actGroundplanFromTwain"})
         EXPECT_FALSE(window.Action(QLatin1String(name))->isEnabled()) << name;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PlanWindowTest, AModifiedPlanClosesOnlyOnNo)
+{
+    TFormPlaner& window = NewPlan();
+    window.show();
+    window.GetPlaner()->Modified = true;
+    test.answer = 2;  // cancel
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.GetPlaner()->Modified);
+    test.answer = 7;  // no
+    EXPECT_TRUE(window.close());
+}
+
+TEST_F(PlanWindowTest, AFileThatIsNoPlanClosesTheWindowAfterOpeningWithoutAQuestion)
+{
+    const QString path = test.dir.filePath(QStringLiteral("broken.plan"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a plan");
+    file.close();
+    TFormPlaner& window = Window();
+    window.show();
+    window.OpenFile(path);
+    EXPECT_TRUE(window.isVisible());  // still open while OpenFile's caller runs
+    ASSERT_EQ(test.messages.size(), 1u);
+    window.GetPlaner()->Modified = true;
+    QApplication::processEvents();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(test.messages.size(), 1u);  // no save question
 }
 
 } // namespace
