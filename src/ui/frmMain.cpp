@@ -29,6 +29,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -367,6 +368,8 @@ TFormPlaner* TVLMMain::NewPlanWindow(const QString& caption)
     auto* form = new TFormPlaner(this);
     form->setWindowTitle(caption);
     AddChildForm(form, PageCounter, false);
+    // The tab of a plan shows the new-plan picture.
+    SubWindowOf(PageCounter)->setWindowIcon(ImageList16x16Main.Icon(velmarond::ImgNew));
     return form;
 }
 
@@ -382,16 +385,19 @@ void TVLMMain::ShowPlanWindow(TFormPlaner* form)
     pnlPlannerCoord->setVisible(true);
 }
 
-void TVLMMain::WMCopyData(const QString& path)
+void TVLMMain::WMCopyData(const QString& text)
 {
-    const QFileInfo info(path);
-    if (!info.isFile())
-        return;
-    const QString extension = info.suffix().toLower();
-    if (extension == QLatin1String("plan"))
-        OpenPlanFile(info.absoluteFilePath());
-    else if (extension == QLatin1String("kran"))
-        CraneExchangeDialogs::ImportFromFile(info.absoluteFilePath());
+    static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\r|\\n"));
+    for (const QString& path : text.split(lineBreak)) {
+        const QFileInfo info(path);
+        if (!info.isFile())
+            continue;
+        const QString extension = info.suffix().toLower();
+        if (extension == QLatin1String("plan"))
+            OpenPlanFile(info.absoluteFilePath());
+        else if (extension == QLatin1String("kran") || extension == QLatin1String("velmo"))
+            CraneExchangeDialogs::ImportFromFile(info.absoluteFilePath());
+    }
 }
 
 void TVLMMain::actFileCraneImportExecute()

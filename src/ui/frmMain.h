@@ -56,10 +56,10 @@ public:
     // placeholder "dummy.plan" opens nothing; a path naming no file is
     // reported and opens nothing.
     void OpenPlanFile(const QString& path);
-    // A path handed over by a second instance: an existing ".plan" file
-    // is opened, an existing ".kran" file is imported; anything else is
-    // ignored.
-    void WMCopyData(const QString& path);
+    // Paths handed over by a second instance, one a line, in order: an
+    // existing ".plan" file is opened, an existing ".kran" or ".velmo" file
+    // is imported; anything else is ignored.
+    void WMCopyData(const QString& text);
     // What a second instance started without files asks for.
     void BringToFront();
     QStringList PendingFiles() const { return m_pendingFiles; }

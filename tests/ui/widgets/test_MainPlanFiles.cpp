@@ -125,6 +125,52 @@ TEST_F(MainPlanFilesTest, ADummyVersionedDummyPlanOpensNothingARealOneOpens)
     EXPECT_TRUE(test.messages.empty());
 }
 
+TEST_F(MainPlanFilesTest, ARefusedFileClosesItsWindowOnceOpeningReturned)
+{
+    const QString broken = Write(QStringLiteral("broken.plan"), "no XML");
+    main->OpenPlanFile(broken);
+    EXPECT_EQ(main->PlanWindows().size(), 1);
+    ASSERT_EQ(test.messages.size(), 1u);
+    EXPECT_TRUE(test.messages[0].second.contains(broken));
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(main->PlanWindows().isEmpty());
+    // Closed without the save question.
+    EXPECT_EQ(test.messages.size(), 1u);
+}
+
+TEST_F(MainPlanFilesTest, ANewPlanIsSavedFromTheFileMenuAndAsksBeforeClosingWhenChanged)
+{
+    ChooseCrane(QStringLiteral("1"));
+    main->actFileNew->trigger();
+    test.app->Options->SetSavePath(test.dir.path() + u'/');
+    QStringList proposed;
+    velmarond::SetSaveFileDialogHandler([&](QString& path) {
+        proposed << path;
+        path = test.dir.filePath(QStringLiteral("yard"));
+        return true;
+    });
+    main->actFileSave->trigger();
+    const QString saved = test.dir.filePath(QStringLiteral("yard.plan"));
+    TFormPlaner* window = main->ActivePlanWindow();
+    EXPECT_EQ(window->GetFileName(), saved);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("yard.plan"));
+    test.answer = 6;  // the file exists now: replace it
+    main->actFileSaveAs->trigger();
+    EXPECT_EQ(proposed, (QStringList{test.dir.filePath(test.Text("planner") + QStringLiteral("1.plan")), saved}));
+
+    window->GetPlaner()->Modified = true;
+    const size_t asked = test.messages.size();
+    test.answer = 2;  // cancel
+    window->parentWidget()->close();
+    EXPECT_EQ(main->PlanWindows().size(), 1);
+    test.answer = 7;  // no
+    window->parentWidget()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(main->PlanWindows().isEmpty());
+    EXPECT_EQ(test.messages.size(), asked + 2);
+}
+
 TEST_F(MainPlanFilesTest, NewPlansTakeTheChosenCraneAndTheNextNumber)
 {
     ChooseCrane(QStringLiteral("9999"));

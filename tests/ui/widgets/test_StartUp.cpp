@@ -463,6 +463,16 @@ TEST_F(StartUpTest, HandedOverPlansOpenOnceCraneFilesAreImported)
     // The crane file was read at once: being empty, it is refused.
     ASSERT_EQ(test.messages.size(), 1u);
     EXPECT_TRUE(test.messages[0].second.contains(crane));
+
+    // One text of several lines: each path in its turn.
+    const QString second = WritePlan(QStringLiteral("b.plan"));
+    const QString older = make("OB 28.velmo");
+    main->WMCopyData(older + QStringLiteral("\r\n") + other + u'\r' + second + u'\n' + crane);
+    ASSERT_EQ(main->PlanWindows().size(), 2);
+    EXPECT_EQ(main->PlanWindows()[1]->GetFileName(), second);
+    ASSERT_EQ(test.messages.size(), 3u);
+    EXPECT_TRUE(test.messages[1].second.contains(older));
+    EXPECT_TRUE(test.messages[2].second.contains(crane));
 }
 
 TEST_F(StartUpTest, BringingToFrontOpensNothing)
