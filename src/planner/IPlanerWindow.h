@@ -83,7 +83,6 @@ public:
     // the current chart radius as its label shows it.
     virtual const ChartCellTable* ChartTable() const { return nullptr; }
     virtual QString ChartRadiusText() const { return {}; }
-
     // The outrigger-load report's tool bar, and the command on its fleet
     // button: the crane into the user's fleet, or its fleet record edited.
     enum class FleetCommand { AddCraneToFavorite, EditFavoriteCrane };
