@@ -1,6 +1,7 @@
 #include "files/LoadFileVersion1.h"
 
 #include "core/NumberText.h"
+#include "crane/boom/cKranChart.h"
 #include "crane/core/cCranes.h"
 #include "crane/core/cKran.h"
 #include "crane/load/PlanAttributes.h"
@@ -24,6 +25,7 @@
 #include <QFileInfo>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 using namespace velmarond;
 
@@ -100,6 +102,9 @@ private:
     PlanLoadResult m_result;
     int m_positions = 0;
     int m_items = 0;
+    // The plan's automatic-telescope choice; the root crane's chart takes
+    // it before the cascade, which refreshes the panel from the chart.
+    std::optional<bool> m_automaticTelescope;
 };
 
 // The plan's own text elements. The crane's names, the load's and the
@@ -245,6 +250,7 @@ Version1Reader::Step Version1Reader::AutomaticTelescope(const QString& text)
     bool automatic = false;
     if (!ReadBoolText(text, automatic))
         return Step::Failed;
+    m_automaticTelescope = automatic;
     if (PlanWindowModel* panel = m_window.CranePanelModel())
         panel->SetChecked(QStringLiteral("nxchkAutomaticBestTelescope"), automatic);
     return Step::Next;
@@ -348,6 +354,8 @@ void Version1Reader::CompleteRoot()
     try {
         if (!CompleteCrane(m_root, QStringLiteral("Crane")))
             return;
+        if (m_automaticTelescope)
+            m_root.Crane().GetChart()->SetAutomaticTelescope(*m_automaticTelescope);
         cCranes& cranes = *m_plan.Cranes;
         cranes.AppendCrane(m_root.TakeCrane());
         cranes.SetActiveCrane(cranes.Count() - 1);

@@ -228,6 +228,11 @@ void InspectorModel::SelectText(const QString& row, const QString& text)
         if (lines.at(i).compare(text, Qt::CaseInsensitive) == 0)
             index = i;
     }
+    // A crane's stored text ("5") names the line that shows it formatted
+    // ("5.00") when that line stores exactly this text.
+    const QStringList& stored = found->choices.values;
+    if (index < 0 && stored.size() == lines.size())
+        index = int(stored.indexOf(DecimalSeparatorToDot(text)));
     if (index < 0) {
         QStringList values = found->choices.values;
         if (values.size() == lines.size())

@@ -112,9 +112,10 @@ public:
     void ClearLines(const QString& row);
     // Lines, choice and stored values at once.
     void SetChoices(const QString& row, const ComboChoices& choices);
-    // Chooses the first line equal to the text, letter case ignored; a text
-    // no line holds is appended first, as a line of its own with the text
-    // in storage form as its stored value.
+    // Chooses the first line equal to the text, letter case ignored, else
+    // the line whose stored value is exactly the text in storage form; a
+    // text no line holds is appended first, as a line of its own with the
+    // text in storage form as its stored value.
     void SelectText(const QString& row, const QString& text);
 
     bool Checked(const QString& row) const;

@@ -221,6 +221,26 @@ TEST_F(PlanCranesTest, TheChosenLoadChartRowConfiguresTheActiveCrane)
     plan.reset();  // before its window
 }
 
+// With the crane panel shown, each crane keeps its own configuration when
+// another is made active and it is made active again: the panel is filled
+// from the crane before the cascade runs on it.
+TEST_F(PlanCranesTest, EachCraneKeepsItsChartRowWhenTheActiveCraneChanges)
+{
+    AddCranes({1, 1});
+    cranesWindow.dialog.answer = 2;
+    plan->ShowLoadChartTable();
+    ASSERT_EQ(Crane(1).GetChart()->GetID(), 2);
+    const int other = Crane(0).GetChart()->GetID();
+    ASSERT_NE(other, 2);
+    for (const int index : {0, 1, 0, 1}) {
+        SCOPED_TRACE(index);
+        plan->ActivateCrane(index);
+            EXPECT_EQ(Crane(1).GetChart()->GetID(), 2);
+        EXPECT_DOUBLE_EQ(Crane(1).GetChart()->GetOutriggerBase().toDouble(), 5.0);
+        EXPECT_EQ(Crane(0).GetChart()->GetID(), other);
+    }
+}
+
 // Cancelled, or a row of another crane: nothing changes.
 TEST_F(PlanCranesTest, ACancelledLoadChartTableOrAnotherCranesRowChangesNothing)
 {

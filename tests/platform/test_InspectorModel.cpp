@@ -83,6 +83,26 @@ TEST_F(InspectorModelTest, ACombosValueKeepsTheStoredValueOfItsLine)
     EXPECT_EQ(velmarond::ChoiceValue(model.Choices("combo")), QStringLiteral("10"));
 }
 
+// A crane's stored text chooses the line that stores it, shown formatted;
+// only a text neither shown nor stored becomes a line of its own.
+TEST_F(InspectorModelTest, SelectTextFindsTheLineByItsShownOrStoredTextBeforeAppending)
+{
+    struct Case
+    {
+        const char* text;
+        int index;
+        int lines;
+    };
+    const Case cases[] = {{"12,5", 1, 3}, {"12.5", 1, 3}, {"10", 0, 3}, {"AB", 2, 3}, {"12.50", 3, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        model.SetLines("combo", {"10,0", "12,5", "Ab"}, {"10", "12.5", "ab"});
+        model.SelectText("combo", QString::fromLatin1(c.text));
+        EXPECT_EQ(model.ItemIndex("combo"), c.index);
+        EXPECT_EQ(model.Choices("combo").lines.size(), c.lines);
+    }
+}
+
 TEST_F(InspectorModelTest, ClearingTheLinesKeepsIndexAndText)
 {
     model.SetItemIndex("combo", 2);
