@@ -492,7 +492,21 @@ QList<TFormPlaner*> TVLMMain::PlanWindows() const
 void TVLMMain::ActiveChildChanged()
 {
     pnlPlannerCoord->setVisible(ActivePlanWindow() != nullptr);
+    MergePlanMenu();
     UpdateFileActions();
+}
+
+void TVLMMain::MergePlanMenu()
+{
+    TFormPlaner* form = ActivePlanWindow();
+    QAction* wanted = form ? form->mnuPlanerMain->menuAction() : nullptr;
+    if (m_planMenu == wanted)
+        return;
+    if (m_planMenu)
+        menuBar()->removeAction(m_planMenu);
+    m_planMenu = wanted;
+    if (wanted)
+        menuBar()->insertAction(mnuLanguage->menuAction(), wanted);
 }
 
 void TVLMMain::UpdateFileActions()

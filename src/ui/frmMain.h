@@ -10,6 +10,7 @@
 
 #include <QKeySequence>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 
 #include <vector>
@@ -144,6 +145,9 @@ private:
     TFormPlaner* NewPlanWindow(const QString& caption);
     void ShowPlanWindow(TFormPlaner* form);
     void ActiveChildChanged();
+    // The active plan window's own menu in the menu bar, after File; none
+    // while no plan window is active.
+    void MergePlanMenu();
     void UpdateFileActions();
 
     TFormSplat* m_splat;
@@ -152,6 +156,8 @@ private:
     bool m_waitForStart = false;
     int m_nextSideTag = -1;
     QStringList m_pendingFiles;
+    // The plan window menu now in the menu bar; gone with its window.
+    QPointer<QAction> m_planMenu;
 };
 
 // The main window while it exists.

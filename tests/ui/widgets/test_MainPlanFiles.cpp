@@ -21,6 +21,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTreeWidget>
 
 namespace {
@@ -192,6 +193,38 @@ TEST_F(MainPlanFilesTest, NewPlansTakeTheChosenCraneAndTheNextNumber)
     EXPECT_EQ(plan->Cranes->Count(), 1);
     EXPECT_TRUE(main->pnlPlannerCoord->isVisibleTo(main.get()));
     main->grab().save(testsupport::OutputDir() + QStringLiteral("/main-new-plans.png"));
+}
+
+// The active plan window's menu stands after File while that window is
+// active, the other plan's when it is, and none once no plan is open.
+TEST_F(MainPlanFilesTest, TheActivePlanWindowsMenuStandsInTheMenuBar)
+{
+    const auto planMenus = [&] {
+        QList<QAction*> found;
+        for (QAction* action : main->menuBar()->actions()) {
+            if (action->menu() && action->menu()->objectName() == QStringLiteral("mnuPlanerMain"))
+                found << action;
+        }
+        return found;
+    };
+    EXPECT_TRUE(planMenus().isEmpty());
+    ChooseCrane(QStringLiteral("1"));
+    main->actFileNew->trigger();
+    main->actFileNew->trigger();
+    const QList<TFormPlaner*> windows = main->PlanWindows();
+    ASSERT_EQ(windows.size(), 2);
+    for (TFormPlaner* form : {windows[0], windows[1]}) {
+        main->MDIArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(form->parentWidget()));
+        ASSERT_EQ(planMenus().size(), 1);
+        EXPECT_EQ(planMenus().first(), form->mnuPlanerMain->menuAction());
+        EXPECT_EQ(main->menuBar()->actions().indexOf(planMenus().first()), 1);
+    }
+    for (TFormPlaner* form : windows) {
+        form->GetPlaner()->Modified = false;
+        form->parentWidget()->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(planMenus().isEmpty());
 }
 
 TEST_F(MainPlanFilesTest, SavingIsOfferedOverAPlanWindowOnlyAndWritesIt)
