@@ -4,6 +4,7 @@
 #include "app/cSkin.h"
 #include "app/widgets/cSupporter.h"
 #include "core/cColor.h"
+#include "editors/widgets/CodeCombo.h"
 #include "language/cLanguage.h"
 #include "language/widgets/LanguageTranslator.h"
 #include "platform/Beep.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QStatusBar>
-#include <QStyledItemDelegate>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -41,64 +41,6 @@ const ColumnSpec kColumns[] = {{1, nullptr},  {142, "word.boom.type"}, {70, "wor
                                {70, "word.additonal"}, {100, "word.length"}, {45, "word.angle"},
                                {102, "word.counterweight"}, {80, "word.outrigger.base"}, {70, "word.tippingload"},
                                {85, "word.workingarea"}};
-
-// A filter item drawn as its display text in the choice-list colours.
-class FilterItemDelegate : public QStyledItemDelegate
-{
-public:
-    FilterItemDelegate(const ChartSelection& selection, ChartSelection::Filter filter, QObject* parent)
-        : QStyledItemDelegate(parent), m_selection(selection), m_filter(filter)
-    {
-    }
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        TCanvas canvas(painter);
-        const QRect r = option.rect;
-        SetComboItemColors(canvas, option.state & QStyle::State_Selected, index.model()->rowCount());
-        canvas.FillRect(TRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1));
-        canvas.TextOut(r.left() + 2, r.top(), m_selection.ItemText(m_filter, index.data().toString()));
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
-    {
-        return QSize(option.rect.width(), 16);
-    }
-
-private:
-    const ChartSelection& m_selection;
-    ChartSelection::Filter m_filter;
-};
-
-// The closed box shows the chosen item the same way.
-class FilterCombo : public QComboBox
-{
-public:
-    FilterCombo(const ChartSelection& selection, ChartSelection::Filter filter, QWidget* parent)
-        : QComboBox(parent), m_selection(selection), m_filter(filter)
-    {
-        setItemDelegate(new FilterItemDelegate(selection, filter, this));
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        QStyleOptionComboBox option;
-        initStyleOption(&option);
-        option.currentText.clear();
-        style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, this);
-        const QRect box = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-        TCanvas canvas(&painter);
-        SetComboItemColors(canvas, false, count());
-        canvas.FillRect(TRect(box.left(), box.top(), box.right() + 1, box.bottom() + 1));
-        canvas.TextOut(box.left() + 2, box.top() + 1, m_selection.ItemText(m_filter, currentText()));
-    }
-
-private:
-    const ChartSelection& m_selection;
-    ChartSelection::Filter m_filter;
-};
 
 } // namespace
 
@@ -154,7 +96,10 @@ TFormSelectLoadTable::TFormSelectLoadTable(QWidget* owner)
     comboRow->setSpacing(0);
     comboRow->addSpacing(kColumns[0].width);
     for (int filter = 0; filter < ChartSelection::FilterCount; ++filter) {
-        auto* combo = new FilterCombo(*m_selection, ChartSelection::Filter(filter), search);
+        const ChartSelection& selection = *m_selection;
+        auto* combo = new velmarond::CodeCombo(
+            [&selection, filter](const QString& item) { return selection.ItemText(ChartSelection::Filter(filter), item); },
+            false, search);
         combo->setFixedWidth(kColumns[filter + 1].width);
         combo->setFixedHeight(20);
         connect(combo, &QComboBox::activated, this, [this, filter](int index) {
