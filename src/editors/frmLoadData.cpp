@@ -43,13 +43,13 @@ struct PageField
     bool lengthUnit;
 };
 
-struct PageSpec
+struct PageLayout
 {
     const char* title;  // title panel key
     std::initializer_list<PageField> fields;
 };
 
-const PageSpec kPages[] = {
+const PageLayout kPages[] = {
     {"word.mainboom", {}},
     {"word.boom.extension",
      {{"word.mainboomlength", "edtExtensionMainBoomLength", true},
@@ -240,16 +240,16 @@ void TFormLoadData::BuildHeader(QWidget* panel)
 
 void TFormLoadData::BuildPages()
 {
-    for (const PageSpec& spec : kPages) {
+    for (const PageLayout& layoutOfPage : kPages) {
         auto* page = new QWidget(nbTypen);
         auto* grid = new QGridLayout(page);
         grid->setContentsMargins(8, 2, 8, 2);
         grid->setVerticalSpacing(2);
         QLabel* title = nullptr;
         grid->addWidget(Title(page, title), 0, 0, 1, 9);
-        m_titles << qMakePair(static_cast<QWidget*>(title), QString::fromLatin1(spec.title));
+        m_titles << qMakePair(static_cast<QWidget*>(title), QString::fromLatin1(layoutOfPage.title));
         int index = 0;
-        for (const PageField& field : spec.fields) {
+        for (const PageField& field : layoutOfPage.fields) {
             const int row = 1 + index % 3;
             const int column = 3 * (index / 3);
             ++index;
@@ -351,8 +351,8 @@ void TFormLoadData::Translate()
         const bool colon = key.endsWith(QLatin1Char(':'));
         label->setText(language.GetText(colon ? key.chopped(1) : key) + (colon ? QStringLiteral(":") : QString()));
     }
-    for (const auto& [widget, spec] : std::as_const(m_titles)) {
-        const QStringList parts = spec.split(QLatin1Char('|'));
+    for (const auto& [widget, title] : std::as_const(m_titles)) {
+        const QStringList parts = title.split(QLatin1Char('|'));
         QStringList words;
         for (const QString& key : parts.value(0).split(QLatin1Char('+')))
             words << language.GetText(key);

@@ -31,13 +31,13 @@ using velmarond::ChartSelection;
 
 cApp& App() { return *cApp::GetInstance(); }
 
-struct ColumnSpec
+struct ListColumn
 {
     int width;
     const char* key;
 };
 
-const ColumnSpec kColumns[] = {{1, nullptr},  {142, "word.boom.type"}, {70, "word.operatingmode"},
+const ListColumn kColumns[] = {{1, nullptr},  {142, "word.boom.type"}, {70, "word.operatingmode"},
                                {70, "word.additonal"}, {100, "word.length"}, {45, "word.angle"},
                                {102, "word.counterweight"}, {80, "word.outrigger.base"}, {70, "word.tippingload"},
                                {85, "word.workingarea"}};
