@@ -150,6 +150,12 @@ TFormLoadData::TFormLoadData(QWidget* owner)
     BuildGrids();
     layout->addWidget(pnlChartContent, 1);
 
+    connect(cbBoomType, &QComboBox::activated, this, &TFormLoadData::cbBoomTypeChange);
+    for (QComboBox* combo : {cbAddOn, cbWorkingArea, cbOutriggerbase, cbbOutriggerLoadUnit})
+        connect(combo, &QComboBox::activated, this, [this, combo]() { cbWorkingAreaChange(combo); });
+    for (QComboBox* combo :
+         {cbCounterweight, cboCentralCounterweight, cbSuspendCounterweight, cbTippingLoad, cbOperationMode})
+        connect(combo->lineEdit(), &QLineEdit::editingFinished, this, [this, combo]() { cbWorkingAreaChange(combo); });
     Translate();
     ApplyColors();
 }
@@ -380,10 +386,50 @@ bool TFormLoadData::IsRadiusReachable(int boomType, double radius, double length
     return m_model->IsRadiusReachable(boomType, radius, length);
 }
 
+void TFormLoadData::ReadForm()
+{
+    ChartEditorModel& m = *m_model;
+    for (auto it = m_pageEdits.cbegin(); it != m_pageEdits.cend(); ++it)
+        m.pageEdits[it.key()] = it.value()->text();
+    m.boomType.selected = cbBoomType->currentIndex();
+    m.addOn.selected = cbAddOn->currentIndex();
+    m.workingArea.selected = cbWorkingArea->currentIndex();
+    m.outriggerBase.selected = cbOutriggerbase->currentIndex();
+    m.outriggerLoadUnit.selected = cbbOutriggerLoadUnit->currentIndex();
+    m.operationMode.text = cbOperationMode->currentText();
+    m.tippingLoad.text = cbTippingLoad->currentText();
+    m.counterweight = cbCounterweight->currentText();
+    m.centralCounterweight = cboCentralCounterweight->currentText();
+    m.suspendCounterweight = cbSuspendCounterweight->currentText();
+    m.addOnAngle = edtAddOnAngle->text();
+    m.workingAngleRear = edtWorkingAngleRear->text();
+    m.workingAngleFront = edtWorkingAngleFront->text();
+}
+
+void TFormLoadData::cbBoomTypeChange()
+{
+    ReadForm();
+    m_model->BoomTypeChange();
+    ShowModel();
+}
+
+void TFormLoadData::cbWorkingAreaChange(QObject* sender)
+{
+    using Sender = ChartEditorModel::Sender;
+    ReadForm();
+    const Sender kind = sender == cbAddOn                  ? Sender::AddOn
+                        : sender == cbCounterweight        ? Sender::Counterweight
+                        : sender == cbSuspendCounterweight ? Sender::SuspendCounterweight
+                        : sender == cbWorkingArea          ? Sender::WorkingArea
+                                                           : Sender::Other;
+    m_model->HeaderChange(kind);
+    ShowModel();
+    InvalidateGrids();
+}
+
 bool TFormLoadData::LoadChart(int id)
 {
-    for (auto it = m_pageEdits.cbegin(); it != m_pageEdits.cend(); ++it)
-        m_model->pageEdits[it.key()] = it.value()->text();
+    ReadForm();
     const bool found = m_model->LoadChart(id);
     for (const QString& message : m_model->Messages())
         MsgError(message);

@@ -33,6 +33,11 @@ public:
     // Loads the chart and shows it; false when it has no row. Messages of
     // the load are shown as errors.
     bool LoadChart(int id);
+    // A new boom type turns the page; a header change shows what the
+    // value needs (angle edits, variable counterweight grids). Both mark
+    // the chart changed.
+    void cbBoomTypeChange();
+    void cbWorkingAreaChange(QObject* sender);
 
     velmarond::ChartEditorModel& Model() { return *m_model; }
 
@@ -68,6 +73,7 @@ private:
     void BuildPages();
     void BuildGrids();
     void ShowModel();
+    void ReadForm();
     QLabel* Label(QWidget* parent, const char* name, const QString& key, bool colon);
 
     std::unique_ptr<velmarond::ChartEditorModel> m_model;

@@ -51,3 +51,36 @@ TEST_F(LoadDataTest, AJibChartShowsItsPage)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LoadDataTest, AVariableCounterweightShowsItsGridsAndABoomTypeItsPage)
+{
+    TFormLoadData form;
+    ASSERT_TRUE(form.LoadChart(1));
+    form.show();
+    form.cbCounterweight->setEditText(QStringLiteral("-1"));
+    form.cbWorkingAreaChange(form.cbCounterweight);
+    EXPECT_TRUE(form.pnlCW_SCW->isVisible());
+    EXPECT_TRUE(form.Model().dataChanged);
+    form.cbBoomType->setCurrentIndex(int(form.Model().boomType.items.indexOf(QStringLiteral("40"))));
+    form.cbBoomTypeChange();
+    EXPECT_EQ(form.nbTypen->currentIndex(), 4);
+    EXPECT_EQ(form.cbCounterweight->currentText(), QStringLiteral("-1"));
+}
+
+TEST_F(LoadDataTest, AnImperialDatabaseNamesItsUnitsInTheTitles)
+{
+    ASSERT_TRUE(test.app->OpenDatabase(QStringLiteral("Velmarond-us.dat")));
+    TFormLoadData form;
+    QStringList titles;
+    for (const QLabel* label : form.findChildren<QLabel*>())
+        titles << label->text();
+    const QString length = QStringLiteral(" (") + test.app->GetLengthUnitText() + QStringLiteral(")");
+    const QString weight = QStringLiteral(" (") + test.app->GetWeightUnitText() + QStringLiteral(")");
+    EXPECT_EQ(test.app->GetLengthUnitText(), QStringLiteral("ft"));
+    EXPECT_TRUE(titles.contains(QStringLiteral("  ") + test.Text("loaddata.jibinout") + length)) << titles.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(titles.contains(QStringLiteral("  ") + test.Text("word.loadchart") + weight)) << titles.join(QLatin1Char('|')).toStdString();
+}
+
+} // namespace
