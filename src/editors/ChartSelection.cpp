@@ -139,31 +139,58 @@ void ChartSelection::AddItem(Filter filter, const QString& value)
         m_filters[filter].items << value;
 }
 
-void ChartSelection::AddFilterValues(const sqlite_fields& row)
+namespace {
+
+// The columns the filter values come from, found once per query: every row
+// of a result shares its column names.
+enum Column { BoomTypeColumn, AddOnColumn, ModeColumn, BallastColumn, CentralColumn, SuspendedColumn, BaseColumn,
+              TippingColumn, AreaColumn, LengthColumn, ExtensionColumn, AngleColumn, MountingColumn, ColumnCount };
+const char* const kColumnNames[ColumnCount] = {
+    "auslegertyp", "auslegerzusatz", "betriebsart", "ballast", "zentralballast", "schwebeballast", "abstuetzbasis",
+    "kipplast", "arbeitsbereich", "hauptauslegerlaenge", "verlaengerung", "abgewinkelt", "montagespitzenwinkel"};
+
+struct ColumnIndexes
 {
+    explicit ColumnIndexes(const sqlite_fields& row)
+    {
+        for (int column = 0; column < ColumnCount; ++column) {
+            index[column] = -1;
+            for (int i = row.count() - 1; i >= 0 && index[column] < 0; --i) {
+                if (row.name(i) == QLatin1String(kColumnNames[column]))
+                    index[column] = i;
+            }
+        }
+    }
+    int index[ColumnCount];
+};
+
+} // namespace
+
+void ChartSelection::AddFilterValues(const sqlite_fields& row, const int* columns)
+{
+    const auto value = [&row, columns](int column) { return row.value(columns[column]); };
     const auto sep = QStringLiteral(";");
-    AddItem(BoomType, row.value(u"auslegertyp"));
-    AddItem(AddOn, row.value(u"auslegerzusatz"));
-    if (!row.view(u"betriebsart").isEmpty())
-        AddItem(OperationMode, row.value(u"betriebsart"));
-    AddItem(Counterweight,
-            row.value(u"ballast") + sep + row.value(u"zentralballast") + sep + row.value(u"schwebeballast"));
-    AddItem(OutriggerBase, row.value(u"abstuetzbasis"));
-    AddItem(TippingLoad, row.value(u"kipplast"));
-    AddItem(WorkingArea, row.value(u"arbeitsbereich"));
-    switch (ChartBoomFamilyOf(StrToIntDef(row.value(u"auslegertyp"), -1))) {
+    AddItem(BoomType, value(BoomTypeColumn));
+    AddItem(AddOn, value(AddOnColumn));
+    if (!row.view(columns[ModeColumn]).isEmpty())
+        AddItem(OperationMode, value(ModeColumn));
+    AddItem(Counterweight, value(BallastColumn) + sep + value(CentralColumn) + sep + value(SuspendedColumn));
+    AddItem(OutriggerBase, value(BaseColumn));
+    AddItem(TippingLoad, value(TippingColumn));
+    AddItem(WorkingArea, value(AreaColumn));
+    switch (ChartBoomFamilyOf(StrToIntDef(value(BoomTypeColumn), -1))) {
     case ChartBoomFamily::Extension:
     case ChartBoomFamily::JibRange:
     case ChartBoomFamily::LuffingJib:
-        AddItem(Length, row.value(u"hauptauslegerlaenge") + sep + row.value(u"verlaengerung"));
-        AddItem(Angle, row.value(u"abgewinkelt"));
+        AddItem(Length, value(LengthColumn) + sep + value(ExtensionColumn));
+        AddItem(Angle, value(AngleColumn));
         break;
     case ChartBoomFamily::ShortJib:
-        AddItem(Length, row.value(u"hauptauslegerlaenge"));
-        AddItem(Angle, row.value(u"montagespitzenwinkel"));
+        AddItem(Length, value(LengthColumn));
+        AddItem(Angle, value(MountingColumn));
         break;
     case ChartBoomFamily::SelfErecting:
-        AddItem(Angle, row.value(u"abgewinkelt"));
+        AddItem(Angle, value(AngleColumn));
         break;
     case ChartBoomFamily::MainBoom:
     case ChartBoomFamily::Other:
@@ -191,9 +218,12 @@ void ChartSelection::RefreshLoadList()
             .arg(where.join(QStringLiteral(" AND "))),
         values);
     m_rows.reserve(rows.size());
-    for (const sqlite_fields& row : rows) {
-        m_rows.push_back(ChartDescription(row, m_language, m_texts));
-        AddFilterValues(row);
+    if (!rows.empty()) {
+        const ColumnIndexes columns(rows.front());
+        for (const sqlite_fields& row : rows) {
+            m_rows.push_back(ChartDescription(row, m_language, m_texts));
+            AddFilterValues(row, columns.index);
+        }
     }
     if (m_preselectId == -1)
         return;

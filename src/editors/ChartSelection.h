@@ -66,7 +66,7 @@ private:
         int selected = 0;
     };
     void AddItem(Filter filter, const QString& value);
-    void AddFilterValues(const sqlite_fields& row);
+    void AddFilterValues(const sqlite_fields& row, const int* columns);
     QString SelectedValue(Filter filter) const;
 
     cSqliteDB& m_db;
