@@ -23,7 +23,7 @@ void CodeCombo::paintEvent(QPaintEvent*)
     style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, this);
     const QRect box = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
     TCanvas canvas(&painter);
-    SetComboItemColors(canvas, false, count());
+    SetGridCellColors(canvas, false, count());
     canvas.FillRect(TRect(box.left(), box.top(), box.right() + 1, box.bottom() + 1));
     if (currentIndex() >= 0)
         canvas.TextOut(box.left() + 2, box.top() + 1, m_text(currentText()));

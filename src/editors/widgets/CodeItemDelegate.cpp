@@ -22,7 +22,7 @@ void CodeItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     TCanvas canvas(painter);
     const QRect r = option.rect;
     const TRect cell(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
-    SetComboItemColors(canvas, option.state & QStyle::State_Selected, index.model()->rowCount());
+    SetGridCellColors(canvas, option.state & QStyle::State_Selected, index.model()->rowCount());
     canvas.FillRect(cell);
     const QString code = index.data().toString();
     if (m_greenWithAngle && StrToIntDef(code, 0) < -1) {
