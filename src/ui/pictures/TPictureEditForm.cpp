@@ -137,6 +137,11 @@ void TPictureEditForm::SetPanel(int index, const QString& text)
         m_panels[index]->setText(text);
 }
 
+QString TPictureEditForm::PanelText(int index) const
+{
+    return index >= 0 && index < m_panels.size() ? m_panels[index]->text() : QString();
+}
+
 void TPictureEditForm::Translate()
 {
     setWindowTitle(Text(m_captionKey));
@@ -299,6 +304,7 @@ void TPictureEditForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     PlaceOverlays();
+    QTimer::singleShot(0, this, [this] { PlaceOverlays(); });
     if (Editor.HasPicture()) {
         SetPanel(1, Editor.SizeText());
         UpdateMiniView();
@@ -319,8 +325,8 @@ void TPictureEditForm::resizeEvent(QResizeEvent* event)
 
 void TPictureEditForm::PlaceOverlays()
 {
-    const int scrollBar = ScrollBox1->verticalScrollBar()->isVisible() ? ScrollBox1->verticalScrollBar()->width() : 0;
-    pnlMiniView->move(ScrollBox1->width() - scrollBar - kMiniPanel - 4, 4);
+    const QRect visible = ScrollBox1->viewport()->geometry();
+    pnlMiniView->move(visible.right() - kMiniPanel - 4, visible.top() + 4);
     pnlMiniView->raise();
 }
 

@@ -37,6 +37,7 @@ public:
     QScrollArea* View() const { return ScrollBox1; }
     TPictureEditView* PictureView() const { return img; }
     QPoint ScrollPosition() const;
+    QString PanelText(int index) const;
     void ScrollTo(QPoint position);
 
     // Exports the picture as PNG after asking for a file (and for the

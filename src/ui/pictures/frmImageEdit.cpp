@@ -57,8 +57,6 @@ TFormImageEdit::TFormImageEdit(QWidget* parent)
     lblDimensionColor = new QLabel(pnlDimensioning);
     pnlDimensionPenColor = new QPushButton(pnlDimensioning);
     pnlDimensionPenColor->setFixedSize(41, 21);
-    pnlDimensionPenColor->setFlat(true);
-    pnlDimensionPenColor->setAutoFillBackground(true);
     bar->insertWidget(3, lblDimensionColor);
     bar->insertWidget(4, pnlDimensionPenColor);
     connect(pnlDimensionPenColor, &QPushButton::clicked, this, &TFormImageEdit::pnlDimensionPenColorClick);
@@ -87,7 +85,8 @@ void TFormImageEdit::SetPenColor(TColor color)
 {
     m_penColor = color;
     img->SetArrowColour(color);
-    velmarond::SetBackgroundColor(pnlDimensionPenColor, color);
+    pnlDimensionPenColor->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid black; }")
+                                            .arg(velmarond::ToQColor(color).name()));
 }
 
 TColor TFormImageEdit::GetPenColor() const
