@@ -8,6 +8,7 @@
 #include "platform/PictureUtils.h"
 
 #include <QBuffer>
+#include <QPainter>
 #include <QFile>
 #include <QFileInfo>
 #include <QTransform>
@@ -135,6 +136,48 @@ int cPictureEditor::CursorAt(QPoint pointer, bool arrowOn) const
     return GripCursorShape(GripAt(PictureSize(), Margins, pointer));
 }
 
+cPictureEditor::ViewImages cPictureEditor::ViewCache() const
+{
+    ViewImages images;
+    if (m_picture.isNull())
+        return images;
+    images.Plain = m_picture.convertToFormat(QImage::Format_RGB32);
+    // The cut-off bands show the picture a quarter blue.
+    images.Tinted = images.Plain.copy();
+    for (int y = 0; y < images.Tinted.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(images.Tinted.scanLine(y));
+        for (int x = 0; x < images.Tinted.width(); ++x) {
+            const QRgb p = line[x];
+            line[x] = qRgb(qRed(p) * 3 / 4, qGreen(p) * 3 / 4, qBlue(p) * 3 / 4 + 64);
+        }
+    }
+    return images;
+}
+
+void cPictureEditor::DrawView(QPainter& painter, const ViewImages& images, const QRect& part, bool arrowOn,
+                              TColor colour) const
+{
+    if (!images.Plain.rect().contains(part))
+        painter.fillRect(part, Qt::white);
+    const int w = m_picture.width();
+    const int h = m_picture.height();
+    const PictureMargins& m = Margins;
+    const auto drawFrom = [&](const QImage& source, const QRect& area) {
+        const QRect shown = area.intersected(part);
+        if (!shown.isEmpty())
+            painter.drawImage(shown.topLeft(), source, shown);
+    };
+    drawFrom(images.Plain, QRect(m.Left, m.Top, w - m.Left - m.Right, h - m.Top - m.Bottom));
+    drawFrom(images.Tinted, QRect(0, 0, w, m.Top));
+    drawFrom(images.Tinted, QRect(0, h - m.Bottom, w, m.Bottom));
+    drawFrom(images.Tinted, QRect(0, m.Top, m.Left, h - m.Bottom - m.Top));
+    drawFrom(images.Tinted, QRect(w - m.Right, m.Top, m.Right, h - m.Bottom - m.Top));
+    TCanvas canvas(&painter);
+    DrawMargins(canvas);
+    if (arrowOn)
+        DrawDistanceArrow(canvas, colour);
+}
+
 void cPictureEditor::DrawMargins(TCanvas& canvas) const
 {
     if (!HasPicture())
@@ -142,16 +185,6 @@ void cPictureEditor::DrawMargins(TCanvas& canvas) const
     const int w = m_picture.width();
     const int h = m_picture.height();
     const PictureMargins& m = Margins;
-    canvas.Brush().SetStyle(TBrushStyle::Solid);
-    canvas.Brush().SetColor(clBlue);
-    canvas.Brush().SetOpacity(0.25);
-    canvas.Pen().SetStyle(TPenStyle::Clear);
-    canvas.Rectangle(0, 0, w, m.Top);
-    canvas.Rectangle(0, h - m.Bottom, w, h);
-    canvas.Rectangle(0, m.Top, m.Left, h - m.Bottom);
-    canvas.Rectangle(w - m.Right, m.Top, w, h - m.Bottom);
-    canvas.Brush().SetOpacity(1.0);
-
     canvas.Pen().SetColor(clBlue);
     canvas.Pen().SetMode(TPenMode::Copy);
     canvas.Pen().SetStyle(TPenStyle::Solid);

@@ -12,6 +12,7 @@
 #include <QPoint>
 #include <QString>
 
+class QPainter;
 class TCanvas;
 
 class cPictureEditor
@@ -58,7 +59,19 @@ public:
     // Qt cursor shape over that point.
     int CursorAt(QPoint pointer, bool arrowOn) const;
 
-    // The cut-off bands, the frame and its grips over the picture.
+    // The picture as the view paints it, made once per load or turn: plain,
+    // and tinted for the cut-off bands.
+    struct ViewImages
+    {
+        QImage Plain;
+        QImage Tinted;
+    };
+    ViewImages ViewCache() const;
+    // A part of the view: the picture inside the frame plain, the bands
+    // tinted, the crop frame and, when `arrowOn`, the arrow over it.
+    void DrawView(QPainter& painter, const ViewImages& images, const QRect& part, bool arrowOn, TColor colour) const;
+
+    // The crop frame and its grips.
     void DrawMargins(TCanvas& canvas) const;
     // The arrow with heads and bars; the label only while no press is in
     // progress.

@@ -1,6 +1,5 @@
 #include "ui/pictures/TPictureEditView.h"
 
-#include "platform/TCanvas.h"
 #include "site/cPictureEditor.h"
 
 #include <QMouseEvent>
@@ -16,7 +15,7 @@ TPictureEditView::TPictureEditView(cPictureEditor& editor, QWidget* parent)
 
 void TPictureEditView::PictureChanged()
 {
-    m_cache = m_editor.HasPicture() ? QPixmap::fromImage(m_editor.Picture()) : QPixmap();
+    m_cache = m_editor.ViewCache();
     resize(m_editor.PictureSize());
     setVisible(m_editor.HasPicture());
     update();
@@ -24,12 +23,7 @@ void TPictureEditView::PictureChanged()
 
 void TPictureEditView::Paint(QPainter& painter, const QRect& part) const
 {
-    painter.fillRect(part, Qt::white);
-    painter.drawPixmap(part.topLeft(), m_cache, part);
-    TCanvas canvas(&painter);
-    m_editor.DrawMargins(canvas);
-    if (m_arrowOn)
-        m_editor.DrawDistanceArrow(canvas, m_arrowColour);
+    m_editor.DrawView(painter, m_cache, part, m_arrowOn, m_arrowColour);
 }
 
 QImage TPictureEditView::Rendered(const QRect& part) const

@@ -3,11 +3,12 @@
 // painted from a cache made per load or turn, the crop frame, grips and
 // arrow are an overlay painted over it on every move.
 #include "platform/TColor.h"
+#include "site/cPictureEditor.h"
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
-class cPictureEditor;
+
 
 class TPictureEditView : public QWidget
 {
@@ -41,7 +42,7 @@ private:
     void Paint(QPainter& painter, const QRect& part) const;
 
     cPictureEditor& m_editor;
-    QPixmap m_cache;
+    cPictureEditor::ViewImages m_cache;
     bool m_arrowOn = true;
     TColor m_arrowColour = clRed;
 };
