@@ -16,7 +16,9 @@
 #include <QFile>
 #include <QPainter>
 #include <QScrollArea>
+#include <QLabel>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTemporaryDir>
 
 namespace {
@@ -86,6 +88,25 @@ TEST_F(PictureEditorWindows, GroundPlanEditorShowsTheCroppedPictureWithArrow)
     EXPECT_EQ(form.GetCenter(), QPoint(420, 260));
     form.actCancelExecute();
     EXPECT_EQ(form.Tag, 0);
+}
+
+TEST_F(PictureEditorWindows, CentreCrossDraggedAboveTheTopStopsAtTheVisibleEdge)
+{
+    TFormGroundPlanPicture form;
+    form.SetCenterX(300);
+    form.SetCenterY(200);
+    form.LoadImage(SitePicture(2000, 1500));
+    Settle(form);
+    form.ScrollTo({0, 120});
+    QApplication::processEvents();
+    ASSERT_EQ(form.ScrollPosition().y(), 120);
+    auto* cross = form.PictureView()->findChild<QLabel*>();
+    ASSERT_NE(cross, nullptr);
+    QTest::mousePress(cross, Qt::LeftButton, {}, QPoint(15, 15));
+    QTest::mouseMove(cross, QPoint(15, -400));
+    QTest::mouseRelease(cross, Qt::LeftButton, {}, QPoint(15, -400));
+    EXPECT_EQ(form.GetCenter().y(), 135);
+    EXPECT_EQ(form.PanelText(3), "x:300  y:135");
 }
 
 TEST_F(PictureEditorWindows, ImageEditorWithAndWithoutDimensioning)
