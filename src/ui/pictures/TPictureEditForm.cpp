@@ -225,8 +225,7 @@ void TPictureEditForm::UpdateMiniView()
     QImage thumbnail;
     if (fit) {
         const QRect area = fit->PictureRect(Editor.PictureSize());
-        thumbnail = img->Rendered(QRect(QPoint(0, 0), Editor.PictureSize()))
-                        .scaled(area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        thumbnail = img->Thumbnail(area.size());
     }
     cPictureEditor::MiniViewParts parts;
     parts.Arrow = ArrowOn();

@@ -35,6 +35,18 @@ QImage TPictureEditView::Rendered(const QRect& part) const
     return image;
 }
 
+QImage TPictureEditView::Thumbnail(QSize size) const
+{
+    const QSize full = m_editor.PictureSize();
+    if (size.isEmpty() || full.isEmpty())
+        return {};
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.scale(double(size.width()) / full.width(), double(size.height()) / full.height());
+    Paint(painter, QRect(QPoint(0, 0), full));
+    return image;
+}
+
 void TPictureEditView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);

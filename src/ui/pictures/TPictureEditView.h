@@ -24,6 +24,9 @@ public:
     TColor ArrowColour() const { return m_arrowColour; }
     // The picture with the overlay, as the view shows it, of that part.
     QImage Rendered(const QRect& part) const;
+    // The whole view shrunk to that size, for the mini view; only the pixels
+    // of the small picture are sampled.
+    QImage Thumbnail(QSize size) const;
 
 signals:
     void Pressed();
