@@ -1,6 +1,6 @@
 // Number text from files and edits: every reader over the same text, with
-// both display separators; a number read and written in storage form reads
-// back as the same double.
+// both display separators; the storage form of a number read reads back to
+// the same text.
 #include "support/FuzzInput.h"
 
 #include "core/NumberText.h"
@@ -20,8 +20,10 @@ void ReadAll(const QString& text)
     (void)DecimalSeparatorToDot(text);
     (void)FormatFloatFromDB(QStringLiteral("0.00"), text);
     if (std::isfinite(value)) {
+        // The storage form keeps 15 significant digits: its text reads back
+        // to a number that writes the same text.
         const QString written = FloatToStrDot(value);
-        fuzzinput::Require(StrToFloatLocale(written) == value, "a number written in storage form reads back");
+        fuzzinput::Require(FloatToStrDot(StrToFloatLocale(written)) == written, "a number's storage form reads back");
         (void)FloatToStr(value);
     }
 }
