@@ -3,7 +3,7 @@ BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench fuzz clean
 
 all: build
 
@@ -31,6 +31,12 @@ bench: configure
 	@set -e; for b in $(BUILD)/bench/bench_*; do \
 	    [ -f "$$b" ] && [ -x "$$b" ] || continue; \
 	    echo "== $$b"; xvfb-run -a -s "-screen 0 1600x1200x24" $$b; done
+
+# Fuzzes every reader of outside input with clang's libFuzzer (build-fuzz/),
+# FUZZ_SECONDS each (default 60); clang is installed when missing.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) fuzz/run-fuzz
 
 clean:
 	rm -rf $(BUILD)
