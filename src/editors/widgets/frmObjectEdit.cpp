@@ -57,6 +57,7 @@ QString Text(const QString& key)
 
 constexpr int kUserSourceType = 2;
 constexpr int kMeasurementsPage = 1;
+const QSize kWindowSize(1240, 880);
 
 template <typename T>
 T* Named(T* object, const char* name)
@@ -193,6 +194,7 @@ TFormObjectEdit::TFormObjectEdit(QWidget* owner) : QDialog(owner)
     cboCapTemplate->setCurrentIndex(0);
     Translate();
     ApplyColors();
+    setFixedSize(kWindowSize);
 }
 
 TFormObjectEdit::~TFormObjectEdit() = default;
@@ -449,7 +451,7 @@ QWidget* TFormObjectEdit::BuildMeasurementsPage()
         *view = Named(new TKranView, name);
         (*view)->setFocusPolicy(Qt::StrongFocus);
         (*view)->setMinimumSize(300, 260);
-        views->addWidget(*view, view == &kvFrontView ? 2 : 1);
+        views->addWidget(*view, 1);
     }
     layout->addLayout(views, 1, 0, 1, 2);
     layout->setRowStretch(1, 1);

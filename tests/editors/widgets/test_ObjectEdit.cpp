@@ -31,7 +31,6 @@ protected:
 TEST_F(ObjectEditTest, MeasurementsPageOfCrane1ShowsItsViews)
 {
     TFormObjectEdit form;
-    form.resize(1400, 900);
     form.show();
     ASSERT_TRUE(form.LoadCrane(1));
     form.pgKrandaten->setCurrentIndex(1);
@@ -41,6 +40,116 @@ TEST_F(ObjectEditTest, MeasurementsPageOfCrane1ShowsItsViews)
     const QImage shot = form.grab().toImage();
     shot.save(testsupport::OutputDir() + QStringLiteral("/objectedit_crane1_measurements.png"));
     EXPECT_FALSE(shot.isNull());
+    // The part pages of the other sample cranes, to look at.
+    for (int crane : {2, 3}) {
+        ASSERT_TRUE(form.LoadCrane(crane));
+        for (int tab = 0; tab < 4; ++tab) {
+            form.pcAbmessungen->setCurrentIndex(tab);
+            QApplication::processEvents();
+            form.grab().save(testsupport::OutputDir()
+                             + QStringLiteral("/objectedit_crane%1_tab%2.png").arg(crane).arg(tab));
+        }
+    }
+}
+
+TEST_F(ObjectEditTest, AMissingRecordLoadsFalseAndLeavesEveryEditZero)
+{
+    TFormObjectEdit form;
+    form.cboChassisType->setCurrentIndex(2);
+    EXPECT_FALSE(form.LoadCrane(999));
+    for (QLineEdit* edit : form.findChildren<QLineEdit*>()) {
+        if (edit->metaObject() == &QLineEdit::staticMetaObject)
+            EXPECT_EQ(edit->text(), QStringLiteral("0")) << edit->objectName().toStdString();
+    }
+    for (QComboBox* list : {form.cboCraneType, form.cboChassisType, form.cboSuperstructureType,
+                            form.cboOutriggerBaseType})
+        EXPECT_EQ(list->currentIndex(), -1);
+    EXPECT_FALSE(form.DataChanged);
+}
+
+TEST_F(ObjectEditTest, TheSourceTypesAreFourWithOurOwnLabelForTheMakersData)
+{
+    TFormObjectEdit form;
+    ASSERT_EQ(form.cboSourceType->count(), 4);
+    const char* keys[] = {"word.cranebook", "word.craneflyer", "word.ownercreated", "objectedit.sourcetype.maker"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(form.cboSourceType->itemText(i), test.Text(keys[i]));
+    EXPECT_FALSE(form.cboSourceType->isEnabled());
+}
+
+TEST_F(ObjectEditTest, TheHookListTitlesCarryTheWeightUnitAndTheHeightMark)
+{
+    for (const char* file : {"Velmarond.dat", "Velmarond-us.dat"}) {
+        ASSERT_TRUE(test.app->OpenDatabase(QString::fromLatin1(file)));
+        TFormObjectEdit form;
+        const QString weight = test.app->GetWeightUnitText();
+        EXPECT_EQ(form.lvHook->headerItem()->text(1), test.Text("word.hookblock") + "(" + weight + ")");
+        EXPECT_EQ(form.lvHook->headerItem()->text(5), test.Text("word.height") + " (\"D\")");
+        EXPECT_EQ(form.lvLoad->headerItem()->text(0), QStringLiteral("ID"));
+        EXPECT_EQ(form.findChild<QLabel*>("Label9")->text(), test.Text("_to"));
+        EXPECT_EQ(form.findChild<QLabel*>("Label51")->text(), test.app->GetLengthUnitText());
+    }
+}
+
+TEST_F(ObjectEditTest, ThreeSelectedChartsAreDeletedAtOnce)
+{
+    TFormObjectEdit form;
+    ASSERT_TRUE(form.LoadCrane(1));
+    ASSERT_EQ(form.lvLoad->topLevelItemCount(), 6);
+    EXPECT_EQ(form.lblBoomTypeCount->text(), QStringLiteral("6"));
+    QStringList deleted;
+    for (int row : {0, 2, 5}) {
+        form.lvLoad->topLevelItem(row)->setSelected(true);
+        deleted << form.lvLoad->topLevelItem(row)->text(0);
+    }
+    test.answer = 7;
+    form.tbDeleteLoadDataClick();
+    EXPECT_EQ(form.lvLoad->topLevelItemCount(), 6);
+    EXPECT_FALSE(form.DataChanged);
+    test.answer = 6;
+    form.tbDeleteLoadDataClick();
+    EXPECT_EQ(form.lvLoad->topLevelItemCount(), 3);
+    EXPECT_EQ(form.lblBoomTypeCount->text(), QStringLiteral("3"));
+    EXPECT_TRUE(form.DataChanged);
+    for (const QString& id : deleted) {
+        EXPECT_EQ(Value("SELECT count(*) FROM kranlast WHERE id=" + id), QStringLiteral("0"));
+        EXPECT_EQ(Value("SELECT count(*) FROM kranlastdaten WHERE idkranlast=" + id), QStringLiteral("0"));
+        EXPECT_EQ(Value("SELECT count(*) FROM teleskopzustand WHERE idkranlast=" + id), QStringLiteral("0"));
+    }
+    form.lvLoad->clearSelection();
+    form.tbDeleteLoadDataClick();
+    EXPECT_EQ(test.beeps, 1);
+}
+
+TEST_F(ObjectEditTest, CopyingAHookAsksNothingAndListsTheCopy)
+{
+    TFormObjectEdit form;
+    ASSERT_TRUE(form.LoadCrane(2));
+    ASSERT_EQ(form.lvHook->topLevelItemCount(), 3);
+    QTreeWidgetItem* ball = form.lvHook->topLevelItem(0);
+    ASSERT_EQ(ball->text(1), QStringLiteral("Ball 20"));
+    ball->setSelected(true);
+    form.tbHookCopyClick();
+    EXPECT_TRUE(test.messages.empty());
+    ASSERT_EQ(form.lvHook->topLevelItemCount(), 4);
+    int balls = 0;
+    for (int i = 0; i < 4; ++i)
+        balls += form.lvHook->topLevelItem(i)->text(1) == QStringLiteral("Ball 20");
+    EXPECT_EQ(balls, 2);
+    EXPECT_TRUE(form.DataChanged);
+    form.lvHook->clearSelection();
+    form.tbHookCopyClick();
+    EXPECT_EQ(test.beeps, 1);
+}
+
+TEST_F(ObjectEditTest, AColumnClickSortsTheChartListDescendingFirst)
+{
+    TFormObjectEdit form;
+    ASSERT_TRUE(form.LoadCrane(1));
+    form.lvLoadColumnClick(0);
+    EXPECT_EQ(form.lvLoad->topLevelItem(0)->text(0), QStringLiteral("6"));
+    form.lvLoadColumnClick(0);
+    EXPECT_EQ(form.lvLoad->topLevelItem(0)->text(0), QStringLiteral("1"));
 }
 
 } // namespace
