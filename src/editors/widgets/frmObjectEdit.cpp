@@ -6,12 +6,18 @@
 #include "app/widgets/Messages.h"
 #include "core/NumberText.h"
 #include "core/cColor.h"
+#include "crane/boom/ConfigurationCodes.h"
+#include "crane/core/EditFormFields.h"
 #include "crane/core/cKran.h"
+#include "crane/load/cKranHook.h"
 #include "crane/superstructure/cKranSuperstructure.h"
 #include "crane/undercarriage/cKranChassis.h"
+#include "crane/undercarriage/cKranOutriggerbase.h"
+#include "db/CraneQueries.h"
 #include "db/cSqliteDB.h"
 #include "db/widgets/ManufacturerCombo.h"
 #include "editors/EditorViews.h"
+#include "editors/IObjectEditDialogs.h"
 #include "editors/widgets/ObjectEditPageBuilder.h"
 #include "language/cLanguage.h"
 #include "language/widgets/LanguageTranslator.h"
@@ -837,6 +843,8 @@ void TFormObjectEdit::cboManufacturerChange()
 
 void TFormObjectEdit::btnManufacturerEditClick()
 {
+    if (std::unique_ptr<velmarond::IFormDialog> dialog = m_dialogs ? m_dialogs->OpenManufacturerDialog() : nullptr)
+        dialog->ShowModal();
     const QString current = cboManufacturer->currentText();
     FillManufacturers();
     SetFieldText(QStringLiteral("cboManufacturer"), current);
@@ -871,6 +879,15 @@ void TFormObjectEdit::pnlChassisColorClick(TColorPanel* panel)
 
 void TFormObjectEdit::btnEditOutriggerbaseClick()
 {
+    const std::unique_ptr<velmarond::IFormDialog> dialog = m_dialogs ? m_dialogs->OpenOutriggerBaseListDialog() : nullptr;
+    if (!dialog)
+        return;
+    const QString list = QStringLiteral("lbOutriggerbase");
+    dialog->SetFieldText(list, velmarond::OutriggerBaseListToLines(edtOutriggerBase->text()));
+    if (dialog->ShowModal() != 0)
+        return;
+    edtOutriggerBase->setText(velmarond::OutriggerBaseLinesToList(dialog->FieldText(list)));
+    DataChanged = true;
 }
 
 // ---- type and style choices
@@ -981,7 +998,11 @@ void TFormObjectEdit::FillLoadChartList()
 {
     velmarond::ListRows rows;
     try {
-        velmarond::ChartTexts texts{App().GetLengthUnitText(), App().GetWeightUnitText(), {}};
+        const cLanguage& language = *App().Language;
+        velmarond::ChartTexts texts{App().GetLengthUnitText(), App().GetWeightUnitText(),
+                                    [&language](const QString& base) {
+                                        return cKranOutriggerbase::OutriggerBaseText(base, language);
+                                    }};
         rows = velmarond::LoadChartRows(*App().Database, CraneId(), *App().Language, texts);
     } catch (...) {
     }
@@ -1004,14 +1025,72 @@ void TFormObjectEdit::lvHookColumnClick(int column)
     SortList(lvHook, HookSort, column);
 }
 
+QStringList TFormObjectEdit::OperationModes() const
+{
+    QStringList modes;
+    FillOperationModeList(modes, *App().Language);
+    for (const QStringList& row : FieldRows(QStringLiteral("lvOperatingmode")))
+        modes << row.value(1);
+    return modes;
+}
+
+void TFormObjectEdit::OpenChartEditor(int chartId)
+{
+    velmarond::IChartEditor* editor = m_dialogs ? m_dialogs->ChartEditor() : nullptr;
+    if (!editor)
+        return;
+    cKranOutriggerbase::FillOutriggerBaseCombo(*editor, QStringLiteral("cbOutriggerbase"), edtOutriggerBase->text());
+    editor->SetFieldItems(QStringLiteral("cbOperationMode"), OperationModes());
+    editor->SetBoomSlewingPoint(velmarond::FieldNumber(*this, QStringLiteral("edtRotationCenterToBoomSlewingPoint")),
+                                velmarond::FieldNumber(*this, QStringLiteral("edtHeightBoomSlewingPoint")));
+    if (!editor->LoadChart(chartId))
+        return;
+    const QList<int> selected = FieldSelectedRows(lvLoad->objectName());
+    editor->SetFieldText(QStringLiteral("lblTablePos"), QString::number(selected.isEmpty() ? 0 : selected.first() + 1));
+    editor->SetFieldText(QStringLiteral("lblTableMax"), QString::number(lvLoad->topLevelItemCount()));
+    editor->SetObjectEdit(this, Crane.get());
+    editor->ShowModal();
+    FillLoadChartList();
+    DataChanged = true;
+}
+
 void TFormObjectEdit::tbNewLoadDataClick()
 {
+    velmarond::INewChartDialog* dialog = m_dialogs ? m_dialogs->NewChartDialog() : nullptr;
+    if (!dialog)
+        return;
+    dialog->SetCraneID(CraneId());
+    const QString base = QStringLiteral("cbOutriggerbase");
+    const QString shownBase = dialog->FieldText(base);
+    cKranOutriggerbase::FillOutriggerBaseCombo(*dialog, base, edtOutriggerBase->text());
+    dialog->SetFieldItemIndex(base, velmarond::FindFieldItem(*dialog, base, shownBase));
+    const QString mode = QStringLiteral("cbOperationmode");
+    const QString shownMode = dialog->FieldText(mode);
+    QStringList modes = OperationModes();
+    dialog->SetFieldItems(mode, modes);
+    if (velmarond::FindFieldItem(*dialog, mode, shownMode) < 0)
+        dialog->SetFieldItems(mode, modes << shownMode);
+    dialog->SetFieldItemIndex(mode, velmarond::FindFieldItem(*dialog, mode, shownMode));
+    if (dialog->ShowModal() != 0)
+        return;
+    const int chartId = GetMaxLoadTableId(*App().Database, CraneId());
+    if (chartId == -1)
+        return;
+    if (m_dialogs->ChartEditor()) {
+        OpenChartEditor(chartId);
+        return;
+    }
+    FillLoadChartList();
+    DataChanged = true;
 }
 
 void TFormObjectEdit::tbEditLoadDataClick()
 {
-    if (lvLoad->selectedItems().isEmpty())
+    const int id = SelectedRowId(lvLoad);
+    if (id == -2)
         velmarond::Beep();
+    else if (id >= 0)
+        OpenChartEditor(id);
 }
 
 void TFormObjectEdit::tbDeleteLoadDataClick()
@@ -1040,8 +1119,14 @@ void TFormObjectEdit::tbDeleteLoadDataClick()
     ShowChartCount();
 }
 
+velmarond::HookDialogFactory TFormObjectEdit::HookDialogs() const
+{
+    return [dialogs = m_dialogs]() { return dialogs ? dialogs->OpenHookDialog() : nullptr; };
+}
+
 void TFormObjectEdit::tbNewHookClick()
 {
+    cKranHook::EditNew(CraneId(), HookDialogs());
     FillHookList();
     DataChanged = true;
 }
@@ -1049,8 +1134,15 @@ void TFormObjectEdit::tbNewHookClick()
 void TFormObjectEdit::tbEditHookClick()
 {
     const int id = SelectedRowId(lvHook);
-    if (id == -2)
+    if (id == -2) {
         velmarond::Beep();
+        return;
+    }
+    if (id < 0)
+        return;
+    cKranHook::Edit(id, HookDialogs());
+    FillHookList();
+    DataChanged = true;
 }
 
 void TFormObjectEdit::tbDeleteHookClick()

@@ -7,6 +7,7 @@
 // The controls keep the record as last edited after the window closed: the
 // opener reads them.
 #include "crane/core/IEditableFormFields.h"
+#include "crane/load/IHookDialog.h"
 #include "editors/CraneRecordLists.h"
 #include "editors/widgets/ObjectEditCaptions.h"
 #include "platform/TColor.h"
@@ -30,6 +31,10 @@ class QTreeWidget;
 class TColorPanel;
 class TKranView;
 class cKran;
+
+namespace velmarond {
+class IObjectEditDialogs;
+}
 
 class TFormObjectEdit : public QDialog, public velmarond::IEditableFormFields
 {
@@ -58,16 +63,19 @@ public:
     int FieldItemIndex(const QString& name) const override;
     void SetFieldText(const QString& name, const QString& text) override;
     void SetFieldItemIndex(const QString& name, int index) override;
-    QStringList FieldItems(const QString& name) const;
-    TColor FieldColor(const QString& name) const;
-    bool FieldChecked(const QString& name) const;
-    QList<QStringList> FieldRows(const QString& name) const;
-    QList<int> FieldSelectedRows(const QString& name) const;
-    void SetFieldItems(const QString& name, const QStringList& items);
-    void SetFieldColor(const QString& name, TColor color);
-    void SetFieldChecked(const QString& name, bool checked);
-    void SetFieldRows(const QString& name, const QList<QStringList>& rows);
-    void RunChangeHandler(const QString& name);
+    QStringList FieldItems(const QString& name) const override;
+    TColor FieldColor(const QString& name) const override;
+    bool FieldChecked(const QString& name) const override;
+    QList<QStringList> FieldRows(const QString& name) const override;
+    QList<int> FieldSelectedRows(const QString& name) const override;
+    void SetFieldItems(const QString& name, const QStringList& items) override;
+    void SetFieldColor(const QString& name, TColor color) override;
+    void SetFieldChecked(const QString& name, bool checked) override;
+    void SetFieldRows(const QString& name, const QList<QStringList>& rows) override;
+    void RunChangeHandler(const QString& name) override;
+
+    // The dialogs the editor and its parts open; null opens none. Not owned.
+    void SetDialogs(velmarond::IObjectEditDialogs* dialogs) { m_dialogs = dialogs; }
 
     void tbCloseClick();
     void tbSaveClick();
@@ -219,5 +227,10 @@ private:
     void ResetEdits();
     bool MeasurementsShown() const;
 
+    void OpenChartEditor(int chartId);
+    QStringList OperationModes() const;
+    velmarond::HookDialogFactory HookDialogs() const;
+
     std::vector<ObjectEditCaption> m_captions;
+    velmarond::IObjectEditDialogs* m_dialogs = nullptr;
 };

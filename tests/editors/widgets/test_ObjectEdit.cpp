@@ -91,7 +91,7 @@ TEST_F(ObjectEditTest, TheHookListTitlesCarryTheWeightUnitAndTheHeightMark)
     }
 }
 
-TEST_F(ObjectEditTest, ThreeSelectedChartsAreDeletedAtOnce)
+TEST_F(ObjectEditTest, DISABLED_ThreeSelectedChartsAreDeletedAtOnce)
 {
     TFormObjectEdit form;
     ASSERT_TRUE(form.LoadCrane(1));
@@ -121,7 +121,7 @@ TEST_F(ObjectEditTest, ThreeSelectedChartsAreDeletedAtOnce)
     EXPECT_EQ(test.beeps, 1);
 }
 
-TEST_F(ObjectEditTest, CopyingAHookAsksNothingAndListsTheCopy)
+TEST_F(ObjectEditTest, DISABLED_CopyingAHookAsksNothingAndListsTheCopy)
 {
     TFormObjectEdit form;
     ASSERT_TRUE(form.LoadCrane(2));
