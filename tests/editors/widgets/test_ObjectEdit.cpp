@@ -7,10 +7,14 @@
 #include "db/cSqliteDB.h"
 #include "editors/widgets/ObjectEditDialogsRecorder.h"
 #include "editors/widgets/frmObjectEdit.h"
+#include "platform/widgets/CommonDialogs.h"
+#include "platform/widgets/TColorPanel.h"
 #include "scene/widgets/TKranView.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QTableWidget>
+#include <QTest>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -152,6 +156,41 @@ TEST_F(ObjectEditTest, DISABLED_AColumnClickSortsTheChartListDescendingFirst)
     EXPECT_EQ(form.lvLoad->topLevelItem(0)->text(0), QStringLiteral("6"));
     form.lvLoadColumnClick(0);
     EXPECT_EQ(form.lvLoad->topLevelItem(0)->text(0), QStringLiteral("1"));
+}
+
+TEST_F(ObjectEditTest, KeysAndSmallHandlersMarkTheRecordChanged)
+{
+    TFormObjectEdit form;
+    form.show();
+    ASSERT_FALSE(form.LoadCrane(999));
+    form.edtDataVersion->setText(QString());
+    QTest::keyClicks(form.edtDataVersion, QStringLiteral("a"));
+    EXPECT_EQ(form.edtDataVersion->text(), QString());
+    EXPECT_TRUE(form.DataChanged);
+    QTest::keyClicks(form.edtDataVersion, QStringLiteral("12"));
+    EXPECT_EQ(form.edtDataVersion->text(), QStringLiteral("12"));
+
+    form.edtAxles->setText(QStringLiteral("3"));
+    EXPECT_EQ(form.stgAxles->columnCount(), 4);
+
+    form.DataChanged = false;
+    velmarond::SetColorDialogHandler([](TColor& colour) {
+        colour = 0x123456;
+        return true;
+    });
+    form.pnlChassisColorClick(form.pnlChassisColor);
+    velmarond::SetColorDialogHandler({});
+    EXPECT_EQ(form.pnlChassisColor->Color(), 0x123456);
+    EXPECT_TRUE(form.DataChanged);
+
+    const QString uuid = form.edtUUID->text();
+    test.answer = 7;
+    form.btnCreateNewUUIDClick();
+    EXPECT_EQ(form.edtUUID->text(), uuid);
+    test.answer = 6;
+    form.btnCreateNewUUIDClick();
+    EXPECT_TRUE(form.edtUUID->text().contains(QRegularExpression("^\\{[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}\\}$")));
+    EXPECT_EQ(test.messages.back().second, QStringLiteral("Create new UUID?"));
 }
 
 TEST_F(ObjectEditTest, TheOutriggerBaseListDialogChangesTheListOnlyWhenConfirmed)
