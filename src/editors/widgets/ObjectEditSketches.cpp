@@ -55,10 +55,10 @@ QHash<QString, SketchSpec> BuildSketches()
                     {V("edtBase3Height", 60, 110, 235), H("edtBase3Length", 30, 210, 135), H("edtBase3Width", 50, 190, 30)}};
     // Position of a building-set piece: from the slewing centre (cross).
     const QList<QPolygon> position{Box(70, 50, 60, 40), Poly({{20, 100}, {40, 100}, {30, 100}, {30, 90}, {30, 110}})};
-    s["BasePosition"] = {{170, 140}, position, {H("edtBasePositionX", 30, 70, 125), V("edtBasePositionY", 50, 100, 150)}};
-    s["CabPosition"] = {{170, 140}, position, {H("edtCabPositionX", 30, 70, 125), V("edtCabPositionY", 50, 100, 150)}};
-    s["SuspensionPosition"] = {{170, 140}, position,
-                               {H("edtSuspensionPositionX", 30, 70, 125), V("edtSuspensionPositionY", 50, 100, 150)}};
+    s["BasePosition"] = {{200, 140}, position, {H("edtBasePositionX", 30, 70, 125), V("edtBasePositionY", 50, 100, 165)}};
+    s["CabPosition"] = {{200, 140}, position, {H("edtCabPositionX", 30, 70, 125), V("edtCabPositionY", 50, 100, 165)}};
+    s["SuspensionPosition"] = {{200, 140}, position,
+                               {H("edtSuspensionPositionX", 30, 70, 125), V("edtSuspensionPositionY", 50, 100, 165)}};
     // Cab, side view with its sloping front.
     s["Image3"] = {{280, 170},
                    {Poly({{50, 40}, {170, 40}, {210, 80}, {210, 120}, {50, 120}})},
