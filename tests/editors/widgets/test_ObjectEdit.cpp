@@ -57,6 +57,86 @@ TEST_F(ObjectEditTest, MeasurementsPageOfCrane1ShowsItsViews)
     }
 }
 
+TEST_F(ObjectEditTest, DISABLED_SavingMakesAUserRecordWithANewIdentityOnce)
+{
+    const QRegularExpression guid(QStringLiteral("^\\{[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}\\}$"));
+    for (int sourceType : {0, 1, 3, 2}) {
+        ASSERT_TRUE(Db().Exec(QStringLiteral("UPDATE kran SET quelltyp=? WHERE id=1;"), {sourceType}));
+        const QString before = Value("SELECT uuid FROM kran WHERE id=1");
+        TFormObjectEdit form;
+        ASSERT_TRUE(form.LoadCrane(1));
+        EXPECT_EQ(form.cboSourceType->currentIndex(), sourceType);
+        form.tbSaveClick();
+        EXPECT_EQ(Value("SELECT quelltyp FROM kran WHERE id=1"), QStringLiteral("2")) << sourceType;
+        const QString after = Value("SELECT uuid FROM kran WHERE id=1");
+        if (sourceType == 2) {
+            EXPECT_EQ(after, before);
+        } else {
+            EXPECT_NE(after, before) << sourceType;
+            EXPECT_TRUE(guid.match(after).hasMatch()) << after.toStdString();
+        }
+        EXPECT_EQ(form.edtUUID->text(), after);
+        EXPECT_EQ(form.cboSourceType->currentIndex(), 2);
+        EXPECT_FALSE(form.DataChanged);
+    }
+}
+
+TEST_F(ObjectEditTest, DISABLED_SavingKeepsTheRecordsOtherText)
+{
+    const QString other = Value("SELECT sonstiges FROM kran WHERE id=3");
+    ASSERT_FALSE(other.isEmpty());
+    TFormObjectEdit form;
+    ASSERT_TRUE(form.LoadCrane(3));
+    form.edtTitle->setText(QStringLiteral("OB 28 it's new"));
+    form.tbSaveClick();
+    EXPECT_EQ(Value("SELECT bezeichnung FROM kran WHERE id=3"), QStringLiteral("OB 28 it's new"));
+    EXPECT_EQ(Value("SELECT sonstiges FROM kran WHERE id=3"), other);
+}
+
+TEST_F(ObjectEditTest, DISABLED_AManufacturerWithoutARowIsRefused)
+{
+    TFormObjectEdit form;
+    ASSERT_TRUE(form.LoadCrane(1));
+    const QString maker = form.cboManufacturer->currentText();
+    ASSERT_FALSE(maker.isEmpty());
+    ASSERT_TRUE(Db().Exec(QStringLiteral("UPDATE hersteller SET name='Renamed' WHERE id=1;")));
+    form.edtTitle->setText(QStringLiteral("Not written"));
+    form.DataChanged = true;
+    form.tbSaveClick();
+    ASSERT_FALSE(test.messages.empty());
+    EXPECT_TRUE(test.messages.back().second.contains(maker)) << test.messages.back().second.toStdString();
+    EXPECT_EQ(Value("SELECT idhersteller FROM kran WHERE id=1"), QStringLiteral("1"));
+    EXPECT_NE(Value("SELECT bezeichnung FROM kran WHERE id=1"), QStringLiteral("Not written"));
+    EXPECT_TRUE(form.DataChanged);
+}
+
+TEST_F(ObjectEditTest, DISABLED_ClosingWithEditsAsksAndSavesOnlyOnYes)
+{
+    for (int answer : {7, 6}) {
+        TFormObjectEdit form;
+        form.show();
+        ASSERT_TRUE(form.LoadCrane(1));
+        const QString title = Value("SELECT bezeichnung FROM kran WHERE id=1");
+        QTest::keyClicks(form.edtTitle, QStringLiteral("X"));
+        ASSERT_TRUE(form.DataChanged);
+        test.answer = answer;
+        test.messages.clear();
+        form.tbCloseClick();
+        EXPECT_FALSE(form.isVisible());
+        ASSERT_EQ(test.messages.size(), 1u);
+        EXPECT_EQ(test.messages[0].second, test.Text("msg.data.changed"));
+        EXPECT_EQ(Value("SELECT bezeichnung FROM kran WHERE id=1"), answer == 6 ? title + "X" : title);
+        EXPECT_EQ(form.edtTitle->text(), title + "X");  // the opener reads the controls afterwards
+        EXPECT_FALSE(form.DataChanged);
+    }
+    TFormObjectEdit clean;
+    clean.show();
+    ASSERT_TRUE(clean.LoadCrane(1));
+    test.messages.clear();
+    clean.tbCloseClick();
+    EXPECT_TRUE(test.messages.empty());
+}
+
 TEST_F(ObjectEditTest, AMissingRecordLoadsFalseAndLeavesEveryEditZero)
 {
     TFormObjectEdit form;
