@@ -37,9 +37,9 @@ QPolygon Mast(QPoint foot, QPoint head, int half = 4)
     return Poly({foot - n, head - n, head + n, foot + n});
 }
 
-QHash<QString, SketchSpec> BuildSketches()
+QHash<QString, SketchLayout> BuildSketches()
 {
-    QHash<QString, SketchSpec> s;
+    QHash<QString, SketchLayout> s;
     // Superstructure on its raised base, side view.
     s["Image8"] = {{260, 150}, {Box(40, 30, 140, 50), Box(70, 80, 80, 40)}, {V("edtSuperstructureBaseHeight", 80, 120, 205)}};
     // Base styles: a block, a stepped block, a slewing ring.
@@ -154,10 +154,10 @@ QHash<QString, SketchSpec> BuildSketches()
 
 } // namespace
 
-const SketchSpec& ObjectEditSketch(const QString& picture)
+const SketchLayout& ObjectEditSketch(const QString& picture)
 {
-    static const QHash<QString, SketchSpec> sketches = BuildSketches();
-    static const SketchSpec none;
+    static const QHash<QString, SketchLayout> sketches = BuildSketches();
+    static const SketchLayout none;
     const auto it = sketches.find(picture);
     return it == sketches.end() ? none : *it;
 }

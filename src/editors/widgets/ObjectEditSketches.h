@@ -8,4 +8,4 @@
 
 // The sketch of a picture name ("Image8", "imgOutrigger3", ...); an empty
 // sketch for a name without one.
-const SketchSpec& ObjectEditSketch(const QString& picture);
+const SketchLayout& ObjectEditSketch(const QString& picture);

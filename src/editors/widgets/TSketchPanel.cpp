@@ -22,7 +22,7 @@ void Arrow(QPainter& painter, QPointF tip, QPointF towards)
 
 } // namespace
 
-TSketchPanel::TSketchPanel(const SketchSpec& sketch, QWidget* parent) : QWidget(parent), m_sketch(sketch)
+TSketchPanel::TSketchPanel(const SketchLayout& sketch, QWidget* parent) : QWidget(parent), m_sketch(sketch)
 {
     setFixedSize(sketch.size);
 }

@@ -18,7 +18,7 @@ struct SketchMeasure
     bool angle = false;  // an arc mark at `from` instead of a dimension line
 };
 
-struct SketchSpec
+struct SketchLayout
 {
     QSize size;
     QList<QPolygon> outlines;
@@ -29,9 +29,9 @@ class TSketchPanel : public QWidget
 {
     Q_OBJECT
 public:
-    TSketchPanel(const SketchSpec& sketch, QWidget* parent = nullptr);
+    TSketchPanel(const SketchLayout& sketch, QWidget* parent = nullptr);
 
-    const SketchSpec& Sketch() const { return m_sketch; }
+    const SketchLayout& Sketch() const { return m_sketch; }
     // Puts the edit of measure `index` on its line.
     void Place(QLineEdit* edit, int index);
 
@@ -41,5 +41,5 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    SketchSpec m_sketch;
+    SketchLayout m_sketch;
 };

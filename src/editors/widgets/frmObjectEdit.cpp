@@ -73,7 +73,7 @@ T* Named(T* object, const char* name)
 }
 
 // The list tool buttons: where each goes, its key and what a click does.
-struct ToolButtonSpec
+struct ToolButtonRow
 {
     QToolButton* TFormObjectEdit::*member;
     QToolBar* TFormObjectEdit::*bar;
@@ -85,7 +85,7 @@ struct ToolButtonSpec
     bool separatorBefore;
 };
 
-const std::vector<ToolButtonSpec>& ToolButtons()
+const std::vector<ToolButtonRow>& ToolButtons()
 {
     using F = TFormObjectEdit;
     using velmarond::ImgClose;
@@ -93,7 +93,7 @@ const std::vector<ToolButtonSpec>& ToolButtons()
     using velmarond::ImgSave;
     constexpr auto T = CaptionStyle::ToolButton;
     constexpr auto P = CaptionStyle::Plain;
-    static const std::vector<ToolButtonSpec> buttons{
+    static const std::vector<ToolButtonRow> buttons{
         {&F::tbClose, &F::ToolBarMain, "tbClose", "objectedit.close", T, ImgClose, &F::tbCloseClick, false},
         {&F::tbSave, &F::ToolBarMain, "tbSave", "objectedit.save", T, ImgSave, &F::tbSaveClick, false},
         {&F::tbNewLoadData, &F::ToolBarCraneLoadData, "tbNewLoadData", "objectedit.load.new", T, ImgNew,
@@ -133,7 +133,7 @@ const std::vector<ToolButtonSpec>& ToolButtons()
 
 // The four type lists of the display page: name, items, item height,
 // caption.
-struct TypeListSpec
+struct TypeListRow
 {
     QComboBox* TFormObjectEdit::*member;
     const char* name;
@@ -143,7 +143,7 @@ struct TypeListSpec
     const char* key;
 };
 
-const TypeListSpec kTypeLists[] = {
+const TypeListRow kTypeLists[] = {
     {&TFormObjectEdit::cboCraneType, "cboCraneType", 5, 30, "lblType", "word.type"},
     {&TFormObjectEdit::cboChassisType, "cboChassisType", 5, 36, "lblChassisType", "word.chassis.type"},
     {&TFormObjectEdit::cboSuperstructureType, "cboSuperstructureType", 4, 36, "lblSuperstructureType",
@@ -255,21 +255,21 @@ void TFormObjectEdit::BuildTables()
     connect(lvLoad, &QTreeWidget::itemDoubleClicked, this, [this]() { tbEditLoadDataClick(); });
     connect(lvHook, &QTreeWidget::itemDoubleClicked, this, [this]() { tbEditHookClick(); });
 
-    for (const ToolButtonSpec& spec : ToolButtons()) {
-        QToolBar* bar = this->*spec.bar;
+    for (const ToolButtonRow& row : ToolButtons()) {
+        QToolBar* bar = this->*row.bar;
         bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        if (spec.separatorBefore)
+        if (row.separatorBefore)
             bar->addSeparator();
-        auto* button = Named(new QToolButton(bar), spec.name);
+        auto* button = Named(new QToolButton(bar), row.name);
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        if (spec.image >= 0)
-            button->setIcon(velmarond::MainIcon(spec.image));
+        if (row.image >= 0)
+            button->setIcon(velmarond::MainIcon(row.image));
         bar->addWidget(button);
-        m_captions.push_back({button, QString::fromLatin1(spec.key), spec.style});
-        if (spec.member)
-            this->*spec.member = button;
-        if (spec.click)
-            connect(button, &QToolButton::clicked, this, [this, click = spec.click]() { (this->*click)(); });
+        m_captions.push_back({button, QString::fromLatin1(row.key), row.style});
+        if (row.member)
+            this->*row.member = button;
+        if (row.click)
+            connect(button, &QToolButton::clicked, this, [this, click = row.click]() { (this->*click)(); });
     }
 }
 
@@ -357,14 +357,14 @@ QWidget* TFormObjectEdit::BuildViewPage()
     auto* grid = new QGridLayout(page);
     ObjectEditPageBuilder build(*this, m_captions);
     int row = 0;
-    for (const TypeListSpec& spec : kTypeLists) {
-        auto* list = Named(new QComboBox, spec.name);
-        for (int i = 0; i < spec.items; ++i)
+    for (const TypeListRow& type : kTypeLists) {
+        auto* list = Named(new QComboBox, type.name);
+        for (int i = 0; i < type.items; ++i)
             list->addItem(QString::number(i));
-        list->setMinimumHeight(spec.itemHeight);
-        this->*spec.member = list;
+        list->setMinimumHeight(type.itemHeight);
+        this->*type.member = list;
         connect(list, &QComboBox::activated, this, [this, list]() { cboChassisTypeChange(list); });
-        QLabel* label = build.Caption(spec.captionName, spec.key, CaptionStyle::Colon);
+        QLabel* label = build.Caption(type.captionName, type.key, CaptionStyle::Colon);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(label, row, 0);
         grid->addWidget(list, row, 1);
