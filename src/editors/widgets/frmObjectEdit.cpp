@@ -33,6 +33,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -819,7 +820,9 @@ bool TFormObjectEdit::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::KeyPress:
-        DataChanged = true;
+        // A typed character, also one the edit's filter drops.
+        if (!static_cast<QKeyEvent*>(event)->text().isEmpty())
+            DataChanged = true;
         break;
     case QEvent::FocusIn:
     case QEvent::KeyRelease:
