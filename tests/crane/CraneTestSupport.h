@@ -27,7 +27,13 @@ public:
     explicit FormFields(Role role = Role::CraneRecordEditor) : m_role(role) {}
 
     Role FormRole() const override { return m_role; }
-    QString FieldText(const QString& name) const override { return texts.value(name); }
+    // A choice without a text of its own shows its chosen item.
+    QString FieldText(const QString& name) const override
+    {
+        if (texts.contains(name) || !items.contains(name))
+            return texts.value(name);
+        return items.value(name).value(indices.value(name, -1));
+    }
     int FieldItemIndex(const QString& name) const override { return indices.value(name, -1); }
     QStringList FieldItems(const QString& name) const override { return items.value(name); }
     TColor FieldColor(const QString& name) const override { return colors.value(name, clBlack); }

@@ -35,12 +35,20 @@ constexpr int kFirstDistance = 3;
 constexpr double kTyreWidthShare = 0.3;
 constexpr double kTrackThickness = 0.08;
 
+bool AllBlank(const QStringList& texts)
+{
+    return std::all_of(texts.begin(), texts.end(), [](const QString& text) { return text.trimmed().isEmpty(); });
+}
+
 // The "RA" values of the editor's running-gear page as typed; none for a
-// page that is neither.
+// page that is neither, nor for an axle page left blank, so that a record
+// without running gear keeps none.
 QStringList RunningGearValues(const velmarond::IFormFields& form, const QStringList& axleCells)
 {
     switch (form.FieldItemIndex(QStringLiteral("nbWheel"))) {
     case cKranWheelChain::Wheels:
+        if (AllBlank(axleCells + QStringList{form.FieldText(QStringLiteral("edtAxles"))}))
+            return {};
         // The closing empty value marks the end of the distance list.
         return QStringList{QStringLiteral("0"), form.FieldText(QStringLiteral("edtAxles"))} + axleCells
             + QStringList{QString()};

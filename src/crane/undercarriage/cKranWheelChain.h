@@ -60,7 +60,8 @@ public:
     // "edtChainAxle", "edtChainWidth", "edtChainHeight", "edtChainBetween";
     // "chkChainUseOutriggerbase" ticked) and the
     // cells of its axle grid, texts as typed with the display separator
-    // turned into ".". An empty diameter writes 1.40 m in the unit of the
+    // turned into "."; an axle page left blank writes no "RA" record. An
+    // empty diameter writes 1.40 m in the unit of the
     // database (databaseUnit 1 imperial). Empty with *ok false for another
     // form or a text that holds a record separator.
     QString WriteData(const velmarond::IFormFields* form, const QStringList& axleCells, int databaseUnit,
