@@ -745,6 +745,7 @@ bool TFormObjectEdit::LoadCrane(int craneId)
         found = Crane->LoadFromDB(*App().Database, craneId);
         if (found) {
             Loading = true;
+            Crane->ToEditForm(this, *App().Language);
             FillLoadChartList();
             FillHookList();
             Loading = false;
@@ -768,6 +769,11 @@ void TFormObjectEdit::RefreshViews(int selector)
     if (Loading)
         return;
     try {
+        if (DataChanged)
+            Crane->FromEditForm(this, *App().Database);
+    } catch (...) {
+    }
+    try {
         const velmarond::EditorCanvas front{kvFrontView->Canvas(), kvFrontView->width(), kvFrontView->height()};
         const velmarond::EditorCanvas side{kvSideView->Canvas(), kvSideView->width(), kvSideView->height()};
         const velmarond::EditorCanvas top{kvTopView->Canvas(), kvTopView->width(), kvTopView->height()};
@@ -784,6 +790,15 @@ void TFormObjectEdit::tbSaveClick()
     if (cboSourceType->currentIndex() != kUserSourceType) {
         SetFieldItemIndex(QStringLiteral("cboSourceType"), kUserSourceType);
         edtUUID->setText(NewGuidString());
+    }
+    cSqliteDB& db = *App().Database;
+    Crane->FromEditForm(this, db);
+    QString missing;
+    if (!Crane->UpdateDB(db, &missing)) {
+        // A refused save writes nothing and leaves the edits unsaved.
+        if (!missing.isEmpty())
+            MsgBox(Text(QString::fromLatin1(cKran::kSaveRefusalMessage)) + Text(missing), 0);
+        return;
     }
     edtUUID->setText(Crane->GetUUID());
     SetFieldItemIndex(QStringLiteral("cboSourceType"), Crane->GetSourceType());

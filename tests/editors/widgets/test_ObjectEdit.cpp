@@ -57,7 +57,7 @@ TEST_F(ObjectEditTest, MeasurementsPageOfCrane1ShowsItsViews)
     }
 }
 
-TEST_F(ObjectEditTest, DISABLED_SavingMakesAUserRecordWithANewIdentityOnce)
+TEST_F(ObjectEditTest, SavingMakesAUserRecordWithANewIdentityOnce)
 {
     const QRegularExpression guid(QStringLiteral("^\\{[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}\\}$"));
     for (int sourceType : {0, 1, 3, 2}) {
@@ -81,7 +81,7 @@ TEST_F(ObjectEditTest, DISABLED_SavingMakesAUserRecordWithANewIdentityOnce)
     }
 }
 
-TEST_F(ObjectEditTest, DISABLED_SavingKeepsTheRecordsOtherText)
+TEST_F(ObjectEditTest, SavingKeepsTheRecordsOtherText)
 {
     const QString other = Value("SELECT sonstiges FROM kran WHERE id=3");
     ASSERT_FALSE(other.isEmpty());
@@ -93,7 +93,7 @@ TEST_F(ObjectEditTest, DISABLED_SavingKeepsTheRecordsOtherText)
     EXPECT_EQ(Value("SELECT sonstiges FROM kran WHERE id=3"), other);
 }
 
-TEST_F(ObjectEditTest, DISABLED_AManufacturerWithoutARowIsRefused)
+TEST_F(ObjectEditTest, AManufacturerWithoutARowIsRefused)
 {
     TFormObjectEdit form;
     ASSERT_TRUE(form.LoadCrane(1));
@@ -104,13 +104,13 @@ TEST_F(ObjectEditTest, DISABLED_AManufacturerWithoutARowIsRefused)
     form.DataChanged = true;
     form.tbSaveClick();
     ASSERT_FALSE(test.messages.empty());
-    EXPECT_TRUE(test.messages.back().second.contains(maker)) << test.messages.back().second.toStdString();
+    EXPECT_EQ(test.messages.back().second, test.Text("msg.editfills") + test.Text("word.manufacturer"));
     EXPECT_EQ(Value("SELECT idhersteller FROM kran WHERE id=1"), QStringLiteral("1"));
     EXPECT_NE(Value("SELECT bezeichnung FROM kran WHERE id=1"), QStringLiteral("Not written"));
     EXPECT_TRUE(form.DataChanged);
 }
 
-TEST_F(ObjectEditTest, DISABLED_ClosingWithEditsAsksAndSavesOnlyOnYes)
+TEST_F(ObjectEditTest, ClosingWithEditsAsksAndSavesOnlyOnYes)
 {
     for (int answer : {7, 6}) {
         TFormObjectEdit form;
@@ -176,7 +176,7 @@ TEST_F(ObjectEditTest, TheHookListTitlesCarryTheWeightUnitAndTheHeightMark)
     }
 }
 
-TEST_F(ObjectEditTest, DISABLED_ThreeSelectedChartsAreDeletedAtOnce)
+TEST_F(ObjectEditTest, ThreeSelectedChartsAreDeletedAtOnce)
 {
     TFormObjectEdit form;
     ASSERT_TRUE(form.LoadCrane(1));
@@ -206,7 +206,7 @@ TEST_F(ObjectEditTest, DISABLED_ThreeSelectedChartsAreDeletedAtOnce)
     EXPECT_EQ(test.beeps, 1);
 }
 
-TEST_F(ObjectEditTest, DISABLED_CopyingAHookAsksNothingAndListsTheCopy)
+TEST_F(ObjectEditTest, CopyingAHookAsksNothingAndListsTheCopy)
 {
     TFormObjectEdit form;
     ASSERT_TRUE(form.LoadCrane(2));
@@ -227,7 +227,7 @@ TEST_F(ObjectEditTest, DISABLED_CopyingAHookAsksNothingAndListsTheCopy)
     EXPECT_EQ(test.beeps, 1);
 }
 
-TEST_F(ObjectEditTest, DISABLED_AColumnClickSortsTheChartListDescendingFirst)
+TEST_F(ObjectEditTest, AColumnClickSortsTheChartListDescendingFirst)
 {
     TFormObjectEdit form;
     ASSERT_TRUE(form.LoadCrane(1));
@@ -293,7 +293,7 @@ TEST_F(ObjectEditTest, TheOutriggerBaseListDialogChangesTheListOnlyWhenConfirmed
     EXPECT_TRUE(form.DataChanged);
 }
 
-TEST_F(ObjectEditTest, DISABLED_ACancelledNewChartChangesNothingAndAConfirmedOneOpensTheEditor)
+TEST_F(ObjectEditTest, ACancelledNewChartChangesNothingAndAConfirmedOneOpensTheEditor)
 {
     editortest::DialogsRecorder dialogs;
     TFormObjectEdit form;
@@ -322,7 +322,7 @@ TEST_F(ObjectEditTest, DISABLED_ACancelledNewChartChangesNothingAndAConfirmedOne
     EXPECT_TRUE(form.DataChanged);
 }
 
-TEST_F(ObjectEditTest, DISABLED_EditingWithSeveralChartsSelectedOpensTheFirst)
+TEST_F(ObjectEditTest, EditingWithSeveralChartsSelectedOpensTheFirst)
 {
     editortest::DialogsRecorder dialogs;
     TFormObjectEdit form;
@@ -342,7 +342,7 @@ TEST_F(ObjectEditTest, DISABLED_EditingWithSeveralChartsSelectedOpensTheFirst)
     EXPECT_TRUE(form.DataChanged);
 }
 
-TEST_F(ObjectEditTest, DISABLED_ACancelledHookDialogStillRefillsTheHookList)
+TEST_F(ObjectEditTest, ACancelledHookDialogStillRefillsTheHookList)
 {
     editortest::DialogsRecorder dialogs;
     TFormObjectEdit form;
