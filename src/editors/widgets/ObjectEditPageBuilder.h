@@ -31,7 +31,7 @@ struct PageField
 class ObjectEditPageBuilder
 {
 public:
-    // The measure edits report focus and key release to `filter`.
+    // The measure edits report their keys, focus and key release to the form.
     ObjectEditPageBuilder(TFormObjectEdit& form, std::vector<ObjectEditCaption>& captions);
 
     QWidget* ChassisTab();

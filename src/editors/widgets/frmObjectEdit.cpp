@@ -64,6 +64,8 @@ QString Text(const QString& key)
 
 constexpr int kUserSourceType = 2;
 constexpr int kMeasurementsPage = 1;
+// What SelectedRowId gives for a list without a selected row.
+constexpr int kNoSelection = -2;
 const QSize kWindowSize(1240, 880);
 
 template <typename T>
@@ -996,7 +998,7 @@ int TFormObjectEdit::SelectedRowId(const QTreeWidget* list) const
         if (list->topLevelItem(i)->isSelected())
             return velmarond::ListRowId(list->topLevelItem(i)->text(0));
     }
-    return -2;
+    return kNoSelection;
 }
 
 void TFormObjectEdit::SortList(QTreeWidget* list, velmarond::ListSort& sort, int column)
@@ -1105,7 +1107,7 @@ void TFormObjectEdit::tbNewLoadDataClick()
 void TFormObjectEdit::tbEditLoadDataClick()
 {
     const int id = SelectedRowId(lvLoad);
-    if (id == -2)
+    if (id == kNoSelection)
         velmarond::Beep();
     else if (id >= 0)
         OpenChartEditor(id);
@@ -1152,7 +1154,7 @@ void TFormObjectEdit::tbNewHookClick()
 void TFormObjectEdit::tbEditHookClick()
 {
     const int id = SelectedRowId(lvHook);
-    if (id == -2) {
+    if (id == kNoSelection) {
         velmarond::Beep();
         return;
     }
@@ -1166,7 +1168,7 @@ void TFormObjectEdit::tbEditHookClick()
 void TFormObjectEdit::tbDeleteHookClick()
 {
     const int id = SelectedRowId(lvHook);
-    if (id == -2) {
+    if (id == kNoSelection) {
         velmarond::Beep();
         return;
     }
@@ -1181,7 +1183,7 @@ void TFormObjectEdit::tbDeleteHookClick()
 void TFormObjectEdit::tbHookCopyClick()
 {
     const int id = SelectedRowId(lvHook);
-    if (id == -2) {
+    if (id == kNoSelection) {
         velmarond::Beep();
         return;
     }

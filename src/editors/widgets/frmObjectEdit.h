@@ -219,6 +219,8 @@ private:
     QWidget* Field(const QString& name) const;
     int CraneId() const;
     void ShowRows(QTreeWidget* list, const velmarond::ListRows& rows);
+    // The id in the caption of the first selected row, -1 when it is no
+    // integer; kNoSelection without a selected row.
     int SelectedRowId(const QTreeWidget* list) const;
     template <typename T>
     T* FieldOf(const QString& name) const;
