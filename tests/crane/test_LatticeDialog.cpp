@@ -12,23 +12,10 @@ namespace {
 
 using Role = velmarond::IFormFields::Role;
 
-// The lattice dialog's controls as texts and choice indices.
-class LatticeFields : public velmarond::IEditableFormFields
+// The lattice dialog's controls.
+struct LatticeFields : cranetest::FormFields
 {
-public:
-    explicit LatticeFields(Role role = Role::LatticeDialog) : m_role(role) {}
-
-    Role FormRole() const override { return m_role; }
-    QString FieldText(const QString& name) const override { return texts.value(name); }
-    int FieldItemIndex(const QString& name) const override { return indices.value(name, -1); }
-    void SetFieldText(const QString& name, const QString& text) override { texts[name] = text; }
-    void SetFieldItemIndex(const QString& name, int index) override { indices[name] = index; }
-
-    QMap<QString, QString> texts;
-    QMap<QString, int> indices;
-
-private:
-    Role m_role;
+    explicit LatticeFields(Role role = Role::LatticeDialog) : cranetest::FormFields(role) {}
 };
 
 struct DialogCase
@@ -109,6 +96,7 @@ TEST(LatticeDialog, TheDialogShowsTheChosenStylesInTheUsersFormatAndReadsBackThe
     EXPECT_EQ(form.texts.value(QStringLiteral("edtOperationMode")), QStringLiteral("SC"));
     EXPECT_EQ(form.indices.value(QStringLiteral("cbbMainBoomStyle")), 3);
     EXPECT_EQ(form.indices.value(QStringLiteral("cbbJibStyle")), 1);
+    EXPECT_EQ(form.handlers, QStringList({"cbbMainBoomStyle", "cbbJibStyle"}));
     EXPECT_EQ(form.texts.value(QStringLiteral("edtMain3_Length1")), QStringLiteral("1,50"));
     EXPECT_EQ(form.texts.value(QStringLiteral("edtMain3_Length5")), QStringLiteral("5,125"));
     EXPECT_EQ(form.texts.value(QStringLiteral("edtJib1_Angle1")), QStringLiteral("9,50"));

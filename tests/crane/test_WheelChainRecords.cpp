@@ -200,7 +200,7 @@ TEST_F(WheelChainRecords, TheEditorWritesRAAndRDAsTypedWithTheDefaultDiameterInT
         SCOPED_TRACE(c.text);
         cranetest::FormFields form;
         form.indices[QStringLiteral("nbWheel")] = c.page;
-        form.indices[QStringLiteral("chkChainUseOutriggerbase")] = c.tracksFollow ? 1 : 0;
+        form.checks[QStringLiteral("chkChainUseOutriggerbase")] = c.tracksFollow;
         form.texts[QStringLiteral("edtAxles")] = QStringLiteral("2");
         form.texts[QStringLiteral("edtWheelWidth")] = QString::fromLatin1(c.diameter);
         const char* chains[] = {"edtChainLength", "edtChainAxle", "edtChainWidth", "edtChainHeight",

@@ -7,7 +7,7 @@
 #include "crane/boom/ConfigurationCodes.h"
 #include "crane/boom/ConfigurationSearch.h"
 #include "crane/core/CraneRecord.h"
-#include "crane/core/IFormFields.h"
+#include "crane/core/EditFormFields.h"
 #include "crane/core/cKranLines.h"
 #include "crane/load/cKranLoad.h"
 
@@ -62,39 +62,58 @@ bool AppendSection(QString& text, const QString& key, const QStringList& leading
     return velmarond::AppendTypedRecord(text, key, values);
 }
 
-bool AppendLuffingJib(QString& text, const velmarond::IFormFields& form)
+const QString kLuffingJibChoice = QStringLiteral("cbbLuffingJibType");
+const QString kSelfErectingChoice = QStringLiteral("cbbSelferectingMobileCranes");
+const QStringList kWidthEdits = {QStringLiteral("edtBoomWidth"), QStringLiteral("edtPikeWidth")};
+const QStringList kSLEdits = {QStringLiteral("edtSLPosition"), QStringLiteral("edtSLLength"),
+                              QStringLiteral("edtSLOfset")};
+
+// The editor's edits of a luffing-jib variant in record order; none for 0.
+QStringList LuffingJibEdits(int style)
 {
-    switch (form.FieldItemIndex(QStringLiteral("cbbLuffingJibType"))) {
-    case 1:
-        return AppendSection(text, QStringLiteral("LJib"), {QStringLiteral("1")},
-                             Fields(QStringLiteral("edtLufJibStyle1_"), 3, QStringLiteral("Lenth"),
-                                    {QStringLiteral("edtLufJibStyle1_Angle1"),
-                                     QStringLiteral("edtLufJibStyle1_Angle2")}),
-                             form);
-    case 2:
-        return AppendSection(text, QStringLiteral("LJib"), {QStringLiteral("2")},
-                             Fields(QStringLiteral("edtLufJibStyle2_"), 2, QStringLiteral("Length"),
-                                    {QStringLiteral("edtLufJibStyle2_Angle1")}),
-                             form);
-    default:
-        text += QStringLiteral("LJib:0;");
-        return true;
-    }
+    if (style == 1)
+        return Fields(QStringLiteral("edtLufJibStyle1_"), 3, QStringLiteral("Lenth"),
+                      {QStringLiteral("edtLufJibStyle1_Angle1"), QStringLiteral("edtLufJibStyle1_Angle2")});
+    if (style == 2)
+        return Fields(QStringLiteral("edtLufJibStyle2_"), 2, QStringLiteral("Length"),
+                      {QStringLiteral("edtLufJibStyle2_Angle1")});
+    return {};
 }
 
-bool AppendSelfErecting(QString& text, const velmarond::IFormFields& form)
+// The same for a self-erecting variant 1 to 3.
+QStringList SelfErectingEdits(int style)
 {
     static const int kLengths[] = {0, 10, 13, 8};
-    const int style = form.FieldItemIndex(QStringLiteral("cbbSelferectingMobileCranes"));
-    if (style < 1 || style > 3) {
-        text += QStringLiteral("SEMC:0;");
+    if (style < 1 || style > 3)
+        return {};
+    const QString prefix = QStringLiteral("edtSelfMobStyle%1_").arg(style);
+    return Fields(prefix, kLengths[style], QStringLiteral("Length"), {prefix + QStringLiteral("Angle1")});
+}
+
+// A variant section: "key:0;" without a variant, else the variant and its
+// edits' texts.
+bool AppendVariant(QString& text, const QString& key, int style, const QStringList& edits,
+                   const velmarond::IFormFields& form)
+{
+    if (edits.isEmpty()) {
+        text += key + QStringLiteral(":0;");
         return true;
     }
-    const QString prefix = QStringLiteral("edtSelfMobStyle%1_").arg(style);
-    return AppendSection(text, QStringLiteral("SEMC"), {QString::number(style)},
-                         Fields(prefix, kLengths[style], QStringLiteral("Length"),
-                                {prefix + QStringLiteral("Angle1")}),
-                         form);
+    return AppendSection(text, key, {QString::number(style)}, edits, form);
+}
+
+// The variant chosen (then its handler) and its values in its edits; the
+// edits of the other variants keep their texts.
+template <size_t N>
+void FillVariant(velmarond::IEditableFormFields& form, const QString& choice, int style, const QStringList& edits,
+                 const std::vector<std::vector<int>>& places, const std::array<double, N>& values)
+{
+    velmarond::ChooseFieldItem(form, choice, style);
+    if (style <= 0 || style >= static_cast<int>(places.size()))
+        return;
+    const std::vector<int>& used = places[static_cast<size_t>(style)];
+    for (size_t k = 0; k < used.size() && k < static_cast<size_t>(edits.size()); ++k)
+        velmarond::SetFieldNumber(form, edits[static_cast<int>(k)], values[static_cast<size_t>(used[k])]);
 }
 
 } // namespace
@@ -430,14 +449,12 @@ QString cKranBoom::WriteData(const velmarond::IFormFields* form, bool* ok) const
     if (form == nullptr || form->FormRole() != velmarond::IFormFields::Role::CraneRecordEditor)
         return QString();
     QString text;
-    const bool written =
-        AppendSection(text, QStringLiteral("BM"), {},
-                      {QStringLiteral("edtBoomWidth"), QStringLiteral("edtPikeWidth")}, *form)
-        && AppendSection(text, QStringLiteral("SL"), {},
-                         {QStringLiteral("edtSLPosition"), QStringLiteral("edtSLLength"),
-                          QStringLiteral("edtSLOfset")},
-                         *form)
-        && AppendLuffingJib(text, *form) && AppendSelfErecting(text, *form);
+    const int luffingJib = form->FieldItemIndex(kLuffingJibChoice);
+    const int selfErecting = form->FieldItemIndex(kSelfErectingChoice);
+    const bool written = AppendSection(text, QStringLiteral("BM"), {}, kWidthEdits, *form)
+        && AppendSection(text, QStringLiteral("SL"), {}, kSLEdits, *form)
+        && AppendVariant(text, QStringLiteral("LJib"), luffingJib, LuffingJibEdits(luffingJib), *form)
+        && AppendVariant(text, QStringLiteral("SEMC"), selfErecting, SelfErectingEdits(selfErecting), *form);
     if (!written)
         return QString();
     for (const cSuspendCounterweight& counterweight : SuspendCounterweights)
@@ -449,6 +466,22 @@ QString cKranBoom::WriteData(const velmarond::IFormFields* form, bool* ok) const
     if (ok != nullptr)
         *ok = true;
     return text;
+}
+
+void cKranBoom::ToEditForm(velmarond::IEditableFormFields* form) const
+{
+    if (!velmarond::IsCraneRecordEditor(form))
+        return;
+    UpdateSuspendCounterweightList(form);
+    UpdateLatticeList(form);
+    const double widths[] = {GetBoomWidth(), GetShortJibWidth()};
+    for (int k = 0; k < kWidthEdits.size(); ++k)
+        velmarond::SetFieldNumber(*form, kWidthEdits[k], widths[k]);
+    const double sl[] = {GetSLPosition(), GetSLLength(), GetSLOfset()};
+    for (int k = 0; k < kSLEdits.size(); ++k)
+        velmarond::SetFieldNumber(*form, kSLEdits[k], sl[k]);
+    FillVariant(*form, kLuffingJibChoice, LJibStyle, LuffingJibEdits(LJibStyle), kLJibPlaces, LJibValues);
+    FillVariant(*form, kSelfErectingChoice, SEMCStyle, SelfErectingEdits(SEMCStyle), kSEMCPlaces, SEMCValues);
 }
 
 bool cKranBoom::AssistantSearch(cSqliteDB& db, const cOptions& options, int craneId, const QString& loadText,

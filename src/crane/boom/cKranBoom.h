@@ -8,6 +8,7 @@
 #include "crane/boom/cKranBoomFreeMovement.h"
 #include "crane/boom/cKranBoomLattice.h"
 #include "crane/boom/cSuspendCounterweight.h"
+#include "crane/core/IFormDialog.h"
 #include "crane/core/PartKeys.h"
 #include "scene/cGroup.h"
 
@@ -25,6 +26,7 @@ class cSqliteDB;
 class cVector2D;
 
 namespace velmarond {
+class IEditableFormFields;
 class IFormFields;
 }
 
@@ -148,6 +150,41 @@ public:
     // editor or one of its texts holds ";", ":" or ",", which would break the
     // dimensions text apart.
     QString WriteData(const velmarond::IFormFields* form, bool* ok = nullptr) const;
+
+    // Fills the crane record editor's boom pages: the suspended-counterweight
+    // and lattice lists, the widths and the SL values, the luffing-jib and
+    // self-erecting choices (each then its handler) with the values of the
+    // chosen variant, all in "0.00#"; the other variants' edits keep their
+    // texts. Nothing for another form.
+    void ToEditForm(velmarond::IEditableFormFields* form) const;
+    // The editor's lists, one row per record in list order, the caption its
+    // position: "lvSuspendCounterweight" with the weight in "0.0##",
+    // "lvOperatingmode" with the operation-mode name. Nothing for another
+    // form.
+    void UpdateSuspendCounterweightList(velmarond::IEditableFormFields* form) const;
+    void UpdateLatticeList(velmarond::IEditableFormFields* form) const;
+    // The chart editor's free-movement list `name`: lengths "0.00" with the
+    // length unit, angles "0.0" with "°", the colour value, the width.
+    void UpdateFreeMovementList(velmarond::IEditableFormFields& form, const QString& name,
+                                const QString& lengthUnit) const;
+
+    // The list commands through the part dialogs. New and Edit take the
+    // dialog's fields only when it is confirmed; Edit first sets the record
+    // back (styles and values 0, or the range's defaults). A position not
+    // below the count does nothing; Copy appends at the end.
+    void NewSuspendCounterweight(const velmarond::FormDialogFactory& openDialog);
+    void EditSuspendCounterweight(unsigned index, const velmarond::FormDialogFactory& openDialog);
+    void CopySuspendCounterweight(unsigned index);
+    void DeleteSuspendCounterweight(unsigned index);
+    void NewLattice(const velmarond::FormDialogFactory& openDialog);
+    void EditLattice(unsigned index, const velmarond::FormDialogFactory& openDialog);
+    void CopyLattice(unsigned index);
+    void DeleteLattice(unsigned index);
+    // New fills the dialog from a range with the defaults first.
+    void NewFreeMovement(const velmarond::FormDialogFactory& openDialog);
+    void EditFreeMovement(unsigned index, const velmarond::FormDialogFactory& openDialog);
+    void CopyFreeMovement(unsigned index);
+    void DeleteFreeMovement(unsigned index);
 
     // The project assistant's question for one crane: the configuration of
     // the lowest boom type that lifts the load at the radius and passes

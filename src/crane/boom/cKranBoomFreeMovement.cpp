@@ -2,12 +2,31 @@
 
 #include "core/NumberText.h"
 #include "crane/core/CraneRecord.h"
+#include "crane/core/EditFormFields.h"
 
 namespace {
 const QString kKey = QStringLiteral("FreeMovement");
 const QString kNumberPattern = QStringLiteral("0.00#");
 constexpr TColor kDefaultColor = 0xFF0000;  // blue
 constexpr int kColorItem = 5;
+
+// The dialog's number edits and the values they carry, in record order.
+struct NumberEdit
+{
+    const char* edit;
+    double cKranBoomFreeMovement::*value;
+};
+const NumberEdit kNumberEdits[] = {
+    {"edtLengthFrom", &cKranBoomFreeMovement::LengthFrom}, {"edtLengthTo", &cKranBoomFreeMovement::LengthTo},
+    {"edtAngleFrom", &cKranBoomFreeMovement::AngleFrom},   {"edtAngleTo", &cKranBoomFreeMovement::AngleTo},
+    {"edtWidth", &cKranBoomFreeMovement::Width},
+};
+const QString kColorPanel = QStringLiteral("pnlColor");
+
+bool IsDialog(const velmarond::IFormFields* form)
+{
+    return velmarond::HasRole(form, velmarond::IFormFields::Role::FreeMovementDialog);
+}
 } // namespace
 
 cKranBoomFreeMovement::cKranBoomFreeMovement()
@@ -53,4 +72,22 @@ QString cKranBoomFreeMovement::WriteData() const
         + FormatFloatDot(kNumberPattern, AngleFrom) + QLatin1Char(',')
         + FormatFloatDot(kNumberPattern, AngleTo) + QLatin1Char(',') + Color.ToString()
         + QLatin1Char(',') + FormatFloatDot(kNumberPattern, Width) + QLatin1Char(';');
+}
+
+void cKranBoomFreeMovement::ToForm(velmarond::IEditableFormFields* form) const
+{
+    if (!IsDialog(form))
+        return;
+    for (const NumberEdit& number : kNumberEdits)
+        velmarond::SetFieldNumber(*form, QLatin1String(number.edit), this->*number.value, kNumberPattern);
+    form->SetFieldColor(kColorPanel, Color.GetColor());
+}
+
+void cKranBoomFreeMovement::FromForm(const velmarond::IFormFields* form)
+{
+    if (!IsDialog(form))
+        return;
+    for (const NumberEdit& number : kNumberEdits)
+        this->*number.value = velmarond::FieldNumber(*form, QLatin1String(number.edit));
+    Color.SetColor(form->FieldColor(kColorPanel));
 }

@@ -7,6 +7,11 @@
 #include <QString>
 #include <QStringList>
 
+namespace velmarond {
+class IEditableFormFields;
+class IFormFields;
+}
+
 class cKranBoomFreeMovement
 {
 public:
@@ -27,4 +32,11 @@ public:
     // ignored. Missing or unreadable items keep their defaults.
     void ReadData(const QStringList* items);
     QString WriteData() const;
+
+    // The free-movement dialog: lengths, angles and width in "0.00#", the
+    // colour panel. Nothing for another form.
+    void ToForm(velmarond::IEditableFormFields* form) const;
+    // Reads the dialog back, a text that is no number as 0. Nothing for
+    // another form.
+    void FromForm(const velmarond::IFormFields* form);
 };

@@ -84,6 +84,7 @@ void GroupToForm(const DialogGroup& group, int style, const std::array<double, N
                  velmarond::IEditableFormFields& form)
 {
     form.SetFieldItemIndex(QLatin1String(group.combo), style);
+    form.RunChangeHandler(QLatin1String(group.combo));
     const QStringList controls = group.Controls(style);
     const std::vector<int> indices = group.used(style);
     for (size_t k = 0; k < indices.size(); ++k)

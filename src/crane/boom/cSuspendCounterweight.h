@@ -5,6 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+namespace velmarond {
+class IEditableFormFields;
+class IFormFields;
+}
+
 class cSuspendCounterweight
 {
 public:
@@ -26,4 +31,12 @@ public:
     void ReadData(const QStringList* items);
     // The record text; empty for a type the record has no form for.
     QString WriteData() const;
+
+    // The suspended-counterweight dialog: the type (then its handler), the
+    // weight in "0.0##" and, for the box type, its lengths in "0.00#".
+    // Nothing for another form.
+    void ToForm(velmarond::IEditableFormFields* form) const;
+    // Reads the dialog back, a text that is no number as 0; the lengths only
+    // for the box type. Nothing for another form.
+    void FromForm(const velmarond::IFormFields* form);
 };

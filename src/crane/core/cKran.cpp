@@ -576,9 +576,17 @@ void cKran::SetSerialNumber(const QString& serialNumber)
 
 int cKran::GetSourceType() const { return m_keys.Integer(QStringLiteral("SourceType")); }
 void cKran::SetSourceType(int type) { m_keys.SetInteger(QStringLiteral("SourceType"), type); }
+QString cKran::GetSource() const { return m_keys.Text(QStringLiteral("Source")); }
 void cKran::SetSource(const QString& source) { m_keys.SetText(QStringLiteral("Source"), source); }
 QString cKran::GetCraneTitle() const { return m_keys.Text(QStringLiteral("CraneTitle")); }
 void cKran::SetCraneTitle(const QString& title) { m_keys.SetText(QStringLiteral("CraneTitle"), title); }
+
+QString cKran::GetCraneMaxCapacity() const { return m_keys.Text(QStringLiteral("CraneMaxCapacity")); }
+
+QString cKran::GetCraneMaxMainBoomLength() const
+{
+    return m_keys.Text(QStringLiteral("CraneMaxMainBoomLength"));
+}
 
 void cKran::SetCraneMaxCapacity(const QString& text)
 {
@@ -594,7 +602,9 @@ QString cKran::GetDBDimensions() const { return m_keys.Text(QStringLiteral("DBDi
 void cKran::SetDBDimensions(const QString& text) { m_keys.SetText(QStringLiteral("DBDimensions"), text); }
 QString cKran::GetDBColors() const { return m_keys.Text(QStringLiteral("DBColors")); }
 void cKran::SetDBColors(const QString& text) { m_keys.SetText(QStringLiteral("DBColors"), text); }
+QString cKran::GetDBOther() const { return m_keys.Text(QStringLiteral("DBOther")); }
 void cKran::SetDBOther(const QString& text) { m_keys.SetText(QStringLiteral("DBOther"), text); }
+QString cKran::GetDBOutriggerbase() const { return m_keys.Text(QStringLiteral("DBOutriggerbase")); }
 
 void cKran::SetDBOutriggerbase(const QString& text)
 {

@@ -23,11 +23,14 @@ class cKranOutriggerLoad;
 class cKranOutriggerbase;
 class cKranSuperstructure;
 class cKranWheelChain;
+class cLanguage;
 class cOptions;
 class cSqliteDB;
 
 namespace velmarond {
 struct CranePlanReport;
+class IEditableFormFields;
+class IFormFields;
 }
 
 class cKran : public cSceneNode
@@ -67,6 +70,28 @@ public:
     // parts from the record's dimension and colour texts. False when there
     // is no such record; the crane is reset in every case first.
     bool LoadFromDB(cSqliteDB& db, int id);
+    // Fills the crane record editor from the crane: the master data, the
+    // crane type (then the window's type handler), the boom pivot, every
+    // part's pages and the outrigger base values. Choices are made without
+    // their handlers except where named. Nothing for another form.
+    void ToEditForm(velmarond::IEditableFormFields* form, const cLanguage& language) const;
+    // Reads the crane record editor back: builds the dimension text from
+    // the pivot edits, the parts' writers and the outrigger base values,
+    // the colour text from the two colour panels, sets the master keys
+    // (the manufacturer's id looked up by the choice's text, -1 for none)
+    // and rebuilds the parts from the two texts. Each step stands alone: a
+    // step that fails leaves out only its own text or keys. Nothing for
+    // another form.
+    void FromEditForm(const velmarond::IFormFields* form, cSqliteDB& db);
+    // Writes the master data to the crane's "kran" row, every value bound;
+    // "sonstiges" keeps what the row holds. A crane without a manufacturer
+    // row (id -1) is refused: false, nothing written, and `missingField`
+    // names the field for the message kSaveRefusalMessage. False with an
+    // empty `missingField` when the statement failed.
+    bool UpdateDB(cSqliteDB& db, QString* missingField = nullptr) const;
+    // The message key of a refused save, followed by the missing field's text.
+    static const char* const kSaveRefusalMessage;  // "msg.editfills"
+
     // Whether outrigger forces can be given for this kind of crane, and
     // whether the data for them is there; otherwise `messageKey` names the
     // reason ("msg.orf.miss.").
@@ -159,16 +184,21 @@ public:
     void SetSerialNumber(const QString& serialNumber);
     int GetSourceType() const;
     void SetSourceType(int type);
+    QString GetSource() const;
     void SetSource(const QString& source);
     QString GetCraneTitle() const;
     void SetCraneTitle(const QString& title);
+    QString GetCraneMaxCapacity() const;
     void SetCraneMaxCapacity(const QString& text);
+    QString GetCraneMaxMainBoomLength() const;
     void SetCraneMaxMainBoomLength(const QString& text);
     QString GetDBDimensions() const;
     void SetDBDimensions(const QString& text);
     QString GetDBColors() const;
     void SetDBColors(const QString& text);
+    QString GetDBOther() const;
     void SetDBOther(const QString& text);
+    QString GetDBOutriggerbase() const;
     void SetDBOutriggerbase(const QString& text);
     // -1: the crane is not taken from the user's fleet.
     int GetFleetID() const;
@@ -209,6 +239,9 @@ public:
 
 private:
     void ReadRecord(cSqliteDB& db, const sqlite_fields& row);
+    // The steps of FromEditForm.
+    QString EditFormDimensions(const velmarond::IFormFields& form) const;
+    void SetEditFormKeys(const velmarond::IFormFields& form, cSqliteDB& db);
     void ReadDimensionSection(const QStringList& items);
     void ReadRotationCenter(const QStringList& items);
     void ReadColors();

@@ -1,5 +1,7 @@
 #include "crane/superstructure/SuperstructurePart.h"
 
+#include "crane/core/EditFormFields.h"
+
 #include "crane/superstructure/PartRecord.h"
 #include "crane/superstructure/SuperstructureGeometry.h"
 #include "core/cPropertyList.h"
@@ -32,6 +34,14 @@ TColor SuperstructurePart::GetFillColor() const { return SuperstructureFill(m_ke
 double SuperstructurePart::GetBaseHeight() const
 {
     return m_keys.List()->GetDouble(QStringLiteral("Superstructure.BaseHeight"));
+}
+
+void SuperstructurePart::FillPartEdits(IEditableFormFields& form, const QString& styleChoice,
+                                       const QStringList& names, const QStringList& edits) const
+{
+    ChooseFieldItem(form, styleChoice, GetType());
+    for (int k = 0; k < names.size() && k < edits.size(); ++k)
+        SetFieldNumber(form, edits[k], m_keys.Double(names[k]));
 }
 
 } // namespace velmarond

@@ -11,6 +11,8 @@
 
 namespace velmarond {
 
+class IEditableFormFields;
+
 class SuperstructurePart
 {
 public:
@@ -34,6 +36,11 @@ protected:
     // The type of the part's record `key`, stored; false (nothing stored)
     // for another record or one without a type.
     bool ReadRecordType(const QStringList* items, const QString& key, int& type);
+    // The crane record editor's fields of the part: its type chosen in
+    // `styleChoice` (then the window's handler of that choice), and each
+    // value of `names` in "0.00#" in the edit at the same place of `edits`.
+    void FillPartEdits(IEditableFormFields& form, const QString& styleChoice, const QStringList& names,
+                       const QStringList& edits) const;
 
     PartKeys m_keys;
 };

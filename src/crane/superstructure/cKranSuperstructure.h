@@ -6,6 +6,7 @@
 // "Superstructure." keys of the crane's property list; the object holds
 // only its parts.
 #include "core/cColor.h"
+#include "crane/core/IFormDialog.h"
 #include "crane/core/PartKeys.h"
 #include "crane/core/PlanRotation.h"
 #include "crane/superstructure/SlewingLimits.h"
@@ -20,6 +21,7 @@
 #include <vector>
 
 class cKranSuperstructureBase;
+class cLanguage;
 class cKranSuperstructureCab;
 class cKranSuperstructureSuspension;
 class cPart;
@@ -27,6 +29,7 @@ class cPoly3DTree;
 class cPropertyList;
 class TCanvas;
 namespace velmarond {
+class IEditableFormFields;
 class IFormFields;
 }
 
@@ -51,6 +54,23 @@ public:
     // for another form, or when an edit holds a record separator; `ok` then
     // reads false.
     QString WriteDBFields(const velmarond::IFormFields* form, bool* ok = nullptr) const;
+    // Fills the crane record editor's superstructure page: the colour
+    // panel, the type choice (then the window's type handler), the edits of
+    // type 1 or 2 in "0.00#", or for type 3 the base height, base, cab,
+    // suspension and the counterweight list. Nothing for another form.
+    void FillObjectEdit(velmarond::IEditableFormFields* form, const cLanguage& language) const;
+    // Refills the editor's "lvCounterweight": caption the position, then the
+    // weight in "0.0##" and "word.yes" or "word.no" for stacked.
+    void UpdateCounterweightList(velmarond::IEditableFormFields* form, const cLanguage& language) const;
+    // The counterweight list commands through the counterweight dialog; New
+    // and Edit take the dialog's fields only when it is confirmed, Edit
+    // resets the counterweight first. A position not below the count does
+    // nothing; Copy appends at the end.
+    void NewCounterweight(const velmarond::FormDialogFactory& openDialog);
+    void EditCounterweight(unsigned index, const velmarond::FormDialogFactory& openDialog);
+    void CopyCounterweight(unsigned index);
+    void DeleteCounterweight(unsigned index);
+
     // Rebuilds the 3D part "Superstructure" from the keys: the body of type
     // 1 or 2 above the carrier, or for type 3 base, suspension, cab and the
     // counterweight in use. Type 1 and 2 bodies stand a gap fixed in metres

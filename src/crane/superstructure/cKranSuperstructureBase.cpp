@@ -1,4 +1,5 @@
 #include "crane/superstructure/cKranSuperstructureBase.h"
+#include "crane/core/EditFormFields.h"
 
 #include "core/DegreeMath.h"
 #include "crane/core/CraneRecord.h"
@@ -332,4 +333,20 @@ void cKranSuperstructureBase::BuildRoundedBlock(cGroup& group, cPart& part) cons
     bottom.erase(bottom.begin());
     part.AddLineLoop(cPart::WireframeListCode, top);
     part.AddLineLoop(cPart::WireframeListCode, bottom);
+}
+
+void cKranSuperstructureBase::FillObjectEdit(velmarond::IEditableFormFields& form) const
+{
+    const int type = GetType();
+    QStringList names = {QStringLiteral("PositionX"), QStringLiteral("PositionY")};
+    QStringList edits = {QStringLiteral("edtBasePositionX"), QStringLiteral("edtBasePositionY")};
+    if (type >= 1 && type <= 3) {
+        QStringList values = {QStringLiteral("Width"), QStringLiteral("Length"), QStringLiteral("Height")};
+        if (type == 2)
+            values << QStringLiteral("Width2") << QStringLiteral("Length2");
+        for (const QString& value : values)
+            edits << QStringLiteral("edtBase%1%2").arg(type).arg(value);
+        names += values;
+    }
+    FillPartEdits(form, QStringLiteral("cboBuildingSetBaseStyle"), names, edits);
 }

@@ -25,6 +25,9 @@ public:
     void Reset();
     // Reads an "OWBase" record; any other record is left alone.
     void getFromDBFields(const QStringList* items);
+    // Fills the part's fields of the crane record editor: its style choice
+    // (then the window's handler) and the edits of its values.
+    void FillObjectEdit(velmarond::IEditableFormFields& form) const;
 
     double GetWidth2() const;
     void SetWidth2(double value);

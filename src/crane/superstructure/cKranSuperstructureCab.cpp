@@ -1,4 +1,5 @@
 #include "crane/superstructure/cKranSuperstructureCab.h"
+#include "crane/core/EditFormFields.h"
 
 #include "crane/core/CraneRecord.h"
 #include "crane/superstructure/BodyFaces.h"
@@ -132,3 +133,18 @@ double cKranSuperstructureCab::GetHeight1() const { return m_keys.Double(QString
 void cKranSuperstructureCab::SetHeight1(double value) { m_keys.SetDouble(QStringLiteral("Height1"), value); }
 double cKranSuperstructureCab::GetHeight2() const { return m_keys.Double(QStringLiteral("Height2")); }
 void cKranSuperstructureCab::SetHeight2(double value) { m_keys.SetDouble(QStringLiteral("Height2"), value); }
+
+void cKranSuperstructureCab::FillObjectEdit(velmarond::IEditableFormFields& form) const
+{
+    QStringList names = {QStringLiteral("PositionX"), QStringLiteral("PositionY"), QStringLiteral("Width")};
+    QStringList edits = {QStringLiteral("edtCabPositionX"), QStringLiteral("edtCabPositionY"),
+                         QStringLiteral("edtCabWidth")};
+    if (GetType() == 1) {
+        const QStringList values = {QStringLiteral("Length1"), QStringLiteral("Length2"), QStringLiteral("Height1"),
+                                    QStringLiteral("Height2")};
+        for (const QString& value : values)
+            edits << QStringLiteral("edtCab1") + value;
+        names += values;
+    }
+    FillPartEdits(form, QStringLiteral("cboBuildingSetCabStyle"), names, edits);
+}

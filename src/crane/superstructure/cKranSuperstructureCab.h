@@ -24,6 +24,9 @@ public:
     void Reset();
     // Reads an "OWCab" record; any other record is left alone.
     void getFromDBFields(const QStringList* items);
+    // Fills the part's fields of the crane record editor: its style choice
+    // (then the window's handler) and the edits of its values.
+    void FillObjectEdit(velmarond::IEditableFormFields& form) const;
 
     // The top-view outline of a type-1 cab in pixels, turned about (cx, cy):
     // the rectangle P0 to P3 (rear end P0-P3, front end P1-P2) and the

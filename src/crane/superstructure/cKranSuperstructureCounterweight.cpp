@@ -3,6 +3,7 @@
 #include "core/DegreeMath.h"
 #include "core/NumberText.h"
 #include "crane/core/CraneRecord.h"
+#include "crane/core/EditFormFields.h"
 #include "crane/superstructure/PartRecord.h"
 #include "crane/superstructure/BodyFaces.h"
 #include "crane/superstructure/SuperstructureGeometry.h"
@@ -706,4 +707,80 @@ void cKranSuperstructureCounterweight::BuildStackedBlocks(cGroup& group, cPart& 
     part.AddTriangleStrip(cPart::FillListCode, wallB);
     part.AddLineLoop(cPart::WireframeListCode, ringA);
     part.AddLineLoop(cPart::WireframeListCode, ringB);
+}
+
+namespace {
+
+using Counterweight = cKranSuperstructureCounterweight;
+
+// The dialog's edit of a measure on the page of each style 1 to 5; empty
+// where the style has none.
+struct StyleEdits
+{
+    double Counterweight::*value;
+    std::array<const char*, 5> edits;
+};
+
+const StyleEdits kStyleEdits[] = {
+    {&Counterweight::Width, {"edt1Width", "edt2Width", "edt3Width", "edt4Width", "edt5Width"}},
+    {&Counterweight::Width2, {"", "", "edt3Width2", "", "edt5Width2"}},
+    {&Counterweight::Length1, {"", "edt2Length", "edt3Length1", "edt4Length", "edt5Length1"}},
+    {&Counterweight::Length2, {"", "", "edt3Length2", "", "edt5Length2"}},
+    {&Counterweight::Radius1, {"edt1Radius1", "edt2Radius", "edt3Radius1", "", "edt5Radius"}},
+    {&Counterweight::Radius2, {"edt1Radius2", "", "edt3Radius2", "", ""}},
+};
+
+const char* StyleEdit(const StyleEdits& measure, int style)
+{
+    return style >= 1 && style <= 5 ? measure.edits[static_cast<size_t>(style - 1)] : "";
+}
+
+bool IsCounterweightDialog(const velmarond::IFormFields* form)
+{
+    return velmarond::HasRole(form, velmarond::IFormFields::Role::CounterweightDialog);
+}
+
+} // namespace
+
+void cKranSuperstructureCounterweight::FillForm(velmarond::IEditableFormFields* form) const
+{
+    if (!IsCounterweightDialog(form))
+        return;
+    using velmarond::SetFieldNumber;
+    velmarond::ChooseFieldItem(*form, QStringLiteral("cboStyle"), Style);
+    SetFieldNumber(*form, QStringLiteral("edtCounterweight"), Weight, QStringLiteral("0.0##"));
+    form->SetFieldChecked(QStringLiteral("cbStacked"), Stacked);
+    form->RunChangeHandler(QStringLiteral("cbStacked"));
+    SetFieldNumber(*form, QStringLiteral("edtStackLength"), StackLength);
+    SetFieldNumber(*form, QStringLiteral("edtStackHeight"), StackHeight);
+    for (const StyleEdits& measure : kStyleEdits) {
+        const QString edit = QLatin1String(StyleEdit(measure, Style));
+        if (!edit.isEmpty())
+            SetFieldNumber(*form, edit, this->*measure.value);
+    }
+    SetFieldNumber(*form, QStringLiteral("edtPositionX"), PositionX);
+    SetFieldNumber(*form, QStringLiteral("edtPositionY"), PositionY);
+    SetFieldNumber(*form, QStringLiteral("edtHeight"), Height);
+    SetFieldNumber(*form, QStringLiteral("edtHeight2"), Height2);
+}
+
+void cKranSuperstructureCounterweight::ReadForm(const velmarond::IFormFields* form)
+{
+    if (!IsCounterweightDialog(form))
+        return;
+    using velmarond::FieldNumber;
+    Style = form->FieldItemIndex(QStringLiteral("cboStyle"));
+    Weight = FieldNumber(*form, QStringLiteral("edtCounterweight"));
+    Stacked = form->FieldChecked(QStringLiteral("cbStacked"));
+    StackHeight = Stacked ? FieldNumber(*form, QStringLiteral("edtStackHeight")) : 0.0;
+    StackLength = Stacked ? FieldNumber(*form, QStringLiteral("edtStackLength")) : 0.0;
+    for (const StyleEdits& measure : kStyleEdits) {
+        const QString edit = QLatin1String(StyleEdit(measure, Style));
+        if (!edit.isEmpty())
+            this->*measure.value = FieldNumber(*form, edit);
+    }
+    PositionX = FieldNumber(*form, QStringLiteral("edtPositionX"));
+    PositionY = Width / 2.0;
+    Height = FieldNumber(*form, QStringLiteral("edtHeight"));
+    Height2 = FieldNumber(*form, QStringLiteral("edtHeight2"));
 }

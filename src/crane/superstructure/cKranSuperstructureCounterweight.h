@@ -9,6 +9,11 @@
 #include <array>
 #include <vector>
 
+namespace velmarond {
+class IEditableFormFields;
+class IFormFields;
+}
+
 class cGroup;
 class cPart;
 class cPoly3DTree;
@@ -41,6 +46,17 @@ public:
     // Copies the record's values into `other`; its points, notch flag and
     // property list stay.
     void AssignTo(cKranSuperstructureCounterweight& other) const;
+    // The counterweight dialog: the style (then its handler), the weight in
+    // "0.0##", stacked (then its handler) with the stack measures, the
+    // measures of the style and the position and heights in "0.00#".
+    // Nothing for another form.
+    void FillForm(velmarond::IEditableFormFields* form) const;
+    // Reads the dialog back: style, weight, stacked and, only when stacked,
+    // the stack measures (else 0), the style's measures, position X, half
+    // the width as position Y, the heights; a text that is no number reads
+    // as 0. Values the style has no edit for stay. Nothing for another form.
+    void ReadForm(const velmarond::IFormFields* form);
+
     // The distance from the slewing axis to the farthest rear point.
     double GetRotationRadius() const;
 

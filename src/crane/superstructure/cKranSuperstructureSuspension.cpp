@@ -1,4 +1,5 @@
 #include "crane/superstructure/cKranSuperstructureSuspension.h"
+#include "crane/core/EditFormFields.h"
 
 #include "crane/core/CraneRecord.h"
 #include "crane/superstructure/BodyFaces.h"
@@ -379,4 +380,14 @@ void cKranSuperstructureSuspension::Build3D(cGroup* group, cPart* part) const
         part->AddQuads(cPart::FillListCode, index(-to), index(-from), index(from), index(to));
         part->AddLineLoop(cPart::WireframeListCode, index(-to), index(-from), index(from), index(to));
     }
+}
+
+void cKranSuperstructureSuspension::FillObjectEdit(velmarond::IEditableFormFields& form) const
+{
+    const int type = GetType();
+    const QStringList common = {QStringLiteral("PositionX"), QStringLiteral("PositionY"), QStringLiteral("Width")};
+    const QStringList edits = QStringList{QStringLiteral("edtSuspensionPositionX"),
+                                          QStringLiteral("edtSuspensionPositionY"), QStringLiteral("edtSuspensionWidth")}
+        + ProfileNames(type, QStringLiteral("edtSuspension") + QString::number(type));
+    FillPartEdits(form, QStringLiteral("cboSuspensionStyle"), common + ProfileNames(type, QString()), edits);
 }

@@ -27,6 +27,9 @@ public:
     void Reset();
     // Reads an "OWSuspension" record; any other record is left alone.
     void getFromDBFields(const QStringList* items);
+    // Fills the part's fields of the crane record editor: its style choice
+    // (then the window's handler) and the edits of its values.
+    void FillObjectEdit(velmarond::IEditableFormFields& form) const;
     // Stores and returns the distance from the slewing axis to the farther
     // rear corner, for every type; the drawing computes it with its points.
     double CalculateRotationRadius();

@@ -3,6 +3,7 @@
 #include "app/cOptions.h"
 #include "core/DegreeMath.h"
 #include "crane/core/CraneRecord.h"
+#include "crane/core/EditFormFields.h"
 #include "crane/core/PlanRotation.h"
 #include "crane/undercarriage/CarrierUnit.h"
 #include "crane/undercarriage/ChassisBody.h"
@@ -12,6 +13,7 @@
 #include "scene/cVertex.h"
 
 #include <QList>
+#include <QMap>
 #include <algorithm>
 #include <vector>
 
@@ -213,6 +215,58 @@ void cKranChassis::LoadFromDBSection(const QStringList* fields)
     // A box has one top.
     if (type == Box || type == CrawlerBox)
         SetHeightBetween(GetHeight());
+}
+
+QStringList cKranChassis::EditFieldNames(int type)
+{
+    // The page's edits carry the value names, some under their captions.
+    static const QMap<QString, QString> controls = {
+        {QStringLiteral("Length"), QStringLiteral("ChassisLength")},
+        {QStringLiteral("Width"), QStringLiteral("ChassisWidth")},
+        {QStringLiteral("Height"), QStringLiteral("ChassisHeight")},
+        {QStringLiteral("HeightBetween"), QStringLiteral("ChassisBetweenHeight")},
+        {QStringLiteral("LengthBetween"), QStringLiteral("ChassisBetweenLength")},
+        {QStringLiteral("DriverCabDepth"), QStringLiteral("ChassisCapDriverWidth")},
+        {QStringLiteral("LengthFront"), QStringLiteral("ChassisLengthFront")},
+        {QStringLiteral("LengthBack"), QStringLiteral("ChassisLengthBack")},
+        {QStringLiteral("GroundClearance"), QStringLiteral("GroundClearance")},
+    };
+    QStringList names;
+    for (const QString& value : DBValueNames(type))
+        names << QStringLiteral("edt%1%2").arg(type).arg(controls.value(value));
+    return names;
+}
+
+void cKranChassis::ToEditForm(velmarond::IEditableFormFields* form) const
+{
+    if (!velmarond::IsCraneRecordEditor(form))
+        return;
+    velmarond::SetFieldNumber(*form, QStringLiteral("edtRotationCenterFromBack"), GetRotationCenter());
+    form->SetFieldColor(QStringLiteral("pnlChassisColor"), GetColorFill());
+    const int type = GetType();
+    velmarond::ChooseFieldItem(*form, QStringLiteral("cboChassisType"), type);
+    const QStringList values = DBValueNames(type);
+    const QStringList edits = EditFieldNames(type);
+    for (int k = 0; k < values.size(); ++k)
+        velmarond::SetFieldNumber(*form, edits[k], m_keys.Double(values[k]));
+}
+
+QString cKranChassis::FromEditForm(const velmarond::IFormFields* form, bool* ok) const
+{
+    if (ok != nullptr)
+        *ok = true;
+    if (!velmarond::IsCraneRecordEditor(form))
+        return QString();
+    const int type = form->FieldItemIndex(QStringLiteral("cboChassisType"));
+    if (type < Stepped || type > CrawlerStepped)
+        return QString();
+    QStringList texts{QString::number(type)};
+    for (const QString& edit : EditFieldNames(type))
+        texts << form->FieldText(edit);
+    QString text;
+    if (!velmarond::AppendTypedRecord(text, QStringLiteral("UW"), texts) && ok != nullptr)
+        *ok = false;
+    return text;
 }
 
 void cKranChassis::RotateLeft(const cOptions& options)

@@ -13,6 +13,11 @@ class TCanvas;
 class cOptions;
 class cPropertyList;
 
+namespace velmarond {
+class IEditableFormFields;
+class IFormFields;
+}
+
 class cKranChassis : public cGroup
 {
 public:
@@ -39,6 +44,19 @@ public:
     // The value names that follow the type in a "UW" record of that type,
     // in record order.
     static const QStringList& DBValueNames(int type);
+
+    // The crane record editor's chassis fields: the slewing-centre
+    // distance, the colour panel, the type choice (then the window's type
+    // handler) and the edits of the type's page in "0.00#"; the other pages
+    // keep their texts. Nothing for another form.
+    void ToEditForm(velmarond::IEditableFormFields* form) const;
+    // The "UW" record from the editor's type choice and the edits of its
+    // page, as typed with the display separator turned into ".". Empty for
+    // no type or another form; empty with *ok false when a text holds a
+    // record separator.
+    QString FromEditForm(const velmarond::IFormFields* form, bool* ok = nullptr) const;
+    // The editor's edits of a type's page, in record order.
+    static QStringList EditFieldNames(int type);
 
     // One turning step ("move.chassis.angle") to the left or right; the
     // angle wraps to 360 - step or 0 without carrying the remainder.

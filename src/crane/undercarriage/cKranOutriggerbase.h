@@ -7,6 +7,7 @@
 #include "core/cColor.h"
 #include "core/cVector2D.h"
 #include "core/cVector3D.h"
+#include "crane/core/IFormDialog.h"
 #include "crane/core/PartKeys.h"
 #include "crane/core/PlanRotation.h"
 #include "crane/undercarriage/cOutrigger.h"
@@ -19,8 +20,14 @@
 #include <vector>
 
 class TCanvas;
+class cLanguage;
 class cPart;
 class cPropertyList;
+
+namespace velmarond {
+class IEditableFormFields;
+class IFormFields;
+}
 
 class cKranOutriggerbase : public cGroup
 {
@@ -62,6 +69,42 @@ public:
     // The value names ("Angle", "Length1_2", ...) that follow the type in an
     // "AS" record of that type, in record order.
     static const QStringList& ASValueNames(int type);
+
+    // The crane record editor's outrigger fields: the type choice (then the
+    // window's type handler), the edits of types 1 to 4 (lengths "0.00#",
+    // angles "0.0#") or, for type 5, the record list. Nothing for another
+    // form.
+    void ToEditForm(velmarond::IEditableFormFields* form) const;
+    // The "AS" text (WriteDBSection) of the editor's type choice and edits.
+    // Empty for another form.
+    QString FromEditForm(const velmarond::IFormFields* form, bool* ok = nullptr) const;
+    // The editor's edits of a type, in record order.
+    static QStringList EditFieldNames(int type);
+    // Refills the editor's record list "lvOutrigger": caption the record's
+    // position, sub-item its base value in "0.00".
+    void FillOutriggerList(velmarond::IEditableFormFields* form) const;
+    // The record list commands. New and Edit fill the outrigger dialog's
+    // base choice from `baseValues` (the crane's values separated by ";")
+    // and take the dialog's fields when it is confirmed; Edit resets the
+    // record first. A position not below the count does nothing.
+    void NewOutrigger(const QString& baseValues, const velmarond::FormDialogFactory& openDialog);
+    void EditOutrigger(unsigned index, const QString& baseValues, const velmarond::FormDialogFactory& openDialog);
+    void CopyOutrigger(unsigned index);
+    void DeleteOutrigger(unsigned index);
+
+    // The display text of an outrigger base value: a value of 0 or more in
+    // "0.00#"; a negative one cut toward zero names running without
+    // outriggers ("word.none", -1 and -11 to -15 with their tyre sizes) or
+    // creeping with the load ("word.creep", -2 and -21 to -25); any other
+    // negative code has no text.
+    static QString OutriggerBaseValueText(double value, const cLanguage& language);
+    // The same for a value as the user's text (0 when it is no number).
+    static QString OutriggerBaseText(const QString& text, const cLanguage& language);
+    // Replaces the items of the choice by the crane's values (separated by
+    // ";"), then the special values "-1", "-11" to "-15", "-2", "-21" to
+    // "-25".
+    static void FillOutriggerBaseCombo(velmarond::IEditableFormFields& form, const QString& name,
+                                       const QString& baseValues);
 
     // Hooks of the crane's plan element: after its "OutriggerBase" child is
     // written, and for each legacy "OutriggerPads" child read. The base keeps

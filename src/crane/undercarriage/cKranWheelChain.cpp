@@ -3,6 +3,7 @@
 #include "core/NumberText.h"
 #include "core/cPropertyList.h"
 #include "crane/core/CraneRecord.h"
+#include "crane/core/EditFormFields.h"
 #include "crane/core/IFormFields.h"
 #include "crane/undercarriage/CarrierUnit.h"
 #include "crane/undercarriage/CrawlerTracks.h"
@@ -34,12 +35,20 @@ constexpr int kFirstDistance = 3;
 constexpr double kTyreWidthShare = 0.3;
 constexpr double kTrackThickness = 0.08;
 
+bool AllBlank(const QStringList& texts)
+{
+    return std::all_of(texts.begin(), texts.end(), [](const QString& text) { return text.trimmed().isEmpty(); });
+}
+
 // The "RA" values of the editor's running-gear page as typed; none for a
-// page that is neither.
+// page that is neither, nor for an axle page left blank, so that a record
+// without running gear keeps none.
 QStringList RunningGearValues(const velmarond::IFormFields& form, const QStringList& axleCells)
 {
     switch (form.FieldItemIndex(QStringLiteral("nbWheel"))) {
     case cKranWheelChain::Wheels:
+        if (AllBlank(axleCells + QStringList{form.FieldText(QStringLiteral("edtAxles"))}))
+            return {};
         // The closing empty value marks the end of the distance list.
         return QStringList{QStringLiteral("0"), form.FieldText(QStringLiteral("edtAxles"))} + axleCells
             + QStringList{QString()};
@@ -48,7 +57,7 @@ QStringList RunningGearValues(const velmarond::IFormFields& form, const QStringL
         for (const char* name :
              {"edtChainLength", "edtChainAxle", "edtChainWidth", "edtChainHeight", "edtChainBetween"})
             values << form.FieldText(QString::fromLatin1(name));
-        const bool follow = form.FieldItemIndex(QStringLiteral("chkChainUseOutriggerbase")) == 1;
+        const bool follow = form.FieldChecked(QStringLiteral("chkChainUseOutriggerbase"));
         values << (follow ? QStringLiteral("1") : QStringLiteral("0"));
         return values;
     }
@@ -192,6 +201,29 @@ void cKranWheelChain::ReadWheelWidth(const QStringList* items)
     double diameter = GetWheelWidth();
     if (items != nullptr && velmarond::ReadRecordNumber(*items, 1, diameter, velmarond::InvalidNumber::Zero))
         SetWheelWidth(diameter);
+}
+
+void cKranWheelChain::ToEditForm(velmarond::IEditableFormFields* form) const
+{
+    if (!velmarond::IsCraneRecordEditor(form))
+        return;
+    using velmarond::SetFieldNumber;
+    SetFieldNumber(*form, QStringLiteral("edtWheelWidth"), GetWheelWidth());
+    if (GetType() == Wheels) {
+        form->SetFieldText(QStringLiteral("edtAxles"), QString::number(GetAxlesCount()));
+        form->RunChangeHandler(QStringLiteral("edtAxles"));
+        QStringList cells;
+        for (double distance : m_axleDistances)
+            cells << FormatFloat(velmarond::kEditLengthPattern, distance);
+        form->SetFieldRows(QStringLiteral("stgAxles"), {cells});
+    } else if (GetType() == Crawler) {
+        SetFieldNumber(*form, QStringLiteral("edtChainLength"), GetChainLength());
+        SetFieldNumber(*form, QStringLiteral("edtChainAxle"), GetChainAxles());
+        SetFieldNumber(*form, QStringLiteral("edtChainWidth"), GetChainWidth());
+        SetFieldNumber(*form, QStringLiteral("edtChainHeight"), GetChainHeight());
+        SetFieldNumber(*form, QStringLiteral("edtChainBetween"), m_keys.Double(QStringLiteral("ChainWidthBetween")));
+        form->SetFieldChecked(QStringLiteral("chkChainUseOutriggerbase"), GetUseOutriggerbaseWidth());
+    }
 }
 
 QString cKranWheelChain::WriteData(const velmarond::IFormFields* form, const QStringList& axleCells,

@@ -13,6 +13,7 @@ class TCanvas;
 class cPropertyList;
 
 namespace velmarond {
+class IEditableFormFields;
 class IFormFields;
 }
 
@@ -47,12 +48,20 @@ public:
     void ReadData(const QStringList* items);
     // Reads an "RD" record: value 1 is the wheel diameter.
     void ReadWheelWidth(const QStringList* items);
+    // Fills the crane record editor's running-gear fields in "0.00#": the
+    // wheel diameter; for wheels the axle count (then the window's handler
+    // of that edit, which sizes the axle grid) and the distances into the
+    // grid's cells; for crawlers the track values, the stored clear width
+    // and the check box. The page is the chassis type's. Nothing for
+    // another form.
+    void ToEditForm(velmarond::IEditableFormFields* form) const;
     // The "RA" and "RD" records from the crane record editor's running-gear
     // fields ("nbWheel" page, "edtAxles", "edtWheelWidth", "edtChainLength",
     // "edtChainAxle", "edtChainWidth", "edtChainHeight", "edtChainBetween";
-    // "chkChainUseOutriggerbase" ticked when its item index is 1) and the
+    // "chkChainUseOutriggerbase" ticked) and the
     // cells of its axle grid, texts as typed with the display separator
-    // turned into ".". An empty diameter writes 1.40 m in the unit of the
+    // turned into "."; an axle page left blank writes no "RA" record. An
+    // empty diameter writes 1.40 m in the unit of the
     // database (databaseUnit 1 imperial). Empty with *ok false for another
     // form or a text that holds a record separator.
     QString WriteData(const velmarond::IFormFields* form, const QStringList& axleCells, int databaseUnit,

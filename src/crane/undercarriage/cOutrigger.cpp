@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 #include "crane/core/CraneRecord.h"
+#include "crane/core/EditFormFields.h"
 
 #include <cmath>
 
@@ -15,6 +16,12 @@ constexpr double cOutrigger::*kSizes[] = {
     &cOutrigger::Middle,
 };
 constexpr int kFirstSize = 4;
+// The dialog's edits of the sizes, in the same order.
+const char* const kSizeEdits[] = {
+    "edtOutriggerThickness", "edtWidthFront",   "edtWidthBack", "edtLengthLeft1", "edtLengthLeft2",
+    "edtLengthRight1",       "edtLengthRight2", "edtHeight1",   "edtHeight2",     "edtMiddle",
+};
+const QString kBaseChoice = QStringLiteral("cboOutriggerbase");
 const QString kLengthFormat = QStringLiteral("0.00#");
 // Half the last written decimal, with room for the binary rounding of the
 // stored number.
@@ -42,6 +49,34 @@ QString cOutrigger::GetDBText() const
     for (double cOutrigger::*size : kSizes)
         values << FormatFloatDot(kLengthFormat, this->*size);
     return velmarond::JoinRecord(QStringLiteral("OTG"), values);
+}
+
+void cOutrigger::ToForm(velmarond::IEditableFormFields* form) const
+{
+    if (!velmarond::HasRole(form, velmarond::IFormFields::Role::OutriggerDialog))
+        return;
+    form->SetFieldItemIndex(kBaseChoice,
+                            form->FieldItems(kBaseChoice).indexOf(FormatFloat(QStringLiteral("0.00"), BaseLength)));
+    form->SetFieldItemIndex(QStringLiteral("cboStyle"), Style);
+    form->SetFieldItemIndex(QStringLiteral("cboStyle2"), Style2);
+    int k = 0;
+    for (double cOutrigger::*size : kSizes)
+        velmarond::SetFieldNumber(*form, QLatin1String(kSizeEdits[k++]), this->*size, kLengthFormat);
+}
+
+void cOutrigger::FromForm(const velmarond::IFormFields* form)
+{
+    if (!velmarond::HasRole(form, velmarond::IFormFields::Role::OutriggerDialog))
+        return;
+    const int chosen = form->FieldItemIndex(kBaseChoice);
+    BaseLength = velmarond::StrToFloatDef(form->FieldItems(kBaseChoice).value(chosen), -1.0);
+    Style = form->FieldItemIndex(QStringLiteral("cboStyle"));
+    Style2 = form->FieldItemIndex(QStringLiteral("cboStyle2"));
+    int k = 0;
+    for (double cOutrigger::*size : kSizes) {
+        const double fallback = size == &cOutrigger::Thickness ? cOutrigger{}.Thickness : 0.0;
+        this->*size = velmarond::FieldNumber(*form, QLatin1String(kSizeEdits[k++]), fallback);
+    }
 }
 
 bool cOutrigger::BelongsTo(double length) const

@@ -5,6 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+namespace velmarond {
+class IEditableFormFields;
+class IFormFields;
+}
+
 struct cOutrigger
 {
     double BaseLength = -1.0;  // the outrigger base value the record belongs to
@@ -27,6 +32,15 @@ struct cOutrigger
     // "OTG:" and the thirteen fields. The base value keeps three decimals
     // like the other lengths, so a base of 7.125 is found again.
     QString GetDBText() const;
+    // The outrigger dialog: the base choice set to the item of the base
+    // value in "0.00" (none when it is not offered), both style choices and
+    // the measures in "0.00#". Nothing for another form.
+    void ToForm(velmarond::IEditableFormFields* form) const;
+    // Reads the dialog back: the chosen base text (-1 when it is no number),
+    // both styles, the thickness (0.2 when no number) and the measures (0
+    // when no number). Nothing for another form.
+    void FromForm(const velmarond::IFormFields* form);
+
     // True when the record is drawn for the outrigger base value `length`:
     // equal within the half thousandth the stored text may have rounded off.
     // No record belongs to a base of -1 (no spread).

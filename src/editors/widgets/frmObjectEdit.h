@@ -1,0 +1,238 @@
+#pragma once
+// The crane record editor: one record of the crane database's "kran" table
+// with its geometry on the measurement pages, drawn in three views, and the
+// lists of its load charts and hook blocks. The crane's parts fill and read
+// the pages through the form's fields by control name; chart and hook
+// commands write the database at once, the record itself waits for Save.
+// The controls keep the record as last edited after the window closed: the
+// opener reads them.
+#include "crane/core/IEditableFormFields.h"
+#include "crane/load/IHookDialog.h"
+#include "editors/CraneRecordLists.h"
+#include "editors/widgets/ObjectEditCaptions.h"
+#include "platform/TColor.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QTabWidget;
+class QTableWidget;
+class QToolBar;
+class QToolButton;
+class QTreeWidget;
+class TColorPanel;
+class TKranView;
+class cKran;
+
+namespace velmarond {
+class IObjectEditDialogs;
+}
+
+class TFormObjectEdit : public QDialog, public velmarond::IEditableFormFields
+{
+    Q_OBJECT
+public:
+    explicit TFormObjectEdit(QWidget* owner = nullptr);
+    ~TFormObjectEdit() override;
+
+    void Translate();
+    void ApplyColors();
+
+    // Every edit "0", no type chosen, then the record: false when there is
+    // no "kran" row with that id.
+    bool LoadCrane(int craneId);
+    // The three views from the fields; selector -1 draws no dimension lines,
+    // 0 none stressed, any other the Tag of the field being edited.
+    void RefreshViews(int selector);
+    void AskSaveChanges();
+    void FillLoadChartList();
+    void FillHookList();
+
+    // IEditableFormFields: controls by name. A label gives its caption, a
+    // combo box its shown text.
+    Role FormRole() const override;
+    QString FieldText(const QString& name) const override;
+    int FieldItemIndex(const QString& name) const override;
+    void SetFieldText(const QString& name, const QString& text) override;
+    void SetFieldItemIndex(const QString& name, int index) override;
+    QStringList FieldItems(const QString& name) const override;
+    TColor FieldColor(const QString& name) const override;
+    bool FieldChecked(const QString& name) const override;
+    QList<QStringList> FieldRows(const QString& name) const override;
+    QList<int> FieldSelectedRows(const QString& name) const override;
+    void SetFieldItems(const QString& name, const QStringList& items) override;
+    void SetFieldColor(const QString& name, TColor color) override;
+    void SetFieldChecked(const QString& name, bool checked) override;
+    void SetFieldRows(const QString& name, const QList<QStringList>& rows) override;
+    void RunChangeHandler(const QString& name) override;
+
+    // The dialogs the editor and its parts open; null opens none. Not owned.
+    void SetDialogs(velmarond::IObjectEditDialogs* dialogs) { m_dialogs = dialogs; }
+
+    void tbCloseClick();
+    void tbSaveClick();
+    void cboManufacturerChange();
+    void btnManufacturerEditClick();
+    void btnCreateNewUUIDClick();
+    void edtAxlesChange();
+    void pnlChassisColorClick(TColorPanel* panel);
+    void btnEditOutriggerbaseClick();
+    void cboChassisTypeChange(QComboBox* sender);
+    void cboBuildingSetCabStyleChange(QComboBox* sender);
+    void cbbLuffingJibTypeChange();
+    void cbbSelferectingMobileCranesChange();
+    void tbNewLoadDataClick();
+    void tbEditLoadDataClick();
+    void tbDeleteLoadDataClick();
+    void lvLoadColumnClick(int column);
+    void tbNewHookClick();
+    void tbEditHookClick();
+    void tbDeleteHookClick();
+    void tbHookCopyClick();
+    void lvHookColumnClick(int column);
+
+    std::unique_ptr<cKran> Crane;
+    bool DataChanged = false;
+    bool Loading = false;
+    velmarond::ListSort LoadSort;
+    velmarond::ListSort HookSort;
+    int ViewMargin = 60;
+
+    QToolBar* ToolBarMain;
+    QToolButton* tbClose;
+    QToolButton* tbSave;
+
+    QWidget* Panel6;
+    QComboBox* cboManufacturer;
+    QToolButton* btnManufacturerEdit;
+    QLineEdit* edtTitle;
+    QLabel* lblKranID;
+    QPushButton* btnCreateNewUUID;
+    QLineEdit* edtSerialNo;
+    QComboBox* cboSourceType;
+    QLineEdit* edtSource;
+    QLineEdit* edtUUID;
+    QLineEdit* edtLoadCapacity;
+    QLineEdit* edtMaxMainBoomLength;
+    QLineEdit* edtDataVersion;
+
+    QTabWidget* pgKrandaten;
+    QWidget* TabSheetView;
+    QWidget* TabSheetMeasurements;
+    QWidget* TabSheetCraneLoadData;
+    QWidget* TabSheetHook;
+
+    QComboBox* cboCraneType;
+    QComboBox* cboChassisType;
+    QComboBox* cboSuperstructureType;
+    QComboBox* cboOutriggerBaseType;
+
+    QLineEdit* edtRotationCenterFromBack;
+    QLineEdit* edtHeightBoomSlewingPoint;
+    QLineEdit* edtRotationCenterToBoomSlewingPoint;
+    TColorPanel* pnlChassisColor;
+    TColorPanel* pnlSuperstructureColor;
+    QLabel* lblAngleChassis;
+    QLabel* lblAngleSuperstructure;
+    QWidget* SpinChassis;
+    QWidget* SpinSuperstructure;
+    TKranView* kvFrontView;
+    TKranView* kvSideView;
+    TKranView* kvTopView;
+
+    QTabWidget* pcAbmessungen;
+    QWidget* tsChassis;
+    QWidget* tsSuperstructure;
+    QWidget* tsOutrigger;
+    QWidget* tsBoom;
+    QStackedWidget* nbChassis;
+    QStackedWidget* nbWheel;
+    QStackedWidget* nbSuperstructure;
+    QStackedWidget* nbOutrigger;
+    QTabWidget* pgSuperstructureSet;
+    QTabWidget* pgcBoom;
+    QStackedWidget* nbLuffingJib;
+    QStackedWidget* nbcbbSelferectingMobileCranes;
+    QStackedWidget* nbBuildingSetBase;
+    QStackedWidget* nbBuildingSetCab;
+    QStackedWidget* nbBuildingSetSuspension;
+
+    QLineEdit* edtOutriggerBase;
+    QToolButton* btnEditOutriggerbase;
+    QLineEdit* edtAxles;
+    QTableWidget* stgAxles;
+    QCheckBox* chkChainUseOutriggerbase;
+    QComboBox* cboBuildingSetBaseStyle;
+    QComboBox* cboBuildingSetCabStyle;
+    QComboBox* cboSuspensionStyle;
+    QComboBox* cboCapTemplate;
+    QToolButton* sbUseCabTemplate;
+    QWidget* pnlBasePos;
+    QWidget* pnlCapPos;
+    QWidget* pnlSuspensionPos;
+    QComboBox* cbbLuffingJibType;
+    QComboBox* cbbSelferectingMobileCranes;
+
+    QToolBar* ToolBarCounterweight;
+    QToolBar* ToolBarOutrigger;
+    QToolBar* tlbLatticeCrane;
+    QToolBar* tlbSuspendCW;
+    QToolBar* ToolBarCraneLoadData;
+    QToolBar* ToolBarHook;
+    QToolButton* tbNewLoadData;
+    QToolButton* tbEditLoadData;
+    QToolButton* tbDeleteLoadData;
+    QToolButton* tbNewHook;
+    QToolButton* tbEditHook;
+    QToolButton* tbDeleteHook;
+    QToolButton* tbHookCopy;
+    QTreeWidget* lvLoad;
+    QTreeWidget* lvHook;
+    QTreeWidget* lvCounterweight;
+    QTreeWidget* lvOutrigger;
+    QTreeWidget* lvOperatingmode;
+    QTreeWidget* lvSuspendCounterweight;
+    QLabel* lblBoomTypeCount;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* BuildRecordPanel();
+    QWidget* BuildViewPage();
+    QWidget* BuildMeasurementsPage();
+    QWidget* BuildListPage(QToolBar*& bar, QTreeWidget*& list, const char* listName);
+    QLineEdit* AddRecordEdit(const char* name, int maxLength);
+    void BuildTables();
+    void FillSourceTypes();
+    void FillManufacturers();
+    QWidget* Field(const QString& name) const;
+    int CraneId() const;
+    void ShowRows(QTreeWidget* list, const velmarond::ListRows& rows);
+    // The id in the caption of the first selected row, -1 when it is no
+    // integer; kNoSelection without a selected row.
+    int SelectedRowId(const QTreeWidget* list) const;
+    template <typename T>
+    T* FieldOf(const QString& name) const;
+    void SortList(QTreeWidget* list, velmarond::ListSort& sort, int column);
+    void ShowChartCount();
+    void ResetEdits();
+    bool MeasurementsShown() const;
+
+    void OpenChartEditor(int chartId);
+    QStringList OperationModes() const;
+    velmarond::HookDialogFactory HookDialogs() const;
+
+    std::vector<ObjectEditCaption> m_captions;
+    velmarond::IObjectEditDialogs* m_dialogs = nullptr;
+};
