@@ -1,5 +1,6 @@
 #pragma once
-// The plan window of the plan benchmarks: it shows nothing.
+// The plan window of the plan benchmarks: it shows nothing but may hold the
+// crane side panel's model.
 #include "planner/IPlanerWindow.h"
 #include "scene/ITerrainControls.h"
 
@@ -12,6 +13,7 @@ public:
     int CraneGridWidth() const override { return -1; }
     void ShowCraneGrid(const CraneGrid&) override {}
     void ShowErrorMessage(const QString&, const QString&) override {}
+    velmarond::PlanWindowModel* CranePanelModel() override { return panel; }
     int ViewPageIndex() const override { return 0; }
     void SetViewPageIndex(int) override {}
     void SetRulerShown(bool) override {}
@@ -35,6 +37,7 @@ public:
     void SetTerrainLineColor(TColor) override {}
 
     int gridDimension = 30;
+    velmarond::PlanWindowModel* panel = nullptr;
 };
 
 

@@ -4,7 +4,10 @@
 //   open_ratio = LoadFromFile / pugixml load_file (target <= 2)
 //   save_ratio = SaveToFile / pugixml save_file (target <= 2)
 //   peak_mb    = the process's peak resident memory after the runs
-//   pictures_decode_ms = the image store alone reading the parsed pictures
+//   pictures_first_use_ms = the three pictures decoded at their first use
+//                (after the open, not part of it)
+//   safe_write_ms = the saved file's bytes alone written through the safe
+//                save, which flushes them to the disk: the floor of a save
 #include <benchmark/benchmark.h>
 
 #include "SilentPlanWindow.h"
@@ -15,6 +18,7 @@
 #include "crane/core/cCranes.h"
 #include "db/cSqliteDB.h"
 #include "planner/cPlaner.h"
+#include "platform/SafeSave.h"
 #include "site/cDraw.h"
 #include "site/cImageStorage.h"
 #include "site/cObjectList.h"
@@ -113,7 +117,12 @@ void BM_OpenAndSaveAgainstPugixml(benchmark::State& state)
     const QByteArray path = QFile::encodeName(large.PlanPath());
     const QByteArray copy = QFile::encodeName(large.CopyPath());
     using Clock = std::chrono::steady_clock;
-    Clock::duration open{}, save{}, parse{}, write{}, decode{};
+    const QByteArray saved = [&] {
+        QFile file(large.PlanPath());
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }();
+    Clock::duration open{}, save{}, parse{}, write{}, firstUse{}, safeWrite{};
     for (auto _ : state) {
         std::unique_ptr<cPlaner> plan = large.NewPlan();
         auto t0 = Clock::now();
@@ -126,9 +135,12 @@ void BM_OpenAndSaveAgainstPugixml(benchmark::State& state)
         auto t3 = Clock::now();
         benchmark::DoNotOptimize(document.save_file(copy.constData(), "  "));
         auto t4 = Clock::now();
-        cImageStorage pictures;
-        benchmark::DoNotOptimize(pictures.LoadFromXML(document.document_element().child("ImageStorage")));
-        decode += Clock::now() - t4;
+        for (int i = 0; i < plan->ImageStorage->Count(); ++i)
+            benchmark::DoNotOptimize(plan->ImageStorage->Get(plan->ImageStorage->GetNameAt(i)).Picture.width());
+        auto t5 = Clock::now();
+        benchmark::DoNotOptimize(velmarond::SafeSaveFile(large.CopyPath(), saved));
+        safeWrite += Clock::now() - t5;
+        firstUse += t5 - t4;
         open += t1 - t0;
         save += t2 - t1;
         parse += t3 - t2;
@@ -143,8 +155,8 @@ void BM_OpenAndSaveAgainstPugixml(benchmark::State& state)
     state.counters["save_ms"] = ms(save);
     state.counters["pugixml_parse_ms"] = ms(parse);
     state.counters["pugixml_write_ms"] = ms(write);
-    // The part of opening that is the image store decoding its pictures.
-    state.counters["pictures_decode_ms"] = ms(decode);
+    state.counters["pictures_first_use_ms"] = ms(firstUse);
+    state.counters["safe_write_ms"] = ms(safeWrite);
     state.counters["file_mb"] = double(QFile(large.PlanPath()).size()) / (1024.0 * 1024.0);
     state.counters["peak_mb"] = PeakMegabytes();
 }

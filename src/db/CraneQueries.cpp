@@ -219,15 +219,6 @@ void FillComboItemFromQuery(cSqliteDB& db, velmarond::ComboChoices& item, const 
     item.value = item.values.at(item.selected);
 }
 
-namespace velmarond {
-
-QString ChoiceValue(const ComboChoices& item)
-{
-    return item.value.isEmpty() ? DecimalSeparatorToDot(item.text) : item.value;
-}
-
-} // namespace velmarond
-
 bool DeleteFleetFolder(cSqliteDB& db, int folderId)
 {
     if (folderId == -1)

@@ -6,6 +6,7 @@
 // functions shows a message: failures are logged by cSqliteDB and come back
 // as the "none" results (-1, empty text, false, no lines).
 #include "db/cSqliteDB.h"
+#include "platform/ComboChoices.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,23 +14,6 @@
 #include <vector>
 
 namespace velmarond {
-
-// The state of a choice list: its lines, the chosen line (-1 for none) and
-// the chosen text; beside each line the stored value it shows (lines may
-// round it), and the stored value of the choice. Only a choice changes the
-// chosen line, text and value: emptying the lines keeps them.
-struct ComboChoices
-{
-    QStringList lines;
-    int selected = -1;
-    QString text;
-    QStringList values;
-    QString value;
-};
-
-// The stored value of the choice, in the storage form: the value it came
-// from, else (a text set without one) its text with "." as separator.
-QString ChoiceValue(const ComboChoices& item);
 
 struct FleetFolder
 {

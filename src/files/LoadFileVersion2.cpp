@@ -4,6 +4,7 @@
 #include "core/cColor.h"
 #include "crane/core/cCranes.h"
 #include "crane/load/PlanAttributes.h"
+#include "files/PlanViewSettings.h"
 #include "planner/IPlanerWindow.h"
 #include "planner/cPlaner.h"
 #include "planner/cPrintPage.h"
@@ -22,25 +23,21 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
-#include <cmath>
 #include <string_view>
 
 using namespace velmarond;
 
 namespace {
 
-constexpr int kRotationMax = 360;
-
 class Version2Reader
 {
 public:
-    Version2Reader(cPlaner& plan, const QString& fileName)
-        : m_plan(plan), m_window(*plan.OwnerForm), m_fileName(fileName)
+    Version2Reader(cPlaner& plan, const QString& fileName, const QByteArray& source)
+        : m_plan(plan), m_window(*plan.OwnerForm), m_fileName(fileName), m_source(source)
     {
     }
 
-    PlanLoadResult Read();
+    PlanLoadResult Read(const pugi::xml_document* document);
 
 private:
     enum class Step { Next, Failed, UnitMismatch };
@@ -90,7 +87,6 @@ private:
     Step Entities(pugi::xml_node e);
     Step Images(pugi::xml_node e);
 
-    void ApplyRotationAngle(double angle);
     static void ReadVector(pugi::xml_node e, cVector3D& v);
 
     static const Row kRows[];
@@ -98,6 +94,7 @@ private:
     cPlaner& m_plan;
     IPlanerWindow& m_window;
     QString m_fileName;
+    QByteArray m_source;
     cPlanReadReport m_report;
     PlanLoadResult m_result;
     int m_craneIndex = 0;
@@ -135,20 +132,23 @@ const Version2Reader::Row Version2Reader::kRows[] = {
     {"ImageStorage", &Version2Reader::Images},
 };
 
-PlanLoadResult Version2Reader::Read()
+// Without a document, the file is parsed here.
+PlanLoadResult Version2Reader::Read(const pugi::xml_document* document)
 {
     m_plan.SetFileName(m_fileName);
     ScopedWaitCursor wait;
     cUpdatesLock lock(m_plan.UpdatesLocked);
-    pugi::xml_document document;
-    if (!document.load_file(QFile::encodeName(m_fileName).constData())) {
+    pugi::xml_document parsed;
+    if (!document && parsed.load_file(QFile::encodeName(m_fileName).constData()))
+        document = &parsed;
+    if (!document) {
         m_result.outcome = PlanLoadResult::Refused;
         m_result.MessageKey = QStringLiteral("msg.filewrong");
         m_result.Argument = m_fileName;
         return m_result;
     }
     bool readFailed = false;
-    for (const pugi::xml_node child : document.document_element().children()) {
+    for (const pugi::xml_node child : document->document_element().children()) {
         if (child.type() != pugi::node_element)
             continue;
         const Step step = ReadElement(child);
@@ -233,18 +233,7 @@ Version2Reader::Step Version2Reader::Unit(pugi::xml_node e)
 {
     if (!IsTextElement(e))
         return Step::Next;
-    const bool fileImperial = StrToIntDef(Text(e), 0) == 1;
-    const cPlanerServices& services = m_plan.Services();
-    const bool programImperial = services.DatabaseUnit && services.DatabaseUnit() == 1;
-    if (fileImperial == programImperial)
-        return Step::Next;
-    m_result.outcome = PlanLoadResult::Refused;
-    m_result.MessageKey = QStringLiteral("msg.wrong.unit.planeropen");
-    if (services.UnitSystemName) {
-        m_result.Argument = services.UnitSystemName(fileImperial ? 1 : 0);
-        m_result.Argument2 = services.UnitSystemName(programImperial ? 1 : 0);
-    }
-    return Step::UnitMismatch;
+    return RefuseOtherUnit(m_plan.Services(), StrToIntDef(Text(e), 0), m_result) ? Step::UnitMismatch : Step::Next;
 }
 
 Version2Reader::Step Version2Reader::PageIndex(pugi::xml_node e)
@@ -302,28 +291,13 @@ Version2Reader::Step Version2Reader::ScalaMode(pugi::xml_node e)
     return Step::Next;
 }
 
-// The track bar takes the angle truncated toward zero and clamped to its
-// range; when that moves it, its change handler releases the automatic
-// rotation and puts the whole degrees into the angle.
-void Version2Reader::ApplyRotationAngle(double angle)
-{
-    m_plan.DrawLayer->ViewAngle = angle;
-    const double whole = std::trunc(angle);
-    const int position = std::isfinite(whole) ? static_cast<int>(std::clamp(whole, 0.0, double(kRotationMax))) : 0;
-    if (position == m_window.RotationPosition())
-        return;
-    m_window.SetRotationPosition(position);
-    m_window.SetRotateAutomatically(false);
-    m_plan.DrawLayer->ViewAngle = position;
-}
-
 // The angle is read with "." or the user's separator, so a plan opens with
 // the angle it was saved with on any system.
 Version2Reader::Step Version2Reader::RotationView(pugi::xml_node e)
 {
     QString angle;
     if (ReadAttribute(e, "angle", angle))
-        ApplyRotationAngle(StrToFloatLocale(angle));
+        ApplyRotationAngle(m_plan, StrToFloatLocale(angle));
     bool automatically = m_window.RotateAutomatically();
     const AttributeRead read = ReadCheckedBoolAttribute(e, "automatically", automatically);
     if (read == AttributeRead::Read)
@@ -431,18 +405,34 @@ Version2Reader::Step Version2Reader::Entities(pugi::xml_node e)
 Version2Reader::Step Version2Reader::Images(pugi::xml_node e)
 {
     return Guarded("ImageStorage", [&] {
-        for (const QString& name : m_plan.ImageStorage->LoadFromXML(e))
+        for (const QString& name : m_plan.ImageStorage->LoadFromXML(e, m_source))
             Drop(QStringLiteral("ImageStorage: %1").arg(name));
     });
 }
 
 } // namespace
 
-PlanLoadResult LoadFileVersion2(cPlaner* plan, const QString& fileName)
+namespace {
+
+PlanLoadResult ReadVersion2(cPlaner* plan, const QString& fileName, const pugi::xml_document* document,
+                            const QByteArray& source)
 {
     PlanLoadResult result;
     result.outcome = PlanLoadResult::Missing;
     if (!plan || !plan->OwnerForm || !QFileInfo(fileName).isFile())
         return result;
-    return Version2Reader(*plan, fileName).Read();
+    return Version2Reader(*plan, fileName, source).Read(document);
+}
+
+} // namespace
+
+PlanLoadResult LoadFileVersion2(cPlaner* plan, const QString& fileName)
+{
+    return ReadVersion2(plan, fileName, nullptr, QByteArray());
+}
+
+PlanLoadResult LoadFileVersion2(cPlaner* plan, const QString& fileName, const pugi::xml_document& document,
+                                const QByteArray& source)
+{
+    return ReadVersion2(plan, fileName, &document, source);
 }

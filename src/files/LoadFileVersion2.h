@@ -4,7 +4,9 @@
 // by the class that owns it.
 #include "planner/PlanFileResults.h"
 
+#include <QByteArray>
 #include <QString>
+#include <pugixml.hpp>
 
 class cPlaner;
 
@@ -15,3 +17,6 @@ class cPlaner;
 // Refused: the file does not parse, or its unit system is not the
 // program's ("msg.wrong.unit.planeropen"). Missing: no file, nothing changed.
 velmarond::PlanLoadResult LoadFileVersion2(cPlaner* plan, const QString& fileName);
+// The same for the file's document as parsed already, in place in source.
+velmarond::PlanLoadResult LoadFileVersion2(cPlaner* plan, const QString& fileName, const pugi::xml_document& document,
+                                           const QByteArray& source);

@@ -5,8 +5,11 @@
 // loaded from outside the plan's folder and the outrigger-load tool bar.
 // The window implements it; tests implement it with a recorder.
 #include "crane/core/IPlanWindow.h"
+#include "planner/ILoadChartTableDialog.h"
 
+#include <QSize>
 #include <QString>
+#include <memory>
 
 class ITerrainControls;
 class TCanvas;
@@ -50,11 +53,15 @@ public:
     // Whether the plan may load the picture file at that path, from outside
     // its own folder.
     virtual bool AskToLoadPicture(const QString& path) = 0;
-    // The model of the crane inspectors and side panel the configuration
-    // cascade fills; null while the window shows none.
-    virtual PlanWindowModel* CranePanelModel() { return nullptr; }
     // Everything the window shows of the plan, drawn again.
     virtual void RefreshAll() {}
+
+    // For the cranes of the plan: a new load-chart table dialog (null while
+    // the window offers none), the text of the load-angle label and the
+    // client size of the front view in pixels (empty while it is hidden).
+    virtual std::unique_ptr<ILoadChartTableDialog> CreateLoadChartTableDialog() { return nullptr; }
+    virtual QString LoadAngleText() const { return QString(); }
+    virtual QSize FrontViewSize() const { return QSize(); }
 
     // The small help view beside the 2D views: its bitmap canvas (null
     // while the window has none) and client size, whether its panel shows,
@@ -76,7 +83,6 @@ public:
     // the current chart radius as its label shows it.
     virtual const ChartCellTable* ChartTable() const { return nullptr; }
     virtual QString ChartRadiusText() const { return {}; }
-
     // The outrigger-load report's tool bar, and the command on its fleet
     // button: the crane into the user's fleet, or its fleet record edited.
     enum class FleetCommand { AddCraneToFavorite, EditFavoriteCrane };

@@ -7,12 +7,15 @@
 #include "core/NumberText.h"
 #include "crane/core/cCranes.h"
 #include "crane/load/PlanAttributes.h"
+#include "files/LoadFileVersion1.h"
 #include "files/LoadFileVersion2.h"
 #include "planner/ChartTableDrawing.h"
 #include "planner/IPlanerWindow.h"
 #include "planner/PlanViewDrawing.h"
+#include "planner/cCraneActivation.h"
 #include "planner/cMeasurementsViewDrawing.h"
 #include "planner/cOutriggerLoadReport.h"
+#include "planner/cPlanCranes.h"
 #include "planner/cPrintPage.h"
 #include "planner/cProject.h"
 #include "planner/cUpdatesLock.h"
@@ -27,6 +30,7 @@
 #include "site/cDraw.h"
 #include "site/cImage.h"
 #include "site/cImageStorage.h"
+#include "site/cImageStorageWriter.h"
 #include "site/cObjectList.h"
 
 #include <QFileInfo>
@@ -61,27 +65,6 @@ bool WriteSection(Writer&& write)
     } catch (...) {
         return false;
     }
-}
-
-class ByteWriter : public pugi::xml_writer
-{
-public:
-    explicit ByteWriter(qsizetype expected) { bytes.reserve(expected); }
-    void write(const void* data, size_t size) override
-    {
-        bytes.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
-    }
-    QByteArray bytes;
-};
-
-// The pictures' text and room for the rest, so that the file's bytes grow
-// in one piece.
-qsizetype ExpectedSize(const cImageStorage& store)
-{
-    qsizetype size = 1 << 20;
-    for (int i = 0; i < store.Count(); ++i)
-        size += store.Get(store.GetNameAt(i)).Encoded.size();
-    return size;
 }
 
 // The text after the last "/", "\" or ":".
@@ -119,6 +102,11 @@ cPlaner::cPlaner(IPlanerWindow* owner, const cPlanerServices& services) : m_serv
     OpenGL = std::make_unique<cOpenGL>(ViewSettings::FromOptions(*m_services.Options, unit));
     Project = std::make_unique<cProject>();
     ImageStorage = std::make_unique<cImageStorage>();
+    ImageStorage->SetBrokenPicturesReport([this](const QStringList& names) {
+        if (OwnerForm != nullptr)
+            OwnerForm->ShowErrorMessage(QString::fromLatin1(cImageStorage::kSkippedPicturesKey),
+                                        names.join(QStringLiteral(", ")));
+    });
     cGLParam* param = OpenGL->GetGLParam();
     auto cranes = std::make_unique<cCranes>(param, OpenGL->GetScene(), *m_services.Database, *m_services.Options);
     cranes->SetOwnerForm(owner);
@@ -185,6 +173,11 @@ void cPlaner::RemoveUnusedImages()
 
 QByteArray cPlaner::SaveToBytes()
 {
+    return SaveToPieces().join();
+}
+
+QByteArrayList cPlaner::SaveToPieces()
+{
     pugi::xml_document document;
     pugi::xml_node declaration = document.append_child(pugi::node_declaration);
     declaration.append_attribute("version").set_value("1.0");
@@ -208,6 +201,7 @@ QByteArray cPlaner::SaveToBytes()
     PrintPage->WriteXml(root.append_child("Pages"));
 
     cTerrain* terrain = OpenGL->GetScene()->GetTerrain();
+    cImageStorageWriter pictures;
     const bool written =
         WriteSection([&] { Project->WriteXml(root); })
         && WriteSection([&] { OpenGL->SaveToXML(document); })
@@ -215,12 +209,10 @@ QByteArray cPlaner::SaveToBytes()
         && WriteSection([&] { if (terrain) terrain->SaveToXML(document); })
         && WriteSection([&] { Cranes->SaveToPlan(root); })
         && WriteSection([&] { DrawLayer->GetObjectList()->SaveToXML(root.append_child("Entities")); })
-        && WriteSection([&] { ImageStorage->SaveToXML(root.append_child("ImageStorage")); });
+        && WriteSection([&] { ImageStorage->SaveToXML(root.append_child("ImageStorage"), pictures); });
     if (!written)
-        return QByteArray();
-    ByteWriter writer(ExpectedSize(*ImageStorage));
-    document.save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
-    return writer.bytes;
+        return {};
+    return pictures.Save(document, "  ", pugi::format_indent);
 }
 
 PlanSaveResult cPlaner::SaveToFile(const QString& fileName)
@@ -231,13 +223,13 @@ PlanSaveResult cPlaner::SaveToFile(const QString& fileName)
         return PlanSaveResult::NeedsSaveAs;
     ScopedWaitCursor wait;
     RemoveUnusedImages();
-    QByteArray bytes;
+    QByteArrayList pieces;
     try {
-        bytes = SaveToBytes();
+        pieces = SaveToPieces();
     } catch (...) {
-        bytes.clear();
+        pieces.clear();
     }
-    if (bytes.isEmpty() || !SafeSaveFile(fileName, bytes))
+    if (pieces.isEmpty() || !SafeSaveFile(fileName, pieces))
         return PlanSaveResult::Failed;
     OwnerForm->SetPlanCaption(CaptionOf(fileName));
     if (cLastOpenFiles* recent = m_services.RecentFiles) {
@@ -279,7 +271,7 @@ PlanLoadResult cPlaner::StartNewPlan(int craneId, int fleetId)
 {
     PlanLoadResult result;
     result.outcome = PlanLoadResult::NewPlan;
-    Cranes->AddCrane(craneId, fleetId);
+    AddCrane(craneId, fleetId);
     BackgroundPicture->LoadPanorama(QStringLiteral("Standard"));
     RunCascade(0);
     OpenGL->BuildGeometry();
@@ -321,10 +313,17 @@ PlanLoadResult Refused(const char* key, const QString& argument = QString())
 // plan: it is refused rather than opened empty or in half.
 PlanLoadResult cPlaner::OpenByVersion(const QString& fileName)
 {
+    // Parsed in place in bytes of our own, which the image store then shares
+    // instead of copying the pictures' text out of them.
+    QFile file(fileName);
+    QByteArray source;
+    if (file.open(QIODevice::ReadOnly))
+        source = file.readAll();
     pugi::xml_document document;
     QString versionText;
     bool plainText = false;
-    const pugi::xml_parse_result parsed = document.load_file(QFile::encodeName(fileName).constData());
+    const pugi::xml_parse_result parsed =
+        source.isEmpty() ? pugi::xml_parse_result() : document.load_buffer_inplace(source.data(), size_t(source.size()));
     if (!parsed || !FindVersionText(document, versionText, plainText))
         return Refused("msg.filewrong", fileName);
     if (versionText.compare(QLatin1String("dummy"), Qt::CaseInsensitive) == 0) {
@@ -333,10 +332,9 @@ PlanLoadResult cPlaner::OpenByVersion(const QString& fileName)
         return result;
     }
     int version = 0;
-    if (!plainText || !ReadIntText(versionText, version) || (version != 2 && version != 3))
+    if (!plainText || !ReadIntText(versionText, version) || version < 1 || version > 3)
         return Refused("msg.neednewerversion");
-    document.reset();
-    return LoadFileVersion2(this, fileName);
+    return version == 1 ? LoadFileVersion1(this, fileName) : LoadFileVersion2(this, fileName, document, source);
 }
 
 void cPlaner::FinishLoad()
@@ -379,6 +377,14 @@ void cPlaner::RunCascade(int level)
 {
     m_cascade->UpdateCraneConfiguration(level);
 }
+
+// The cranes of the plan.
+void cPlaner::AddCrane(int craneId, int fleetId) { cPlanCranes(*this).AddCrane(craneId, fleetId); }
+void cPlaner::SelectCrane(int index, int craneId, int fleetId) { cPlanCranes(*this).SelectCrane(index, craneId, fleetId); }
+void cPlaner::DuplicateCrane(int index) { cPlanCranes(*this).DuplicateCrane(index); }
+void cPlaner::ActivateCrane(int index) { cCraneActivation(*this).ActivateCrane(index); }
+void cPlaner::ShowLoadChartTable() { cPlanCranes(*this).ShowLoadChartTable(); }
+void cPlaner::DropDownLoad() { cPlanCranes(*this).DropDownLoad(); }
 
 // The 2D views and the load-chart table pictures.
 void cPlaner::SetViewOrigin(TCanvas* canvas, int view, TRect rect, TRect* logicalRect)

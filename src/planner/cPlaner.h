@@ -14,6 +14,7 @@
 #include "platform/TPen.h"
 #include "platform/TRect.h"
 
+#include <QByteArrayList>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -93,6 +94,14 @@ public:
     // tall as its content.
     void LayoutInspectors();
 
+    // The cranes of the plan (planner/cPlanCranes.h, cCraneActivation.h).
+    void AddCrane(int craneId, int fleetId);
+    void SelectCrane(int index, int craneId, int fleetId);
+    void DuplicateCrane(int index);
+    void ActivateCrane(int index);
+    void ShowLoadChartTable();
+    void DropDownLoad();
+
     // Whether the next save must ask for a new name: the plan was read in
     // part and its file is the original.
     bool MustSaveAs() const { return !PartialFrom.isEmpty(); }
@@ -142,6 +151,10 @@ public:
     QString PartialFrom;
 
 private:
+    // The plan file's text in pieces, none when a section fails. The
+    // pictures' texts are shared with the image store, some as views into
+    // the file they were read from: the pieces are for writing at once.
+    QByteArrayList SaveToPieces();
     bool HasWindow() const { return OwnerForm != nullptr; }
     velmarond::PlanLoadResult StartNewPlan(int craneId, int fleetId);
     velmarond::PlanLoadResult OpenByVersion(const QString& fileName);

@@ -27,7 +27,7 @@ TComboItemColors ComboItemColors(bool selected, int itemCount)
 
 } // namespace velmarond
 
-void SetComboItemColors(TCanvas& canvas, bool selected, int itemCount)
+void SetGridCellColors(TCanvas& canvas, bool selected, int itemCount)
 {
     const velmarond::TComboItemColors colors = velmarond::ComboItemColors(selected, itemCount);
     canvas.Brush().SetColor(colors.Brush);

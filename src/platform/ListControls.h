@@ -25,7 +25,7 @@ TComboItemColors ComboItemColors(bool selected, int itemCount);
 } // namespace velmarond
 
 // The same colours given to the canvas's brush, pen and font.
-void SetComboItemColors(TCanvas& canvas, bool selected, int itemCount);
+void SetGridCellColors(TCanvas& canvas, bool selected, int itemCount);
 
 // Removes one row of a grid held as rows of cell texts; the rows below move
 // up. False, and nothing changes, for a row outside the grid.

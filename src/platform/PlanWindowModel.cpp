@@ -6,61 +6,209 @@ namespace velmarond {
 
 const QString PlanWindowModel::kCraneInspector = QStringLiteral("nxInspectorCrane");
 const QString PlanWindowModel::kLoadInspector = QStringLiteral("NextInspectorLoadOther");
+const QString PlanWindowModel::kProjectInspector = QStringLiteral("NextInspectorProject");
 
 namespace {
 
-const char* const kCraneChoiceRows[] = {
-    "nxcboBoomType",          "nxcboAddOn",           "nxcboOperationMode",        "nxcboCounterweight",
-    "nxcboCentralCounterweight", "nxcboSuspendCounterweight", "nxcboOutriggerBase", "nxcboTippingLoad",
-    "nxcboWorkingArea",       "nxcboMainBoomLength",  "nxcboMainboomAddOnLength",  "nxcboMainboomAngle",
-    "nxcboJibLength",         "nxcboJibAngle",        "nxcboJibAngleAfter",        "nxcboMinUK",
-    "nxcboHydraulicAngle",    "nxcboTelescope",
+using Kind = InspectorItemKind;
+
+enum class Unit { None, Length, Weight };
+
+struct RowEntry
+{
+    const char* name;
+    Kind kind;
+    const char* parent;
+    const char* captionKey;
+    Unit unit;
 };
 
-const char* const kPadRows[] = {
-    "NxToolbarItemOutriggerPads",     "nxcboOutriggerPadsTypes",        "NxSpinItemOutriggerPadsLength",
-    "NxSpinItemOutriggerPadsWidth",   "NxSpinItemOutriggerPadsHeight",  "NxSpinItemOutriggerPadsDiameter",
-    "NxColorItemOutriggerPadsColor",
+// The crane inspector in the window's tree order.
+constexpr RowEntry kCraneRows[] = {
+    {"nxtbarCrane", Kind::Toolbar, "", "", Unit::None},
+    {"nxcboBoomType", Kind::Combo, "nxtbarCrane", "word.boom.type", Unit::None},
+    {"nxcboMainBoomLength", Kind::Combo, "nxcboBoomType", "word.mainboomlength", Unit::None},
+    {"nxcboMainboomAddOnLength", Kind::Combo, "nxcboBoomType", "word.mainboomextension", Unit::None},
+    {"nxcboMainboomAngle", Kind::Combo, "nxcboBoomType", "word.mainboomangle", Unit::None},
+    {"nxspinMainboomAngle", Kind::Spin, "nxcboBoomType", "word.mainboomangle", Unit::None},
+    {"nxcboJibLength", Kind::Combo, "nxcboBoomType", "word.jiblength", Unit::None},
+    {"nxcboJibAngle", Kind::Combo, "nxcboBoomType", "word.angled", Unit::None},
+    {"nxcboJibAngleAfter", Kind::Combo, "nxcboBoomType", "word.lufferangled", Unit::None},
+    {"nxtxtJibAngledAfter", Kind::Text, "nxcboBoomType", "planner.offsetangleofextensionto", Unit::None},
+    {"nxcboMinUK", Kind::Combo, "nxcboBoomType", "word.mindistanceboombottom", Unit::None},
+    {"nxcboHydraulicAngle", Kind::Combo, "nxcboBoomType", "planner.hydraulicoffsetable", Unit::None},
+    {"nxcboAddOn", Kind::Combo, "nxtbarCrane", "word.additonal", Unit::None},
+    {"nxcboOperationMode", Kind::Combo, "nxtbarCrane", "word.operatingmode", Unit::None},
+    {"nxcboCounterweight", Kind::Combo, "nxtbarCrane", "word.counterweight", Unit::None},
+    {"nxcboCentralCounterweight", Kind::Combo, "nxtbarCrane", "word.centralcounterweight", Unit::None},
+    {"nxcboSuspendCounterweight", Kind::Combo, "nxtbarCrane", "word.suspendcounterweight", Unit::None},
+    {"nxcboOutriggerBase", Kind::Combo, "nxtbarCrane", "word.outrigger.base", Unit::None},
+    {"nxcboTippingLoad", Kind::Combo, "nxtbarCrane", "word.tippingload", Unit::None},
+    {"nxcboWorkingArea", Kind::Combo, "nxtbarCrane", "word.workingarea", Unit::None},
+    {"nxchkAutomaticBestTelescope", Kind::Check, "nxtbarCrane", "planner.autotelescop", Unit::None},
+    {"nxcboTelescope", Kind::Combo, "nxtbarCrane", "word.telescope", Unit::None},
+    {"nxtbarOptions", Kind::Toolbar, "nxtbarCrane", "word.options", Unit::None},
+    {"nxspinOutriggerbaseToTerrain", Kind::Spin, "nxtbarOptions", "planner.terraintooutriggerbase", Unit::Length},
+    {"nxspinOutriggerbaseToWheels", Kind::Spin, "nxtbarOptions", "planner.outriggerbasetowheel", Unit::Length},
+    {"nxcolorChassis", Kind::Color, "nxtbarOptions", "word.chassis.color", Unit::None},
+    {"nxcolorSuperstructure", Kind::Color, "nxtbarOptions", "word.superstructure.color", Unit::None},
+    {"NxToolbarItemOutriggerPads", Kind::Toolbar, "nxtbarCrane", "word.outrigger.pads", Unit::None},
+    {"nxcboOutriggerPadsTypes", Kind::Combo, "NxToolbarItemOutriggerPads", "word.type", Unit::None},
+    {"NxSpinItemOutriggerPadsLength", Kind::Spin, "NxToolbarItemOutriggerPads", "word.length", Unit::Length},
+    {"NxSpinItemOutriggerPadsWidth", Kind::Spin, "NxToolbarItemOutriggerPads", "word.depth", Unit::Length},
+    {"NxSpinItemOutriggerPadsDiameter", Kind::Spin, "NxToolbarItemOutriggerPads", "word.diameter", Unit::Length},
+    {"NxSpinItemOutriggerPadsHeight", Kind::Spin, "NxToolbarItemOutriggerPads", "word.height", Unit::Length},
+    {"NxColorItemOutriggerPadsColor", Kind::Color, "NxToolbarItemOutriggerPads", "word.color", Unit::None},
+};
+
+// The load inspector: load, hook block and the further weights.
+constexpr RowEntry kLoadRows[] = {
+    {"nxtbarLoad", Kind::Toolbar, "", "word.load", Unit::None},
+    {"nxcboLoadType", Kind::Combo, "nxtbarLoad", "word.type", Unit::None},
+    {"nxcalcLoadWeight", Kind::Calc, "nxcboLoadType", "word.weight", Unit::Weight},
+    {"nxcalcLoadLength", Kind::Calc, "nxcboLoadType", "word.length", Unit::Length},
+    {"nxcalcLoadWidth", Kind::Calc, "nxcboLoadType", "word.width", Unit::Length},
+    {"nxcalcLoadHeight", Kind::Calc, "nxcboLoadType", "word.height", Unit::Length},
+    {"nxtbarHook", Kind::Toolbar, "", "word.hookblock", Unit::None},
+    {"nxcboHookType", Kind::Combo, "nxtbarHook", "word.hookblock", Unit::None},
+    {"nxcalcHookWeight", Kind::Calc, "nxcboHookType", "word.weight", Unit::Weight},
+    {"nxtxtHookRopes", Kind::Text, "nxcboHookType", "word.ropes", Unit::None},
+    {"nxtxtHookMaxCapacity", Kind::Text, "nxcboHookType", "word.maxliftingcapacity", Unit::Weight},
+    {"nxcalcHookHeightD", Kind::Calc, "nxcboHookType", "", Unit::Length},
+    {"nxtoolbarHookStyle", Kind::Toolbar, "nxcboHookType", "", Unit::None},
+    {"nxtbarLoadCapacity", Kind::Toolbar, "", "word.other", Unit::None},
+    {"nxtxtmLoadCapacityLiftingBeam", Kind::Calc, "nxtbarLoadCapacity", "word.liftingbeam", Unit::Weight},
+    {"nxtxtmLoadCapacityShackle", Kind::Calc, "nxtbarLoadCapacity", "word.shackle", Unit::Weight},
+    {"nxtxtmLoadCapacityOther", Kind::Calc, "nxtbarLoadCapacity", "word.other", Unit::Weight},
+};
+
+// The project inspector: the project row and its fourteen text rows.
+constexpr RowEntry kProjectRows[] = {
+    {"nxProject", Kind::Text, "", "word.project", Unit::None},
+    {"nxProjectNumber", Kind::Text, "nxProject", "word.projectnumber", Unit::None},
+    {"nxJobNumber", Kind::Text, "nxProject", "word.jobnumber", Unit::None},
+    {"nxQuoteNumber", Kind::Text, "nxProject", "word.quotenumber", Unit::None},
+    {"nxProjectName", Kind::Text, "nxProject", "word.project", Unit::None},
+    {"nxService", Kind::Text, "nxProject", "word.service", Unit::None},
+    {"nxProjectCustomer", Kind::Text, "nxProject", "word.customer", Unit::None},
+    {"nxProjectContact", Kind::Text, "nxProject", "word.contactpartner", Unit::None},
+    {"nxProjectTelephone", Kind::Text, "nxProject", "word.telephone", Unit::None},
+    {"nxProjectMobile", Kind::Text, "nxProject", "word.mobile", Unit::None},
+    {"nxProjectEMail", Kind::Text, "nxProject", "word.email", Unit::None},
+    {"nxProjectFax", Kind::Text, "nxProject", "word.fax", Unit::None},
+    {"nxProjectStreet", Kind::Text, "nxProject", "word.street", Unit::None},
+    {"nxProjectTown", Kind::Text, "nxProject", "word.town", Unit::None},
+    {"nxProjectCountry", Kind::Text, "nxProject", "word.country", Unit::None},
 };
 
 const char* const kControls[] = {
-    "nxInspectorCrane",        "NextInspectorLoadOther",   "NxFlipPanelObject",         "ToolBarCranedata",
-    "pbInfo",                  "pnlCraneMovments",         "pnlLoadToolBar",            "pnlMainBoom",
-    "pnlExtension",            "pnlLoad",                  "pnlMobilkran",              "JvSpinButtonMainBoomAngle",
-    "lblMainboomAngle",        "lblSuperstructureAngle",   "UpDownSuperstructure",      "pnlMiniView",
-    "pnlOutriggerLoad",        "TabSheetTraglasttabelle",  "TabSheetTable",             "TabSheetHelpView",
-    "TabSheetMeasurements",    "ToolButtonViewTraglast",   "ToolButtonViewStuetzkraft", "ToolButtonViewVariableCW",
-    "ToolButtonViewVariableSCW", "lblPressureToken",       "rbPressureLoad",
+    "nxInspectorCrane",        "NextInspectorLoadOther",   "NextInspectorProject",      "NxFlipPanelObject",
+    "NxFlipPanelProject",      "ToolBarCranedata",         "pbInfo",                    "pnlCraneMovments",
+    "pnlLoadToolBar",          "pnlMainBoom",              "pnlExtension",              "pnlLoad",
+    "pnlMobilkran",            "JvSpinButtonMainBoomAngle", "lblMainboomAngle",         "lblSuperstructureAngle",
+    "UpDownSuperstructure",    "pnlMiniView",              "pnlOutriggerLoad",          "TabSheetTraglasttabelle",
+    "TabSheetTable",           "TabSheetHelpView",         "TabSheetMeasurements",      "ToolButtonViewTraglast",
+    "ToolButtonViewStuetzkraft", "ToolButtonViewVariableCW", "ToolButtonViewVariableSCW", "lblPressureToken",
+    "rbPressureLoad",          "lblChassisAngle",          "lblLoadAngle",              "lblInfoLoadCurrent",
+    "lblInfoLoadMax",          "lblInfoRadius",            "lblInfoRadiusHeight",       "lblInfoPressureChartLoad",
+    "lblChartLoad",            "lblChartRadius",           "lblMainboomLength",         "lblJibLength",
+    "lblJibAngle",             "lblPercentCalc",           "lblPercentChart",           "pnlInfoLoad",
+    "pnlSelfErectingMobilCraneRopePosition", "edtFreeCircleRadius", "imgNoChartData",   "imgLoad",
+    "imgLoad2",                "imgCaution",               "imgOK",                     "tbVisibleLoad",
+    "actObjectSuperstructureCircle", "actObjectRadiusCircle", "actObjectRadiusInView",  "actObjectFreeCircle",
+    "tbOutriggerInOut",
 };
+
+// The warnings show only when the load information panel asks for them.
+const char* const kHiddenAtStart[] = {"imgNoChartData", "imgLoad2", "imgCaution"};
 
 const ComboChoices kNoChoices;
 
-} // namespace
-
-PlanWindowModel::PlanWindowModel()
+template <size_t N>
+const RowEntry* FindIn(const RowEntry (&rows)[N], const QString& row)
 {
-    for (const char* name : kCraneChoiceRows)
-        AddRow(QLatin1String(name), RowKind::Choice, kCraneInspector);
-    AddRow(QStringLiteral("nxspinMainboomAngle"), RowKind::Number, kCraneInspector);
-    AddRow(QStringLiteral("nxtxtJibAngledAfter"), RowKind::Number, kCraneInspector);
-    AddRow(QStringLiteral("nxchkAutomaticBestTelescope"), RowKind::Check, kCraneInspector);
-    for (const char* name : kPadRows)
-        AddRow(QLatin1String(name), RowKind::Pad, kCraneInspector);
-    AddRow(QStringLiteral("nxcboHookType"), RowKind::Choice, kLoadInspector);
-    AddRow(QStringLiteral("nxcalcHookHeightD"), RowKind::Number, kLoadInspector);
-    for (const char* name : kControls)
-        AddControl(QLatin1String(name));
+    for (const RowEntry& entry : rows) {
+        if (row == QLatin1String(entry.name))
+            return &entry;
+    }
+    return nullptr;
 }
 
-void PlanWindowModel::AddRow(const QString& name, RowKind kind, const QString& inspector)
+const RowEntry* FindEntry(const QString& row)
 {
-    if (m_rows.contains(name))
-        return;
-    Row row;
-    row.kind = kind;
-    row.inspector = inspector;
-    m_rows.insert(name, row);
-    m_rowOrder.push_back(name);
+    if (const RowEntry* entry = FindIn(kCraneRows, row))
+        return entry;
+    if (const RowEntry* entry = FindIn(kLoadRows, row))
+        return entry;
+    return FindIn(kProjectRows, row);
+}
+
+template <size_t N>
+void AddRows(InspectorModel& inspector, const RowEntry (&rows)[N])
+{
+    for (const RowEntry& entry : rows)
+        inspector.AddRow(QLatin1String(entry.name), entry.kind, QLatin1String(entry.parent));
+}
+
+QStringList Numbered(int count)
+{
+    QStringList lines;
+    for (int i = 0; i < count; ++i)
+        lines << QString::number(i);
+    return lines;
+}
+
+} // namespace
+
+PlanWindowModel::PlanWindowModel() : m_crane(kCraneInspector), m_load(kLoadInspector), m_project(kProjectInspector)
+{
+    AddRows(m_crane, kCraneRows);
+    AddRows(m_load, kLoadRows);
+    AddRows(m_project, kProjectRows);
+    m_crane.SetLines(QStringLiteral("nxcboOutriggerPadsTypes"), Numbered(2));
+    m_load.SetLines(QStringLiteral("nxcboLoadType"), Numbered(6));
+    m_load.SetButtonCount(QStringLiteral("nxtoolbarHookStyle"), 2);
+    for (const char* name : kControls)
+        AddControl(QLatin1String(name));
+    for (const char* name : kHiddenAtStart)
+        m_controls[QLatin1String(name)].visible = false;
+}
+
+InspectorModel* PlanWindowModel::Inspector(const QString& name)
+{
+    return const_cast<InspectorModel*>(std::as_const(*this).Inspector(name));
+}
+
+const InspectorModel* PlanWindowModel::Inspector(const QString& name) const
+{
+    if (name == kCraneInspector)
+        return &m_crane;
+    if (name == kLoadInspector)
+        return &m_load;
+    if (name == kProjectInspector)
+        return &m_project;
+    return nullptr;
+}
+
+InspectorModel* PlanWindowModel::InspectorOf(const QString& row)
+{
+    return const_cast<InspectorModel*>(std::as_const(*this).InspectorOf(row));
+}
+
+const InspectorModel* PlanWindowModel::InspectorOf(const QString& row) const
+{
+    for (const InspectorModel* inspector : {&m_crane, &m_load, &m_project}) {
+        if (inspector->HasRow(row))
+            return inspector;
+    }
+    return nullptr;
+}
+
+void PlanWindowModel::AddRow(const QString& name, InspectorItemKind kind, const QString& inspector,
+                             const QString& parent)
+{
+    if (InspectorModel* holder = Inspector(inspector); holder && !HasRow(name))
+        holder->AddRow(name, kind, parent);
 }
 
 void PlanWindowModel::AddControl(const QString& name)
@@ -71,7 +219,7 @@ void PlanWindowModel::AddControl(const QString& name)
 
 bool PlanWindowModel::HasRow(const QString& name) const
 {
-    return m_rows.contains(name);
+    return InspectorOf(name) != nullptr;
 }
 
 bool PlanWindowModel::HasControl(const QString& name) const
@@ -81,13 +229,42 @@ bool PlanWindowModel::HasControl(const QString& name) const
 
 void PlanWindowModel::SetChangeHandler(ChangeHandler handler)
 {
-    m_changed = std::move(handler);
+    const auto forward = [handler](const QString& row, const QString&) {
+        if (handler)
+            handler(row);
+    };
+    m_crane.SetChangeHandler(forward);
+    m_load.SetChangeHandler(forward);
+}
+
+QString PlanWindowModel::CaptionKey(const QString& row)
+{
+    const RowEntry* entry = FindEntry(row);
+    return entry ? QLatin1String(entry->captionKey) : QString();
+}
+
+void PlanWindowModel::TranslateRows(const std::function<QString(const QString& key)>& text,
+                                    const QString& lengthUnit, const QString& weightUnit)
+{
+    for (InspectorModel* inspector : {&m_crane, &m_load, &m_project}) {
+        for (const QString& row : inspector->Rows()) {
+            const RowEntry* entry = FindEntry(row);
+            if (entry == nullptr)
+                continue;
+            if (*entry->captionKey != '\0')
+                inspector->SetCaption(row, text(QLatin1String(entry->captionKey)));
+            if (entry->unit != Unit::None)
+                inspector->SetSuffix(row, entry->unit == Unit::Length ? lengthUnit : weightUnit);
+        }
+    }
+    m_load.SetCaption(QStringLiteral("nxcalcHookHeightD"), text(QStringLiteral("word.height")) + QStringLiteral(" (\"D\")"));
+    m_crane.SetHint(QStringLiteral("nxchkAutomaticBestTelescope"), text(QStringLiteral("planner.autotelescop.hint")));
 }
 
 const ComboChoices& PlanWindowModel::Choices(const QString& row) const
 {
-    const Row* found = FindRow(row);
-    return found ? found->choices : kNoChoices;
+    const InspectorModel* holder = InspectorOf(row);
+    return holder ? holder->Choices(row) : kNoChoices;
 }
 
 int PlanWindowModel::ItemIndex(const QString& row) const
@@ -97,21 +274,14 @@ int PlanWindowModel::ItemIndex(const QString& row) const
 
 void PlanWindowModel::SetChoices(const QString& row, const ComboChoices& choices)
 {
-    Row* found = FindRow(row);
-    if (!found)
-        return;
-    const bool changed = found->choices.selected != choices.selected || found->choices.text != choices.text;
-    found->choices = choices;
-    if (changed)
-        Changed(row);
+    if (InspectorModel* holder = InspectorOf(row))
+        holder->SetChoices(row, choices);
 }
 
 void PlanWindowModel::SetLines(const QString& row, const QStringList& lines, const QStringList& values)
 {
-    if (Row* found = FindRow(row)) {
-        found->choices.lines = lines;
-        found->choices.values = values.size() == lines.size() ? values : QStringList();
-    }
+    if (InspectorModel* holder = InspectorOf(row))
+        holder->SetLines(row, lines, values);
 }
 
 void PlanWindowModel::ClearLines(const QString& row)
@@ -121,88 +291,68 @@ void PlanWindowModel::ClearLines(const QString& row)
 
 void PlanWindowModel::Choose(const QString& row, int index)
 {
-    const Row* found = FindRow(row);
-    if (!found || index < -1 || index >= found->choices.lines.size())
-        return;
-    ComboChoices choices = found->choices;
-    choices.selected = index;
-    choices.text = index >= 0 ? choices.lines.at(index) : QString();
-    choices.value = index >= 0 && index < choices.values.size() ? choices.values.at(index) : QString();
-    SetChoices(row, choices);
+    if (InspectorModel* holder = InspectorOf(row))
+        holder->SetItemIndex(row, index);
 }
 
 QString PlanWindowModel::Value(const QString& row) const
 {
-    const Row* found = FindRow(row);
-    if (!found)
-        return {};
-    return found->kind == RowKind::Choice ? found->choices.text : found->value;
+    const InspectorModel* holder = InspectorOf(row);
+    return holder ? holder->Value(row) : QString();
 }
 
 void PlanWindowModel::SetValue(const QString& row, const QString& text)
 {
-    Row* found = FindRow(row);
-    if (!found || found->kind == RowKind::Choice || found->value == text)
-        return;
-    found->value = text;
-    Changed(row);
+    if (InspectorModel* holder = InspectorOf(row))
+        holder->SetValue(row, text);
 }
 
 bool PlanWindowModel::Checked(const QString& row) const
 {
-    const Row* found = FindRow(row);
-    return found && found->checked;
+    const InspectorModel* holder = InspectorOf(row);
+    return holder && holder->Checked(row);
 }
 
 void PlanWindowModel::SetChecked(const QString& row, bool checked)
 {
-    Row* found = FindRow(row);
-    if (!found || found->checked == checked)
-        return;
-    found->checked = checked;
-    Changed(row);
+    if (InspectorModel* holder = InspectorOf(row))
+        holder->SetChecked(row, checked);
 }
 
 QString PlanWindowModel::SuffixValue(const QString& row) const
 {
-    const Row* found = FindRow(row);
-    return found ? found->suffixValue : QString();
+    const InspectorModel* holder = InspectorOf(row);
+    return holder ? holder->Suffix(row) : QString();
 }
 
 void PlanWindowModel::SetSuffixValue(const QString& row, const QString& text)
 {
-    if (Row* found = FindRow(row))
-        found->suffixValue = text;
+    if (InspectorModel* holder = InspectorOf(row))
+        holder->SetSuffix(row, text);
 }
 
 bool PlanWindowModel::RowVisible(const QString& row) const
 {
-    const Row* found = FindRow(row);
-    return found && found->visible;
+    const InspectorModel* holder = InspectorOf(row);
+    return holder && holder->Visible(row);
 }
 
 void PlanWindowModel::SetRowVisible(const QString& row, bool visible)
 {
-    if (Row* found = FindRow(row))
-        found->visible = visible;
+    if (InspectorModel* holder = InspectorOf(row))
+        holder->SetVisible(row, visible);
 }
 
 QStringList PlanWindowModel::InspectorRows(const QString& inspector) const
 {
-    QStringList rows;
-    for (const QString& name : m_rowOrder) {
-        if (m_rows.value(name).inspector == inspector)
-            rows << name;
-    }
-    return rows;
+    const InspectorModel* holder = Inspector(inspector);
+    return holder ? holder->Rows() : QStringList();
 }
 
 int PlanWindowModel::VisibleRowCount(const QString& inspector) const
 {
-    int count = 0;
-    for (const QString& name : InspectorRows(inspector))
-        count += RowVisible(name) ? 1 : 0;
-    return count;
+    const InspectorModel* holder = Inspector(inspector);
+    return holder ? holder->VisibleRowCount() : 0;
 }
 
 bool PlanWindowModel::Visible(const QString& control) const
@@ -213,8 +363,10 @@ bool PlanWindowModel::Visible(const QString& control) const
 
 void PlanWindowModel::SetVisible(const QString& control, bool visible)
 {
-    if (Control* found = FindControl(control))
+    if (Control* found = FindControl(control); found && found->visible != visible) {
         found->visible = visible;
+        ControlChanged(control);
+    }
 }
 
 bool PlanWindowModel::Enabled(const QString& control) const
@@ -225,8 +377,10 @@ bool PlanWindowModel::Enabled(const QString& control) const
 
 void PlanWindowModel::SetEnabled(const QString& control, bool enabled)
 {
-    if (Control* found = FindControl(control))
+    if (Control* found = FindControl(control); found && found->enabled != enabled) {
         found->enabled = enabled;
+        ControlChanged(control);
+    }
 }
 
 bool PlanWindowModel::Down(const QString& control) const
@@ -237,8 +391,10 @@ bool PlanWindowModel::Down(const QString& control) const
 
 void PlanWindowModel::SetDown(const QString& control, bool down)
 {
-    if (Control* found = FindControl(control))
+    if (Control* found = FindControl(control); found && found->down != down) {
         found->down = down;
+        ControlChanged(control);
+    }
 }
 
 QString PlanWindowModel::Caption(const QString& control) const
@@ -249,8 +405,38 @@ QString PlanWindowModel::Caption(const QString& control) const
 
 void PlanWindowModel::SetCaption(const QString& control, const QString& caption)
 {
-    if (Control* found = FindControl(control))
+    if (Control* found = FindControl(control); found && found->caption != caption) {
         found->caption = caption;
+        ControlChanged(control);
+    }
+}
+
+TColor PlanWindowModel::FontColor(const QString& control) const
+{
+    const Control* found = FindControl(control);
+    return found ? found->fontColor : kWindowTextColor;
+}
+
+void PlanWindowModel::SetFontColor(const QString& control, TColor color)
+{
+    if (Control* found = FindControl(control); found && found->fontColor != color) {
+        found->fontColor = color;
+        ControlChanged(control);
+    }
+}
+
+int PlanWindowModel::ImageIndex(const QString& control) const
+{
+    const Control* found = FindControl(control);
+    return found ? found->imageIndex : -1;
+}
+
+void PlanWindowModel::SetImageIndex(const QString& control, int index)
+{
+    if (Control* found = FindControl(control); found && found->imageIndex != index) {
+        found->imageIndex = index;
+        ControlChanged(control);
+    }
 }
 
 int PlanWindowModel::Height(const QString& control) const
@@ -261,8 +447,10 @@ int PlanWindowModel::Height(const QString& control) const
 
 void PlanWindowModel::SetHeight(const QString& control, int height)
 {
-    if (Control* found = FindControl(control))
+    if (Control* found = FindControl(control); found && found->height != height) {
         found->height = height;
+        ControlChanged(control);
+    }
 }
 
 int PlanWindowModel::RowHeight(const QString& inspector) const
@@ -289,18 +477,6 @@ void PlanWindowModel::SetHeaderHeight(const QString& control, int height)
         found->headerHeight = height;
 }
 
-PlanWindowModel::Row* PlanWindowModel::FindRow(const QString& name)
-{
-    const auto it = m_rows.find(name);
-    return it == m_rows.end() ? nullptr : &it.value();
-}
-
-const PlanWindowModel::Row* PlanWindowModel::FindRow(const QString& name) const
-{
-    const auto it = m_rows.constFind(name);
-    return it == m_rows.constEnd() ? nullptr : &it.value();
-}
-
 PlanWindowModel::Control* PlanWindowModel::FindControl(const QString& name)
 {
     const auto it = m_controls.find(name);
@@ -313,10 +489,10 @@ const PlanWindowModel::Control* PlanWindowModel::FindControl(const QString& name
     return it == m_controls.constEnd() ? nullptr : &it.value();
 }
 
-void PlanWindowModel::Changed(const QString& row) const
+void PlanWindowModel::ControlChanged(const QString& name) const
 {
-    if (m_changed)
-        m_changed(row);
+    if (m_controlObserver)
+        m_controlObserver(name);
 }
 
 } // namespace velmarond

@@ -1,17 +1,18 @@
 #pragma once
-// The plan window's crane side panel as the model sees it: the rows of the
-// crane and load inspectors by name (choice rows, number and text rows, the
-// check row and the outrigger pad rows) and the panels, tabs, buttons and
-// labels around them with their visible, enabled, down and caption state
-// and their heights. The plan document fills it headless; the window binds
-// its widgets to it.
+// The plan window's crane side panel as the model sees it: the crane, load
+// and project inspectors (InspectorModel rows by name, in the window's tree
+// with their caption keys) and the panels, tabs, buttons, labels and
+// pictures around them with their visible, enabled, down and caption
+// state, font colour, image index and heights. The plan document and the
+// crane collection fill it headless; the window binds its widgets to it.
 //
-// A row raises one change each time its chosen line, its value text or its
-// check changes, whether the user or the code changed it; the window's
-// handler decides what to do (while updates are locked, nothing). Setting
-// a row's lines never changes its choice. Names the model does not hold
-// read as empty and hidden, and writes to them are dropped.
-#include "db/CraneQueries.h"
+// The row functions reach the inspector that holds the row; the rows keep
+// the inspector's contract (one change per change of choice, value or
+// check, whoever made it; lines alone change no choice). Names the model
+// does not hold read as empty and hidden, and writes to them are dropped.
+#include "platform/ComboChoices.h"
+#include "platform/InspectorModel.h"
+#include "platform/TColor.h"
 
 #include <QHash>
 #include <QString>
@@ -25,27 +26,48 @@ namespace velmarond {
 class PlanWindowModel
 {
 public:
-    enum class RowKind { Choice, Number, Check, Pad };
-
-    // The two inspectors of the crane side panel.
-    static const QString kCraneInspector;  // "nxInspectorCrane"
-    static const QString kLoadInspector;   // "NextInspectorLoadOther"
+    // The three inspectors of the plan window's right bar.
+    static const QString kCraneInspector;    // "nxInspectorCrane"
+    static const QString kLoadInspector;     // "NextInspectorLoadOther"
+    static const QString kProjectInspector;  // "NextInspectorProject"
 
     using ChangeHandler = std::function<void(const QString& row)>;
+    // Told the name of a control whose state changed.
+    using ControlObserver = std::function<void(const QString& control)>;
 
-    // The rows and controls the configuration cascade works on, all visible
-    // and enabled, no choices, no heights.
+    // The rows of the three inspectors and the controls around them, all
+    // visible and enabled but the warning pictures, no choices, no heights.
     PlanWindowModel();
+    PlanWindowModel(const PlanWindowModel&) = delete;
+    PlanWindowModel& operator=(const PlanWindowModel&) = delete;
 
-    // Adds a row at the end of an inspector's rows (a name held already is
+    InspectorModel& CraneInspector() { return m_crane; }
+    InspectorModel& LoadInspector() { return m_load; }
+    InspectorModel& ProjectInspector() { return m_project; }
+    // By component name; null for another name.
+    InspectorModel* Inspector(const QString& name);
+    const InspectorModel* Inspector(const QString& name) const;
+    // The inspector holding a row; null when none does.
+    InspectorModel* InspectorOf(const QString& row);
+    const InspectorModel* InspectorOf(const QString& row) const;
+
+    // Adds a row under `parent` of an inspector (a name held already is
     // left as it is).
-    void AddRow(const QString& name, RowKind kind, const QString& inspector);
-    // Adds a control (panel, tab, button, label, inspector).
+    void AddRow(const QString& name, InspectorItemKind kind, const QString& inspector,
+                const QString& parent = QString());
+    // Adds a control (panel, tab, button, label, picture, action).
     void AddControl(const QString& name);
     bool HasRow(const QString& name) const;
     bool HasControl(const QString& name) const;
 
+    // The change handler of the crane and load inspectors alike.
     void SetChangeHandler(ChangeHandler handler);
+    // Row captions from their language keys (`text` gives a key's text),
+    // and the unit behind each length and weight row.
+    void TranslateRows(const std::function<QString(const QString& key)>& text, const QString& lengthUnit,
+                       const QString& weightUnit);
+    // The language key of a row's caption; empty for a row without one.
+    static QString CaptionKey(const QString& row);
 
     // Choice rows.
     const ComboChoices& Choices(const QString& row) const;
@@ -63,7 +85,6 @@ public:
 
     // The value text of every row kind: a choice row's chosen text.
     QString Value(const QString& row) const;
-    // Number, text and pad rows.
     void SetValue(const QString& row, const QString& text);
     bool Checked(const QString& row) const;
     void SetChecked(const QString& row, bool checked);
@@ -71,19 +92,27 @@ public:
     void SetSuffixValue(const QString& row, const QString& text);
     bool RowVisible(const QString& row) const;
     void SetRowVisible(const QString& row, bool visible);
-    // The rows of an inspector in their order, and how many are visible.
+    // The rows of an inspector in tree order, and how many are visible.
     QStringList InspectorRows(const QString& inspector) const;
     int VisibleRowCount(const QString& inspector) const;
 
     // Controls.
+    void SetControlObserver(ControlObserver observer) { m_controlObserver = std::move(observer); }
     bool Visible(const QString& control) const;
     void SetVisible(const QString& control, bool visible);
     bool Enabled(const QString& control) const;
     void SetEnabled(const QString& control, bool enabled);
+    // A tool button pressed, an action checked.
     bool Down(const QString& control) const;
     void SetDown(const QString& control, bool down);
     QString Caption(const QString& control) const;
     void SetCaption(const QString& control, const QString& caption);
+    // A label's font colour (window text at first) and a button's image
+    // index (-1 at first).
+    TColor FontColor(const QString& control) const;
+    void SetFontColor(const QString& control, TColor color);
+    int ImageIndex(const QString& control) const;
+    void SetImageIndex(const QString& control, int index);
     // Heights in pixels: a control's height, an inspector's row height, a
     // flip panel's header height.
     int Height(const QString& control) const;
@@ -94,37 +123,30 @@ public:
     void SetHeaderHeight(const QString& control, int height);
 
 private:
-    struct Row
-    {
-        RowKind kind = RowKind::Choice;
-        QString inspector;
-        ComboChoices choices;
-        QString value;
-        QString suffixValue;
-        bool checked = false;
-        bool visible = true;
-    };
     struct Control
     {
         bool visible = true;
         bool enabled = true;
         bool down = false;
         QString caption;
+        TColor fontColor = kWindowTextColor;
+        int imageIndex = -1;
         int height = 0;
         int rowHeight = 0;
         int headerHeight = 0;
     };
+    // The system colour code of the window text.
+    static constexpr TColor kWindowTextColor = static_cast<TColor>(0xFF000008u);
 
-    Row* FindRow(const QString& name);
-    const Row* FindRow(const QString& name) const;
     Control* FindControl(const QString& name);
     const Control* FindControl(const QString& name) const;
-    void Changed(const QString& row) const;
+    void ControlChanged(const QString& name) const;
 
-    QHash<QString, Row> m_rows;
-    std::vector<QString> m_rowOrder;
+    InspectorModel m_crane;
+    InspectorModel m_load;
+    InspectorModel m_project;
     QHash<QString, Control> m_controls;
-    ChangeHandler m_changed;
+    ControlObserver m_controlObserver;
 };
 
 } // namespace velmarond

@@ -4,12 +4,17 @@
 #include "core/Base64.h"
 #include "platform/PictureUtils.h"
 #include "platform/TCanvas.h"
+#include "site/cImageStorageWriter.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QObject>
+#include <QTimer>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -35,6 +40,18 @@ QByteArray ElementText(pugi::xml_node node)
     return QByteArray::fromRawData(value, static_cast<qsizetype>(std::strlen(value)));
 }
 
+std::uintptr_t Address(const QByteArray& bytes)
+{
+    return reinterpret_cast<std::uintptr_t>(bytes.constData());
+}
+
+// Whether the text lies in the bytes.
+bool Within(const QByteArray& bytes, const QByteArray& text)
+{
+    return !bytes.isEmpty() && Address(text) >= Address(bytes)
+           && Address(text) + std::uintptr_t(text.size()) <= Address(bytes) + std::uintptr_t(bytes.size());
+}
+
 } // namespace
 
 bool cImageStorage::CodeUnitLess::operator()(const QString& a, const QString& b) const
@@ -43,6 +60,10 @@ bool cImageStorage::CodeUnitLess::operator()(const QString& a, const QString& b)
     const ushort* pb = b.utf16();
     return std::lexicographical_compare(pa, pa + a.size(), pb, pb + b.size());
 }
+
+cImageStorage::cImageStorage() = default;
+
+cImageStorage::~cImageStorage() = default;
 
 cApp::MemberFactory cImageStorage::Factory()
 {
@@ -69,9 +90,9 @@ bool cImageStorage::Store(const QString& name, const QImage& picture, const QByt
 {
     if (picture.isNull() || base64.isEmpty())
         return false;
-    cStorage entry;
-    entry.Picture = picture;
-    entry.Encoded = base64;
+    Entry entry;
+    entry.storage.Picture = picture;
+    entry.storage.Encoded = base64;
     m_entries[name] = std::move(entry);
     return true;
 }
@@ -99,12 +120,63 @@ bool cImageStorage::AddEncoded(const QString& name, const QByteArray& fileBytes)
     return Add(name, picture, fileBytes);
 }
 
-const cStorage* cImageStorage::Find(const QString& name) const
+const cImageStorage::Entries::value_type* cImageStorage::Find(const QString& name) const
 {
     auto it = m_entries.find(name);
     if (it == m_entries.end())
         it = m_entries.find(name.toLower());
-    return it == m_entries.end() ? nullptr : &it->second;
+    return it == m_entries.end() ? nullptr : &*it;
+}
+
+QByteArray cImageStorage::Entry::EncodedText() const
+{
+    return source.isNull() ? storage.Encoded : QByteArray::fromRawData(source.constData() + offset, length);
+}
+
+// At its first use a picture read as text is decoded, and its text becomes
+// the entry's own.
+const cStorage& cImageStorage::Use(const Entries::value_type& entry) const
+{
+    const Entry& value = entry.second;
+    if (value.decoding == Decoding::Pending) {
+        const bool read = velmarond::Base64ToImage(value.EncodedText(), value.storage.Picture);
+        if (!value.source.isNull()) {
+            value.storage.Encoded = QByteArray(value.source.constData() + value.offset, value.length);
+            value.source = QByteArray();
+        }
+        value.decoding = read ? Decoding::Done : Decoding::Failed;
+        if (read)
+            value.text = Text::Plain;
+        else
+            NoteBroken(entry.first);
+    }
+    return value.storage;
+}
+
+// Logged at once; told to the user after the drawing that found it.
+void cImageStorage::NoteBroken(const QString& name) const
+{
+    WriteErrorLog(QStringLiteral("cImageStorage: the picture \"%1\" of the plan could not be read").arg(name));
+    if (!m_report)
+        return;
+    m_broken << name;
+    if (m_broken.size() > 1)
+        return;
+    if (!m_reportContext)
+        m_reportContext = std::make_unique<QObject>();
+    QTimer::singleShot(0, m_reportContext.get(), [this] { ReportBroken(); });
+}
+
+void cImageStorage::ReportBroken() const
+{
+    const QStringList names = std::exchange(m_broken, {});
+    if (m_report && !names.isEmpty())
+        m_report(names);
+}
+
+void cImageStorage::SetBrokenPicturesReport(BrokenPicturesReport report)
+{
+    m_report = std::move(report);
 }
 
 bool cImageStorage::Contains(const QString& name) const
@@ -114,8 +186,8 @@ bool cImageStorage::Contains(const QString& name) const
 
 cStorage cImageStorage::Get(const QString& name) const
 {
-    const cStorage* entry = Find(name);
-    return entry ? *entry : cStorage();
+    const Entries::value_type* entry = Find(name);
+    return entry ? Use(*entry) : cStorage();
 }
 
 QString cImageStorage::FindName(const QString& name) const
@@ -128,9 +200,12 @@ QString cImageStorage::FindName(const QString& name) const
 
 void cImageStorage::Draw(const QString& name, TCanvas* canvas, int left, int top, int right, int bottom) const
 {
-    const cStorage* entry = Find(name);
-    if (canvas && entry && !entry->Picture.isNull())
-        canvas->StretchDraw(TRect(left, top, right, bottom), entry->Picture);
+    const Entries::value_type* entry = Find(name);
+    if (!canvas || !entry)
+        return;
+    const QImage& picture = Use(*entry).Picture;
+    if (!picture.isNull())
+        canvas->StretchDraw(TRect(left, top, right, bottom), picture);
 }
 
 int cImageStorage::Count() const
@@ -160,17 +235,33 @@ void cImageStorage::RemoveAllExcept(const QStringList& names)
 
 void cImageStorage::SaveToXML(pugi::xml_node element) const
 {
+    WriteEntries(element, nullptr);
+}
+
+void cImageStorage::SaveToXML(pugi::xml_node element, cImageStorageWriter& writer) const
+{
+    WriteEntries(element, &writer);
+}
+
+void cImageStorage::WriteEntries(pugi::xml_node element, cImageStorageWriter* writer) const
+{
     for (const auto& [name, entry] : m_entries) {
         pugi::xml_node child = element.append_child(kStorageElement);
         child.append_attribute("Name").set_value(name.toUtf8().constData());
-        if (entry.Kind != 0)
+        if (entry.storage.Kind != 0)
             continue;
         child.append_attribute("Type").set_value(kImageType);
-        child.text().set(entry.Encoded.constData());
+        const QByteArray text = entry.EncodedText();
+        if (writer) {
+            if (entry.text == Text::Unknown)
+                entry.text = cImageStorageWriter::IsPlain(text) ? Text::Plain : Text::Escaped;
+            writer->PutText(child, text, entry.text == Text::Plain);
+        } else
+            child.text().set(text.constData(), size_t(text.size()));
     }
 }
 
-QStringList cImageStorage::LoadFromXML(pugi::xml_node element)
+QStringList cImageStorage::LoadFromXML(pugi::xml_node element, const QByteArray& source)
 {
     QStringList skipped;
     for (pugi::xml_node child = element.child(kStorageElement); child; child = child.next_sibling(kStorageElement)) {
@@ -178,12 +269,23 @@ QStringList cImageStorage::LoadFromXML(pugi::xml_node element)
         const pugi::xml_attribute type = child.attribute("Type");
         if (!type || std::strcmp(type.value(), kImageType) != 0)
             continue;
-        // The text stays as the file has it (copied out of the document);
-        // the picture is read from it once.
+        // The text stays as the file has it; the picture is read from it at
+        // its first use.
         const QByteArray text = ElementText(child).trimmed();
-        QImage picture;
-        if (!velmarond::Base64ToImage(text, picture) || !Store(name, picture, QByteArray(text.constData(), text.size())))
+        if (text.isEmpty()) {
             skipped << name;
+            continue;
+        }
+        Entry entry;
+        if (Within(source, text)) {
+            entry.source = source;
+            entry.offset = static_cast<qsizetype>(Address(text) - Address(source));
+            entry.length = text.size();
+        } else
+            entry.storage.Encoded = QByteArray(text.constData(), text.size());
+        entry.decoding = Decoding::Pending;
+        entry.text = Text::Unknown;
+        m_entries[name] = std::move(entry);
     }
     if (!skipped.isEmpty())
         WriteErrorLog(QStringLiteral("cImageStorage: pictures left out of the plan: ") + skipped.join(QStringLiteral(", ")));

@@ -27,6 +27,7 @@ public:
     int Count() const override { return m_list.Count(); }
     int SelectAt(const cVector2D& point, int view, bool add) override;
     int GetSelectedCount() const override { return m_list.GetSelectedCount(); }
+    void UnselectAll() override { m_list.UnselectAll(); }
     int GetSelectedIndex(int i) const override { return m_list.GetSelectedIndex(i); }
     bool IsLocked(int index) const override;
     void DragObject(int index, const cVector2D& from, const cVector2D& to, int view) override;

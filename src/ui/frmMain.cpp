@@ -7,7 +7,13 @@
 #include "language/widgets/LanguageTranslator.h"
 #include "app/widgets/Messages.h"
 #include "app/widgets/cSupporter.h"
+#include "planner/OpenPlanRules.h"
+#include "planner/PlanWindowRules.h"
+#include "planner/widgets/frmPlaner.h"
+#include "platform/WaitCursor.h"
+#include "platform/widgets/CommonDialogs.h"
 #include "ui/CraneExchangeDialogs.h"
+#include "ui/frmCraneChoice.h"
 #include "ui/MainPictures.h"
 #include "ui/MenuBarIconTextStyle.h"
 #include "ui/frmLanguage.h"
@@ -17,17 +23,21 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 TVLMMain* VLMMain = nullptr;
 
@@ -36,6 +46,13 @@ namespace {
 constexpr char kTagProperty[] = "formTag";
 
 cApp& App() { return *cApp::GetInstance(); }
+
+QString Text(const char* key) { return App().Language->GetText(QString::fromLatin1(key)); }
+
+QString PlanFilter()
+{
+    return Text("word.planner.file") + QStringLiteral(" (*.plan)");
+}
 
 bool IsLanguageEntry(const QAction* action, const cLanguage& language)
 {
@@ -52,6 +69,14 @@ const std::vector<TVLMMain::ActionEntry>& TVLMMain::Actions()
 {
     using namespace velmarond;
     static const std::vector<ActionEntry> table = {
+        {&TVLMMain::actFileNew, "actFileNew", "main.file.new", ImgNew, QKeySequence(Qt::CTRL | Qt::Key_N),
+         &TVLMMain::actFileNewExecute, &TVLMMain::mnuFile},
+        {&TVLMMain::actFileOpen, "actFileOpen", "main.file.open", ImgFolderOpen, QKeySequence(Qt::CTRL | Qt::Key_O),
+         &TVLMMain::actFileOpenExecute, &TVLMMain::mnuFile},
+        {&TVLMMain::actFileSave, "actFileSave", "main.file.save", ImgSave, QKeySequence(Qt::CTRL | Qt::Key_S),
+         &TVLMMain::actFileSaveExecute, &TVLMMain::mnuFile},
+        {&TVLMMain::actFileSaveAs, "actFileSaveAs", "main.file.saveas", ImgSave, QKeySequence(),
+         &TVLMMain::actFileSaveAsExecute, &TVLMMain::mnuFile},
         {&TVLMMain::actFileCraneImport, "actFileCraneImport", "main.file.craneimport", ImgFolder, QKeySequence(),
          &TVLMMain::actFileCraneImportExecute, &TVLMMain::mnuFile},
         {&TVLMMain::actFileClose, "actFileClose", "main.file.close", ImgClose, QKeySequence(QKeySequence::Quit),
@@ -106,9 +131,10 @@ TVLMMain::TVLMMain(TFormSplat* splat, QWidget* parent)
     MDIArea->setTabsMovable(true);
     MDIArea->setDocumentMode(true);
     layout->addWidget(MDIArea, 1);
-    connect(MDIArea, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* window) {
+    connect(MDIArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
         if (cSupporter* supporter = App().Supporter; supporter && window)
             supporter->ShowForm(window->widget());
+        ActiveChildChanged();
     });
     setCentralWidget(central);
 
@@ -119,6 +145,7 @@ TVLMMain::TVLMMain(TFormSplat* splat, QWidget* parent)
     lblDatabase = new QLabel(this);
     lblDatabase->setObjectName(QStringLiteral("lblDatabase"));
     statusBar()->addWidget(lblDatabase, 1);
+    BuildPlannerCoord();
 
     BuildMenus();
     BuildActions();
@@ -127,7 +154,10 @@ TVLMMain::TVLMMain(TFormSplat* splat, QWidget* parent)
     if (m_splat) {
         FillStartScreen();
         setEnabled(false);
+        m_waitForStart = true;
+        connect(m_splat, &QDialog::accepted, this, [this] { OpenPendingFiles(); });
     }
+    UpdateFileActions();
     resize(1024, 700);
 }
 
@@ -155,6 +185,7 @@ void TVLMMain::BuildMenus()
     // A language saved in the language editor is offered the next time the
     // menu opens; the entries stay as they are while nothing changed.
     connect(mnuLanguage, &QMenu::aboutToShow, this, &TVLMMain::FillLanguageMenu);
+    connect(mnuFile, &QMenu::aboutToShow, this, &TVLMMain::mnuFileClick);
     // The menu shows the current language's flag beside its title.
     MenuBarIconTextStyle::Apply(menuBar());
 }
@@ -174,6 +205,31 @@ void TVLMMain::BuildActions()
         this->*entry.field = action;
     }
     actHelpPane->setCheckable(true);
+}
+
+void TVLMMain::BuildPlannerCoord()
+{
+    pnlPlannerCoord = new QWidget(this);
+    pnlPlannerCoord->setObjectName(QStringLiteral("pnlPlannerCoord"));
+    auto* layout = new QHBoxLayout(pnlPlannerCoord);
+    layout->setContentsMargins(2, 0, 2, 0);
+    lblKoord = new QLabel(pnlPlannerCoord);
+    lblKoord->setObjectName(QStringLiteral("lblKoord"));
+    layout->addWidget(lblKoord);
+    for (QLabel** field : {&pnlPosX, &pnlPosY}) {
+        auto* value = new QLabel(pnlPlannerCoord);
+        value->setObjectName(field == &pnlPosX ? QStringLiteral("pnlPosX") : QStringLiteral("pnlPosY"));
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value->setAutoFillBackground(true);
+        QPalette white = value->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        value->setPalette(white);
+        value->setMinimumWidth(90);
+        layout->addWidget(value);
+        *field = value;
+    }
+    statusBar()->addPermanentWidget(pnlPlannerCoord);
+    pnlPlannerCoord->hide();
 }
 
 void TVLMMain::FillLanguageMenu()
@@ -209,6 +265,7 @@ void TVLMMain::FillStartScreen()
 void TVLMMain::Translate()
 {
     velmarond::TranslateTree(*App().Language, this);
+    lblKoord->setText(Text("word.coordinates") + u'(' + App().GetLengthUnitText() + u')');
     FillLanguageMenu();
     ShowDatabase();
 }
@@ -270,20 +327,77 @@ void TVLMMain::closeEvent(QCloseEvent* event)
 void TVLMMain::OpenPlanFile(const QString& path)
 {
     const QString file = QFileInfo(path).absoluteFilePath();
-    if (!m_pendingFiles.contains(file))
-        m_pendingFiles << file;
+    if (m_waitForStart) {
+        if (!m_pendingFiles.contains(file))
+            m_pendingFiles << file;
+        return;
+    }
+    if (velmarond::IsPlaceholderPlan(file))
+        return;
+    if (!QFileInfo(file).isFile()) {
+        MsgErrorFmt(Text("msg.file.notfound"), QDir::toNativeSeparators(path));
+        return;
+    }
+    const QList<TFormPlaner*> windows = PlanWindows();
+    QStringList fileNames;
+    for (const TFormPlaner* window : windows)
+        fileNames << window->GetFileName();
+    const int open = velmarond::FindPlanWindow(fileNames, file);
+    if (open >= 0) {
+        ActivatePageOfForm(windows[open]->property(kTagProperty).toInt());
+        pnlPlannerCoord->setVisible(true);
+        return;
+    }
+    ++PageCounter;
+    const velmarond::ScopedWaitCursor wait;
+    TFormPlaner* form = NewPlanWindow(velmarond::PlanFileCaption(file));
+    form->OpenFile(file, -1, -1);
+    ShowPlanWindow(form);
 }
 
-void TVLMMain::WMCopyData(const QString& path)
+void TVLMMain::OpenPendingFiles()
 {
-    const QFileInfo info(path);
-    if (!info.isFile())
-        return;
-    const QString extension = info.suffix().toLower();
-    if (extension == QLatin1String("plan"))
-        OpenPlanFile(path);
-    else if (extension == QLatin1String("kran"))
-        CraneExchangeDialogs::ImportFromFile(info.absoluteFilePath());
+    m_waitForStart = false;
+    const QStringList files = std::exchange(m_pendingFiles, {});
+    for (const QString& file : files)
+        OpenPlanFile(file);
+}
+
+TFormPlaner* TVLMMain::NewPlanWindow(const QString& caption)
+{
+    auto* form = new TFormPlaner(this);
+    form->setWindowTitle(caption);
+    AddChildForm(form, PageCounter, false);
+    // The tab of a plan shows the new-plan picture.
+    SubWindowOf(PageCounter)->setWindowIcon(ImageList16x16Main.Icon(velmarond::ImgNew));
+    return form;
+}
+
+void TVLMMain::ShowPlanWindow(TFormPlaner* form)
+{
+    const int tag = form->property(kTagProperty).toInt();
+    if (QMdiSubWindow* window = SubWindowOf(tag)) {
+        window->showMaximized();
+        MDIArea->setActiveSubWindow(window);
+    }
+    if (cSupporter* supporter = App().Supporter)
+        supporter->ShowByComponent(form);
+    pnlPlannerCoord->setVisible(true);
+}
+
+void TVLMMain::WMCopyData(const QString& text)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\r|\\n"));
+    for (const QString& path : text.split(lineBreak)) {
+        const QFileInfo info(path);
+        if (!info.isFile())
+            continue;
+        const QString extension = info.suffix().toLower();
+        if (extension == QLatin1String("plan"))
+            OpenPlanFile(info.absoluteFilePath());
+        else if (extension == QLatin1String("kran") || extension == QLatin1String("velmo"))
+            CraneExchangeDialogs::ImportFromFile(info.absoluteFilePath());
+    }
 }
 
 void TVLMMain::actFileCraneImportExecute()
@@ -302,9 +416,10 @@ void TVLMMain::BringToFront()
     front->activateWindow();
 }
 
-int TVLMMain::AddChildForm(QWidget* form)
+int TVLMMain::AddChildForm(QWidget* form, int tag, bool show)
 {
-    const int tag = m_nextTag++;
+    if (tag == 0)
+        tag = m_nextSideTag--;
     form->setProperty(kTagProperty, tag);
     QMdiSubWindow* window = MDIArea->addSubWindow(form);
     window->setProperty(kTagProperty, tag);
@@ -312,7 +427,8 @@ int TVLMMain::AddChildForm(QWidget* form)
     window->setWindowTitle(form->windowTitle());
     connect(form, &QWidget::windowTitleChanged, window, &QWidget::setWindowTitle);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->showMaximized();
+    if (show)
+        window->showMaximized();
     return tag;
 }
 
@@ -355,6 +471,89 @@ void TVLMMain::ShowDatabase()
     lblDatabase->setText(app.Language->GetText(QStringLiteral("main.database")) + QLatin1Char(' ')
                          + TFormSplat::DatabaseFileFor(app.GetUnit()) + QStringLiteral(" (")
                          + app.GetUnitSystemName(app.GetDatabaseUnit()) + QLatin1Char(')'));
+}
+
+TFormPlaner* TVLMMain::ActivePlanWindow() const
+{
+    QMdiSubWindow* window = MDIArea->currentSubWindow();
+    return window ? qobject_cast<TFormPlaner*>(window->widget()) : nullptr;
+}
+
+QList<TFormPlaner*> TVLMMain::PlanWindows() const
+{
+    QList<TFormPlaner*> windows;
+    for (QMdiSubWindow* window : MDIArea->subWindowList(QMdiArea::CreationOrder)) {
+        if (auto* form = qobject_cast<TFormPlaner*>(window->widget()))
+            windows << form;
+    }
+    return windows;
+}
+
+void TVLMMain::ActiveChildChanged()
+{
+    pnlPlannerCoord->setVisible(ActivePlanWindow() != nullptr);
+    UpdateFileActions();
+}
+
+void TVLMMain::UpdateFileActions()
+{
+    const bool plan = ActivePlanWindow() != nullptr;
+    actFileSave->setEnabled(plan);
+    actFileSaveAs->setEnabled(plan);
+}
+
+void TVLMMain::actFileNewExecute()
+{
+    const TFormCraneChoice::Choice choice = TFormCraneChoice::Ask(this, *App().Database);
+    if (choice.CraneId == -1)
+        return;
+    const velmarond::ScopedWaitCursor wait;
+    ++PageCounter;
+    TFormPlaner* form =
+        NewPlanWindow(velmarond::PlanWindowCaption(QString(), QString(), Text("planner"), PageCounter));
+    form->OpenFile(QString(), choice.CraneId, choice.FleetId);
+    ShowPlanWindow(form);
+}
+
+void TVLMMain::actFileOpenExecute()
+{
+    QStringList files{App().Options->GetSavePath()};
+    if (!velmarond::SelectOpenFiles(this, Text("word.planner.open"), PlanFilter(), files))
+        return;
+    for (const QString& file : files) {
+        if (QFileInfo(file).isFile())
+            OpenPlanFile(file);
+    }
+}
+
+void TVLMMain::actFileSaveExecute()
+{
+    if (TFormPlaner* form = ActivePlanWindow())
+        form->Save();
+}
+
+void TVLMMain::actFileSaveAsExecute()
+{
+    if (TFormPlaner* form = ActivePlanWindow())
+        form->SaveAs();
+}
+
+void TVLMMain::mnuFileClick()
+{
+    if (cSupporter* supporter = App().Supporter)
+        supporter->ShowPage(QStringLiteral("mainmenu.file"));
+    UpdateFileActions();
+    if (App().Database->ReadOnly())
+        actFileCraneImport->setEnabled(false);
+}
+
+void TVLMMain::mnuLastFileOpenDummyClick(const QAction* item)
+{
+    const QString path = item->data().isValid() ? item->data().toString() : item->text();
+    if (QFileInfo(path).isFile())
+        OpenPlanFile(path);
+    else
+        MsgErrorFmt(Text("msg.file.notfound"), QDir::toNativeSeparators(path));
 }
 
 void TVLMMain::actFileCloseExecute()

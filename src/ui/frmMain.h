@@ -2,9 +2,10 @@
 // The main window: an MDI frame whose child windows are reached through a
 // tab strip, with the menus built from one table of actions, the language
 // menu, the notice shown while the crane database is read-only, and the
-// receiving side of the hand-over from a second program instance.
-// Plan windows do not exist yet: the plan files it is asked to open wait in
-// PendingFiles() until they do.
+// receiving side of the hand-over from a second program instance, and the
+// plan windows: opened from files, created new, saved. Plan files it is
+// asked to open while the start screen shows wait in PendingFiles() until
+// the user accepted.
 #include "platform/TImageList.h"
 
 #include <QKeySequence>
@@ -15,6 +16,7 @@
 
 class QAction;
 class QLabel;
+class TFormPlaner;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -49,23 +51,45 @@ public:
     // window translate itself again.
     void mnuLanguageDummyClick(const QString& displayName);
 
+    // Opens the plan file in a new plan window, or brings forward the window
+    // that shows that file already (whatever the path's spelling). A
+    // placeholder "dummy.plan" opens nothing; a path naming no file is
+    // reported and opens nothing.
     void OpenPlanFile(const QString& path);
-    // A path handed over by a second instance: an existing ".plan" file
-    // waits for its window, an existing ".kran" file is imported; anything
-    // else is ignored.
-    void WMCopyData(const QString& path);
+    // Paths handed over by a second instance, one a line, in order: an
+    // existing ".plan" file is opened, an existing ".kran" or ".velmo" file
+    // is imported; anything else is ignored.
+    void WMCopyData(const QString& text);
     // What a second instance started without files asks for.
     void BringToFront();
     QStringList PendingFiles() const { return m_pendingFiles; }
 
-    // Child windows and their tab pages share a tag.
-    int AddChildForm(QWidget* form);
+    // Child windows and their tab pages share a tag: plan windows the
+    // number they were given, other pages the next negative one (tag 0).
+    // The page is shown at once unless show is false.
+    int AddChildForm(QWidget* form, int tag = 0, bool show = true);
     void ActivatePageOfForm(int tag);
     void ClosePageOfForm(int tag);
     QWidget* ChildFormOf(int tag) const;
     // The crane database line of the status bar, after it was (re)opened.
     void ShowDatabase();
 
+    // The plan window of the active tab; null when another page is active.
+    TFormPlaner* ActivePlanWindow() const;
+    // Every plan window, in the order they were opened.
+    QList<TFormPlaner*> PlanWindows() const;
+
+    // A new plan with the crane the crane chooser gives.
+    void actFileNewExecute();
+    // The plan files chosen in the open dialog.
+    void actFileOpenExecute();
+    void actFileSaveExecute();
+    void actFileSaveAsExecute();
+    // The file menu opens: its help page, and saving offered only over a
+    // plan window.
+    void mnuFileClick();
+    // A recent-file entry: its text is the plan's path.
+    void mnuLastFileOpenDummyClick(const QAction* item);
     void actFileCloseExecute();
     // Imports the crane exchange files the user chooses.
     void actFileCraneImportExecute();
@@ -77,6 +101,10 @@ public:
     QMenu* mnuLanguage;
     QMenu* mnuExtras;
     QMenu* mnuHelp;
+    QAction* actFileNew;
+    QAction* actFileOpen;
+    QAction* actFileSave;
+    QAction* actFileSaveAs;
     QAction* actFileClose;
     QAction* actFileCraneImport;
     QAction* actOptions;
@@ -86,6 +114,13 @@ public:
     QWidget* pnlDBReadOnly;
     QLabel* lblDBReadOnly;
     QLabel* lblDatabase;
+    // The pointer's coordinates while a plan window is active.
+    QWidget* pnlPlannerCoord;
+    QLabel* lblKoord;
+    QLabel* pnlPosX;
+    QLabel* pnlPosY;
+    // The number of the last plan window; it only grows.
+    int PageCounter = 0;
     QLabel* ImageLogo;
     TImageList ImageList16x16Main{QSize(16, 16)};
     TImageList ImageList32x16{QSize(32, 16)};
@@ -103,10 +138,19 @@ private:
     void FillLanguageMenu();
     void FillStartScreen();
     QMdiSubWindow* SubWindowOf(int tag) const;
+    void BuildPlannerCoord();
+    void OpenPendingFiles();
+    // A plan window numbered PageCounter with that caption, not shown yet.
+    TFormPlaner* NewPlanWindow(const QString& caption);
+    void ShowPlanWindow(TFormPlaner* form);
+    void ActiveChildChanged();
+    void UpdateFileActions();
 
     TFormSplat* m_splat;
     bool m_shown = false;
-    int m_nextTag = 1;
+    // While the start screen waits for the user's answer.
+    bool m_waitForStart = false;
+    int m_nextSideTag = -1;
     QStringList m_pendingFiles;
 };
 

@@ -35,8 +35,10 @@ public:
         ++gridUpdates;
     }
     void ShowErrorMessage(const QString& key, const QString& argument) override { messages << qMakePair(key, argument); }
+    velmarond::PlanWindowModel* CranePanelModel() override { return panel; }
 
     int gridWidth = 200;
+    velmarond::PlanWindowModel* panel = nullptr;
     CraneGrid grid;
     int gridUpdates = 0;
     int loadInfoUpdates = 0;

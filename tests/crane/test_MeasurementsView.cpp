@@ -35,6 +35,7 @@ public:
     int SelectAt(const cVector2D&, int, bool) override { return -1; }
     int GetSelectedCount() const override { return static_cast<int>(selection.size()); }
     int GetSelectedIndex(int i) const override { return selection.at(i); }
+    void UnselectAll() override { selection.clear(); }
     bool IsLocked(int index) const override { return index < static_cast<int>(locked.size()) && locked[index]; }
     void DragObject(int index, const cVector2D&, const cVector2D&, int view) override
     {

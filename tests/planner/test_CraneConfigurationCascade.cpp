@@ -315,8 +315,15 @@ TEST_F(CascadeTest, ALorryGetsNoConfigurationRows)
 {
     ASSERT_TRUE(OpenFixture());
     AddCrane(11);
-    for (const QString& row : model.InspectorRows(velmarond::PlanWindowModel::kCraneInspector))
+    // Every configuration and pad row; the headings and the options group
+    // (heights and colours) stay.
+    velmarond::InspectorModel& inspector = model.CraneInspector();
+    const QString options = QStringLiteral("nxtbarOptions");
+    for (const QString& row : inspector.Rows()) {
+        if (row == QLatin1String("nxtbarCrane") || row == options || inspector.Parent(row) == options)
+            continue;
         EXPECT_FALSE(model.RowVisible(row)) << row.toStdString();
+    }
     for (const char* control : {"pnlLoadToolBar", "pnlOutriggerLoad", "NextInspectorLoadOther", "pnlMainBoom",
                                 "pnlExtension", "pnlLoad", "pnlMobilkran"})
         EXPECT_FALSE(model.Visible(QLatin1String(control))) << control;
@@ -393,10 +400,12 @@ TEST_F(CascadeTest, InspectorsAreAsTallAsTheirVisibleRows)
         model.SetHeight(QLatin1String(control), height);
     model.SetHeaderHeight(QStringLiteral("NxFlipPanelObject"), 20);
 
+    model.SetRowVisible(QStringLiteral("nxcalcLoadLength"), false);
+    const int loadRows = model.InspectorRows(Model::kLoadInspector).size() - 1;
     cascade.LayoutInspectors();
     EXPECT_EQ(model.Height(Model::kCraneInspector), 216);
-    EXPECT_EQ(model.Height(Model::kLoadInspector), 2 * 18);
-    EXPECT_EQ(model.Height(QStringLiteral("NxFlipPanelObject")), 20 + 30 + 40 + 50 + 216 + 25 + 36 + 4);
+    EXPECT_EQ(model.Height(Model::kLoadInspector), loadRows * 18);
+    EXPECT_EQ(model.Height(QStringLiteral("NxFlipPanelObject")), 20 + 30 + 40 + 50 + 216 + 25 + loadRows * 18 + 4);
 
     model.SetVisible(QStringLiteral("pnlLoadToolBar"), false);
     model.SetVisible(Model::kLoadInspector, false);

@@ -35,7 +35,7 @@ TEST(ComboItemColors, AListWithAChoiceStandsOutInYellow)
         EXPECT_EQ(colors.Text, c.text) << c.selected << " " << c.items;
     }
     TRecordingCanvas canvas;
-    SetComboItemColors(canvas, true, 3);
+    SetGridCellColors(canvas, true, 3);
     EXPECT_EQ(canvas.Brush().Color(), 0x00FFFF);
     EXPECT_EQ(canvas.Pen().Color(), clBlack);
     EXPECT_EQ(canvas.Font().Color(), clBlack);

@@ -53,12 +53,44 @@ TEST_F(PlanWindowModelTest, ClearingLinesKeepsTheChoice)
 TEST_F(PlanWindowModelTest, RowsBelongToTheirInspectorAndCountWhenVisible)
 {
     const QStringList load = model.InspectorRows(PlanWindowModel::kLoadInspector);
-    EXPECT_EQ(load, (QStringList{"nxcboHookType", "nxcalcHookHeightD"}));
+    EXPECT_EQ(load.mid(0, 3), (QStringList{"nxtbarLoad", "nxcboLoadType", "nxcalcLoadWeight"}));
+    EXPECT_EQ(load.mid(7, 6), (QStringList{"nxcboHookType", "nxcalcHookWeight", "nxtxtHookRopes",
+                                           "nxtxtHookMaxCapacity", "nxcalcHookHeightD", "nxtoolbarHookStyle"}));
+    EXPECT_EQ(model.LoadInspector().Level(QStringLiteral("nxcalcHookHeightD")), 2);
+    EXPECT_EQ(model.CraneInspector().Level(QStringLiteral("nxcboMinUK")), 2);
+    EXPECT_EQ(model.InspectorOf(QStringLiteral("nxProjectTown")), &model.ProjectInspector());
     const int crane = model.VisibleRowCount(PlanWindowModel::kCraneInspector);
     model.SetRowVisible(QStringLiteral("nxcboMinUK"), false);
     EXPECT_EQ(model.VisibleRowCount(PlanWindowModel::kCraneInspector), crane - 1);
-    model.AddRow(QStringLiteral("nxLoadWeight"), PlanWindowModel::RowKind::Number, PlanWindowModel::kLoadInspector);
-    EXPECT_EQ(model.VisibleRowCount(PlanWindowModel::kLoadInspector), 3);
+    model.AddRow(QStringLiteral("nxLoadExtra"), velmarond::InspectorItemKind::Calc, PlanWindowModel::kLoadInspector);
+    EXPECT_EQ(model.VisibleRowCount(PlanWindowModel::kLoadInspector), load.size() + 1);
+}
+
+TEST_F(PlanWindowModelTest, CaptionsComeFromTheirKeys)
+{
+    model.TranslateRows([](const QString& key) { return QStringLiteral("<%1>").arg(key); }, QStringLiteral("m"),
+                        QStringLiteral("t"));
+    EXPECT_EQ(model.CraneInspector().Caption(QStringLiteral("nxspinMainboomAngle")),
+              QStringLiteral("<word.mainboomangle>"));
+    EXPECT_EQ(model.LoadInspector().Caption(QStringLiteral("nxcalcHookHeightD")),
+              QStringLiteral("<word.height> (\"D\")"));
+    EXPECT_EQ(model.ProjectInspector().Caption(QStringLiteral("nxProjectContact")),
+              QStringLiteral("<word.contactpartner>"));
+    EXPECT_EQ(model.LoadInspector().Suffix(QStringLiteral("nxtxtmLoadCapacityShackle")), QStringLiteral("t"));
+    EXPECT_EQ(model.CraneInspector().Suffix(QStringLiteral("NxSpinItemOutriggerPadsHeight")), QStringLiteral("m"));
+    EXPECT_EQ(model.CraneInspector().Suffix(QStringLiteral("nxcolorChassis")), QString());
+}
+
+TEST_F(PlanWindowModelTest, ControlsTellTheirObserverOfEachChange)
+{
+    QStringList told;
+    model.SetControlObserver([&](const QString& control) { told << control; });
+    model.SetCaption(QStringLiteral("lblInfoLoadMax"), QStringLiteral("10,00"));
+    model.SetCaption(QStringLiteral("lblInfoLoadMax"), QStringLiteral("10,00"));
+    model.SetFontColor(QStringLiteral("lblInfoLoadCurrent"), clRed);
+    model.SetVisible(QStringLiteral("imgCaution"), true);
+    EXPECT_EQ(told, (QStringList{"lblInfoLoadMax", "lblInfoLoadCurrent", "imgCaution"}));
+    EXPECT_FALSE(model.Visible(QStringLiteral("imgNoChartData")));  // warnings start hidden
 }
 
 TEST_F(PlanWindowModelTest, UnknownNamesReadEmptyAndDropWrites)

@@ -1,5 +1,7 @@
 // The plan's image store: names in code-unit order, the lower-case retry of
-// the look-ups, and the "ImageStorage" section in real plan files.
+// the look-ups, the "ImageStorage" section in real plan files with pictures
+// decoded at their first use, and the writer that saves the section's text
+// without copying it into the document.
 #include <gtest/gtest.h>
 
 #include "app/AppTestSetup.h"
@@ -7,11 +9,16 @@
 #include "core/Base64.h"
 #include "platform/SafeSave.h"
 #include "site/PictureTestSupport.h"
+#include "platform/TCanvas.h"
 #include "site/cImageStorage.h"
+#include "site/cImageStorageWriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
+#include <cstring>
 #include <sstream>
 
 using picturetest::Decode;
@@ -184,7 +191,51 @@ TEST_F(ImageStorageFile, TwoPngsAndAJpegComeBackWithTheirPixelsAndTheSameText)
     EXPECT_EQ(SectionText(WriteAndRead(back, again)), SectionText(section));
 }
 
-TEST_F(ImageStorageFile, PicturesThatDoNotDecodeAreLeftOutNamedInOneLineAndTheRestKept)
+// The same picture whether the store read it from a plan or was handed
+// its file.
+TEST_F(ImageStorageFile, APictureReadFromThePlanHasThePixelsOfOneDecodedAtOnce)
+{
+    QImage translucent = MakePicture(21, 13, 4).convertToFormat(QImage::Format_ARGB32);
+    translucent.setPixel(3, 4, qRgba(10, 20, 30, 40));
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"png", Encode(MakePicture(40, 30, 1), "png")},
+        {"png with alpha", Encode(translucent, "png")},
+        {"grey png", Encode(MakePicture(9, 7, 2).convertToFormat(QImage::Format_Grayscale8), "png")},
+        {"jpeg", Encode(MakePicture(64, 48, 3), "jpg", 80)},
+    };
+    for (const auto& c : cases) {
+        cImageStorage eager;
+        ASSERT_TRUE(eager.AddEncoded(QStringLiteral("Image0"), c.bytes)) << c.name;
+        pugi::xml_document doc;
+        const std::string section = SectionText(WriteAndRead(eager, doc));
+        // Read as the plan reader does: parsed in place in the file's bytes,
+        // which the store shares until the picture is used.
+        QFile file(Path("plan.xml"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QByteArray source = file.readAll();
+        pugi::xml_document inPlace;
+        ASSERT_TRUE(inPlace.load_buffer_inplace(source.data(), size_t(source.size())));
+        cImageStorage lazy;
+        EXPECT_TRUE(lazy.LoadFromXML(inPlace.child("Plan").child("ImageStorage"), source).isEmpty()) << c.name;
+        pugi::xml_document unused;
+        EXPECT_EQ(SectionText(WriteAndRead(lazy, unused)), section) << c.name;
+
+        const QImage read = lazy.Get(QStringLiteral("Image0")).Picture;
+        EXPECT_EQ(read, eager.Get(QStringLiteral("Image0")).Picture) << c.name;
+        EXPECT_EQ(read, Decode(c.bytes)) << c.name;
+        EXPECT_EQ(lazy.Get(QStringLiteral("Image0")).Picture.cacheKey(), read.cacheKey()) << c.name;  // decoded once
+        pugi::xml_document used;
+        EXPECT_EQ(SectionText(WriteAndRead(lazy, used)), section) << c.name;
+    }
+}
+
+// A plan's picture that does not decode is kept as the file has it, and
+// told of once, after the first drawing that needed it.
+TEST_F(ImageStorageFile, PicturesThatDoNotDecodeKeepTheirTextAndAreReportedOnceWhenFirstUsed)
 {
     const QByteArray png = Encode(MakePicture(30, 20), "png");
     const struct
@@ -196,8 +247,10 @@ TEST_F(ImageStorageFile, PicturesThatDoNotDecodeAreLeftOutNamedInOneLineAndTheRe
         {"Image0", "Image", png.toBase64()},
         {"broken", "Image", "iVBORw0K*GgoAAAANSUhEUg=="},
         {"cut", "Image", png.left(png.size() / 2).toBase64()},
+        {"empty", "Image", ""},  // nothing to keep: left out and named
         {"huge", "Image", picturetest::PngClaiming(40000, 40000).toBase64()},
         {"bitmap", "Bitmap", png.toBase64()},  // another kind: skipped without a word
+        {"markup", "Image", "<no picture> & more"},
         {"Image1", "Image", png.toBase64()},
     };
     pugi::xml_document doc;
@@ -216,13 +269,110 @@ TEST_F(ImageStorageFile, PicturesThatDoNotDecodeAreLeftOutNamedInOneLineAndTheRe
     ASSERT_TRUE(read.load_file(Path("plan.xml").toLocal8Bit().constData()));
 
     cImageStorage store;
-    const QStringList skipped = store.LoadFromXML(read.child("ImageStorage"));
-    EXPECT_EQ(skipped, QStringList({"broken", "cut", "huge"}));
-    EXPECT_EQ(Names(store), QStringList({"Image0", "Image1"}));
+    QList<QStringList> reports;
+    store.SetBrokenPicturesReport([&reports](const QStringList& names) { reports << names; });
+    EXPECT_EQ(store.LoadFromXML(read.child("ImageStorage")), QStringList({"empty"}));
+    EXPECT_EQ(Names(store), QStringList({"Image0", "Image1", "broken", "cut", "huge", "markup"}));
+    EXPECT_EQ(ErrorLogLines().size(), 1);  // the one left out; nothing decoded yet
+
     EXPECT_EQ(store.Get(QStringLiteral("Image1")).Picture.size(), QSize(30, 20));
-    const QStringList log = ErrorLogLines();
-    ASSERT_EQ(log.size(), 1);
-    EXPECT_TRUE(log.first().contains(QStringLiteral("broken, cut, huge"))) << log.first().toStdString();
+    EXPECT_TRUE(store.Get(QStringLiteral("broken")).Picture.isNull());
+    EXPECT_TRUE(store.Contains(QStringLiteral("broken")));
+    QImage canvasImage(40, 40, QImage::Format_RGB32);
+    canvasImage.fill(Qt::white);
+    {
+        QPainter painter(&canvasImage);
+        TCanvas canvas(&painter);
+        for (const char* name : {"cut", "huge", "markup", "broken"})
+            store.Draw(QLatin1String(name), &canvas, 0, 0, 40, 40);
+    }
+    EXPECT_EQ(canvasImage.pixel(20, 20), qRgb(255, 255, 255));
+    EXPECT_TRUE(reports.isEmpty());  // not while drawing
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reports, QList<QStringList>({{"broken", "cut", "huge", "markup"}}));
+    EXPECT_EQ(ErrorLogLines().size(), 5);
+
+    store.Get(QStringLiteral("cut"));
+    store.Get(QStringLiteral("Image0"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reports.size(), 1);
+
+    pugi::xml_document again;
+    const pugi::xml_node written = WriteAndRead(store, again);
+    for (const auto& e : entries) {
+        const pugi::xml_node child = written.find_child_by_attribute("Storage", "Name", e.name);
+        if (std::strcmp(e.type, "Image") == 0 && !e.text.isEmpty())
+            EXPECT_EQ(QByteArray(child.text().get()), e.text) << e.name;
+        else
+            EXPECT_FALSE(child) << e.name;
+    }
+}
+
+// The store's section saved through the writer is the section saved
+// whole, whatever the texts and names.
+TEST(ImageStorageWriter, SavesTheBytesOfTheDocumentWithThePicturesTextInIt)
+{
+    const QByteArray png = Encode(MakePicture(12, 9), "png");
+    const struct
+    {
+        const char* name;
+        QList<QPair<QString, QByteArray>> texts;
+    } cases[] = {
+        {"no pictures", {}},
+        {"one", {{"groundplan", png.toBase64()}}},
+        {"three", {{"Image0", png.toBase64()}, {"Image1", "QUJD"}, {"panorama", png.toBase64()}}},
+        {"names to escape", {{"a<&\">b", "QUJD"}, {"c]]>d", "QUJD"}}},
+        {"texts to escape", {{"Image0", "<not>&\"text\""}, {"Image1", "QUJD"}, {"Image2", "tab\there"}}},
+    };
+    for (const auto& c : cases) {
+        pugi::xml_document text;
+        text.load_string(R"(<?xml version="1.0"?><Plan><Entities><Text Value="&lt;![CDATA[x]]&gt;"/></Entities></Plan>)");
+        cImageStorage store;
+        for (const auto& [name, encoded] : c.texts) {
+            pugi::xml_node section = text.child("Plan").append_child("Load");
+            pugi::xml_node child = section.append_child("Storage");
+            child.append_attribute("Name").set_value(name.toUtf8().constData());
+            child.append_attribute("Type").set_value("Image");
+            child.text().set(encoded.constData());
+            store.LoadFromXML(section);
+            text.child("Plan").remove_child(section);
+        }
+        pugi::xml_document whole;
+        whole.reset(text);
+        store.SaveToXML(whole.child("Plan").append_child("ImageStorage"));
+        cImageStorageWriter writer;
+        store.SaveToXML(text.child("Plan").append_child("ImageStorage"), writer);
+        for (const unsigned int flags : {pugi::format_indent, pugi::format_raw}) {
+            std::ostringstream expected;
+            whole.save(expected, "  ", flags, pugi::encoding_utf8);
+            EXPECT_EQ(writer.Save(text, "  ", flags).join().toStdString(), expected.str()) << c.name;
+        }
+    }
+}
+
+// Every byte the writer escapes, at every place of an eight-byte step.
+TEST(ImageStorageWriter, PlainTextIsTextWithoutACharacterToEscape)
+{
+    const QByteArray base64 = QByteArrayLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=");
+    EXPECT_TRUE(cImageStorageWriter::IsPlain(base64));
+    EXPECT_TRUE(cImageStorageWriter::IsPlain(QByteArray()));
+    EXPECT_TRUE(cImageStorageWriter::IsPlain(QByteArrayLiteral(" ~\x7f\xc3\xbc\xff\"'")));
+    for (const char bad : {'\0', '\x01', '\t', '\n', '\r', '\x1f', '&', '<', '>'})
+        for (qsizetype at = 0; at < 17; ++at) {
+            QByteArray text = base64.left(17);
+            text[at] = bad;
+            EXPECT_FALSE(cImageStorageWriter::IsPlain(text)) << int(bad) << " at " << at;
+        }
+}
+
+TEST(ImageStorageWriter, AStandInThatIsGoneIsAFailedSave)
+{
+    pugi::xml_document document;
+    pugi::xml_node element = document.append_child("Storage");
+    cImageStorageWriter writer;
+    writer.PutText(element, "QUJD", true);
+    element.remove_children();
+    EXPECT_TRUE(writer.Save(document, "  ", pugi::format_indent).isEmpty());
 }
 
 TEST_F(ImageStorageFile, AStorageWithoutANameKeepsItsPictureUnderTheEmptyName)

@@ -32,6 +32,8 @@ public:
     virtual int GetSelectedCount() const = 0;
     // The object index of the i-th selection entry; -1 outside the selection.
     virtual int GetSelectedIndex(int i) const = 0;
+    // Clears the selection.
+    virtual void UnselectAll() = 0;
     virtual bool IsLocked(int index) const = 0;
     // Moves the object, or the grip caught by the last SelectAt, from one
     // pointer position to the next.

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 namespace velmarond {
+class PlanWindowModel;
 
 class IPlanWindow
 {
@@ -33,6 +34,13 @@ public:
     // Tells the user of an error: the text of language key `key`, every
     // "%%" in it replaced by `argument`.
     virtual void ShowErrorMessage(const QString& key, const QString& argument) = 0;
+
+    // The write side of the crane side panel: the crane, load and project
+    // inspectors' rows, and the labels, actions, tool buttons and pictures
+    // around them (their captions, checks, font colours, image indexes,
+    // visibility). The window shows what the model holds; null while it
+    // shows none, and then the inspector refreshes write nothing.
+    virtual PlanWindowModel* CranePanelModel() { return nullptr; }
 };
 
 } // namespace velmarond

@@ -5,6 +5,7 @@
 #include "crane/boom/cKranBoom.h"
 #include "crane/boom/cKranChart.h"
 #include "crane/core/CranePlanElement.h"
+#include "crane/core/CraneInspectorRefresh.h"
 #include "crane/core/CraneRecord.h"
 #include "crane/core/IPlanWindow.h"
 #include "crane/core/cCranesPlanViews.h"
@@ -216,6 +217,12 @@ bool cCranes::LoadCraneFromPlan(pugi::xml_node craneElement)
         return false;
     m_cranes.push_back(std::move(crane));
     return true;
+}
+
+void cCranes::AppendCrane(std::unique_ptr<cKran> crane)
+{
+    if (crane)
+        m_cranes.push_back(std::move(crane));
 }
 
 QStringList cCranes::TakeReadProblems()
@@ -430,6 +437,28 @@ void cCranes::ApplyLoadChartConfiguration(int chartId)
     crane->GetBoom()->Build3D();
 }
 
-void cCranes::UpdateCraneInspector() {}
-void cCranes::UpdateLoadInspector() {}
-void cCranes::UpdateChartInspector() {}
+velmarond::PlanWindowModel* cCranes::InspectorPanel() const
+{
+    if (m_ownerForm == nullptr || GetActiveCrane() == nullptr)
+        return nullptr;
+    return m_ownerForm->CranePanelModel();
+}
+
+void cCranes::UpdateCraneInspector()
+{
+    if (velmarond::PlanWindowModel* panel = InspectorPanel())
+        velmarond::RefreshCraneInspector(*GetActiveCrane(), *panel);
+}
+
+void cCranes::UpdateLoadInspector()
+{
+    if (velmarond::PlanWindowModel* panel = InspectorPanel())
+        velmarond::RefreshLoadInspector(*GetActiveCrane(), *panel);
+}
+
+void cCranes::UpdateChartInspector()
+{
+    velmarond::PlanWindowModel* panel = InspectorPanel();
+    if (panel != nullptr && velmarond::RefreshChartInspector(*GetActiveCrane(), *panel))
+        m_ownerForm->UpdateLoadInfoPanel();
+}

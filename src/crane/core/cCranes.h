@@ -30,6 +30,7 @@ class cTerrain;
 
 namespace velmarond {
 class IPlanWindow;
+class PlanWindowModel;
 }
 
 class cCranes : public cSceneNode
@@ -98,6 +99,10 @@ public:
     QStringList TakeReadProblems();
     // The first crane flagged active, else crane 0.
     void SelectActiveAfterLoad();
+    // A crane made as the collection makes its own, in none yet.
+    std::unique_ptr<cKran> NewCrane() const;
+    // Appends a crane at the end; nothing else (no activation, no list).
+    void AppendCrane(std::unique_ptr<cKran> crane);
 
     // Flags crane i alone as active and refreshes the crane inspector and
     // the list; an empty list leaves no active crane.
@@ -136,14 +141,16 @@ public:
     // active crane and rebuilds its boom once.
     void ApplyLoadChartConfiguration(int chartId);
 
-    // Refreshes of the plan window's inspectors; the inspectors' own
-    // refresh fills them.
+    // Refreshes of the plan window's crane side panel from the active
+    // crane (crane/core/CraneInspectorRefresh.h); nothing without a window
+    // that shows the panel, or without an active crane. The chart refresh
+    // brings the chart up to date and ends with the load information.
     void UpdateCraneInspector();
     void UpdateLoadInspector();
     void UpdateChartInspector();
 
 private:
-    std::unique_ptr<cKran> NewCrane() const;
+    velmarond::PlanWindowModel* InspectorPanel() const;
     bool IsIndex(int index) const;
     void Tell(const QString& key, const QString& argument) const;
     void ApplyFleetData(cKran& crane, int fleetId);

@@ -80,7 +80,7 @@ bool SelectOpenFiles(QWidget* parent, const QString& title, const QString& filte
 {
     if (OpenFilesHandler())
         return OpenFilesHandler()(paths);
-    const QStringList chosen = QFileDialog::getOpenFileNames(parent, title, QString(), filter);
+    const QStringList chosen = QFileDialog::getOpenFileNames(parent, title, paths.value(0), filter);
     if (chosen.isEmpty())
         return false;
     paths = chosen;

@@ -19,7 +19,8 @@ bool SelectFolder(QWidget* parent, QString& folder);
 // A file to write: `path` holds the proposed name on entry, the chosen
 // path after a confirmation. `filter` in the form "Text (*.ext)".
 bool SelectSaveFile(QWidget* parent, const QString& title, const QString& filter, QString& path);
-// Existing files to read, several at once.
+// Existing files to read, several at once. The dialog starts at the first
+// entry of `paths` (a folder or a file), else where it was last.
 bool SelectOpenFiles(QWidget* parent, const QString& title, const QString& filter, QStringList& paths);
 
 using ColorDialogHandler = std::function<bool(TColor& colour)>;

@@ -1,7 +1,7 @@
 // The start screen and the main window as the program starts: the unit
 // choice opens its crane database, declining changes nothing, a missing
 // database ends the program with its message, languages switch every open
-// window, and files handed over wait for their windows.
+// window, and files handed over wait until the start screen was accepted.
 #include <gtest/gtest.h>
 
 #include <QThread>
@@ -17,6 +17,7 @@
 #include "ui/frmOptions.h"
 #include "ui/frmMain.h"
 #include "ui/frmSplat.h"
+#include "planner/widgets/frmPlaner.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,6 +65,17 @@ protected:
         splat->show();
         main = std::make_unique<TVLMMain>(splat.get());
         main->show();
+    }
+
+    // A plan without cranes, as the program reads it whole.
+    QString WritePlan(const QString& name) const
+    {
+        const QString path = test.dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\"?><Velmarond-Document><Unit>0</Unit><FileVersion>3</FileVersion>"
+                   "</Velmarond-Document>");
+        return path;
     }
 
     QStringList LanguageButtons() const
@@ -205,16 +217,21 @@ TEST_F(StartUpTest, AReadOnlyDatabaseShowsTheNotice)
     EXPECT_EQ(main->lblDBReadOnly->text(), test.Text("main.dbreadonly"));
 }
 
+// Files wait while the start screen shows and open once it was accepted.
 TEST_F(StartUpTest, OnlyExistingFilesOfTheCommandLineAreOpened)
 {
-    const QString plan = test.dir.filePath(QStringLiteral("north yard.plan"));
-    QFile file(plan);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    const QString plan = WritePlan(QStringLiteral("north yard.plan"));
     Start();
     splat->SetArguments({plan, test.dir.filePath(QStringLiteral("missing.plan"))});
-    splat->btnAccept->click();
+    main->WMCopyData(plan);
     EXPECT_EQ(main->PendingFiles(), QStringList{plan});
+    EXPECT_TRUE(main->PlanWindows().isEmpty());
+    splat->btnAccept->click();
+    EXPECT_TRUE(main->PendingFiles().isEmpty());
+    ASSERT_EQ(main->PlanWindows().size(), 1);
+    EXPECT_EQ(main->PlanWindows()[0]->GetFileName(), plan);
+    EXPECT_EQ(main->PlanWindows()[0]->windowTitle(), QStringLiteral("north yard.plan"));
+    EXPECT_TRUE(test.messages.empty());
 }
 
 TEST_F(StartUpTest, ALanguageButtonTranslatesEveryOpenWindow)
@@ -424,7 +441,7 @@ TEST_F(StartUpTest, AUserDataFolderThatCannotBeWrittenIsReportedByNameAtStart)
               test.Text("msg.userfolder.notwritable").replace(QStringLiteral("%%"), setup.userDataFolder));
 }
 
-TEST_F(StartUpTest, HandedOverPlansWaitForTheirWindowsCraneFilesAreImported)
+TEST_F(StartUpTest, HandedOverPlansOpenOnceCraneFilesAreImported)
 {
     Start();
     splat->btnAccept->click();
@@ -434,16 +451,28 @@ TEST_F(StartUpTest, HandedOverPlansWaitForTheirWindowsCraneFilesAreImported)
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         return path;
     };
-    const QString plan = make("a.PLAN");
+    const QString plan = WritePlan(QStringLiteral("a.PLAN"));
     const QString crane = make("QT 60-4.kran");
     const QString other = make("notes.txt");
     for (const QString& path : {plan, crane, other, test.dir.filePath(QStringLiteral("gone.plan")), QString()})
         main->WMCopyData(path);
     main->WMCopyData(plan);
-    EXPECT_EQ(main->PendingFiles(), QStringList{plan});
+    EXPECT_TRUE(main->PendingFiles().isEmpty());
+    ASSERT_EQ(main->PlanWindows().size(), 1);
+    EXPECT_EQ(main->PlanWindows()[0]->GetFileName(), plan);
     // The crane file was read at once: being empty, it is refused.
     ASSERT_EQ(test.messages.size(), 1u);
     EXPECT_TRUE(test.messages[0].second.contains(crane));
+
+    // One text of several lines: each path in its turn.
+    const QString second = WritePlan(QStringLiteral("b.plan"));
+    const QString older = make("OB 28.velmo");
+    main->WMCopyData(older + QStringLiteral("\r\n") + other + u'\r' + second + u'\n' + crane);
+    ASSERT_EQ(main->PlanWindows().size(), 2);
+    EXPECT_EQ(main->PlanWindows()[1]->GetFileName(), second);
+    ASSERT_EQ(test.messages.size(), 3u);
+    EXPECT_TRUE(test.messages[1].second.contains(older));
+    EXPECT_TRUE(test.messages[2].second.contains(crane));
 }
 
 TEST_F(StartUpTest, BringingToFrontOpensNothing)
@@ -454,6 +483,7 @@ TEST_F(StartUpTest, BringingToFrontOpensNothing)
     main->BringToFront();
     EXPECT_FALSE(main->isMinimized());
     EXPECT_TRUE(main->PendingFiles().isEmpty());
+    EXPECT_TRUE(main->PlanWindows().isEmpty());
 }
 
 TEST_F(StartUpTest, ChildWindowsShareTheirTagWithTheirTab)

@@ -62,7 +62,7 @@ public:
     {
         TCanvas canvas(painter);
         const QRect r = option.rect;
-        SetComboItemColors(canvas, option.state & QStyle::State_Selected, index.model()->rowCount());
+        SetGridCellColors(canvas, option.state & QStyle::State_Selected, index.model()->rowCount());
         canvas.FillRect(TRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1));
         canvas.Draw(r.left(), r.top(), m_picture(index.row()).toImage());
     }
@@ -98,7 +98,7 @@ protected:
         if (currentIndex() < 0)
             return;
         TCanvas canvas(&painter);
-        SetComboItemColors(canvas, hasFocus(), count());
+        SetGridCellColors(canvas, hasFocus(), count());
         canvas.FillRect(TRect(box.left(), box.top(), box.right() + 1, box.bottom() + 1));
         canvas.Draw(box.left(), box.top(), m_picture(currentIndex()).toImage());
     }

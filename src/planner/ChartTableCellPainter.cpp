@@ -1,0 +1,84 @@
+#include "planner/ChartTableCellPainter.h"
+
+#include "core/NumberText.h"
+#include "crane/boom/ChartCellTable.h"
+#include "platform/TCanvas.h"
+
+#include <cmath>
+
+namespace velmarond {
+
+namespace {
+
+constexpr TColor kCellColor = 0xFFFFFF;
+constexpr TColor kHighlight = 0xAFFEFF;
+constexpr TColor kCrossing = 0x00FFFF;
+constexpr int kSmallFontSize = 6;
+
+const QString kGray = QStringLiteral("gray");
+const QString kReach = QStringLiteral("1000");
+
+bool RadiusRow(const ChartCellTable& cells, int row, const ChartTableCellState& state)
+{
+    const QString& first = cells.Cell(0, row);
+    if (first == state.radiusText)
+        return true;
+    if (first == kReach)
+        return std::trunc(StrToFloatLocale(state.mainBoomAngleText)) == 0.0;
+    if (row <= 1)
+        return false;
+    const QString& previous = cells.Cell(0, row - 1);
+    if (!IsNumeric(previous) || !IsNumeric(first))
+        return false;
+    const double radius = StrToFloatLocale(state.radiusText);
+    return StrToFloatLocale(previous) < radius && radius <= StrToFloatLocale(first);
+}
+
+bool TelescopeColumn(const ChartCellTable& cells, int column, int row, const ChartTableCellState& state)
+{
+    if (!state.hasActiveCrane)
+        return false;
+    if (state.telescopeCellX == -1)
+        return IsNumeric(cells.Cell(column, 0))
+            && StrToFloatLocale(cells.Cell(column, 0)) == state.telescopeBoomLength;
+    return column == state.telescopeCellX && row > 0;
+}
+
+} // namespace
+
+TColor ChartTableCellBrush(const ChartCellTable& cells, int column, int row, const ChartTableCellState& state)
+{
+    const bool gray = cells.Cell(0, row) == kGray;
+    TColor brush = row == 0 || column == 0 || gray ? state.fixedColor : kCellColor;
+    if (!gray && column > 0 && RadiusRow(cells, row, state))
+        brush = kHighlight;
+    if (TelescopeColumn(cells, column, row, state))
+        brush = brush == kHighlight ? kCrossing : kHighlight;
+    return brush;
+}
+
+void DrawChartTableCell(TCanvas& canvas, const ChartCellTable& cells, int column, int row, const TRect& rect,
+                        const ChartTableCellState& state, const TFont& gridFont)
+{
+    canvas.Font() = gridFont;
+    canvas.Font().SetColor(clBlack);
+    if (row >= cells.RowCount() - 2)
+        canvas.Font().SetSize(kSmallFontSize);
+    canvas.Brush().SetColor(ChartTableCellBrush(cells, column, row, state));
+    canvas.FillRect(rect);
+    const QString& first = cells.Cell(0, row);
+    if (column == 0 && first == kReach) {
+        canvas.Pen().SetColor(clBlack);
+        canvas.Pen().SetStyle(TPenStyle::Solid);
+        canvas.Pen().SetWidth(3);
+        const int middle = (rect.Top + rect.Bottom) / 2;
+        canvas.MoveTo(rect.Left, middle);
+        canvas.LineTo(rect.Right, middle);
+        return;
+    }
+    if (column == 0 && first == kGray)
+        return;
+    canvas.TextOut(rect.Left, rect.Top, cells.Cell(column, row));
+}
+
+} // namespace velmarond

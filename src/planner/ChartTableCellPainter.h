@@ -1,0 +1,35 @@
+#pragma once
+// How a cell of the load-chart table is painted (the table page and its
+// small copy on the four-view page): headers and shaded rows in the grid's
+// fixed colour, the row of the current radius and the column of the current
+// telescoping state in pale yellow, their crossing in yellow, the reach row
+// ("1000") as a thick line in the radius column, the last two rows small.
+#include "platform/TColor.h"
+#include "platform/TRect.h"
+
+#include <QString>
+
+class TCanvas;
+class TFont;
+
+namespace velmarond {
+class ChartCellTable;
+
+// What the window tells the painter of the active crane.
+struct ChartTableCellState
+{
+    QString radiusText;         // the radius label's caption
+    QString mainBoomAngleText;  // the main boom angle row's value
+    bool hasActiveCrane = false;
+    int telescopeCellX = -1;    // the chart's current column; -1 none
+    double telescopeBoomLength = 0.0;
+    TColor fixedColor = 0;      // the grid's header colour, resolved
+};
+
+// The brush of cell (column, row).
+TColor ChartTableCellBrush(const ChartCellTable& cells, int column, int row, const ChartTableCellState& state);
+// Paints cell (column, row) into `rect` with the grid's font.
+void DrawChartTableCell(TCanvas& canvas, const ChartCellTable& cells, int column, int row, const TRect& rect,
+                        const ChartTableCellState& state, const TFont& gridFont);
+
+} // namespace velmarond

@@ -1,0 +1,91 @@
+#include "planner/LoadInfoPanel.h"
+
+#include "core/NumberText.h"
+#include "core/cColor.h"
+#include "crane/core/CraneInspectorRefresh.h"
+#include "platform/PlanWindowModel.h"
+
+namespace velmarond {
+
+namespace {
+
+constexpr TColor kWindowText = static_cast<TColor>(0xFF000008u);
+constexpr double kBoxDarkening = 15.0;
+constexpr int kFoldedImage = 1;
+constexpr int kOpenImage = 3;
+constexpr int kOpenHeight = 224;
+constexpr int kFoldedHeight = 22;
+
+void ShowUtilisation(PlanWindowModel& panel, const char* label, double current, const char* limit)
+{
+    bool over = false;
+    const QString text = UtilisationText(current, panel.Caption(QLatin1String(limit)), over);
+    panel.SetCaption(QLatin1String(label), text);
+    if (text != NoFigureText())
+        panel.SetFontColor(QLatin1String(label), over ? clRed : clBlack);
+}
+
+} // namespace
+
+QString UtilisationText(double current, const QString& limit, bool& over)
+{
+    over = false;
+    double maximum = 0.0;
+    if (limit == NoFigureText() || !TryStrToFloatLocale(limit, maximum) || !(maximum > 0.0))
+        return NoFigureText();
+    // Single precision, as the panel has always shown it.
+    const float percent = float(current / maximum * 100.0);
+    over = percent > 100.0f;
+    return FormatFloat(QStringLiteral("0.0"), double(percent));
+}
+
+void UpdateLoadInfoPanel(PlanWindowModel& panel)
+{
+    const QString currentText = panel.Caption(QStringLiteral("lblInfoLoadCurrent"));
+    if (currentText != NoFigureText() && !panel.Visible(QStringLiteral("imgNoChartData"))) {
+        const double current = StrToFloatLocale(currentText);
+        const double maximum = StrToFloatLocale(panel.Caption(QStringLiteral("lblInfoLoadMax")));
+        const bool within = current <= maximum;
+        panel.SetFontColor(QStringLiteral("lblInfoLoadCurrent"), within ? kWindowText : clRed);
+        panel.SetVisible(QStringLiteral("imgLoad"), within);
+        panel.SetVisible(QStringLiteral("imgLoad2"), !within);
+        panel.SetVisible(QStringLiteral("imgCaution"), !within);
+        if (current > 0.0) {
+            ShowUtilisation(panel, "lblPercentCalc", current, "lblInfoLoadMax");
+            ShowUtilisation(panel, "lblPercentChart", current, "lblChartLoad");
+        } else {
+            panel.SetCaption(QStringLiteral("lblPercentCalc"), NoFigureText());
+            panel.SetCaption(QStringLiteral("lblPercentChart"), NoFigureText());
+        }
+    }
+    panel.SetVisible(QStringLiteral("imgOK"), !panel.Visible(QStringLiteral("imgCaution"))
+                                                  && !panel.Visible(QStringLiteral("imgNoChartData")));
+}
+
+bool FoldOutriggerLoadPanel(PlanWindowModel& panel)
+{
+    const QString button = QStringLiteral("tbOutriggerInOut");
+    const bool open = panel.ImageIndex(button) == kFoldedImage;
+    panel.SetImageIndex(button, open ? kOpenImage : kFoldedImage);
+    panel.SetHeight(QStringLiteral("pnlOutriggerLoad"), open ? kOpenHeight : kFoldedHeight);
+    return open;
+}
+
+bool LoadInfoBoxColor(const QString& box, TColor infoPanel, TColor loadPanel, TColor& color)
+{
+    if (box == QLatin1String("pbInfo")) {
+        color = infoPanel;
+        return true;
+    }
+    if (box == QLatin1String("PaintBox6") || box == QLatin1String("PaintBox7")) {
+        color = cColor::Darken(infoPanel, kBoxDarkening);
+        return true;
+    }
+    if (box == QLatin1String("PaintBox5") || box == QLatin1String("PaintBox8")) {
+        color = cColor::Darken(loadPanel, kBoxDarkening);
+        return true;
+    }
+    return false;
+}
+
+} // namespace velmarond

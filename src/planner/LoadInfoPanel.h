@@ -1,0 +1,31 @@
+#pragma once
+// The load information panel of the crane column: whether the active
+// crane lifts its load at a glance. The crane collection writes the
+// figures into the labels (display text, "-.-" for none); this derives the
+// current load's colour, the traffic-light pictures and the two
+// utilisation percentages from them, folds the outrigger-load panel and
+// gives the panel's boxes their colours.
+#include "platform/TColor.h"
+
+#include <QString>
+
+namespace velmarond {
+class PlanWindowModel;
+
+// Current load against the maximum and against the chart's load.
+void UpdateLoadInfoPanel(PlanWindowModel& panel);
+
+// Utilisation in percent of `current` against the label text `limit`,
+// formatted "0.0"; "-.-" for a limit that is none, no number or not above
+// zero. `over` tells whether it is above 100.
+QString UtilisationText(double current, const QString& limit, bool& over);
+
+// Opens a folded outrigger-load panel (true: the window refreshes to draw
+// its report) or folds an open one to its title bar (false).
+bool FoldOutriggerLoadPanel(PlanWindowModel& panel);
+
+// The fill of one of the panel's boxes from the colours of the information
+// and load panels; false for a box that paints nothing.
+bool LoadInfoBoxColor(const QString& box, TColor infoPanel, TColor loadPanel, TColor& color);
+
+} // namespace velmarond

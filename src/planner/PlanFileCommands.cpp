@@ -1,0 +1,185 @@
+#include "planner/PlanFileCommands.h"
+
+#include "app/cOptions.h"
+#include "crane/core/cCranes.h"
+#include "planner/cPlaner.h"
+#include "planner/cUpdatesLock.h"
+
+#include <QFileInfo>
+
+namespace velmarond {
+
+namespace {
+
+const QString kPlanExtension = QStringLiteral(".plan");
+
+// The hourglass of the window for the length of a scope.
+class WindowWaitCursor
+{
+public:
+    explicit WindowWaitCursor(IPlanFileWindow& window) : m_window(window) { m_window.SetWaitCursor(true); }
+    ~WindowWaitCursor() { m_window.SetWaitCursor(false); }
+    WindowWaitCursor(const WindowWaitCursor&) = delete;
+    WindowWaitCursor& operator=(const WindowWaitCursor&) = delete;
+
+private:
+    IPlanFileWindow& m_window;
+};
+
+QString WithSlash(const QString& folder)
+{
+    if (folder.isEmpty() || folder.endsWith(u'/') || folder.endsWith(u'\\'))
+        return folder;
+    return folder + u'/';
+}
+
+} // namespace
+
+QString WithPlanExtension(const QString& path)
+{
+    if (path.endsWith(kPlanExtension, Qt::CaseInsensitive))
+        return path;
+    return path + kPlanExtension;
+}
+
+PlanFileCommands::PlanFileCommands(cPlaner& plan, IPlanFileWindow& window) : m_plan(plan), m_window(window) {}
+
+PlanLoadResult PlanFileCommands::OpenFile(const QString& fileName, int craneId, int fleetId)
+{
+    PlanLoadResult result;
+    if (m_closing) {
+        result.outcome = PlanLoadResult::Refused;
+        return result;
+    }
+    {
+        WindowWaitCursor wait(m_window);
+        cUpdatesLock lock(m_plan.UpdatesLocked);
+        result = m_plan.LoadFromFile(fileName, craneId, fleetId);
+    }
+    if (!m_plan.Cranes || !m_plan.Cranes->GetActiveCrane())
+        m_window.SetCranePanelVisible(false);
+    Tell(result, fileName);
+    return result;
+}
+
+// A refused file and a placeholder close the window; so does a name that
+// names no file, which would leave an empty window with that name.
+void PlanFileCommands::Tell(const PlanLoadResult& result, const QString& fileName)
+{
+    switch (result.outcome) {
+    case PlanLoadResult::Read:
+    case PlanLoadResult::NewPlan:
+        return;
+    case PlanLoadResult::Partial:
+        if (!result.MessageKey.isEmpty())
+            m_window.ShowFileError(result.MessageKey, result.Argument, result.Argument2);
+        return;
+    case PlanLoadResult::Missing:
+        m_window.ShowFileError(QStringLiteral("msg.file.notfound"), fileName, QString());
+        break;
+    case PlanLoadResult::Refused:
+        if (!result.MessageKey.isEmpty())
+            m_window.ShowFileError(result.MessageKey, result.Argument, result.Argument2);
+        break;
+    case PlanLoadResult::Placeholder:
+        break;
+    }
+    CloseWindowLater();
+}
+
+void PlanFileCommands::CloseWindowLater()
+{
+    m_closing = true;
+    m_window.CloseLater();
+}
+
+bool PlanFileCommands::Save()
+{
+    if (m_closing) {
+        m_window.FileBeep();
+        return false;
+    }
+    if (m_plan.FileName.isEmpty() || m_plan.MustSaveAs())
+        return SaveAs();
+    return Write(m_plan.FileName);
+}
+
+SaveFileRequest PlanFileCommands::SaveAsRequest() const
+{
+    SaveFileRequest request;
+    const QString& current = m_plan.FileName;
+    if (current.isEmpty()) {
+        const cOptions* options = m_plan.Services().Options;
+        request.Folder = WithSlash(options ? options->GetSavePath() : QString());
+        request.FileName = m_window.FileCaption() + kPlanExtension;
+        return request;
+    }
+    const qsizetype cut = std::max({current.lastIndexOf(u'/'), current.lastIndexOf(u'\\'), current.lastIndexOf(u':')});
+    request.Folder = current.left(cut + 1);
+    request.FileName = current.mid(cut + 1);
+    return request;
+}
+
+bool PlanFileCommands::SaveAs()
+{
+    if (m_closing) {
+        m_window.FileBeep();
+        return false;
+    }
+    const QString kept = m_plan.FileName;
+    const QString answer = m_window.AskSaveFileName(SaveAsRequest());
+    if (answer.isEmpty())
+        return false;
+    const QString chosen = WithPlanExtension(answer);
+    if (QFileInfo::exists(chosen)
+        && m_window.AskFileQuestion(QStringLiteral("msg.fileoverride"), chosen, false) != IPlanFileWindow::AnswerYes)
+        return false;
+    m_plan.SetFileName(chosen);
+    if (Write(chosen))
+        return true;
+    // Not written there: the plan still belongs where it was.
+    m_plan.SetFileName(kept);
+    return false;
+}
+
+bool PlanFileCommands::Write(const QString& fileName)
+{
+    switch (m_plan.SaveToFile(fileName)) {
+    case PlanSaveResult::Saved:
+        return true;
+    case PlanSaveResult::Failed:
+        m_window.ShowFileError(QStringLiteral("msg.file.notsaved"), fileName, QString());
+        return false;
+    case PlanSaveResult::NeedsSaveAs:
+        m_window.ShowFileError(QStringLiteral("msg.plan.keeporiginal"), fileName, QString());
+        return false;
+    case PlanSaveResult::NoWindow:
+        break;
+    }
+    m_window.FileBeep();
+    return false;
+}
+
+bool PlanFileCommands::CloseQuery()
+{
+    if (m_closing || !m_plan.Modified)
+        return true;
+    const int answer =
+        m_window.AskFileQuestion(QStringLiteral("msg.plannerchangesave"), m_window.FileCaption(), true);
+    if (answer == IPlanFileWindow::AnswerNo) {
+        m_plan.Modified = false;
+        return true;
+    }
+    if (answer != IPlanFileWindow::AnswerYes || !Save())
+        return false;
+    m_plan.Modified = false;
+    return true;
+}
+
+void PlanFileCommands::Shown()
+{
+    if (!m_plan.MustSaveAs())
+        m_plan.Modified = false;
+}
+
+} // namespace velmarond

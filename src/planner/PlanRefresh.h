@@ -1,0 +1,20 @@
+#pragma once
+// The plan window's one central refresh: what the current page shows is
+// drawn from the plan document, then the mini help view and the
+// outrigger-load report; nothing while the plan's updates are locked.
+// Hidden pages keep their pictures until they are shown.
+#include "core/cVector2D.h"
+
+class cPlaner;
+
+namespace velmarond {
+
+class IPlanViewSurfaces;
+
+// Where the mouse guide lines were last drawn: none.
+inline const cVector2D kNoMouseLine(-1000000.0, -1000000.0);
+
+// mouseLinePos is reset: a redraw takes the guide lines away.
+void RefreshPlan(cPlaner& plan, IPlanViewSurfaces& surfaces, cVector2D& mouseLinePos);
+
+} // namespace velmarond

@@ -1,0 +1,62 @@
+#pragma once
+// The crane column of the plan window's right bar: the active crane's
+// title, the load information panel (current and permitted load,
+// utilisation, radius, height, outrigger load, the traffic-light
+// pictures), the crane movement spin buttons and the crane and load
+// inspectors. Everything it shows comes from the plan window's side-panel
+// model and follows it; the spin buttons only name the move action each
+// arrow runs, the window executes it.
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+
+namespace velmarond {
+class InspectorView;
+class PlanWindowModel;
+
+class TCraneColumn : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Texts
+    {
+        std::function<QString(const QString& key)> text;  // a language key's text
+        QString weightUnit;
+        QString lengthUnit;
+    };
+
+    // The panel outlives the column. The column takes the panel's control
+    // observer; a window that needs it too calls ControlChanged.
+    TCraneColumn(PlanWindowModel& panel, Texts texts, QWidget* parent = nullptr);
+
+    InspectorView* CraneInspector() const { return m_craneInspector; }
+    InspectorView* LoadInspector() const { return m_loadInspector; }
+
+    // Shows the control's state again.
+    void ControlChanged(const QString& control);
+
+    // The move action of each spin button arrow, up first.
+    static const QHash<QString, QPair<QString, QString>>& SpinActions();
+
+signals:
+    void ActionRequested(const QString& action);
+
+private:
+    QWidget* MakeInfoPanel();
+    QWidget* MakeMovementPanel();
+    QLabel* ValueLabel(const QString& name);
+    QLabel* Picture(const QString& name, const QString& text, const QString& color);
+
+    PlanWindowModel& m_panel;
+    Texts m_texts;
+    QLabel* m_title = nullptr;
+    QHash<QString, QWidget*> m_controls;
+    InspectorView* m_craneInspector = nullptr;
+    InspectorView* m_loadInspector = nullptr;
+};
+
+} // namespace velmarond

@@ -1,0 +1,336 @@
+#pragma once
+// The plan window: one per open plan, a child window of the main window.
+// It owns the plan document and shows it on its view pages, with the tool
+// bars, the right bar's panels and the print preview page. The window is
+// wiring: the rules live in the model (the view page table, the layout,
+// the texts and colours, the refresh), which tests drive headless.
+#include "core/cVector2D.h"
+#include "core/cVector3D.h"
+#include "planner/IPlanerWindow.h"
+#include "planner/PlanWindowRules.h"
+#include "platform/PlanWindowModel.h"
+#include "site/IGroundPlanDialog.h"
+#include "platform/TColor.h"
+#include "platform/TImageList.h"
+
+#include <QKeySequence>
+#include <QPoint>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QRadioButton;
+class QScrollArea;
+class QSlider;
+class QSpinBox;
+class QStackedWidget;
+class QTabWidget;
+class QTableWidget;
+class QToolBar;
+class QToolButton;
+class PlanerNavigationControls;
+class PlanerViewSurfaces;
+class TFlipPanel;
+class TKranView;
+class TOGLPanel;
+class cPlaner;
+struct cPlanerServices;
+
+namespace velmarond {
+class PlanFileCommands;
+class PlanFileDialogs;
+class ViewNavigation;
+}
+
+class TFormPlaner : public QWidget, public velmarond::IPlanerWindow
+{
+    Q_OBJECT
+public:
+    // How an action's language key is applied.
+    enum class ActionText { None, Translate, Hint };
+
+    // One row of the action table: object name, language key, glyph of
+    // ImageList1 (-1 none), shortcut, category and handler. A row without a
+    // handler belongs to a later part of the window and stays disabled.
+    struct ActionEntry
+    {
+        const char* name;
+        const char* key;
+        ActionText text;
+        int image;
+        QKeySequence shortcut;
+        const char* category;
+        void (TFormPlaner::*handler)(QAction* sender);
+    };
+    static const std::vector<ActionEntry>& Actions();
+
+    // The printers the print preview offers; tests and scripted runs
+    // replace the system's list (an empty source restores it).
+    using PrinterSource = std::function<velmarond::PrinterSetup()>;
+    static void SetPrinterSource(PrinterSource source);
+    // The ground-plan dialog; without one the ground-plan actions stay
+    // disabled.
+    static void SetGroundPlanDialogFactory(GroundPlanDialogFactory factory);
+    static bool HasGroundPlanDialog();
+
+    // With the application's services.
+    explicit TFormPlaner(QWidget* parent = nullptr);
+    TFormPlaner(QWidget* parent, const cPlanerServices& services);
+    ~TFormPlaner() override;
+
+    cPlaner* GetPlaner() const { return Planer.get(); }
+    // The window number; the main window gives the window's tab the same.
+    int Tag() const;
+    void SetTag(int tag);
+
+    // Opening and saving (the main window's file commands). A file that
+    // opens nothing closes the window once OpenFile has returned.
+    void OpenFile(const QString& fileName, int craneId = -1, int fleetId = -1);
+    QString GetFileName() const;
+    bool Save();
+    bool SaveAs();
+
+    void SetLanguage();
+    void ApplyColors();
+    // Called from the application's idle time for the active plan window.
+    void Render3DIfVisible();
+
+    // Handlers.
+    void pgViewsChange();
+    void pgViewsResize();
+    void tbHelpViewINOUTClick();
+    void actPrintCancelExecute(QAction* sender);
+    void actCloseExecute(QAction* sender);
+    void actSaveExecute(QAction* sender);
+    void actGroundplanEditExecute(QAction* sender);
+    void actViewFrontExecute(QAction* sender);
+    void actView4_3DExecute(QAction* sender);
+    void actViewStyleExecute(QAction* sender);
+    void actRightBarExecute(QAction* sender);
+    velmarond::ViewNavigation& Navigation() { return *m_navigation; }
+    void PlaceOnPage(QWidget* control, QWidget* parent);
+    QAction* Action(const QString& name) const;
+    void SetImage(QToolButton* button, int image);
+    void SetImage(QAction* action, int image);
+
+    // IPlanerWindow.
+    void UpdateLoadInfoPanel() override;
+    int CraneGridWidth() const override;
+    void ShowCraneGrid(const CraneGrid& grid) override;
+    void ShowErrorMessage(const QString& key, const QString& argument) override;
+    int ViewPageIndex() const override;
+    void SetViewPageIndex(int index) override;
+    void SetRulerShown(bool shown) override;
+    int GridDimension() const override;
+    void SetGridDimension(int dimension) override;
+    int RotationPosition() const override;
+    void SetRotationPosition(int position) override;
+    bool RotateAutomatically() const override;
+    void SetRotateAutomatically(bool down) override;
+    void SetViewStyleChecked(int style) override;
+    void ShowBackgroundState(bool panoramaVisible, bool groundPlanVisible) override;
+    void ShowPrintSettings(const cPrintPage& page) override;
+    void SetProjectRow(const QString& key, const QString& value) override;
+    ITerrainControls* TerrainControls() override;
+    void SetPlanCaption(const QString& caption) override;
+    bool AskToLoadPicture(const QString& path) override;
+    velmarond::PlanWindowModel* CranePanelModel() override { return &m_cranePanel; }
+    void RefreshAll() override;
+    HelpView HelpViewTarget() override;
+    void RepaintHelpView() override;
+    const velmarond::ChartCellTable* ChartTable() const override;
+    QString ChartRadiusText() const override;
+
+    // Page 0 of NotebookMain: the planner; page 1: the print preview.
+    QStackedWidget* NotebookMain;
+    QWidget* pnlPlanner;
+    QWidget* pnlPlanner2;
+    QToolBar* ToolBarMain;
+    QToolBar* ToolBarTop2;
+    QToolBar* ToolBarView;
+    QToolBar* ToolBarRightBar;
+    QToolBar* tbDrawing;
+    QToolButton* tbZoomOut;
+    QToolButton* tbZoomIn;
+    QToolButton* tbGrid;
+    QToolButton* tbShowRuler;
+    QToolButton* tbZoomAll;
+    QToolButton* tbHand;
+    QToolButton* tbMouseType;
+    QToolButton* tbBackgroundPics;
+    QToolButton* tbEditGroundPlan;
+
+    QTabWidget* pgViews;
+    QWidget* TabSheetFront;
+    QWidget* TabSheetLeftSide;
+    QWidget* TabSheetTop;
+    QWidget* TabSheet3D;
+    QWidget* TabSheetRotationView;
+    QWidget* TabSheetTraglasttabelle;
+    QWidget* TabSheetMeasurements;
+    QWidget* TabSheet3DView;
+    TKranView* KranViewFront;
+    TKranView* KranViewFromLeft;
+    TKranView* KranViewTop;
+    TKranView* KranView3DFront;
+    TKranView* KranView3DFromLeft;
+    TKranView* KranView3DTop;
+    TKranView* KranViewRotate;
+    TKranView* KranViewRotationView;
+    TKranView* kvMeasurements;
+    TKranView* imgMiniHelpView;
+    TKranView* KranViewOutriggerLoad;
+    TKranView* imgKranLoadGrid;
+    QToolBar* ToolBarHelpingView;
+    QToolButton* tbCraneHelpView;
+    QToolButton* tbCraneLoadGrid;
+    QToolButton* tbHelpViewReduce;
+    QToolButton* tbHelpViewEnlarge;
+    QLabel* lblL;
+    QLabel* lblH;
+    QLabel* lblV;
+    QWidget* pnlMiniView;
+    QLabel* pnlHelpViewINOUT;
+    QToolButton* tbHelpViewINOUT;
+    QWidget* pnlOutriggerLoad;
+    QLabel* pnlOutriggerLoadTitle;
+    QTabWidget* pc3DHelpView;
+    QWidget* TabSheetHelpView;
+    QWidget* TabSheetRotate;
+    QWidget* TabSheetTable;
+    QWidget* TabSheet4view3D;
+    QTableWidget* sgTableSmal;
+    QWidget* PanelRotateTool;
+    QSlider* TrackBarRotating;
+    QSpinBox* UpDownRotate;
+    QToolButton* ToolButtonRotateAutmatically;
+    QToolBar* ToolBarTable;
+    QToolButton* ToolButtonViewTraglast;
+    QToolButton* ToolButtonViewStuetzkraft;
+    QToolButton* ToolButtonViewVariableCW;
+    QToolButton* ToolButtonViewVariableSCW;
+    QTableWidget* sgTable;
+    QLabel* lblWarningTabelle;
+    QToolBar* ToolBarDrawingMeasurments;
+    QLabel* lblWarnAbmessungen;
+    TOGLPanel* pnlOGL;
+    QToolBar* ToolBar4View;
+    QWidget* pnl3DToolBar;
+    QToolBar* ToolBarViews;
+    QToolBar* tbViewStyle;
+
+    QScrollArea* ScrollBoxProperty;
+    TFlipPanel* NxFlipPanelProject;
+    TFlipPanel* NxFlipPanelTerrain;
+    TFlipPanel* NxFlipPanelObjects;
+    TFlipPanel* NxFlipPanelObject;
+    TFlipPanel* NxFlipPanelDrawingObject;
+    QLabel* lblSuperstructureAngle;
+    QLabel* lblChassisAngle;
+
+    QToolBar* ToolBarPrint;
+    QLabel* lblTopPrintPreview;
+    TFlipPanel* NxFlipPanelView;
+    TFlipPanel* NxFlipPanelExtras;
+    TFlipPanel* NxFlipPanelMove;
+    TFlipPanel* NxFlipPanelPrinter;
+    TFlipPanel* NxFlipPanelText;
+    TFlipPanel* NxFlipPanelCustomChartSettings;
+    QComboBox* cboDrucker;
+    QToolButton* btnPrinterSetup;
+    QRadioButton* rbPortrait;
+    QRadioButton* rbLandscape;
+    QScrollArea* sBoxPreview;
+    QLabel* imgPreview;
+
+    QMenu* mnuPlanerMain;
+    QAction* mnuBackgroundPic;
+    QMenu* mnuDrawing;
+    QMenu* mnuDrawImage;
+    QMenu* mnuGrid;
+    QAction* mnuGridNone;
+    QAction* mnuGridPoints;
+    QAction* mnuGridLines;
+    QMenu* mnuMouse;
+    QAction* mnuMouseSkalaLinie;
+    QAction* menuMouseFulllinie;
+    QMenu* mnuEditGroundPlan;
+    QAction* mnuRigging;
+    QMenu* popBackgroundPics;
+    QMenu* popGroundPlanEdit;
+
+    TImageList ImageList1{QSize(16, 16)};
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void Build();
+    void BuildActions();
+    void BuildMenus();
+    QWidget* BuildPlannerPage();
+    QWidget* BuildToolBars();
+    void BuildViewPages();
+    void BuildFrontPage();
+    void BuildFourViewPage();
+    void BuildRotationPage();
+    void BuildChartPage();
+    void BuildMeasurementsPage();
+    QWidget* BarPage(QWidget* sheet, const char* name, QToolBar*& bar, const char* barName, QLabel*& warning,
+                     const char* warningName);
+    void StackPage(QWidget* sheet, QWidget* content, QWidget* main);
+    void Build3DPage();
+    QWidget* BuildRightBar();
+    QWidget* BuildPrintPreviewPage();
+    void FillPrinters();
+    void FillSheet(QWidget* sheet, QWidget* content, int top = 0);
+    QWidget* Named(QWidget* widget, const char* name);
+    TKranView* NewKranView(QWidget* parent, const char* name);
+    QToolButton* NewToolButton(QToolBar* bar, const char* name, int image);
+    QToolButton* ActionButton(QToolBar* bar, const char* action);
+    QWidget* FindControl(const QString& name) const;
+    QObject* FindObject(const QString& name) const;
+    void SetEnabledByName(const QString& name, bool enabled);
+    void ApplyText(QObject* object, const QString& key, int kind);
+    void ApplyColor(QWidget* widget, int role, TColor color);
+    void PlaceOpenGLPanel();
+    void WireNavigation();
+    void HelpViewTabChanged(bool refresh);
+    void FillPanoramaMenu();
+    QString Text(const QString& key) const;
+
+    velmarond::PlanWindowModel m_cranePanel;  // before the plan, which fills it
+
+    // Private state, in the order the window declares it.
+    int PictureSource = 0;
+    std::unique_ptr<cPlaner> Planer;
+    TKranView* ActiveView = nullptr;
+    cVector3D DragDelta;
+    cVector3D DownPoint;
+    cVector3D LastPoint;
+    cVector2D GripPoint;
+    cVector2D MouseLinePos;
+    QPoint DownPixel;
+    cVector3D DownViewOffset;
+    bool Panning = false;
+    bool SkipNextMouseDown = false;
+    bool PolygonPending = false;
+
+    std::unique_ptr<PlanerViewSurfaces> m_surfaces;
+    std::unique_ptr<PlanerNavigationControls> m_navigationControls;
+    std::unique_ptr<velmarond::ViewNavigation> m_navigation;
+    std::unique_ptr<velmarond::PlanFileDialogs> m_fileDialogs;
+    std::unique_ptr<velmarond::PlanFileCommands> m_files;
+    bool m_shown = false;
+};

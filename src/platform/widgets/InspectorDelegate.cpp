@@ -1,0 +1,154 @@
+#include "platform/widgets/InspectorDelegate.h"
+
+#include "core/ColorText.h"
+#include "core/cColor.h"
+#include "platform/InspectorModel.h"
+#include "platform/TCanvas.h"
+#include "platform/widgets/InspectorComboEditor.h"
+#include "platform/widgets/InspectorItemModel.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSignalBlocker>
+
+namespace velmarond {
+
+namespace {
+
+constexpr int kButtonWidth = 22;
+
+TRect ToTRect(const QRect& r)
+{
+    return TRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+}
+
+bool IsHeading(const InspectorModel& model, const QString& row)
+{
+    return model.Kind(row) == InspectorItemKind::Toolbar && model.ButtonCount(row) == 0;
+}
+
+} // namespace
+
+InspectorDelegate::InspectorDelegate(InspectorItemModel& items, QObject* parent) : QStyledItemDelegate(parent), m_items(items)
+{
+}
+
+void InspectorDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const InspectorModel& model = m_items.Inspector();
+    const QString row = m_items.RowName(index);
+    if (IsHeading(model, row)) {
+        painter->fillRect(option.rect, option.palette.button());
+        QFont bold = option.font;
+        bold.setBold(true);
+        painter->setFont(bold);
+        painter->setPen(option.palette.buttonText().color());
+        painter->drawText(option.rect.adjusted(3, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, model.Caption(row));
+        return;
+    }
+    if (index.column() == 1 && model.Kind(row) == InspectorItemKind::Toolbar) {
+        PaintButtons(painter, option.rect, row);
+        return;
+    }
+    if (index.column() == 1) {
+        TCanvas canvas(painter);
+        if (model.DrawRow(row, canvas, ToTRect(option.rect)))
+            return;
+    }
+    QStyleOptionViewItem shown = option;
+    TColor swatch = 0;
+    if (index.column() == 1 && model.Kind(row) == InspectorItemKind::Color
+        && TryStringToColor(model.Value(row), swatch)) {
+        // A colour row shows its colour beside its text.
+        const QRect box(option.rect.left() + 2, option.rect.top() + 2, option.rect.height() - 4, option.rect.height() - 4);
+        painter->fillRect(box, ToQColor(cColor::ResolveColor(swatch)));
+        painter->setPen(Qt::black);
+        painter->drawRect(box.adjusted(0, 0, -1, -1));
+        shown.rect.setLeft(box.right() + 4);
+    }
+    if (model.ReadOnly(row))
+        shown.palette.setColor(QPalette::Text, option.palette.color(QPalette::Disabled, QPalette::Text));
+    QStyledItemDelegate::paint(painter, shown, index);
+}
+
+void InspectorDelegate::PaintButtons(QPainter* painter, const QRect& cell, const QString& row) const
+{
+    const InspectorModel& model = m_items.Inspector();
+    for (int i = 0; i < model.ButtonCount(row); ++i) {
+        const QRect button(cell.left() + 1 + i * kButtonWidth, cell.top() + 1, kButtonWidth - 2, cell.height() - 2);
+        const bool down = model.ButtonDown(row, i);
+        painter->fillRect(button, down ? QColor(0xC0, 0xC0, 0xC0) : QColor(0xF0, 0xF0, 0xF0));
+        painter->setPen(down ? Qt::black : Qt::gray);
+        painter->drawRect(button.adjusted(0, 0, -1, -1));
+        painter->drawText(button, Qt::AlignCenter, QString::number(i + 1));
+    }
+}
+
+int InspectorDelegate::ButtonAt(const QRect& cell, int buttons, int x)
+{
+    const int button = (x - cell.left() - 1) / kButtonWidth;
+    return x > cell.left() && button < buttons ? button : -1;
+}
+
+QWidget* InspectorDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+{
+    InspectorModel& model = m_items.Inspector();
+    const QString row = m_items.RowName(index);
+    if (model.Kind(row) == InspectorItemKind::Combo)
+        return new InspectorComboEditor(model, row, parent);
+    auto* edit = new QLineEdit(parent);
+    edit->setFrame(false);
+    auto typed = std::make_shared<bool>(false);
+    connect(edit, &QLineEdit::textEdited, edit, [typed] { *typed = true; });
+    connect(edit, &QLineEdit::editingFinished, edit, [&model, row, edit, typed] {
+        if (*typed) {
+            *typed = false;
+            model.UserEdited(row, edit->text());
+        }
+    });
+    return edit;
+}
+
+void InspectorDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    if (auto* combo = qobject_cast<InspectorComboEditor*>(editor)) {
+        combo->FollowModel();
+        return;
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+        const QSignalBlocker blocker(edit);
+        const QString value = m_items.Inspector().Value(m_items.RowName(index));
+        if (edit->text() != value)
+            edit->setText(value);
+    }
+}
+
+void InspectorDelegate::setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const
+{
+    // The editors hand the user's input to the inspector themselves.
+}
+
+bool InspectorDelegate::editorEvent(QEvent* event, QAbstractItemModel*, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index)
+{
+    if (event->type() != QEvent::MouseButtonRelease || index.column() != 1)
+        return false;
+    InspectorModel& model = m_items.Inspector();
+    const QString row = m_items.RowName(index);
+    if (model.Kind(row) == InspectorItemKind::Check) {
+        model.UserChecked(row, !model.Checked(row));
+        return true;
+    }
+    if (model.Kind(row) == InspectorItemKind::Toolbar) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const int button = ButtonAt(option.rect, model.ButtonCount(row), mouse->position().toPoint().x());
+        if (button >= 0)
+            model.UserToolbarClick(row, button);
+        return true;
+    }
+    return false;
+}
+
+} // namespace velmarond

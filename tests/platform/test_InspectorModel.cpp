@@ -1,0 +1,205 @@
+// The inspector model's contract: one change per change, whoever made it;
+// lines alone change nothing; the user's edits; silencing; the view follows.
+#include <gtest/gtest.h>
+
+#include "platform/InspectorModel.h"
+#include "platform/TRecordingCanvas.h"
+#include "support/TestSupport.h"
+
+#include <QStringList>
+
+#include <functional>
+
+namespace {
+
+using velmarond::InspectorItemKind;
+using velmarond::InspectorModel;
+
+class InspectorModelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        model.AddRow("head", InspectorItemKind::Toolbar);
+        model.AddRow("combo", InspectorItemKind::Combo, "head");
+        model.AddRow("calc", InspectorItemKind::Calc, "combo");
+        model.AddRow("check", InspectorItemKind::Check, "head");
+        model.AddRow("style", InspectorItemKind::Toolbar, "head");
+        model.AddRow("other", InspectorItemKind::Text);
+        model.SetButtonCount("style", 2);
+        model.SetLines("combo", {"10,0", "12,5", "Ab"}, {"10", "12.5", "ab"});
+        model.SetChangeHandler([this](const QString& row, const QString& value) { events << "change " + row + "=" + value; });
+        model.SetEditHandler([this](const QString& row, const QString& value) { events << "edit " + row + "=" + value; });
+        model.SetAfterEditHandler([this](const QString& row) { events << "after " + row; });
+        model.SetKeyPressHandler([this](const QString& row, QChar key) { events << "key " + row + " " + key; });
+        model.SetToolbarHandler([this](const QString& row, int b) { events << QStringLiteral("toolbar %1 %2").arg(row).arg(b); });
+    }
+    testsupport::ScopedDecimalSeparator comma{QLatin1Char(',')};
+    InspectorModel model{QStringLiteral("nxInspectorTest")};
+    QStringList events;
+};
+
+TEST_F(InspectorModelTest, EveryChangeOfValueIndexOrCheckRaisesChangeOnce)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void()> write;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"index", [&] { model.SetItemIndex("combo", 1); }, {"change combo=12,5"}},
+        {"the same index again", [&] { model.SetItemIndex("combo", 1); }, {}},
+        {"an index beyond the lines", [&] { model.SetItemIndex("combo", 3); }, {}},
+        {"a combo value chooses its line", [&] { model.SetValue("combo", "Ab"); }, {"change combo=Ab"}},
+        {"no line is that text", [&] { model.SetValue("combo", "ab"); }, {"change combo=ab"}},
+        {"value", [&] { model.SetValue("calc", "2,5"); }, {"change calc=2,5"}},
+        {"the same value", [&] { model.SetValue("calc", "2,5"); }, {}},
+        {"check", [&] { model.SetChecked("check", true); }, {"change check=True"}},
+        {"the same check", [&] { model.SetChecked("check", true); }, {}},
+        {"lines", [&] { model.SetLines("combo", {"1"}); }, {}},
+        {"visibility, read-only, suffix", [&] {
+             model.SetVisible("calc", false);
+             model.SetReadOnly("calc", true);
+             model.SetSuffix("calc", "t");
+         }, {}},
+        {"an unknown row", [&] { model.SetValue("nothing", "1"); }, {}},
+    };
+    for (const Case& c : cases) {
+        events.clear();
+        c.write();
+        EXPECT_EQ(events, c.expected) << c.what;
+    }
+    EXPECT_EQ(model.ItemIndex("combo"), -1);
+    EXPECT_EQ(model.Number("calc"), 2.5);
+}
+
+TEST_F(InspectorModelTest, ACombosValueKeepsTheStoredValueOfItsLine)
+{
+    model.SetItemIndex("combo", 1);
+    EXPECT_EQ(model.Choices("combo").value, QStringLiteral("12.5"));
+    model.SetValue("combo", "10,0");
+    EXPECT_EQ(model.ItemIndex("combo"), 0);
+    EXPECT_EQ(velmarond::ChoiceValue(model.Choices("combo")), QStringLiteral("10"));
+}
+
+// A crane's stored text chooses the line that stores it, shown formatted;
+// only a text neither shown nor stored becomes a line of its own.
+TEST_F(InspectorModelTest, SelectTextFindsTheLineByItsShownOrStoredTextBeforeAppending)
+{
+    struct Case
+    {
+        const char* text;
+        int index;
+        int lines;
+    };
+    const Case cases[] = {{"12,5", 1, 3}, {"12.5", 1, 3}, {"10", 0, 3}, {"AB", 2, 3}, {"12.50", 3, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        model.SetLines("combo", {"10,0", "12,5", "Ab"}, {"10", "12.5", "ab"});
+        model.SelectText("combo", QString::fromLatin1(c.text));
+        EXPECT_EQ(model.ItemIndex("combo"), c.index);
+        EXPECT_EQ(model.Choices("combo").lines.size(), c.lines);
+    }
+}
+
+TEST_F(InspectorModelTest, ClearingTheLinesKeepsIndexAndText)
+{
+    model.SetItemIndex("combo", 2);
+    events.clear();
+    model.ClearLines("combo");
+    EXPECT_TRUE(model.Lines("combo").isEmpty());
+    EXPECT_EQ(model.ItemIndex("combo"), 2);
+    EXPECT_EQ(model.Value("combo"), QStringLiteral("Ab"));
+    EXPECT_TRUE(events.isEmpty());
+}
+
+TEST_F(InspectorModelTest, TheUsersEditRaisesChangeEditAndAfterEditInThatOrder)
+{
+    model.UserEdited("calc", "4,25");
+    model.UserChose("combo", 0);
+    model.UserEdited("calc", "4,25");  // unchanged: no change, still an edit
+    model.UserChecked("check", true);
+    model.UserKeyPress("calc", QLatin1Char('4'));
+    model.UserToolbarClick("style", 1);
+    model.UserToolbarClick("style", 2);  // no such button
+    EXPECT_EQ(events, (QStringList{"change calc=4,25", "edit calc=4,25", "after calc", "change combo=10,0",
+                                   "edit combo=10,0", "after combo", "edit calc=4,25", "after calc",
+                                   "change check=True", "key calc 4", "toolbar style 1"}));
+}
+
+TEST_F(InspectorModelTest, AReadOnlyRowTakesNoValueFromTheUserButFromTheCode)
+{
+    model.SetReadOnly("calc", true);
+    model.UserEdited("calc", "9");
+    EXPECT_TRUE(events.isEmpty());
+    model.SetValue("calc", "9");
+    EXPECT_EQ(events, QStringList{"change calc=9"});
+}
+
+TEST_F(InspectorModelTest, SilenceMutesChangeForItsScopeOnly)
+{
+    {
+        InspectorModel::Silence outer(model);
+        {
+            InspectorModel::Silence inner(model);
+            model.SetValue("calc", "1");
+        }
+        model.SetChecked("check", true);
+        model.UserEdited("calc", "2");  // the edit is no change event
+    }
+    model.SetValue("calc", "3");
+    EXPECT_EQ(events, (QStringList{"edit calc=2", "after calc", "change calc=3"}));
+}
+
+TEST_F(InspectorModelTest, TheViewHearsOfEveryWriteSoAnOpenEditorFollows)
+{
+    QStringList told;
+    model.SetViewObserver([&](const QString& row) { told << row; });
+    model.SetItemIndex("combo", 1);
+    model.SetLines("combo", {"x"});
+    model.SetVisible("calc", false);
+    {
+        InspectorModel::Silence silence(model);
+        model.SetValue("calc", "7");
+    }
+    model.EndEditing();
+    EXPECT_EQ(told, (QStringList{"combo", "combo", "calc", "calc", InspectorModel::kEndEditing}));
+}
+
+TEST_F(InspectorModelTest, RowsFormATreeInTheirOrder)
+{
+    model.AddRow("orphan", InspectorItemKind::Text, "no parent");
+    EXPECT_FALSE(model.HasRow("orphan"));
+    EXPECT_EQ(model.Rows(), (QStringList{"head", "combo", "calc", "check", "style", "other"}));
+    EXPECT_EQ(model.Level("calc"), 2);
+    EXPECT_EQ(model.Children("head"), (QStringList{"combo", "check", "style"}));
+    model.SetVisible("other", false);
+    EXPECT_EQ(model.VisibleRowCount(), 5);
+}
+
+TEST_F(InspectorModelTest, ToolbarButtonsAreDownOneByOne)
+{
+    model.SetButtonDown("style", 1, true);
+    model.SetButtonDown("style", 5, true);
+    EXPECT_FALSE(model.ButtonDown("style", 0));
+    EXPECT_TRUE(model.ButtonDown("style", 1));
+    EXPECT_FALSE(model.ButtonDown("style", 5));
+}
+
+TEST_F(InspectorModelTest, OnlyCustomDrawnRowsReachTheDrawHandler)
+{
+    QStringList drawn;
+    model.SetDrawHandler([&](const QString& row, TCanvas&, bool selected, const TRect&, int index, int inset) {
+        drawn << QStringLiteral("%1 %2 %3 %4").arg(row).arg(selected).arg(index).arg(inset);
+    });
+    model.SetCustomDraw("combo", true);
+    model.SetItemIndex("combo", 2);
+    TRecordingCanvas canvas;
+    EXPECT_TRUE(model.DrawRow("combo", canvas, TRect(0, 0, 10, 10)));
+    EXPECT_TRUE(model.DrawLine("combo", canvas, true, TRect(0, 0, 10, 10), 1));
+    EXPECT_FALSE(model.DrawRow("calc", canvas, TRect(0, 0, 10, 10)));
+    EXPECT_EQ(drawn, (QStringList{"combo 0 2 1", "combo 1 1 0"}));
+}
+
+} // namespace
