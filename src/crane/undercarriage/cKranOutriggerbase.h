@@ -92,13 +92,8 @@ public:
     void CopyOutrigger(unsigned index);
     void DeleteOutrigger(unsigned index);
 
-    // The display text of an outrigger base value: a value of 0 or more in
-    // "0.00#"; a negative one cut toward zero names running without
-    // outriggers ("word.none", -1 and -11 to -15 with their tyre sizes) or
-    // creeping with the load ("word.creep", -2 and -21 to -25); any other
-    // negative code has no text.
+    // The display texts of outrigger base values (OutriggerBaseText.h).
     static QString OutriggerBaseValueText(double value, const cLanguage& language);
-    // The same for a value as the user's text (0 when it is no number).
     static QString OutriggerBaseText(const QString& text, const cLanguage& language);
     // Replaces the items of the choice by the crane's values (separated by
     // ";"), then the special values "-1", "-11" to "-15", "-2", "-21" to

@@ -4,9 +4,7 @@
 
 #include "core/NumberText.h"
 #include "crane/core/EditFormFields.h"
-#include "language/cLanguage.h"
-
-#include <cmath>
+#include "crane/undercarriage/OutriggerBaseText.h"
 
 namespace {
 
@@ -16,9 +14,6 @@ using velmarond::IFormFields;
 const QString kTypeChoice = QStringLiteral("cboOutriggerBaseType");
 const QString kRecordList = QStringLiteral("lvOutrigger");
 
-// The tyre sizes of the codes -n1 to -n5 of running without outriggers
-// and of creeping with the load.
-const char* const kTyreSizes[] = {" 14.00 R 25", " 16.00 R 25", " 18.00 R 25", " 23.50 R 25", " 26.50 R 25"};
 const char* const kSpecialValues[] = {"-1",  "-11", "-12", "-13", "-14", "-15",
                                       "-2",  "-21", "-22", "-23", "-24", "-25"};
 
@@ -142,24 +137,12 @@ void cKranOutriggerbase::DeleteOutrigger(unsigned index)
 
 QString cKranOutriggerbase::OutriggerBaseValueText(double value, const cLanguage& language)
 {
-    if (value >= 0.0)
-        return FormatFloat(velmarond::kEditLengthPattern, value);
-    const double cut = std::trunc(value);
-    if (!(cut >= -25.0))
-        return QString();
-    // -1 and -2 alone, or -1n and -2n with tyre size n from 1 to 5.
-    const int code = static_cast<int>(-cut);
-    const int family = code < 10 ? code : code / 10;
-    const int tyre = code < 10 ? 0 : code % 10;
-    if ((family != 1 && family != 2) || (code >= 10 && (tyre < 1 || tyre > 5)))
-        return QString();
-    const QString word = language.GetText(family == 1 ? QStringLiteral("word.none") : QStringLiteral("word.creep"));
-    return tyre == 0 ? word : word + QLatin1String(kTyreSizes[tyre - 1]);
+    return velmarond::OutriggerBaseValueText(value, language);
 }
 
 QString cKranOutriggerbase::OutriggerBaseText(const QString& text, const cLanguage& language)
 {
-    return OutriggerBaseValueText(velmarond::StrToFloatDef(text, 0.0), language);
+    return velmarond::OutriggerBaseText(text, language);
 }
 
 void cKranOutriggerbase::FillOutriggerBaseCombo(IEditableFormFields& form, const QString& name,

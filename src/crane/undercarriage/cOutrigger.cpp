@@ -55,8 +55,16 @@ void cOutrigger::ToForm(velmarond::IEditableFormFields* form) const
 {
     if (!velmarond::HasRole(form, velmarond::IFormFields::Role::OutriggerDialog))
         return;
-    form->SetFieldItemIndex(kBaseChoice,
-                            form->FieldItems(kBaseChoice).indexOf(FormatFloat(QStringLiteral("0.00"), BaseLength)));
+    // The item of this very base value: one that only rounds to the same
+    // two decimals is another outrigger base.
+    const QStringList bases = form->FieldItems(kBaseChoice);
+    int chosen = -1;
+    for (int i = 0; i < bases.size() && chosen < 0; ++i) {
+        double base = 0.0;
+        if (velmarond::TryStrToFloatLocale(bases[i], base) && BelongsTo(base))
+            chosen = i;
+    }
+    form->SetFieldItemIndex(kBaseChoice, chosen);
     form->SetFieldItemIndex(QStringLiteral("cboStyle"), Style);
     form->SetFieldItemIndex(QStringLiteral("cboStyle2"), Style2);
     int k = 0;

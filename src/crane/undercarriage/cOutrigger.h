@@ -32,9 +32,10 @@ struct cOutrigger
     // "OTG:" and the thirteen fields. The base value keeps three decimals
     // like the other lengths, so a base of 7.125 is found again.
     QString GetDBText() const;
-    // The outrigger dialog: the base choice set to the item of the base
-    // value in "0.00" (none when it is not offered), both style choices and
-    // the measures in "0.00#". Nothing for another form.
+    // The outrigger dialog: the base choice set to the item of the record's
+    // base value (none when it is not offered; an item that only rounds to
+    // it is not it), both style choices and the measures in "0.00#".
+    // Nothing for another form.
     void ToForm(velmarond::IEditableFormFields* form) const;
     // Reads the dialog back: the chosen base text (-1 when it is no number),
     // both styles, the thickness (0.2 when no number) and the measures (0
