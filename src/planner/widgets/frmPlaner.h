@@ -43,7 +43,11 @@ class cPlaner;
 struct cPlanerServices;
 
 namespace velmarond {
+class ComboValuePainter;
+class InspectorView;
 class PlanFileCommands;
+class PlanInspectorHandlers;
+class TCraneColumn;
 class PlanFileDialogs;
 class ViewNavigation;
 }
@@ -308,6 +312,7 @@ private:
     void WireNavigation();
     void HelpViewTabChanged(bool refresh);
     void FillPanoramaMenu();
+    void HostInspectors();
     QString Text(const QString& key) const;
 
     velmarond::PlanWindowModel m_cranePanel;  // before the plan, which fills it
@@ -332,5 +337,9 @@ private:
     std::unique_ptr<velmarond::ViewNavigation> m_navigation;
     std::unique_ptr<velmarond::PlanFileDialogs> m_fileDialogs;
     std::unique_ptr<velmarond::PlanFileCommands> m_files;
+    std::unique_ptr<velmarond::ComboValuePainter> m_comboPainter;
+    std::unique_ptr<velmarond::PlanInspectorHandlers> m_inspectorHandlers;
+    velmarond::TCraneColumn* m_craneColumn = nullptr;
+    velmarond::InspectorView* m_projectInspector = nullptr;
     bool m_shown = false;
 };
