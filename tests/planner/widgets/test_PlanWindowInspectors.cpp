@@ -1,0 +1,120 @@
+// The plan window's inspectors over a plan of the sample database: the crane
+// inspector shows the crane's configuration, a user's choice there runs the
+// cascade into the crane, and an opened plan keeps the chart row it was
+// saved with.
+#include "support/TestSupport.h"
+
+#include "app/widgets/WindowTestApp.h"
+#include "crane/boom/cKranChart.h"
+#include "crane/core/cCranes.h"
+#include "crane/core/cKran.h"
+#include "planner/cPlaner.h"
+#include "planner/widgets/TFlipPanel.h"
+#include "planner/widgets/frmPlaner.h"
+#include "platform/PlanWindowModel.h"
+#include "platform/widgets/InspectorView.h"
+#include "scene/widgets/TOGLPanel.h"
+
+#include <QApplication>
+#include <QScrollArea>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace velmarond;
+
+namespace {
+
+class PlanWindowInspectorsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TOGLPanel::SetContextProbe([] { return false; });
+        TFormPlaner::SetPrinterSource([] { return PrinterSetup{}; });
+        ASSERT_TRUE(test.app->OpenDatabase(QStringLiteral("Velmarond.dat")));
+    }
+    void TearDown() override
+    {
+        form.reset();
+        TFormPlaner::SetPrinterSource({});
+        TOGLPanel::SetContextProbe(nullptr);
+    }
+
+    TFormPlaner& Open(const QString& file, int craneId = -1)
+    {
+        form = std::make_unique<TFormPlaner>(nullptr);
+        form->SetTag(3);
+        form->OpenFile(file, craneId, -1);
+        form->resize(1400, 900);
+        return *form;
+    }
+    PlanWindowModel& Panel() { return *form->CranePanelModel(); }
+    cKran& Crane() { return *form->GetPlaner()->Cranes->GetActiveCrane(); }
+    int ChartId() { return Crane().GetChart()->GetID(); }
+    // The user picks the line `text` of a crane inspector row.
+    void UserChooses(const char* row, const QString& text)
+    {
+        const int index = int(Panel().Choices(QLatin1String(row)).lines.indexOf(text));
+        ASSERT_NE(index, -1) << row << " has no " << text.toStdString();
+        Panel().Choose(QLatin1String(row), index);
+    }
+
+    WindowTestApp test;
+    std::unique_ptr<TFormPlaner> form;
+};
+
+TEST_F(PlanWindowInspectorsTest, ANewPlanShowsItsCraneInTheCraneInspector)
+{
+    Open(QString(), 1);
+    ASSERT_NE(form->GetPlaner()->Cranes->GetActiveCrane(), nullptr);
+    EXPECT_EQ(Panel().Value(QStringLiteral("nxcboOutriggerBase")), QStringLiteral("7.20"));
+    EXPECT_FALSE(Panel().Choices(QStringLiteral("nxcboMainBoomLength")).lines.isEmpty());
+    // The crane column and the project inspector are in the right bar.
+    auto* craneInspector = form->findChild<InspectorView*>(PlanWindowModel::kCraneInspector);
+    ASSERT_NE(craneInspector, nullptr);
+    EXPECT_TRUE(form->NxFlipPanelObject->isAncestorOf(craneInspector));
+    auto* project = form->findChild<InspectorView*>(PlanWindowModel::kProjectInspector);
+    ASSERT_NE(project, nullptr);
+    EXPECT_TRUE(form->NxFlipPanelProject->isAncestorOf(project));
+
+    form->show();
+    form->ScrollBoxProperty->setFixedWidth(380);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(testsupport::OutputDir() + QStringLiteral("/plan-window-inspectors.png")));
+}
+
+TEST_F(PlanWindowInspectorsTest, AChoiceInTheCraneInspectorGivesTheCraneThatConfiguration)
+{
+    Open(QString(), 1);
+    const int before = ChartId();
+    UserChooses("nxcboOutriggerBase", QStringLiteral("5.00"));
+    EXPECT_NE(ChartId(), before);
+    EXPECT_EQ(ChartId(), 2);
+    EXPECT_EQ(Panel().Value(QStringLiteral("nxcboOutriggerBase")), QStringLiteral("5.00"));
+    EXPECT_TRUE(form->GetPlaner()->Modified);
+}
+
+TEST_F(PlanWindowInspectorsTest, AnOpenedPlanKeepsTheChartRowItWasSavedWith)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("outriggers.plan"));
+    Open(QString(), 1);
+    UserChooses("nxcboOutriggerBase", QStringLiteral("5.00"));
+    const int saved = ChartId();
+    ASSERT_EQ(form->GetPlaner()->SaveToFile(file), PlanSaveResult::Saved);
+
+    Open(file);
+    ASSERT_NE(form->GetPlaner()->Cranes->GetActiveCrane(), nullptr);
+    EXPECT_EQ(ChartId(), saved);
+    EXPECT_EQ(Panel().Value(QStringLiteral("nxcboOutriggerBase")), QStringLiteral("5.00"));
+    // Showing and refreshing the window replaces nothing.
+    form->show();
+    form->RefreshAll();
+    QApplication::processEvents();
+    EXPECT_EQ(ChartId(), saved);
+}
+
+} // namespace
