@@ -29,6 +29,9 @@
 #include "planner/widgets/PlanerNavigationControls.h"
 #include "planner/widgets/PlanerPictures.h"
 #include "planner/widgets/PlanerViewSurfaces.h"
+#include "crane/boom/cKranBoom.h"
+#include "crane/load/cKranLoad.h"
+#include "crane/load/widgets/frmRigging.h"
 #include "planner/widgets/TCraneColumn.h"
 #include "planner/widgets/TFlipPanel.h"
 #include "platform/widgets/InspectorView.h"
@@ -307,9 +310,11 @@ void TFormPlaner::BuildMenus()
     mnuPlanerMain = newMenu(nullptr, "mnuPlanerMain");
     mnuPlanerMain->addAction(Action(QStringLiteral("actSelectCrane")));
     mnuPlanerMain->addAction(Action(QStringLiteral("actLoadChartTable")));
+    // The menu item and the crane column's button run the rigging action.
     mnuRigging = newItem(mnuPlanerMain, "mnuRigging");
     mnuRigging->setShortcut(QKeySequence(Qt::Key_F8));
-    mnuRigging->setEnabled(false);
+    mnuRigging->setShortcutContext(Qt::WidgetShortcut);
+    connect(mnuRigging, &QAction::triggered, this, [this] { Action(QStringLiteral("actRigging"))->trigger(); });
     mnuDrawing = newMenu(mnuPlanerMain, "mnuDrawing");
     for (const ActionEntry& entry : Actions())
         if (QLatin1String(entry.category) == QLatin1String("Draw"))
@@ -683,7 +688,9 @@ QWidget* TFormPlaner::BuildRightBar()
     angles->addWidget(lblChassisAngle);
     movements->hide();
     NxFlipPanelObject->BodyLayout()->addWidget(movements);
-    AddContainers(NxFlipPanelObject, {"tbLoad"});
+    auto* loadBar = NewToolBar(NxFlipPanelObject->Body(), "tbLoad");
+    ActionButton(loadBar, "actRigging")->setObjectName(QStringLiteral("tbRigging"));
+    NxFlipPanelObject->BodyLayout()->addWidget(loadBar);
     NxFlipPanelDrawingObject = NewFlipPanel(column, layout, "NxFlipPanelDrawingObject");
     AddContainers(NxFlipPanelDrawingObject, {"NextInspectorDrawObjects", "tbarDrawingObject"});
     layout->addStretch(1);
@@ -969,6 +976,18 @@ void TFormPlaner::HostInspectors()
     m_projectInspector->setObjectName(PlanWindowModel::kProjectInspector);
     m_projectInspector->setMinimumHeight(160);
     NxFlipPanelProject->BodyLayout()->addWidget(m_projectInspector);
+}
+
+// The load and rigging dialog over the active crane's load; after OK the
+// plan is modified and drawn again.
+void TFormPlaner::actRiggingExecute(QAction*)
+{
+    cKran* crane = Planer->Cranes ? Planer->Cranes->GetActiveCrane() : nullptr;
+    if (!crane || !crane->GetBoom()->GetLoad()->EditRigging(TFormRigging::Factory()))
+        return;
+    Planer->Modified = true;
+    crane->BuildGeometry();
+    RefreshAll();
 }
 
 // Opening and saving.

@@ -117,6 +117,7 @@ public:
     void actView4_3DExecute(QAction* sender);
     void actViewStyleExecute(QAction* sender);
     void actRightBarExecute(QAction* sender);
+    void actRiggingExecute(QAction* sender);
     velmarond::ViewNavigation& Navigation() { return *m_navigation; }
     void PlaceOnPage(QWidget* control, QWidget* parent);
     QAction* Action(const QString& name) const;

@@ -7,7 +7,10 @@
 #include "app/widgets/WindowTestApp.h"
 #include "crane/boom/cKranChart.h"
 #include "crane/core/cCranes.h"
+#include "crane/boom/cKranBoom.h"
 #include "crane/core/cKran.h"
+#include "crane/load/cKranLoad.h"
+#include "crane/load/widgets/frmRigging.h"
 #include "planner/cPlaner.h"
 #include "planner/widgets/TFlipPanel.h"
 #include "planner/widgets/frmPlaner.h"
@@ -18,6 +21,8 @@
 #include <QApplication>
 #include <QScrollArea>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -115,6 +120,40 @@ TEST_F(PlanWindowInspectorsTest, AnOpenedPlanKeepsTheChartRowItWasSavedWith)
     form->RefreshAll();
     QApplication::processEvents();
     EXPECT_EQ(ChartId(), saved);
+}
+
+TEST_F(PlanWindowInspectorsTest, TheRiggingCommandEditsTheActiveCranesLoad)
+{
+    struct Case
+    {
+        const char* name;
+        bool ok;
+        double weight;
+    };
+    const Case cases[] = {{"OK stores the weight", true, 2.5}, {"Cancel changes nothing", false, 0.0}};
+    for (const Case& c : cases) {
+        Open(QString(), 1);
+        form->GetPlaner()->Modified = false;
+        auto* button = form->findChild<QToolButton*>(QStringLiteral("tbRigging"));
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isEnabled());
+        EXPECT_EQ(form->Action(QStringLiteral("actRigging"))->shortcut(), QKeySequence(Qt::Key_F8));
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<TFormRigging*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            shown = true;
+            dialog->SetFieldText(QStringLiteral("edtLoadWeight"), QStringLiteral("2.50"));
+            if (c.ok)
+                dialog->btnOKClick();
+            else
+                dialog->btnCancelClick();
+        });
+        form->mnuRigging->trigger();
+        EXPECT_TRUE(shown) << c.name;
+        EXPECT_DOUBLE_EQ(Crane().GetBoom()->GetLoad()->GetWeight(), c.weight) << c.name;
+        EXPECT_EQ(form->GetPlaner()->Modified, c.ok) << c.name;
+    }
 }
 
 } // namespace
