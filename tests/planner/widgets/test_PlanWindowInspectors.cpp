@@ -11,6 +11,7 @@
 #include "crane/core/cKran.h"
 #include "crane/load/cKranLoad.h"
 #include "crane/load/widgets/frmRigging.h"
+#include "planner/PlanViewPages.h"
 #include "planner/cPlaner.h"
 #include "planner/widgets/TFlipPanel.h"
 #include "planner/widgets/frmPlaner.h"
@@ -20,6 +21,8 @@
 
 #include <QApplication>
 #include <QScrollArea>
+#include <QTableWidget>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -154,6 +157,33 @@ TEST_F(PlanWindowInspectorsTest, TheRiggingCommandEditsTheActiveCranesLoad)
         EXPECT_DOUBLE_EQ(Crane().GetBoom()->GetLoad()->GetWeight(), c.weight) << c.name;
         EXPECT_EQ(form->GetPlaner()->Modified, c.ok) << c.name;
     }
+}
+
+TEST_F(PlanWindowInspectorsTest, TheChartPagesShowTheActiveCranesChart)
+{
+    Open(QString(), 1);
+    form->show();
+    QApplication::processEvents();
+    const auto filledCells = [](const QTableWidget* grid) {
+        int cells = 0;
+        for (int row = 0; row < grid->rowCount(); ++row)
+            for (int column = 0; column < grid->columnCount(); ++column)
+                cells += grid->item(row, column) && !grid->item(row, column)->text().isEmpty();
+        return cells;
+    };
+    form->SetViewPageIndex(PageChart);
+    form->RefreshAll();
+    EXPECT_GT(form->sgTable->rowCount(), 2);
+    EXPECT_GT(filledCells(form->sgTable), 10);
+
+    form->SetViewPageIndex(PageFourViews);
+    form->pc3DHelpView->setCurrentIndex(HelpPageTable);
+    form->RefreshAll();
+    EXPECT_GT(filledCells(form->sgTableSmal), 10);
+    form->pc3DHelpView->setCurrentIndex(HelpPageDiagram);
+    form->RefreshAll();
+    QApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(testsupport::OutputDir() + QStringLiteral("/plan-window-chart-diagram.png")));
 }
 
 } // namespace
