@@ -30,8 +30,10 @@
 #include "planner/widgets/PlanerPictures.h"
 #include "planner/widgets/PlanerViewSurfaces.h"
 #include "crane/boom/cKranBoom.h"
+#include "crane/boom/cKranChart.h"
 #include "crane/load/cKranLoad.h"
 #include "crane/load/widgets/frmRigging.h"
+#include "planner/widgets/ChartTableDelegate.h"
 #include "planner/widgets/TCraneColumn.h"
 #include "planner/widgets/TFlipPanel.h"
 #include "platform/widgets/InspectorView.h"
@@ -198,6 +200,7 @@ TFormPlaner::TFormPlaner(QWidget* parent, const cPlanerServices& services) : QWi
     });
     m_files = std::make_unique<PlanFileCommands>(*Planer, *m_fileDialogs);
     HostInspectors();
+    PaintChartTables();
     pnlOGL->SetView(Planer->OpenGL.get());
     const int databaseUnit = services.DatabaseUnit ? services.DatabaseUnit() : 0;
     imgMiniHelpView->setProperty(kTag, databaseUnit == 1 ? 2 : 5);
@@ -976,6 +979,31 @@ void TFormPlaner::HostInspectors()
     m_projectInspector->setObjectName(PlanWindowModel::kProjectInspector);
     m_projectInspector->setMinimumHeight(160);
     NxFlipPanelProject->BodyLayout()->addWidget(m_projectInspector);
+}
+
+// Both chart table grids paint their cells from their cell tables.
+void TFormPlaner::PaintChartTables()
+{
+    const auto state = [this] { return ChartCellState(); };
+    sgTable->setItemDelegate(new ChartTableDelegate([this] { return &m_surfaces->Table(); }, state, sgTable));
+    sgTableSmal->setItemDelegate(
+        new ChartTableDelegate([this] { return m_surfaces->ChartTable(true); }, state, sgTableSmal));
+}
+
+ChartTableCellState TFormPlaner::ChartCellState() const
+{
+    ChartTableCellState state;
+    state.radiusText = m_cranePanel.Caption(QStringLiteral("lblInfoRadius"));
+    state.mainBoomAngleText = m_cranePanel.Value(QStringLiteral("nxspinMainboomAngle"));
+    const cKran* crane = Planer && Planer->Cranes ? Planer->Cranes->GetActiveCrane() : nullptr;
+    state.hasActiveCrane = crane != nullptr;
+    if (const cKranChart* chart = crane ? crane->GetChart() : nullptr) {
+        state.telescopeCellX = chart->GetTelescopeCellX();
+        state.telescopeBoomLength = chart->GetTelescopeBoomLength();
+    }
+    const cApp* app = App();
+    state.fixedColor = cColor::ResolveColor(app && app->Skin ? app->Skin->background : clSilver);
+    return state;
 }
 
 // The load and rigging dialog over the active crane's load; after OK the

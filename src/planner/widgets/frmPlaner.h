@@ -7,6 +7,7 @@
 #include "core/cVector2D.h"
 #include "core/cVector3D.h"
 #include "planner/IPlanerWindow.h"
+#include "planner/ChartTableCellPainter.h"
 #include "planner/PlanWindowRules.h"
 #include "platform/PlanWindowModel.h"
 #include "site/IGroundPlanDialog.h"
@@ -314,6 +315,8 @@ private:
     void HelpViewTabChanged(bool refresh);
     void FillPanoramaMenu();
     void HostInspectors();
+    void PaintChartTables();
+    velmarond::ChartTableCellState ChartCellState() const;
     QString Text(const QString& key) const;
 
     velmarond::PlanWindowModel m_cranePanel;  // before the plan, which fills it

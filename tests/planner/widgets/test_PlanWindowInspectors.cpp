@@ -175,6 +175,8 @@ TEST_F(PlanWindowInspectorsTest, TheChartPagesShowTheActiveCranesChart)
     form->RefreshAll();
     EXPECT_GT(form->sgTable->rowCount(), 2);
     EXPECT_GT(filledCells(form->sgTable), 10);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(testsupport::OutputDir() + QStringLiteral("/plan-window-chart-table.png")));
 
     form->SetViewPageIndex(PageFourViews);
     form->pc3DHelpView->setCurrentIndex(HelpPageTable);
