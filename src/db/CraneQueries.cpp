@@ -213,7 +213,11 @@ void FillComboItemFromQuery(cSqliteDB& db, velmarond::ComboChoices& item, const 
     }
     if (item.lines.isEmpty())
         return;
-    const int kept = hadChoice ? int(item.lines.indexOf(remembered)) : -1;
+    // The choice kept is the line shown so, or else the one stored so (a
+    // plan read back writes the stored value, "5" for the line "5.00").
+    int kept = hadChoice ? int(item.lines.indexOf(remembered)) : -1;
+    if (hadChoice && kept < 0)
+        kept = int(item.values.indexOf(remembered));
     item.selected = kept >= 0 ? kept : DefaultChoice(item.lines, column);
     item.text = item.lines.at(item.selected);
     item.value = item.values.at(item.selected);

@@ -132,6 +132,9 @@ TEST_F(CraneQueriesTest, FillComboItemFromQueryChoosesByTheRules)
          {QStringLiteral("-1"), QStringLiteral("5"), QStringLiteral("7,2")}, 1},
         {spreads, {1}, QStringLiteral("abstuetzbasis"), QStringLiteral("0.00#"), 0, QStringLiteral("6"),
          {QStringLiteral("-1,00"), QStringLiteral("5,00"), QStringLiteral("7,20")}, 0},
+        // A plan read back remembers the stored value, not the line shown.
+        {spreads, {1}, QStringLiteral("abstuetzbasis"), QStringLiteral("0.00#"), 0, QStringLiteral("5"),
+         {QStringLiteral("-1,00"), QStringLiteral("5,00"), QStringLiteral("7,20")}, 1},
     };
     testsupport::ScopedDecimalSeparator comma(QLatin1Char(','));
     for (const Case& c : cases) {

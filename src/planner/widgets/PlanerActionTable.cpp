@@ -14,6 +14,7 @@ const std::vector<TFormPlaner::ActionEntry>& PlanerActionTable()
         {"actSave", "planner.save", T::Translate, PlImgSave, QKeySequence(), "", &TFormPlaner::actSaveExecute},
         {"actSelectCrane", "planner.selectobject", T::Translate, PlImgSelectCrane, QKeySequence(), "", nullptr},
         {"actLoadChartTable", "planner.loadchart", T::Translate, PlImgLoadChart, QKeySequence(Qt::Key_F7), "", nullptr},
+        {"actRigging", "word.rigging", T::Translate, -1, QKeySequence(Qt::Key_F8), "", &TFormPlaner::actRiggingExecute},
         {"actPrintPreview", "planner.print.preview", T::Translate, PlImgPrintPreview, QKeySequence(Qt::CTRL | Qt::Key_P), "", nullptr},
         {"actHelp", "word.help", T::Translate, PlImgHelp, QKeySequence(Qt::Key_F1), "", nullptr},
         {"actCopyViewToClipboard", "planner.copyviewtoclipboard", T::Translate, PlImgClipboard, QKeySequence(), "", nullptr},

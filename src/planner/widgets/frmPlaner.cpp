@@ -11,6 +11,9 @@
 #include "crane/core/cKranMeasurementsView.h"
 #include "language/cLanguage.h"
 #include "language/widgets/LanguageTranslator.h"
+#include "planner/ComboValuePainter.h"
+#include "planner/LoadInfoPanel.h"
+#include "planner/PlanInspectorHandlers.h"
 #include "planner/PlanRefresh.h"
 #include "planner/GroundPlanCommand.h"
 #include "planner/PlanFileCommands.h"
@@ -26,7 +29,14 @@
 #include "planner/widgets/PlanerNavigationControls.h"
 #include "planner/widgets/PlanerPictures.h"
 #include "planner/widgets/PlanerViewSurfaces.h"
+#include "crane/boom/cKranBoom.h"
+#include "crane/boom/cKranChart.h"
+#include "crane/load/cKranLoad.h"
+#include "crane/load/widgets/frmRigging.h"
+#include "planner/widgets/ChartTableDelegate.h"
+#include "planner/widgets/TCraneColumn.h"
 #include "planner/widgets/TFlipPanel.h"
+#include "platform/widgets/InspectorView.h"
 #include "platform/widgets/WidgetColor.h"
 #include "scene/cOpenGL.h"
 #include "scene/widgets/TKranView.h"
@@ -189,6 +199,8 @@ TFormPlaner::TFormPlaner(QWidget* parent, const cPlanerServices& services) : QWi
         NxFlipPanelObject->setVisible(visible);
     });
     m_files = std::make_unique<PlanFileCommands>(*Planer, *m_fileDialogs);
+    HostInspectors();
+    PaintChartTables();
     pnlOGL->SetView(Planer->OpenGL.get());
     const int databaseUnit = services.DatabaseUnit ? services.DatabaseUnit() : 0;
     imgMiniHelpView->setProperty(kTag, databaseUnit == 1 ? 2 : 5);
@@ -207,6 +219,9 @@ TFormPlaner::TFormPlaner(QWidget* parent, const cPlanerServices& services) : QWi
 
 TFormPlaner::~TFormPlaner()
 {
+    // The inspector widgets watch the panel's rows: they go before it.
+    delete m_craneColumn;
+    delete m_projectInspector;
     pnlOGL->SetRendering(false);
     pnlOGL->SetView(nullptr);
     Planer.reset();
@@ -298,9 +313,11 @@ void TFormPlaner::BuildMenus()
     mnuPlanerMain = newMenu(nullptr, "mnuPlanerMain");
     mnuPlanerMain->addAction(Action(QStringLiteral("actSelectCrane")));
     mnuPlanerMain->addAction(Action(QStringLiteral("actLoadChartTable")));
+    // The menu item and the crane column's button run the rigging action.
     mnuRigging = newItem(mnuPlanerMain, "mnuRigging");
     mnuRigging->setShortcut(QKeySequence(Qt::Key_F8));
-    mnuRigging->setEnabled(false);
+    mnuRigging->setShortcutContext(Qt::WidgetShortcut);
+    connect(mnuRigging, &QAction::triggered, this, [this] { Action(QStringLiteral("actRigging"))->trigger(); });
     mnuDrawing = newMenu(mnuPlanerMain, "mnuDrawing");
     for (const ActionEntry& entry : Actions())
         if (QLatin1String(entry.category) == QLatin1String("Draw"))
@@ -659,13 +676,12 @@ QWidget* TFormPlaner::BuildRightBar()
     auto* column = NewPanel(ScrollBoxProperty, "pnlRightBarColumn");
     auto* layout = NewColumn(column, 1);
     NxFlipPanelProject = NewFlipPanel(column, layout, "NxFlipPanelProject");
-    AddContainers(NxFlipPanelProject, {"NextInspectorProject"});
     NxFlipPanelTerrain = NewFlipPanel(column, layout, "NxFlipPanelTerrain");
     AddContainers(NxFlipPanelTerrain, {"pnlTerrain"});
     NxFlipPanelObjects = NewFlipPanel(column, layout, "NxFlipPanelObjects");
     AddContainers(NxFlipPanelObjects, {"tbarCranes", "sgCranes"});
     NxFlipPanelObject = NewFlipPanel(column, layout, "NxFlipPanelObject");
-    AddContainers(NxFlipPanelObject, {"ToolBarCranedata", "pnlInfoLoad"});
+    AddContainers(NxFlipPanelObject, {"ToolBarCranedata"});
     QWidget* movements = NewPanel(NxFlipPanelObject->Body(), "pnlCraneMovments");
     auto* angles = new QHBoxLayout(movements);
     angles->setContentsMargins(0, 0, 0, 0);
@@ -675,7 +691,9 @@ QWidget* TFormPlaner::BuildRightBar()
     angles->addWidget(lblChassisAngle);
     movements->hide();
     NxFlipPanelObject->BodyLayout()->addWidget(movements);
-    AddContainers(NxFlipPanelObject, {"nxInspectorCrane", "tbLoad", "NextInspectorLoadOther"});
+    auto* loadBar = NewToolBar(NxFlipPanelObject->Body(), "tbLoad");
+    ActionButton(loadBar, "actRigging")->setObjectName(QStringLiteral("tbRigging"));
+    NxFlipPanelObject->BodyLayout()->addWidget(loadBar);
     NxFlipPanelDrawingObject = NewFlipPanel(column, layout, "NxFlipPanelDrawingObject");
     AddContainers(NxFlipPanelDrawingObject, {"NextInspectorDrawObjects", "tbarDrawingObject"});
     layout->addStretch(1);
@@ -845,6 +863,7 @@ void TFormPlaner::SetLanguage()
     pnlOutriggerLoadTitle->setText(QLatin1Char(' ') + pnlOutriggerLoadTitle->text());
     const QString length = app->GetLengthUnitText();
     const QString weight = app->GetWeightUnitText();
+    m_cranePanel.TranslateRows([language](const QString& key) { return language->GetText(key); }, length, weight);
     for (const ActionEntry& entry : Actions()) {
         if (entry.text == ActionText::None)
             continue;
@@ -919,6 +938,84 @@ void TFormPlaner::ApplyColors()
     for (const PlanWindowColor& entry : PlanWindowColors(skin.background, skin.font, skin.GetColored()))
         if (QWidget* widget = FindControl(entry.control))
             ApplyColor(widget, entry.role, entry.color);
+}
+
+// The inspectors: the crane column (crane and load inspectors, load
+// information) and the project inspector, over the window's panel model.
+void TFormPlaner::HostInspectors()
+{
+    cApp* app = App();
+    const cLanguage* language = app ? app->Language.get() : nullptr;
+    const QString length = app ? app->GetLengthUnitText() : QString();
+    const QString weight = app ? app->GetWeightUnitText() : QString();
+    m_comboPainter = std::make_unique<ComboValuePainter>(ComboValuePainter::Context{
+        &m_cranePanel, language, length, weight,
+        [this]() -> const cKranChart* {
+            const cKran* crane = Planer && Planer->Cranes ? Planer->Cranes->GetActiveCrane() : nullptr;
+            return crane ? crane->GetChart() : nullptr;
+        },
+        nullptr, nullptr,
+        [this](const QString& action) {
+            const QAction* found = Action(action);
+            return found ? found->text() : action;
+        }});
+    m_comboPainter->BindAll(m_cranePanel);
+    m_inspectorHandlers = std::make_unique<PlanInspectorHandlers>(
+        *Planer, m_cranePanel, PlanInspectorHandlers::Window{[this] { RefreshAll(); }, [this] { UpdateLoadInfoPanel(); }});
+    m_inspectorHandlers->Bind();
+    m_craneColumn = new TCraneColumn(
+        m_cranePanel, TCraneColumn::Texts{[this](const QString& key) { return Text(key); }, weight, length},
+        NxFlipPanelObject->Body());
+    m_craneColumn->setObjectName(QStringLiteral("CraneColumn"));
+    // The column's inspectors keep the names the window's texts and colours use.
+    m_craneColumn->CraneInspector()->setObjectName(PlanWindowModel::kCraneInspector);
+    m_craneColumn->LoadInspector()->setObjectName(PlanWindowModel::kLoadInspector);
+    connect(m_craneColumn, &TCraneColumn::ActionRequested, this, [this](const QString& name) {
+        if (QAction* action = Action(name); action && action->isEnabled())
+            action->trigger();
+    });
+    NxFlipPanelObject->BodyLayout()->insertWidget(1, m_craneColumn);
+    m_projectInspector = new InspectorView(m_cranePanel.ProjectInspector(), NxFlipPanelProject->Body());
+    m_projectInspector->setObjectName(PlanWindowModel::kProjectInspector);
+    m_projectInspector->setMinimumHeight(160);
+    NxFlipPanelProject->BodyLayout()->addWidget(m_projectInspector);
+}
+
+// Both chart table grids paint their cells from their cell tables.
+void TFormPlaner::PaintChartTables()
+{
+    const auto state = [this] { return ChartCellState(); };
+    sgTable->setItemDelegate(new ChartTableDelegate([this] { return &m_surfaces->Table(); }, state, sgTable));
+    sgTableSmal->setItemDelegate(
+        new ChartTableDelegate([this] { return m_surfaces->ChartTable(true); }, state, sgTableSmal));
+}
+
+ChartTableCellState TFormPlaner::ChartCellState() const
+{
+    ChartTableCellState state;
+    state.radiusText = m_cranePanel.Caption(QStringLiteral("lblInfoRadius"));
+    state.mainBoomAngleText = m_cranePanel.Value(QStringLiteral("nxspinMainboomAngle"));
+    const cKran* crane = Planer && Planer->Cranes ? Planer->Cranes->GetActiveCrane() : nullptr;
+    state.hasActiveCrane = crane != nullptr;
+    if (const cKranChart* chart = crane ? crane->GetChart() : nullptr) {
+        state.telescopeCellX = chart->GetTelescopeCellX();
+        state.telescopeBoomLength = chart->GetTelescopeBoomLength();
+    }
+    const cApp* app = App();
+    state.fixedColor = cColor::ResolveColor(app && app->Skin ? app->Skin->background : clSilver);
+    return state;
+}
+
+// The load and rigging dialog over the active crane's load; after OK the
+// plan is modified and drawn again.
+void TFormPlaner::actRiggingExecute(QAction*)
+{
+    cKran* crane = Planer->Cranes ? Planer->Cranes->GetActiveCrane() : nullptr;
+    if (!crane || !crane->GetBoom()->GetLoad()->EditRigging(TFormRigging::Factory()))
+        return;
+    Planer->Modified = true;
+    crane->BuildGeometry();
+    RefreshAll();
 }
 
 // Opening and saving.
@@ -1304,6 +1401,7 @@ void TFormPlaner::resizeEvent(QResizeEvent* event)
 
 void TFormPlaner::UpdateLoadInfoPanel()
 {
+    velmarond::UpdateLoadInfoPanel(m_cranePanel);
 }
 
 int TFormPlaner::CraneGridWidth() const
@@ -1389,8 +1487,9 @@ void TFormPlaner::ShowPrintSettings(const cPrintPage&)
 {
 }
 
-void TFormPlaner::SetProjectRow(const QString&, const QString&)
+void TFormPlaner::SetProjectRow(const QString& key, const QString& value)
 {
+    PlanInspectorHandlers::ShowProjectRow(m_cranePanel, key, value);
 }
 
 ITerrainControls* TFormPlaner::TerrainControls()

@@ -7,6 +7,7 @@
 #include "core/cVector2D.h"
 #include "core/cVector3D.h"
 #include "planner/IPlanerWindow.h"
+#include "planner/ChartTableCellPainter.h"
 #include "planner/PlanWindowRules.h"
 #include "platform/PlanWindowModel.h"
 #include "site/IGroundPlanDialog.h"
@@ -43,7 +44,11 @@ class cPlaner;
 struct cPlanerServices;
 
 namespace velmarond {
+class ComboValuePainter;
+class InspectorView;
 class PlanFileCommands;
+class PlanInspectorHandlers;
+class TCraneColumn;
 class PlanFileDialogs;
 class ViewNavigation;
 }
@@ -113,6 +118,7 @@ public:
     void actView4_3DExecute(QAction* sender);
     void actViewStyleExecute(QAction* sender);
     void actRightBarExecute(QAction* sender);
+    void actRiggingExecute(QAction* sender);
     velmarond::ViewNavigation& Navigation() { return *m_navigation; }
     void PlaceOnPage(QWidget* control, QWidget* parent);
     QAction* Action(const QString& name) const;
@@ -308,6 +314,9 @@ private:
     void WireNavigation();
     void HelpViewTabChanged(bool refresh);
     void FillPanoramaMenu();
+    void HostInspectors();
+    void PaintChartTables();
+    velmarond::ChartTableCellState ChartCellState() const;
     QString Text(const QString& key) const;
 
     velmarond::PlanWindowModel m_cranePanel;  // before the plan, which fills it
@@ -332,5 +341,9 @@ private:
     std::unique_ptr<velmarond::ViewNavigation> m_navigation;
     std::unique_ptr<velmarond::PlanFileDialogs> m_fileDialogs;
     std::unique_ptr<velmarond::PlanFileCommands> m_files;
+    std::unique_ptr<velmarond::ComboValuePainter> m_comboPainter;
+    std::unique_ptr<velmarond::PlanInspectorHandlers> m_inspectorHandlers;
+    velmarond::TCraneColumn* m_craneColumn = nullptr;
+    velmarond::InspectorView* m_projectInspector = nullptr;
     bool m_shown = false;
 };

@@ -182,7 +182,7 @@ TEST_F(PlanWindowTest, NoPrintersLeaveTheComboEmptyAndTheOrientationAlone)
 TEST_F(PlanWindowTest, ActionTableGivesEveryActionItsShortcutAndDisablesLaterRows)
 {
     TFormPlaner& window = Window();
-    EXPECT_EQ(TFormPlaner::Actions().size(), 90u);
+    EXPECT_EQ(TFormPlaner::Actions().size(), 91u);
     for (const TFormPlaner::ActionEntry& entry : TFormPlaner::Actions()) {
         QAction* action = window.Action(QLatin1String(entry.name));
         ASSERT_NE(action, nullptr) << entry.name;

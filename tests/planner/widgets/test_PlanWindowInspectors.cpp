@@ -1,0 +1,191 @@
+// The plan window's inspectors over a plan of the sample database: the crane
+// inspector shows the crane's configuration, a user's choice there runs the
+// cascade into the crane, and an opened plan keeps the chart row it was
+// saved with.
+#include "support/TestSupport.h"
+
+#include "app/widgets/WindowTestApp.h"
+#include "crane/boom/cKranChart.h"
+#include "crane/core/cCranes.h"
+#include "crane/boom/cKranBoom.h"
+#include "crane/core/cKran.h"
+#include "crane/load/cKranLoad.h"
+#include "crane/load/widgets/frmRigging.h"
+#include "planner/PlanViewPages.h"
+#include "planner/cPlaner.h"
+#include "planner/widgets/TFlipPanel.h"
+#include "planner/widgets/frmPlaner.h"
+#include "platform/PlanWindowModel.h"
+#include "platform/widgets/InspectorView.h"
+#include "scene/widgets/TOGLPanel.h"
+
+#include <QApplication>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace velmarond;
+
+namespace {
+
+class PlanWindowInspectorsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TOGLPanel::SetContextProbe([] { return false; });
+        TFormPlaner::SetPrinterSource([] { return PrinterSetup{}; });
+        ASSERT_TRUE(test.app->OpenDatabase(QStringLiteral("Velmarond.dat")));
+    }
+    void TearDown() override
+    {
+        form.reset();
+        TFormPlaner::SetPrinterSource({});
+        TOGLPanel::SetContextProbe(nullptr);
+    }
+
+    TFormPlaner& Open(const QString& file, int craneId = -1)
+    {
+        form = std::make_unique<TFormPlaner>(nullptr);
+        form->SetTag(3);
+        form->OpenFile(file, craneId, -1);
+        form->resize(1400, 900);
+        return *form;
+    }
+    PlanWindowModel& Panel() { return *form->CranePanelModel(); }
+    cKran& Crane() { return *form->GetPlaner()->Cranes->GetActiveCrane(); }
+    int ChartId() { return Crane().GetChart()->GetID(); }
+    // The user picks the line `text` of a crane inspector row.
+    void UserChooses(const char* row, const QString& text)
+    {
+        const int index = int(Panel().Choices(QLatin1String(row)).lines.indexOf(text));
+        ASSERT_NE(index, -1) << row << " has no " << text.toStdString();
+        Panel().Choose(QLatin1String(row), index);
+    }
+
+    WindowTestApp test;
+    std::unique_ptr<TFormPlaner> form;
+};
+
+TEST_F(PlanWindowInspectorsTest, ANewPlanShowsItsCraneInTheCraneInspector)
+{
+    Open(QString(), 1);
+    ASSERT_NE(form->GetPlaner()->Cranes->GetActiveCrane(), nullptr);
+    EXPECT_EQ(Panel().Value(QStringLiteral("nxcboOutriggerBase")), QStringLiteral("7.20"));
+    EXPECT_FALSE(Panel().Choices(QStringLiteral("nxcboMainBoomLength")).lines.isEmpty());
+    // The crane column and the project inspector are in the right bar.
+    auto* craneInspector = form->findChild<InspectorView*>(PlanWindowModel::kCraneInspector);
+    ASSERT_NE(craneInspector, nullptr);
+    EXPECT_TRUE(form->NxFlipPanelObject->isAncestorOf(craneInspector));
+    auto* project = form->findChild<InspectorView*>(PlanWindowModel::kProjectInspector);
+    ASSERT_NE(project, nullptr);
+    EXPECT_TRUE(form->NxFlipPanelProject->isAncestorOf(project));
+
+    form->show();
+    form->ScrollBoxProperty->setFixedWidth(380);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(testsupport::OutputDir() + QStringLiteral("/plan-window-inspectors.png")));
+}
+
+TEST_F(PlanWindowInspectorsTest, AChoiceInTheCraneInspectorGivesTheCraneThatConfiguration)
+{
+    Open(QString(), 1);
+    const int before = ChartId();
+    UserChooses("nxcboOutriggerBase", QStringLiteral("5.00"));
+    EXPECT_NE(ChartId(), before);
+    EXPECT_EQ(ChartId(), 2);
+    EXPECT_EQ(Panel().Value(QStringLiteral("nxcboOutriggerBase")), QStringLiteral("5.00"));
+    EXPECT_TRUE(form->GetPlaner()->Modified);
+}
+
+TEST_F(PlanWindowInspectorsTest, AnOpenedPlanKeepsTheChartRowItWasSavedWith)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("outriggers.plan"));
+    Open(QString(), 1);
+    UserChooses("nxcboOutriggerBase", QStringLiteral("5.00"));
+    const int saved = ChartId();
+    ASSERT_EQ(form->GetPlaner()->SaveToFile(file), PlanSaveResult::Saved);
+
+    Open(file);
+    ASSERT_NE(form->GetPlaner()->Cranes->GetActiveCrane(), nullptr);
+    EXPECT_EQ(ChartId(), saved);
+    EXPECT_EQ(Panel().Value(QStringLiteral("nxcboOutriggerBase")), QStringLiteral("5.00"));
+    // Showing and refreshing the window replaces nothing.
+    form->show();
+    form->RefreshAll();
+    QApplication::processEvents();
+    EXPECT_EQ(ChartId(), saved);
+}
+
+TEST_F(PlanWindowInspectorsTest, TheRiggingCommandEditsTheActiveCranesLoad)
+{
+    struct Case
+    {
+        const char* name;
+        bool ok;
+        double weight;
+    };
+    const Case cases[] = {{"OK stores the weight", true, 2.5}, {"Cancel changes nothing", false, 0.0}};
+    for (const Case& c : cases) {
+        Open(QString(), 1);
+        form->GetPlaner()->Modified = false;
+        auto* button = form->findChild<QToolButton*>(QStringLiteral("tbRigging"));
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isEnabled());
+        EXPECT_EQ(form->Action(QStringLiteral("actRigging"))->shortcut(), QKeySequence(Qt::Key_F8));
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<TFormRigging*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            shown = true;
+            dialog->SetFieldText(QStringLiteral("edtLoadWeight"), QStringLiteral("2.50"));
+            if (c.ok)
+                dialog->btnOKClick();
+            else
+                dialog->btnCancelClick();
+        });
+        form->mnuRigging->trigger();
+        EXPECT_TRUE(shown) << c.name;
+        EXPECT_DOUBLE_EQ(Crane().GetBoom()->GetLoad()->GetWeight(), c.weight) << c.name;
+        EXPECT_EQ(form->GetPlaner()->Modified, c.ok) << c.name;
+    }
+}
+
+TEST_F(PlanWindowInspectorsTest, TheChartPagesShowTheActiveCranesChart)
+{
+    Open(QString(), 1);
+    form->show();
+    QApplication::processEvents();
+    const auto filledCells = [](const QTableWidget* grid) {
+        int cells = 0;
+        for (int row = 0; row < grid->rowCount(); ++row)
+            for (int column = 0; column < grid->columnCount(); ++column)
+                cells += grid->item(row, column) && !grid->item(row, column)->text().isEmpty();
+        return cells;
+    };
+    form->SetViewPageIndex(PageChart);
+    form->RefreshAll();
+    EXPECT_GT(form->sgTable->rowCount(), 2);
+    EXPECT_GT(filledCells(form->sgTable), 10);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(testsupport::OutputDir() + QStringLiteral("/plan-window-chart-table.png")));
+
+    form->SetViewPageIndex(PageFourViews);
+    form->pc3DHelpView->setCurrentIndex(HelpPageTable);
+    form->RefreshAll();
+    EXPECT_GT(filledCells(form->sgTableSmal), 10);
+    form->pc3DHelpView->setCurrentIndex(HelpPageDiagram);
+    form->RefreshAll();
+    QApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(testsupport::OutputDir() + QStringLiteral("/plan-window-chart-diagram.png")));
+}
+
+} // namespace
