@@ -71,6 +71,17 @@ using namespace velmarond;
 
 namespace {
 
+// A load-chart grid: the chart's own first row and column are its headers,
+// so the grid shows none of its own.
+QTableWidget* NewChartGrid(QWidget* parent, const char* name)
+{
+    auto* grid = new QTableWidget(parent);
+    grid->setObjectName(QString::fromLatin1(name));
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    return grid;
+}
+
 constexpr char kTagProperty[] = "formTag";
 constexpr char kTag[] = "Tag";
 constexpr int kRightBarWidth = 280;
@@ -563,8 +574,7 @@ void TFormPlaner::BuildFourViewPage()
     FillSheet(TabSheetHelpView, imgKranLoadGrid);
     KranViewRotate = NewKranView(TabSheetRotate, "KranViewRotate");
     FillSheet(TabSheetRotate, KranViewRotate);
-    sgTableSmal = new QTableWidget(TabSheetTable);
-    sgTableSmal->setObjectName(QStringLiteral("sgTableSmal"));
+    sgTableSmal = NewChartGrid(TabSheetTable, "sgTableSmal");
     FillSheet(TabSheetTable, sgTableSmal);
 }
 
@@ -625,8 +635,7 @@ void TFormPlaner::BuildChartPage()
          {ToolButtonViewTraglast, ToolButtonViewStuetzkraft, ToolButtonViewVariableCW, ToolButtonViewVariableSCW})
         button->setCheckable(true);
     ToolButtonViewTraglast->setChecked(true);
-    sgTable = new QTableWidget(content);
-    sgTable->setObjectName(QStringLiteral("sgTable"));
+    sgTable = NewChartGrid(content, "sgTable");
     StackPage(TabSheetTraglasttabelle, content, sgTable);
 }
 
