@@ -1001,6 +1001,14 @@ int TFormObjectEdit::SelectedRowId(const QTreeWidget* list) const
     return kNoSelection;
 }
 
+int TFormObjectEdit::ChosenRowId(const QTreeWidget* list) const
+{
+    const int id = SelectedRowId(list);
+    if (id == kNoSelection)
+        velmarond::Beep();
+    return id < 0 ? -1 : id;
+}
+
 void TFormObjectEdit::SortList(QTreeWidget* list, velmarond::ListSort& sort, int column)
 {
     sort.ColumnClick(column);
@@ -1106,10 +1114,8 @@ void TFormObjectEdit::tbNewLoadDataClick()
 
 void TFormObjectEdit::tbEditLoadDataClick()
 {
-    const int id = SelectedRowId(lvLoad);
-    if (id == kNoSelection)
-        velmarond::Beep();
-    else if (id >= 0)
+    const int id = ChosenRowId(lvLoad);
+    if (id >= 0)
         OpenChartEditor(id);
 }
 
@@ -1153,11 +1159,7 @@ void TFormObjectEdit::tbNewHookClick()
 
 void TFormObjectEdit::tbEditHookClick()
 {
-    const int id = SelectedRowId(lvHook);
-    if (id == kNoSelection) {
-        velmarond::Beep();
-        return;
-    }
+    const int id = ChosenRowId(lvHook);
     if (id < 0)
         return;
     cKranHook::Edit(id, HookDialogs());
@@ -1167,11 +1169,7 @@ void TFormObjectEdit::tbEditHookClick()
 
 void TFormObjectEdit::tbDeleteHookClick()
 {
-    const int id = SelectedRowId(lvHook);
-    if (id == kNoSelection) {
-        velmarond::Beep();
-        return;
-    }
+    const int id = ChosenRowId(lvHook);
     if (id < 0 || MsgConfirm(Text(QStringLiteral("objectedit.msg.deletehook"))) != 6)
         return;
     velmarond::ScopedWaitCursor wait;
@@ -1182,11 +1180,7 @@ void TFormObjectEdit::tbDeleteHookClick()
 
 void TFormObjectEdit::tbHookCopyClick()
 {
-    const int id = SelectedRowId(lvHook);
-    if (id == kNoSelection) {
-        velmarond::Beep();
-        return;
-    }
+    const int id = ChosenRowId(lvHook);
     if (id < 0)
         return;
     velmarond::CopyHook(*App().Database, id);

@@ -222,6 +222,9 @@ private:
     // The id in the caption of the first selected row, -1 when it is no
     // integer; kNoSelection without a selected row.
     int SelectedRowId(const QTreeWidget* list) const;
+    // The id of the selected row to act on, -1 for none; beeps without a
+    // selected row.
+    int ChosenRowId(const QTreeWidget* list) const;
     template <typename T>
     T* FieldOf(const QString& name) const;
     void SortList(QTreeWidget* list, velmarond::ListSort& sort, int column);
