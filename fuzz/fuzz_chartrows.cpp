@@ -120,7 +120,7 @@ void DrawDiagram(const cKranChart& chart, const cOptions& options)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     cSqliteDB db;
-    if (!db.Open(fuzzinput::FreshSampleDatabase()))
+    if (!fuzzinput::OpenScratchDatabase(db))
         return 0;
     fuzzinput::PlanDocument document(db);
     (void)document.plan->LoadFromFile(QString(), 1, -1);
@@ -130,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     cKranChart& chart = *crane->GetChart();
     cSqliteDB::Statement first = db.Prepare(QStringLiteral("SELECT min(id) FROM kranlast WHERE idkran = 1"));
     const int chartId = first.Step() ? first.Integer(0, -1) : -1;
-    if (chartId < 0 || !StoreChart(db, chartId, fuzzinput::Bytes(data, size)))
+    if (chartId < 0 || !db.Transaction([&] { return StoreChart(db, chartId, fuzzinput::Bytes(data, size)); }))
         return 0;
     chart.SetID(db, chartId);
     LookUpEveryColumn(chart);

@@ -27,7 +27,7 @@ public:
 QByteArray ImportAndExport(const QString& path)
 {
     cSqliteDB db;
-    if (!db.Open(fuzzinput::FreshSampleDatabase()))
+    if (!fuzzinput::OpenScratchDatabase(db))
         return QByteArray();
     AnswerYes report;
     const CraneExchangeContext context{db, 0, [](const QString& key) { return key; },

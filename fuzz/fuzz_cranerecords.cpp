@@ -50,7 +50,8 @@ bool StoreLines(cSqliteDB& db, const QByteArray& input)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     cSqliteDB db;
-    if (!db.Open(fuzzinput::FreshSampleDatabase()) || !StoreLines(db, fuzzinput::Bytes(data, size)))
+    if (!fuzzinput::OpenScratchDatabase(db)
+        || !db.Transaction([&] { return StoreLines(db, fuzzinput::Bytes(data, size)); }))
         return 0;
     QByteArray saved;
     {

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!input.load_buffer_inplace(source.data(), static_cast<size_t>(source.size())))
         return 0;
     cSqliteDB db;
-    if (!db.Open(fuzzinput::FreshSampleDatabase()))
+    if (!fuzzinput::OpenScratchDatabase(db))
         return 0;
     std::string written;
     {

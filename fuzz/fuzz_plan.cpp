@@ -12,7 +12,7 @@ using fuzzinput::ReadAndSave;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     cSqliteDB db;
-    if (!db.Open(fuzzinput::FreshSampleDatabase()))
+    if (!fuzzinput::OpenScratchDatabase(db))
         return 0;
     const QByteArray first = ReadAndSave(db, fuzzinput::WriteFile(QStringLiteral("input.plan"), fuzzinput::Bytes(data, size)));
     if (first.isEmpty())

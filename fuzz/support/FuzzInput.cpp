@@ -1,6 +1,7 @@
 #include "FuzzInput.h"
 
 #include "app/ErrorLog.h"
+#include "db/cSqliteDB.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,6 +68,11 @@ QString FreshSampleDatabase()
     // for this copy's.
     QFile::remove(Folder() + QStringLiteral("crane.dat-journal"));
     return WriteFile(QStringLiteral("crane.dat"), sample);
+}
+
+bool OpenScratchDatabase(cSqliteDB& db)
+{
+    return db.Open(FreshSampleDatabase()) && db.Exec(QStringLiteral("PRAGMA synchronous = OFF"));
 }
 
 void Require(bool holds, const char* what)

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
+class cSqliteDB;
+
 namespace fuzzinput {
 
 // The input as bytes (copied: Qt and pugixml want their own).
@@ -25,6 +27,11 @@ QString WriteFile(const QString& name, const QByteArray& bytes);
 // one input never sees what an earlier one stored; empty when the sample is
 // missing.
 QString FreshSampleDatabase();
+
+// Opens a fresh copy of the sample database for a target that stores into
+// it; the copy is thrown away after the input, so it is written without
+// waiting for the disk.
+bool OpenScratchDatabase(cSqliteDB& db);
 
 // A broken promise of a reader (a round trip that changed a value): the
 // text goes to standard error and the process aborts, which libFuzzer and
