@@ -156,6 +156,26 @@ TEST_F(ChartLookup, AutomaticTelescopingTakesTheColumnPermittingMore)
     EXPECT_EQ(Chart().GetLoad(), 7.0);
 }
 
+TEST_F(ChartLookup, ColumnsAndCellsOutsideTheChartLayoutGiveNoLoad)
+{
+    // A crafted chart: the telescoping columns -1 and 0 of the same length
+    // hold larger loads than the real column 1; none of them is a column
+    // the chart editor shows, so the planner never reads a load off them.
+    ChartHeader header;
+    const int id = AddChart(db, header, {{1, 10.0, 7.0}, {-1, 10.0, 90.0}, {0, 10.0, 80.0}},
+                            {{-1, 30.0}, {0, 30.0}, {1, 30.0}});
+    db.Exec(QStringLiteral("INSERT INTO kranlastdaten(idkranlast, cellx, celly, traglast, auslegerlaenge, ausladung)"
+                           " VALUES (?, 1, 0, 95.0, 30.0, 10.0);"),
+            {id});
+    Boom().SetMainLength(QStringLiteral("30"), false);
+    LoadChart(id, 0, 10.0);
+    Chart().Update();
+    EXPECT_EQ(Chart().GetTelescopeCellX(), 1);
+    EXPECT_EQ(Chart().GetLoad(), 7.0);
+    ASSERT_EQ(Chart().GetTelescopes().size(), 1u);
+    EXPECT_EQ(Chart().GetLoads().size(), 2u);  // the radius cell stays for the table
+}
+
 TEST_F(ChartLookup, AllColumnsOfTheLengthAreComparedAtOneRadius)
 {
     // With column 2 (from 6 m) selected, the boom is read at 6 m in both

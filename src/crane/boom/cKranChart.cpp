@@ -6,6 +6,7 @@
 #include "core/NumberText.h"
 #include "core/cPropertyList.h"
 #include "db/cSqliteDB.h"
+#include "app/ErrorLog.h"
 #include "app/cOptions.h"
 #include "crane/boom/ChartBoomLimits.h"
 #include "crane/boom/ChartDiagram.h"
@@ -225,10 +226,20 @@ void cKranChart::ReadPoints(cSqliteDB& db, int id, const Header& header)
     const bool maker = IsMakerCrane();
     const bool readsOther = maker || header.counterweight == -1.0 || header.suspendCounterweight == -1.0;
     double maxLengthHeight = 0.0;
+    int skipped = 0;
     while (rows->Step()) {
+        // Column 0 holds the radii, 1 and up the telescoping columns; rows
+        // count from 1. A cell elsewhere belongs to no column the chart
+        // editor shows, so it never gives a load.
+        const int cellX = rows->Integer(0, -1);
+        const int cellY = rows->Integer(1, -1);
+        if (cellX < 0 || cellY < 1) {
+            ++skipped;
+            continue;
+        }
         TLoad& point = m_loads.emplace_back();
-        point.CellX = rows->Integer(0, -1);
-        point.CellY = rows->Integer(1, -1);
+        point.CellX = cellX;
+        point.CellY = cellY;
         point.BoomLength = rows->Number(2);
         point.Radius = rows->Number(3);
         point.Load = rows->Number(4);
@@ -253,6 +264,8 @@ void cKranChart::ReadPoints(cSqliteDB& db, int id, const Header& header)
             point.MKuy = OtherNumber(other, QStringLiteral("MKuy"));
         }
     }
+    if (skipped > 0)
+        WriteErrorLog(QStringLiteral("Load chart %1: %2 cells outside the chart's columns and rows left out").arg(id).arg(skipped));
     SetMaxLengthHeight(maxLengthHeight);
     IndexColumns();
 }
@@ -290,9 +303,16 @@ void cKranChart::ReadTelescopes(cSqliteDB& db, int id)
     const int tableNumber = rows->ColumnIndex(u"tabellennr");
     const int state = rows->ColumnIndex(u"zustand");
     const int other = rows->ColumnIndex(u"sonstiges");
+    int skipped = 0;
     while (rows->Step()) {
+        // Telescoping columns count from 1; column 0 is the radius column.
+        const int x = rows->Integer(cellX, 0);
+        if (x < 1) {
+            ++skipped;
+            continue;
+        }
         TTelescope& column = m_telescopes.emplace_back();
-        column.CellX = rows->Integer(cellX, 0);
+        column.CellX = x;
         column.BoomLength = rows->Number(length);
         column.TelescopeNumber = rows->Text(telescopeNumber);
         column.TableNumber = rows->Text(tableNumber);
@@ -305,6 +325,8 @@ void cKranChart::ReadTelescopes(cSqliteDB& db, int id)
         if (m_longestCellX == -1 || column.BoomLength > FindTelescope(m_longestCellX)->BoomLength)
             m_longestCellX = column.CellX;
     }
+    if (skipped > 0)
+        WriteErrorLog(QStringLiteral("Load chart %1: %2 telescoping columns before column 1 left out").arg(id).arg(skipped));
 }
 
 void cKranChart::SelectAutomaticColumn(double boomLength)
