@@ -182,6 +182,7 @@ TEST_F(AssistantTest, AChosenCraneShowsItsLabelsAndSurvivesARefillWithoutASelect
     form->btnNextClick();
     EXPECT_EQ(form->pcAssistant->currentWidget(), form->tsProject);
     EXPECT_EQ(form->btnNext->text(), test.Text("word.create"));
+    Save(*form, "assistant_project.png");
 
     // The load step forgets the choice.
     form->lblTitleLoadClick(0);
