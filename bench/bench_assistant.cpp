@@ -3,7 +3,8 @@
 // against the configuration search run for those fifty cranes alone: the
 // list's one query that drops the others and its candidate reads must cost
 // little beside the searches. Counter "ratio" (target <= 1.3), the list's
-// time "ms_list" and the floor's "ms_floor".
+// time "ms_list" and the floor's "ms_floor"; "ratio_every_crane" is what
+// searching every crane (without the drop) would cost against the floor.
 // Argument 1: an obstacle edge that only the self-erecting chart passes;
 // argument 0: no obstacle.
 #include <benchmark/benchmark.h>
@@ -38,6 +39,16 @@ const searchbench::Catalogue* CatalogueOrSkip(benchmark::State& state)
     return nullptr;
 }
 
+bool Search(cSqliteDB& db, const cOptions& options, int crane, const QString& load, const QString& radius,
+            bool obstacle)
+{
+    int boomType = -1;
+    int chartId = -1;
+    std::vector<cVector2D> outline;
+    return cKranBoom::AssistantSearch(db, options, crane, load, radius, obstacle ? 8.0 : -1.0,
+                                      obstacle ? 45.0 : -1.0, boomType, chartId, outline);
+}
+
 void BM_AllCranesListAgainstSearchingTheLiftingOnes(benchmark::State& state)
 {
     const searchbench::Catalogue* catalogue = CatalogueOrSkip(state);
@@ -55,6 +66,7 @@ void BM_AllCranesListAgainstSearchingTheLiftingOnes(benchmark::State& state)
     const QString radius = QStringLiteral("20");
     double ours = 0.0;
     double floor = 0.0;
+    double every = 0.0;
     size_t listed = 0;
     int found = 0;
     for (auto _ : state) {
@@ -63,15 +75,14 @@ void BM_AllCranesListAgainstSearchingTheLiftingOnes(benchmark::State& state)
         const auto t1 = Clock::now();
         found = 0;
         for (int k = 1; k <= kCranes; ++k) {
-            if (!CanLift(k))
-                continue;
-            int boomType = -1;
-            int chartId = -1;
-            std::vector<cVector2D> outline;
-            found += cKranBoom::AssistantSearch(db, options, k, load, radius, obstacle ? 8.0 : -1.0,
-                                                obstacle ? 45.0 : -1.0, boomType, chartId, outline);
+            if (CanLift(k))
+                found += Search(db, options, k, load, radius, obstacle);
         }
         const auto t2 = Clock::now();
+        for (int k = 1; k <= kCranes; ++k)
+            Search(db, options, k, load, radius, obstacle);
+        const auto t3 = Clock::now();
+        every += std::chrono::duration<double>(t3 - t2).count();
         listed = list.Rows().size();
         ours += std::chrono::duration<double>(t1 - t0).count();
         floor += std::chrono::duration<double>(t2 - t1).count();
@@ -80,6 +91,7 @@ void BM_AllCranesListAgainstSearchingTheLiftingOnes(benchmark::State& state)
     state.counters["ratio"] = floor > 0.0 ? ours / floor : 0.0;
     state.counters["ms_list"] = n > 0 ? 1e3 * ours / n : 0.0;
     state.counters["ms_floor"] = n > 0 ? 1e3 * floor / n : 0.0;
+    state.counters["ratio_every_crane"] = floor > 0.0 ? every / floor : 0.0;
     state.counters["listed"] = double(listed);
     state.counters["found"] = double(found);
 }
