@@ -101,12 +101,18 @@ QTreeWidget* ReportList(QWidget* parent, const QRect& geometry)
     return list;
 }
 
+QPixmap Transparent(QSize size)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
 // The two pictures of the rotate button: the chassis along the view, or
 // turned across it.
 QPixmap ChassisPicture(bool turned)
 {
-    QPixmap pixmap(20, 20);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = Transparent(QSize(20, 20));
     QPainter p(&pixmap);
     p.setPen(QColor(0x40, 0x40, 0x40));
     p.setBrush(QColor(0xF2, 0xB1, 0x1B));
@@ -118,8 +124,7 @@ QPixmap ChassisPicture(bool turned)
 
 QPixmap StepSign()
 {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = Transparent(QSize(16, 16));
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
@@ -130,8 +135,7 @@ QPixmap StepSign()
 
 QPixmap RadiusPicture()
 {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = Transparent(QSize(32, 32));
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0x4A, 0x4F, 0x57), 2));
@@ -147,8 +151,7 @@ QPixmap RadiusPicture()
 // dimension line with its ticks, the obstacle, its height and the ground.
 QPixmap BorderlineSchematic(QSize size)
 {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = Transparent(size);
     QPainter p(&pixmap);
     p.fillRect(QRect(0, 256, size.width(), 31), velmarond::ToQColor(0x93EEFF));
     p.setPen(QPen(Qt::black, 1, Qt::DotLine));
