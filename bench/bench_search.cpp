@@ -17,6 +17,7 @@
 #include "crane/boom/ConfigurationSearch.h"
 #include "crane/boom/cKranBoom.h"
 #include "db/cSqliteDB.h"
+#include "SearchCatalogue.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,13 +31,18 @@
 namespace {
 
 constexpr int kCranes = 2000;
-constexpr int kChartsPerCrane = 20;
-constexpr int kColumns = 6;   // boom lengths 12 to 42
-constexpr int kRadii = 12;    // 3 to 36, then the reach row
 
-// Boom types of a crane's charts, in the order they are stored.
-constexpr int kBoomTypes[kChartsPerCrane] = {60, 40, 0, 10, 11, 12, 15, 20, 21, 30,
-                                             31, 50, 51, 0, 10, 30, 40, 0, 21, 100};
+using searchbench::Statement;
+
+// The catalogue of this benchmark, built on first use.
+const searchbench::Catalogue* CatalogueOrSkip(benchmark::State& state)
+{
+    static const searchbench::Catalogue catalogue(kCranes, [](int k) { return 20.0 + (k % 40) * 5.0; });
+    if (catalogue.Valid())
+        return &catalogue;
+    state.SkipWithError("synthetic catalogue not built");
+    return nullptr;
+}
 
 using Clock = std::chrono::steady_clock;
 
@@ -44,169 +50,6 @@ double Seconds(Clock::time_point from, Clock::time_point to)
 {
     return std::chrono::duration<double>(to - from).count();
 }
-
-class Statement
-{
-public:
-    Statement(sqlite3* db, const QString& sql)
-    {
-        sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &m_statement, nullptr);
-    }
-    ~Statement() { sqlite3_finalize(m_statement); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    sqlite3_stmt* get() const { return m_statement; }
-
-    void Bind(std::initializer_list<double> values)
-    {
-        sqlite3_reset(m_statement);
-        int i = 1;
-        for (const double v : values)
-            sqlite3_bind_double(m_statement, i++, v);
-    }
-    void Insert(std::initializer_list<double> values)
-    {
-        Bind(values);
-        sqlite3_step(m_statement);
-    }
-    void BindText(int index, const char* text) { sqlite3_bind_text(m_statement, index, text, -1, SQLITE_TRANSIENT); }
-
-private:
-    sqlite3_stmt* m_statement = nullptr;
-};
-
-QString SamplePath()
-{
-    return QDir(QStringLiteral(VELMAROND_BENCH_SHARE_DIR)).filePath(QStringLiteral("Velmarond.dat"));
-}
-
-bool CopySchema(sqlite3* target, bool indexes)
-{
-    cSqliteDB sample;
-    if (!sample.Open(SamplePath()))
-        return false;
-    const sqlite_result rows = sample.Query(
-        QStringLiteral("SELECT sql FROM sqlite_schema WHERE sql IS NOT NULL AND type=?;"),
-        {indexes ? QStringLiteral("index") : QStringLiteral("table")});
-    for (const sqlite_fields& row : rows) {
-        if (sqlite3_exec(target, row.value(u"sql").toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-            return false;
-    }
-    return !rows.empty();
-}
-
-QByteArray SampleDimensions()
-{
-    cSqliteDB sample;
-    if (!sample.Open(SamplePath()))
-        return {};
-    const sqlite_result rows = sample.Query(QStringLiteral("SELECT abmessungen FROM kran WHERE id = 1;"));
-    return rows.empty() ? QByteArray() : rows.front().value(u"abmessungen").toUtf8();
-}
-
-// The configuration columns of a chart of `boomType`.
-struct Geometry
-{
-    double main = 0, addOn = 0, angle = 0, angleTo = 0, height = 0, minHook = 0;
-    const char* distances = "";
-    const char* mounting = "";
-};
-
-Geometry GeometryOf(int boomType)
-{
-    switch (boomType) {
-    case 10: case 11: case 12: case 15: case 21:
-        return {30, 0, 20, 0, 0, 0};
-    case 20:
-        return {30, 4, 0, 40, 0, 0, "12.0,1.5;18.0,1.5"};
-    case 30: case 31:
-        return {30, 4, 10, 0, 0, 0, "12.0,1.5;18.0,1.5"};
-    case 40:
-        return {30, 4, 70, 0, 0, 0, ""};
-    case 50: case 51:
-        return {8, 0, 0, 0, 0, 0, "", "0;20;40"};
-    case 60:
-        return {0, 0, 0, 0, 50, 3};
-    default:
-        return {};
-    }
-}
-
-void FillCatalogue(sqlite3* db, const QByteArray& dimensions)
-{
-    Statement crane(db, QStringLiteral("INSERT INTO kran(id, bezeichnung, abmessungen) VALUES (?, 'synthetic', ?);"));
-    Statement chart(db, QStringLiteral(
-        "INSERT INTO kranlast(id, idkran, auslegertyp, hauptauslegerlaenge, verlaengerung, abgewinkelt,"
-        " abgewinkeltbis, auslegerhoehe, minhaken, winkelabstand, montagespitzenwinkel, sonstiges)"
-        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'otlu=kN;');"));
-    Statement cell(db, QStringLiteral(
-        "INSERT INTO kranlastdaten(idkranlast, cellx, celly, traglast, stuetzkraft, auslegerlaenge, ausladung,"
-        " sonstiges) VALUES (?, ?, ?, ?, 0, ?, ?, '');"));
-    sqlite3_exec(db, "BEGIN;", nullptr, nullptr, nullptr);
-    for (int k = 1; k <= kCranes; ++k) {
-        crane.Bind({double(k)});
-        crane.BindText(2, dimensions.constData());
-        sqlite3_step(crane.get());
-        const double capacity = 20.0 + (k % 40) * 5.0;
-        for (int c = 0; c < kChartsPerCrane; ++c) {
-            const int chartId = (k - 1) * kChartsPerCrane + c + 1;
-            const int type = kBoomTypes[c];
-            const Geometry g = GeometryOf(type);
-            chart.Bind({double(chartId), double(k), double(type), g.main, g.addOn, g.angle, g.angleTo, g.height,
-                        g.minHook});
-            chart.BindText(10, g.distances);
-            chart.BindText(11, g.mounting);
-            sqlite3_step(chart.get());
-            for (int y = 1; y <= kRadii + 1; ++y) {
-                const double radius = y > kRadii ? 1000.0 : 3.0 * y;
-                cell.Insert({double(chartId), 0, double(y), 0, 0, radius});
-                for (int x = 1; x <= kColumns; ++x) {
-                    const double length = 6.0 + 6.0 * x;
-                    const double load = capacity * (1.0 - 0.05 * x) * 6.0 / (std::min(radius, 40.0) + 3.0);
-                    cell.Insert({double(chartId), double(x), double(y), load, length, radius});
-                }
-            }
-        }
-    }
-    sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
-}
-
-class Catalogue
-{
-public:
-    static const Catalogue* OrSkip(benchmark::State& state)
-    {
-        static const Catalogue catalogue;
-        if (catalogue.m_valid)
-            return &catalogue;
-        state.SkipWithError("synthetic catalogue not built");
-        return nullptr;
-    }
-    QString Path() const { return m_path; }
-
-private:
-    Catalogue()
-        : m_path(m_dir.filePath(QStringLiteral("catalogue.dat")))
-    {
-        const QByteArray dimensions = SampleDimensions();
-        sqlite3* db = nullptr;
-        if (!dimensions.isEmpty()
-            && sqlite3_open_v2(QFile::encodeName(m_path).constData(), &db,
-                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
-                   == SQLITE_OK) {
-            sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;", nullptr, nullptr, nullptr);
-            if (CopySchema(db, false)) {
-                FillCatalogue(db, dimensions);
-                m_valid = CopySchema(db, true);
-            }
-        }
-        sqlite3_close(db);
-    }
-
-    QTemporaryDir m_dir;
-    QString m_path;
-    bool m_valid = false;
-};
 
 // What the search reads of the database, read alone: the crane record, the
 // candidates and, for each candidate up to the one the search stopped at
@@ -265,7 +108,7 @@ private:
 
 void BM_SearchAgainstItsRows(benchmark::State& state)
 {
-    const Catalogue* catalogue = Catalogue::OrSkip(state);
+    const searchbench::Catalogue* catalogue = CatalogueOrSkip(state);
     if (!catalogue)
         return;
     const bool obstacle = state.range(0) != 0;

@@ -6,6 +6,7 @@
 #include "crane/boom/cKranChart.h"
 #include "crane/core/cCranes.h"
 #include "crane/core/cKran.h"
+#include "crane/load/LoadTypeFields.h"
 #include "crane/load/cKranHook.h"
 #include "crane/load/cKranLoad.h"
 #include "crane/load/cKranLoadRigging.h"
@@ -362,9 +363,9 @@ void PlanInspectorHandlers::LoadInspectorChange(const QString& row, const QStrin
 void PlanInspectorHandlers::LoadTypeChange(const QString& value)
 {
     const int type = int(m_panel.Choices(QStringLiteral("nxcboLoadType")).lines.indexOf(value));
-    m_panel.SetRowVisible(kLoadLength, type != 1 && type != 5);
+    m_panel.SetRowVisible(kLoadLength, LoadTypeHasLength(type));
     m_panel.SetRowVisible(kLoadWidth, true);
-    m_panel.SetRowVisible(kLoadHeight, type != 2);
+    m_panel.SetRowVisible(kLoadHeight, LoadTypeHasHeight(type));
     if (!Locked()) {
         cKranLoad& load = *Crane()->GetBoom()->GetLoad();
         load.SetType(type);
@@ -468,10 +469,16 @@ void PlanInspectorHandlers::ShowProjectRow(PlanWindowModel& panel, const QString
 {
     InspectorModel& project = panel.ProjectInspector();
     InspectorModel::Silence silence(project);
+    project.SetValue(ProjectRowOfKey(key), value);
+}
+
+QString PlanInspectorHandlers::ProjectRowOfKey(const QString& key)
+{
     for (const auto& [name, projectKey] : kProjectRows) {
         if (key == QLatin1String(projectKey))
-            project.SetValue(QLatin1String(name), value);
+            return QLatin1String(name);
     }
+    return {};
 }
 
 } // namespace velmarond

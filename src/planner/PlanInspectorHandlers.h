@@ -57,6 +57,8 @@ public:
     // Fills the project row of a project key (the window's own fill: no
     // change is raised).
     static void ShowProjectRow(PlanWindowModel& panel, const QString& key, const QString& value);
+    // The project inspector row of a project key; empty for another key.
+    static QString ProjectRowOfKey(const QString& key);
 
 private:
     cKran* Crane() const;

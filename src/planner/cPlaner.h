@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 
+struct AssistantResult;
 class TCanvas;
 class cBackgroundPicture;
 class cCranes;
@@ -101,6 +102,8 @@ public:
     void ActivateCrane(int index);
     void ShowLoadChartTable();
     void DropDownLoad();
+    // A new plan from a finished project assistant (planner/cPlanerAssistant.cpp).
+    void NewFromAssistant(const AssistantResult& result);
 
     // Whether the next save must ask for a new name: the plan was read in
     // part and its file is the original.

@@ -243,6 +243,11 @@ QString PlanWindowModel::CaptionKey(const QString& row)
     return entry ? QLatin1String(entry->captionKey) : QString();
 }
 
+void PlanWindowModel::AddProjectRows(InspectorModel& inspector)
+{
+    AddRows(inspector, kProjectRows);
+}
+
 void PlanWindowModel::TranslateRows(const std::function<QString(const QString& key)>& text,
                                     const QString& lengthUnit, const QString& weightUnit)
 {

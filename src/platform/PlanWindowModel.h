@@ -68,6 +68,9 @@ public:
                        const QString& weightUnit);
     // The language key of a row's caption; empty for a row without one.
     static QString CaptionKey(const QString& row);
+    // The project row and its fourteen text rows, as the plan window has
+    // them, into another inspector (the project assistant's).
+    static void AddProjectRows(InspectorModel& inspector);
 
     // Choice rows.
     const ComboChoices& Choices(const QString& row) const;

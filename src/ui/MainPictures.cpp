@@ -1,5 +1,6 @@
 #include "ui/MainPictures.h"
 
+#include "crane/load/widgets/RiggingPictures.h"
 #include "ui/frmMain.h"
 
 #include <QApplication>
@@ -164,6 +165,9 @@ void FillMainImages(TImageList& list)
     list.Set(ImgHelp, Standard(QStyle::SP_DialogHelpButton));
     list.Set(ImgAllCranes, Symbol16(kCraneYellow));
     list.Set(ImgCancel, Standard(QStyle::SP_DialogCancelButton));
+    list.Set(ImgCreate, Standard(QStyle::SP_DialogApplyButton));
+    list.Set(ImgEdit, Standard(QStyle::SP_FileDialogContentsView));
+    list.Set(ImgDelete, Standard(QStyle::SP_TrashIcon));
     list.Set(ImgOK, Standard(QStyle::SP_DialogOkButton));
     list.Set(ImgBack, Standard(QStyle::SP_ArrowBack));
     list.Set(ImgForward, Standard(QStyle::SP_ArrowForward));
@@ -188,6 +192,17 @@ void FillSourceTypeImages(TImageList& list)
     list.Set(2, Letter(QLatin1Char('U'), QColor(0xE0, 0x7A, 0x1F)));
     list.Set(3, Letter(QLatin1Char('M'), QColor(0x7B, 0x4F, 0xB8)));
     list.Set(10, Letter(QLatin1Char('?'), QColor(0x90, 0x90, 0x90)));
+}
+
+const TImageList& ImageList16x16Load()
+{
+    static const TImageList list = [] {
+        TImageList pictures;
+        for (int type = 0; type < 6; ++type)
+            pictures.Set(type, LoadTypePicture(type));
+        return pictures;
+    }();
+    return list;
 }
 
 QIcon MainIcon(int index)

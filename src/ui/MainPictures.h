@@ -14,7 +14,10 @@ enum MainImage {
     ImgHelp = 10,
     ImgAllCranes = 17,
     ImgCancel = 19,
+    ImgCreate = 21,
     ImgOK = 22,
+    ImgEdit = 23,
+    ImgDelete = 24,
     ImgBack = 25,
     ImgForward = 26,
     ImgFleet = 34,
@@ -32,6 +35,10 @@ void FillMainImages(TImageList& list);
 void FillCraneTypeImages(TImageList& list);
 // 16 x 16: 0 crane book, 1 flyer, 2 user-made, 3 maker-supplied, 10 unknown.
 void FillSourceTypeImages(TImageList& list);
+
+// The 16-pixel pictures of the six load types (ImageList16x16Load), drawn
+// once.
+const TImageList& ImageList16x16Load();
 
 // A picture of the main window's 16-pixel list; without a main window the
 // same picture drawn afresh.

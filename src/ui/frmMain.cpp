@@ -9,10 +9,12 @@
 #include "app/widgets/cSupporter.h"
 #include "planner/OpenPlanRules.h"
 #include "planner/PlanWindowRules.h"
+#include "planner/cPlaner.h"
 #include "planner/widgets/frmPlaner.h"
 #include "platform/WaitCursor.h"
 #include "platform/widgets/CommonDialogs.h"
 #include "ui/CraneExchangeDialogs.h"
+#include "ui/assistant/frmAssistant.h"
 #include "ui/frmCraneChoice.h"
 #include "ui/MainPictures.h"
 #include "ui/MenuBarIconTextStyle.h"
@@ -37,6 +39,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <utility>
 
 TVLMMain* VLMMain = nullptr;
@@ -71,6 +74,8 @@ const std::vector<TVLMMain::ActionEntry>& TVLMMain::Actions()
     static const std::vector<ActionEntry> table = {
         {&TVLMMain::actFileNew, "actFileNew", "main.file.new", ImgNew, QKeySequence(Qt::CTRL | Qt::Key_N),
          &TVLMMain::actFileNewExecute, &TVLMMain::mnuFile},
+        {&TVLMMain::actFileAssistant, "actFileAssistant", "main.file.assistant", ImgForward, QKeySequence(),
+         &TVLMMain::actFileAssistantExecute, &TVLMMain::mnuFile},
         {&TVLMMain::actFileOpen, "actFileOpen", "main.file.open", ImgFolderOpen, QKeySequence(Qt::CTRL | Qt::Key_O),
          &TVLMMain::actFileOpenExecute, &TVLMMain::mnuFile},
         {&TVLMMain::actFileSave, "actFileSave", "main.file.save", ImgSave, QKeySequence(Qt::CTRL | Qt::Key_S),
@@ -526,6 +531,20 @@ void TVLMMain::actFileNewExecute()
     TFormPlaner* form =
         NewPlanWindow(velmarond::PlanWindowCaption(QString(), QString(), Text("planner"), PageCounter));
     form->OpenFile(QString(), choice.CraneId, choice.FleetId);
+    ShowPlanWindow(form);
+}
+
+void TVLMMain::actFileAssistantExecute()
+{
+    const auto assistant = std::make_unique<TFormAssistant>(this);
+    assistant->exec();
+    if (assistant->Tag != 0)
+        return;
+    const velmarond::ScopedWaitCursor wait;
+    ++PageCounter;
+    TFormPlaner* form =
+        NewPlanWindow(velmarond::PlanWindowCaption(QString(), QString(), Text("planner"), PageCounter));
+    form->GetPlaner()->NewFromAssistant(assistant->Result());
     ShowPlanWindow(form);
 }
 

@@ -82,6 +82,8 @@ public:
 
     // A new plan with the crane the crane chooser gives.
     void actFileNewExecute();
+    // A new plan from the project assistant, once the user finished it.
+    void actFileAssistantExecute();
     // The plan files chosen in the open dialog.
     void actFileOpenExecute();
     void actFileSaveExecute();
@@ -103,6 +105,7 @@ public:
     QMenu* mnuExtras;
     QMenu* mnuHelp;
     QAction* actFileNew;
+    QAction* actFileAssistant;
     QAction* actFileOpen;
     QAction* actFileSave;
     QAction* actFileSaveAs;

@@ -6,6 +6,7 @@
 #include "app/widgets/cSupporter.h"
 #include "core/NumberText.h"
 #include "core/cColor.h"
+#include "crane/load/LoadTypeFields.h"
 #include "crane/load/LoadViewStyle.h"
 #include "crane/load/RiggingDimensions.h"
 #include "crane/load/RiggingSketches.h"
@@ -533,11 +534,11 @@ void TFormRigging::cboLoadTypeChange()
                                                       lblLoadHeight, edtLoadHeight})
         w->show();
     const int type = cboLoadType->currentIndex();
-    if (type == 1 || type == 5) {
+    if (!velmarond::LoadTypeHasLength(type)) {
         lblLoadLength->hide();
         edtLoadLength->hide();
     }
-    if (type == 2) {
+    if (!velmarond::LoadTypeHasHeight(type)) {
         lblLoadHeight->hide();
         edtLoadHeight->hide();
     }

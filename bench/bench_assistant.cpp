@@ -1,0 +1,100 @@
+// The project assistant's crane list of all cranes over a synthetic crane
+// database of 500 cranes of which one in ten can do the lift (5 t at 20 m),
+// against the configuration search run for those fifty cranes alone: the
+// list's one query that drops the others and its candidate reads must cost
+// little beside the searches. Counter "ratio" (target <= 1.3), the list's
+// time "ms_list" and the floor's "ms_floor"; "ratio_every_crane" is what
+// searching every crane (without the drop) would cost against the floor.
+// Argument 1: an obstacle edge that only the self-erecting chart passes;
+// argument 0: no obstacle.
+#include <benchmark/benchmark.h>
+
+#include "SearchCatalogue.h"
+#include "app/cOptions.h"
+#include "core/cPropertyList.h"
+#include "crane/boom/cKranBoom.h"
+#include "db/cSqliteDB.h"
+#include "planner/AssistantCraneList.h"
+
+#include <chrono>
+#include <vector>
+
+namespace {
+
+constexpr int kCranes = 500;
+
+using Clock = std::chrono::steady_clock;
+
+bool CanLift(int crane)
+{
+    return crane % 10 == 0;
+}
+
+const searchbench::Catalogue* CatalogueOrSkip(benchmark::State& state)
+{
+    static const searchbench::Catalogue catalogue(kCranes, [](int k) { return CanLift(k) ? 40.0 : 10.0; });
+    if (catalogue.Valid())
+        return &catalogue;
+    state.SkipWithError("synthetic catalogue not built");
+    return nullptr;
+}
+
+bool Search(cSqliteDB& db, const cOptions& options, int crane, const QString& load, const QString& radius,
+            bool obstacle)
+{
+    int boomType = -1;
+    int chartId = -1;
+    std::vector<cVector2D> outline;
+    return cKranBoom::AssistantSearch(db, options, crane, load, radius, obstacle ? 8.0 : -1.0,
+                                      obstacle ? 45.0 : -1.0, boomType, chartId, outline);
+}
+
+void BM_AllCranesListAgainstSearchingTheLiftingOnes(benchmark::State& state)
+{
+    const searchbench::Catalogue* catalogue = CatalogueOrSkip(state);
+    if (!catalogue)
+        return;
+    const bool obstacle = state.range(0) != 0;
+    const std::vector<velmarond::AssistantBorderline> borderlines =
+        obstacle ? std::vector<velmarond::AssistantBorderline>{{8.0, 2.0, 45.0}} : std::vector<velmarond::AssistantBorderline>{};
+    cPropertyList config;
+    cOptions options(&config);
+    cSqliteDB db;
+    db.Open(catalogue->Path());
+    velmarond::AssistantCraneList list(db, options);
+    const QString load = QStringLiteral("5");
+    const QString radius = QStringLiteral("20");
+    double ours = 0.0;
+    double floor = 0.0;
+    double every = 0.0;
+    size_t listed = 0;
+    int found = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        list.Fill(velmarond::AssistantCraneList::Source::All, load, radius, borderlines);
+        const auto t1 = Clock::now();
+        found = 0;
+        for (int k = 1; k <= kCranes; ++k) {
+            if (CanLift(k))
+                found += Search(db, options, k, load, radius, obstacle);
+        }
+        const auto t2 = Clock::now();
+        for (int k = 1; k <= kCranes; ++k)
+            Search(db, options, k, load, radius, obstacle);
+        const auto t3 = Clock::now();
+        every += std::chrono::duration<double>(t3 - t2).count();
+        listed = list.Rows().size();
+        ours += std::chrono::duration<double>(t1 - t0).count();
+        floor += std::chrono::duration<double>(t2 - t1).count();
+    }
+    const double n = double(state.iterations());
+    state.counters["ratio"] = floor > 0.0 ? ours / floor : 0.0;
+    state.counters["ms_list"] = n > 0 ? 1e3 * ours / n : 0.0;
+    state.counters["ms_floor"] = n > 0 ? 1e3 * floor / n : 0.0;
+    state.counters["ratio_every_crane"] = floor > 0.0 ? every / floor : 0.0;
+    state.counters["listed"] = double(listed);
+    state.counters["found"] = double(found);
+}
+BENCHMARK(BM_AllCranesListAgainstSearchingTheLiftingOnes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace

@@ -1,0 +1,167 @@
+#include "planner/AssistantCraneList.h"
+
+#include "core/NumberText.h"
+#include "crane/boom/ConfigurationCodes.h"
+#include "crane/boom/cKranBoom.h"
+#include "crane/core/CraneLookups.h"
+#include "db/CraneQueries.h"
+#include "db/cSqliteDB.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace velmarond {
+
+namespace {
+
+const QString kCapacityPattern = QStringLiteral("0.0##");
+
+int Sign(int value)
+{
+    return (value > 0) - (value < 0);
+}
+
+} // namespace
+
+AssistantCraneList::AssistantCraneList(cSqliteDB& db, const cOptions& options) : m_db(db), m_options(options) {}
+
+std::vector<AssistantCraneList::TListViewData> AssistantCraneList::Candidates(Source source) const
+{
+    return source == Source::Fleet ? FleetCandidates() : AllCandidates();
+}
+
+std::vector<AssistantCraneList::TListViewData> AssistantCraneList::FleetCandidates() const
+{
+    std::vector<TListViewData> candidates;
+    const sqlite_result rows = m_db.Query(QStringLiteral(
+        "SELECT fuhrpark.id,fuhrpark.kennzeichen,fuhrpark.idkran,kran.idhersteller,kran.seriennr,kran.quelltyp,"
+        "kran.quelle,kran.krantyp,kran.bezeichnung,kran.tragfaehigkeit,kran.auslegerlaenge FROM fuhrpark"
+        " INNER JOIN kran ON fuhrpark.idkran=kran.id  ORDER BY kran.tragfaehigkeit;"));
+    for (const sqlite_fields& row : rows) {
+        TListViewData data;
+        data.CraneId = StrToIntDef(row.value(u"idkran"), -1);
+        data.FleetId = StrToIntDef(row.value(u"id"), -1);
+        data.ManufacturerName = GetManufacturerName(m_db, StrToIntDef(row.value(u"idhersteller"), -1));
+        data.Title = row.value(u"bezeichnung");
+        data.CapacityText = FormatFloatFromDB(kCapacityPattern, row.value(u"tragfaehigkeit"));
+        data.RegistrationText = row.value(u"kennzeichen");
+        candidates.push_back(std::move(data));
+    }
+    return candidates;
+}
+
+std::vector<AssistantCraneList::TListViewData> AssistantCraneList::AllCandidates() const
+{
+    std::vector<TListViewData> candidates;
+    for (const sqlite_fields& maker : m_db.Query(QStringLiteral("SELECT id, name FROM hersteller ORDER BY name;"))) {
+        const sqlite_result cranes = m_db.Query(
+            QStringLiteral("SELECT id,idhersteller,bezeichnung,tragfaehigkeit,quelle FROM kran WHERE idhersteller=?"
+                           " ORDER BY krantyp, tragfaehigkeit, auslegerlaenge;"),
+            {StrToIntDef(maker.value(u"id"), -1)});
+        for (const sqlite_fields& row : cranes) {
+            TListViewData data;
+            data.CraneId = StrToIntDef(row.value(u"id"), -1);
+            data.ManufacturerName = maker.value(u"name");
+            data.Title = row.value(u"bezeichnung");
+            data.CapacityText = FormatFloatFromDB(kCapacityPattern, row.value(u"tragfaehigkeit"));
+            data.RegistrationText = row.value(u"quelle");
+            candidates.push_back(std::move(data));
+        }
+    }
+    return candidates;
+}
+
+std::vector<int> AssistantCraneList::CranesThatCanLift(double load, double radius) const
+{
+    // The rule of CanLiftAtRadius for every crane at once: a text in a
+    // number column permits nothing.
+    const sqlite_result rows = m_db.Query(
+        QStringLiteral("SELECT kran.id FROM kran WHERE EXISTS (SELECT 1 FROM kranlast JOIN kranlastdaten"
+                       " ON kranlastdaten.idkranlast = kranlast.id WHERE kranlast.idkran = kran.id"
+                       " AND kranlastdaten.traglast >= ? AND kranlastdaten.ausladung >= ?"
+                       " AND kranlastdaten.ausladung <> 1000"
+                       " AND typeof(kranlastdaten.traglast) IN ('integer', 'real')"
+                       " AND typeof(kranlastdaten.ausladung) IN ('integer', 'real'));"),
+        {load, radius});
+    std::vector<int> ids;
+    ids.reserve(rows.size());
+    for (const sqlite_fields& row : rows)
+        ids.push_back(StrToIntDef(row.value(u"id"), -1));
+    return ids;
+}
+
+void AssistantCraneList::Fill(Source source, const QString& load, const QString& radius,
+                              const std::vector<AssistantBorderline>& borderlines, const Progress& progress)
+{
+    m_rows.clear();
+    double loadValue = 0.0;
+    double radiusValue = 0.0;
+    if (!ReadLoadSearch(load, radius, loadValue, radiusValue))
+        return;
+    const std::vector<int> lifting = CranesThatCanLift(loadValue, radiusValue);
+    const std::unordered_set<int> canLift(lifting.begin(), lifting.end());
+    std::vector<TListViewData> candidates = Candidates(source);
+    std::erase_if(candidates, [&](const TListViewData& c) { return !canLift.contains(c.CraneId); });
+
+    const int critical = CriticalBorderline(borderlines, StrToFloatLocale(radius));
+    const double obstacleX = critical < 0 ? -1.0 : borderlines[size_t(critical)].distance;
+    const double obstacleY = critical < 0 ? -1.0 : borderlines[size_t(critical)].height;
+    for (int i = 0; i < int(candidates.size()); ++i) {
+        if (progress)
+            progress(i, int(candidates.size()));
+        TListViewData& c = candidates[size_t(i)];
+        if (cKranBoom::AssistantSearch(m_db, m_options, c.CraneId, load, radius, obstacleX, obstacleY, c.BoomType,
+                                       c.ChartId, c.BoomPoints))
+            m_rows.push_back(std::move(c));
+    }
+}
+
+QString AssistantCraneList::Cell(const TListViewData& row, int column)
+{
+    switch (column) {
+    case ColManufacturer:
+        return row.ManufacturerName;
+    case ColTitle:
+        return row.Title;
+    case ColCapacity:
+        return row.CapacityText;
+    case ColRegistration:
+        return row.RegistrationText;
+    default:
+        return {};
+    }
+}
+
+int AssistantCraneList::Compare(const TListViewData& a, const TListViewData& b, int column, bool ascending)
+{
+    int order = 0;
+    if (column == ColCapacity) {
+        const double x = StrToFloatLocale(a.CapacityText);
+        const double y = StrToFloatLocale(b.CapacityText);
+        order = (x > y) - (x < y);
+    } else {
+        order = Sign(QString::localeAwareCompare(Cell(a, column), Cell(b, column)));
+    }
+    return ascending ? order : -order;
+}
+
+void AssistantCraneList::SortBy(int column)
+{
+    m_sortColumn = column;
+    m_sortAscending = !m_sortAscending;
+    std::stable_sort(m_rows.begin(), m_rows.end(), [this](const TListViewData& a, const TListViewData& b) {
+        return Compare(a, b, m_sortColumn, m_sortAscending) < 0;
+    });
+}
+
+QString AssistantCraneList::CraneLabel(const TListViewData& row)
+{
+    return row.ManufacturerName + QStringLiteral(", ") + row.Title + QStringLiteral(" - ") + row.CapacityText;
+}
+
+QString AssistantCraneList::BoomTypeLabel(int boomType, const cLanguage& language)
+{
+    return boomType == -1 ? QString() : BoomTypeGetTextFromValue(boomType, language);
+}
+
+} // namespace velmarond

@@ -1,0 +1,133 @@
+// The project assistant's crane list on a copy of the sample database:
+// the fleet and all cranes, the drop before the search, labels and sorting.
+#include <gtest/gtest.h>
+
+#include "app/cOptions.h"
+#include "core/NumberText.h"
+#include "core/cPropertyList.h"
+#include "db/cSqliteDB.h"
+#include "planner/AssistantCraneList.h"
+#include "support/DatabaseTestSupport.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace {
+
+using List = velmarond::AssistantCraneList;
+
+class AssistantCraneListTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(db.Open(testsupport::CopySampleDatabase(dir))); }
+
+    // "manufacturer|title|capacity|registration" per row.
+    static QStringList Texts(const List& list)
+    {
+        QStringList texts;
+        for (const List::TListViewData& row : list.Rows()) {
+            QStringList cells;
+            for (int column = 0; column < List::ColumnCount; ++column)
+                cells << List::Cell(row, column);
+            texts << cells.join(QLatin1Char('|'));
+        }
+        return texts;
+    }
+
+    QTemporaryDir dir;
+    cSqliteDB db;
+    cPropertyList config;
+    cOptions options{&config};
+    List list{db, options};
+};
+
+TEST_F(AssistantCraneListTest, EachSourceListsItsCranesThatCanLiftInItsOrder)
+{
+    struct Case
+    {
+        List::Source source;
+        const char* load;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {List::Source::Fleet, "2", {"Ombrelo|OB 28|4.0|QX 456", "Quarnel|QT 60-4|60.0|QX 123"}},
+        {List::Source::Fleet, "10", {"Quarnel|QT 60-4|60.0|QX 123"}},
+        {List::Source::All, "2",
+         {"Ombrelo|OB 28|4.0|", "Quarnel|QT 60-4|60.0|Sample chart book p.12", "Vestrik|VK 300|300.0|Flyer 2/24"}},
+        {List::Source::Fleet, "no number", {}},
+    };
+    for (const Case& c : cases) {
+        list.Fill(c.source, QString::fromLatin1(c.load), QStringLiteral("10"), {});
+        EXPECT_EQ(Texts(list), c.rows) << c.load;
+    }
+    list.Fill(List::Source::Fleet, QStringLiteral("2"), QStringLiteral("10"), {});
+    ASSERT_EQ(list.Rows().size(), 2u);
+    EXPECT_EQ(list.Rows()[0].CraneId, 3);
+    EXPECT_EQ(list.Rows()[0].FleetId, 2);
+    EXPECT_NE(list.Rows()[0].ChartId, -1);
+    EXPECT_EQ(list.Rows()[0].BoomType, 60);
+    list.Fill(List::Source::All, QStringLiteral("2"), QStringLiteral("10"), {});
+    EXPECT_EQ(list.Rows()[0].FleetId, -1);
+}
+
+TEST_F(AssistantCraneListTest, AnEmptyFleetListsNothingAndAllCranesStillList)
+{
+    ASSERT_TRUE(db.Exec(QStringLiteral("DELETE FROM fuhrpark;")));
+    list.Fill(List::Source::Fleet, QStringLiteral("2"), QStringLiteral("10"), {});
+    EXPECT_TRUE(list.Rows().empty());
+    list.Fill(List::Source::All, QStringLiteral("2"), QStringLiteral("10"), {});
+    EXPECT_EQ(list.Rows().size(), 3u);
+}
+
+TEST_F(AssistantCraneListTest, CranesNoChartCellAllowsAreNeverSearched)
+{
+    // 10 t at 10 m: the 4 t crane has no such cell, the empty record no
+    // chart at all; only the two others reach the search.
+    EXPECT_EQ(list.Candidates(List::Source::All).size(), 4u);
+    std::vector<int> counts;
+    list.Fill(List::Source::All, QStringLiteral("10"), QStringLiteral("10"), {},
+              [&](int, int count) { counts.push_back(count); });
+    EXPECT_EQ(counts, (std::vector<int>{2, 2}));
+    EXPECT_EQ(list.Rows().size(), 2u);
+}
+
+TEST_F(AssistantCraneListTest, TheCriticalBorderlineShapesTheFoundBoom)
+{
+    list.Fill(List::Source::Fleet, QStringLiteral("10"), QStringLiteral("10"), {});
+    ASSERT_EQ(list.Rows().size(), 1u);
+    EXPECT_TRUE(list.Rows()[0].BoomPoints.empty());
+    // The far one is beyond the radius and does not count.
+    list.Fill(List::Source::Fleet, QStringLiteral("10"), QStringLiteral("10"), {{6, 1, 8}, {12, 1, 40}});
+    ASSERT_EQ(list.Rows().size(), 1u);
+    const std::vector<cVector2D>& boom = list.Rows()[0].BoomPoints;
+    ASSERT_GE(boom.size(), 2u);
+    EXPECT_GT(boom.back().y, 8.0);
+}
+
+TEST_F(AssistantCraneListTest, HeadersSortByNumberOrTextAndEveryClickTurnsTheDirection)
+{
+    list.Fill(List::Source::All, QStringLiteral("2"), QStringLiteral("10"), {});
+    const auto titles = [&] {
+        QStringList t;
+        for (const List::TListViewData& row : list.Rows())
+            t << row.Title;
+        return t;
+    };
+    list.SortBy(List::ColCapacity);
+    EXPECT_EQ(titles(), (QStringList{"VK 300", "QT 60-4", "OB 28"}));
+    EXPECT_FALSE(list.SortAscending());
+    list.SortBy(List::ColTitle);
+    EXPECT_EQ(titles(), (QStringList{"OB 28", "QT 60-4", "VK 300"}));
+    list.SortBy(List::ColCapacity);
+    EXPECT_EQ(titles(), (QStringList{"VK 300", "QT 60-4", "OB 28"}));
+    EXPECT_EQ(list.SortColumn(), List::ColCapacity);
+}
+
+TEST_F(AssistantCraneListTest, TheCraneLabelJoinsManufacturerTitleAndCapacity)
+{
+    list.Fill(List::Source::Fleet, QStringLiteral("10"), QStringLiteral("10"), {});
+    ASSERT_EQ(list.Rows().size(), 1u);
+    EXPECT_EQ(List::CraneLabel(list.Rows()[0]), QStringLiteral("Quarnel, QT 60-4 - 60.0"));
+}
+
+} // namespace

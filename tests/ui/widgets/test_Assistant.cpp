@@ -1,0 +1,232 @@
+// The project assistant on the sample database: its steps, the borderline
+// edit page, the crane step with a chosen crane, ending it, and the main
+// window's command that builds the plan. The pictures of the load step,
+// the edit page and the crane step go to test-output.
+#include <gtest/gtest.h>
+
+#include "app/widgets/WindowTestApp.h"
+#include "core/cPropertyList.h"
+#include "crane/core/cCranes.h"
+#include "crane/core/cKran.h"
+#include "planner/cPlaner.h"
+#include "planner/cProject.h"
+#include "planner/widgets/frmPlaner.h"
+#include "platform/InspectorModel.h"
+#include "scene/widgets/TKranView.h"
+#include "ui/assistant/frmAssistant.h"
+#include "ui/frmMain.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+class AssistantTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(test.app->OpenDatabase(QStringLiteral("Velmarond.dat"))); }
+
+    std::unique_ptr<TFormAssistant> Shown()
+    {
+        auto form = std::make_unique<TFormAssistant>();
+        form->show();
+        QCoreApplication::processEvents();
+        return form;
+    }
+
+    static void Save(QWidget& form, const char* name)
+    {
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form.grab().save(testsupport::OutputDir() + QLatin1Char('/') + QLatin1String(name)));
+    }
+
+    static QStringList Texts(std::initializer_list<QLineEdit*> edits)
+    {
+        QStringList texts;
+        for (const QLineEdit* edit : edits)
+            texts << edit->text();
+        return texts;
+    }
+
+    static void AddBorderline(TFormAssistant& form, const char* distance, const char* length, const char* height)
+    {
+        form.tbBorderlineNewClick(form.tbBorderlineNew);
+        form.edtBorderlineLength2->setText(QString::fromLatin1(distance));
+        form.edtBorderlineLength->setText(QString::fromLatin1(length));
+        form.edtBorderlineHeight->setText(QString::fromLatin1(height));
+        form.tbEditBorderlineOKClick();
+    }
+
+    WindowTestApp test{false};
+};
+
+TEST_F(AssistantTest, ANewWizardStartsOnTheLoadStepWithTheDefaultsOfTheDatabaseUnit)
+{
+    const auto form = Shown();
+    EXPECT_EQ(form->pcAssistant->currentWidget(), form->tsLoad);
+    EXPECT_FALSE(form->btnPrevius->isEnabled());
+    EXPECT_EQ(Texts({form->edtLoadWeight, form->edtRadius, form->edtLoadLength, form->edtLoadWidth,
+                     form->edtLoadHeight}),
+              (QStringList{"10.00", "10.00", "1.00", "1.00", "1.00"}));
+    EXPECT_EQ(Texts({form->edtBorderlineLength2, form->edtBorderlineLength, form->edtBorderlineHeight}),
+              (QStringList{"6.00", "7.00", "8.00"}));
+    EXPECT_TRUE(form->chkAddDimensioningLinesToPlanner->isChecked());
+    EXPECT_EQ(form->Tag, -1);
+    Save(*form, "assistant_load.png");
+
+    ASSERT_TRUE(test.app->OpenDatabase(QStringLiteral("Velmarond-us.dat")));
+    test.app->Config->SetInteger(QStringLiteral("assistant.borderline.add.dimensioning"), 0);
+    TFormAssistant imperial;
+    EXPECT_EQ(Texts({imperial.edtLoadWeight, imperial.edtRadius, imperial.edtLoadLength,
+                     imperial.edtBorderlineLength2, imperial.edtBorderlineLength, imperial.edtBorderlineHeight}),
+              (QStringList{"30.00", "30.00", "3.00", "18.00", "21.00", "24.00"}));
+    EXPECT_FALSE(imperial.chkAddDimensioningLinesToPlanner->isChecked());
+}
+
+TEST_F(AssistantTest, LoadTypesHideTheSizesTheyDoNotHave)
+{
+    const auto form = Shown();
+    const auto shown = [&] {
+        return QList<bool>{form->edtLoadLength->isVisible(), form->edtLoadWidth->isVisible(),
+                           form->edtLoadHeight->isVisible()};
+    };
+    form->edtLoadLength->setText(QStringLiteral("4.50"));
+    form->cboLoadType->setCurrentIndex(5);
+    EXPECT_EQ(shown(), (QList<bool>{false, true, true}));
+    form->cboLoadType->setCurrentIndex(2);
+    EXPECT_EQ(shown(), (QList<bool>{true, true, false}));
+    form->cboLoadType->setCurrentIndex(0);
+    EXPECT_EQ(shown(), (QList<bool>{true, true, true}));
+    EXPECT_EQ(form->edtLoadLength->text(), QStringLiteral("4.50"));
+}
+
+TEST_F(AssistantTest, TheProjectStepWithoutACraneSaysSoAndShowsTheFilledCraneStep)
+{
+    const auto form = Shown();
+    QTest::mouseClick(form->lblTitleProject, Qt::LeftButton);
+    ASSERT_EQ(test.messages.size(), 1u);
+    EXPECT_EQ(test.messages[0].first, TFormMessageBox::Kind::Information);
+    EXPECT_EQ(test.messages[0].second, test.Text("assistant.msg.selectcrane"));
+    EXPECT_EQ(form->StepIndex, 2);
+    EXPECT_EQ(form->pcAssistant->currentWidget(), form->tsCrane);
+    ASSERT_EQ(form->lvCranes->topLevelItemCount(), 1);
+    EXPECT_EQ(form->lvCranes->topLevelItem(0)->text(1), QStringLiteral("QT 60-4"));
+    EXPECT_EQ(form->lblCraneLoadWeight->text(), QStringLiteral("10.00 ") + test.app->GetWeightUnitText());
+}
+
+TEST_F(AssistantTest, TheEditPageStoresNormalisedNumbersAndAStepLabelLeavesItUnsaved)
+{
+    const auto form = Shown();
+    form->lblTitleLoadClick(1);
+    form->tbBorderlineNewClick(form->tbBorderlineNew);
+    EXPECT_EQ(form->pcAssistant->currentWidget(), form->tsEditBorderline);
+    EXPECT_FALSE(form->btnNext->isEnabled());
+    EXPECT_FALSE(form->btnPrevius->isEnabled());
+    Save(*form, "assistant_edit.png");
+    form->edtBorderlineLength2->clear();
+    form->edtBorderlineHeight->setText(QStringLiteral("8.5"));
+    form->tbEditBorderlineOKClick();
+    ASSERT_EQ(form->lvBorderline->topLevelItemCount(), 1);
+    const QTreeWidgetItem* row = form->lvBorderline->topLevelItem(0);
+    EXPECT_EQ((QStringList{row->text(1), row->text(2), row->text(3)}), (QStringList{"0.00", "7.00", "8.50"}));
+    EXPECT_EQ(form->pcAssistant->currentWidget(), form->tsBorderline);
+
+    form->tbBorderlineNewClick(form->tbBorderlineNew);
+    form->lblTitleLoadClick(0);
+    EXPECT_EQ(form->lvBorderline->topLevelItemCount(), 1);
+    EXPECT_EQ(form->pcAssistant->currentWidget(), form->tsLoad);
+
+    // Editing or deleting without a chosen row only beeps.
+    form->lblTitleLoadClick(1);
+    form->lvBorderline->clearSelection();
+    form->tbBorderlineNewClick(form->tbBorderlineEdit);
+    form->tbBorderlineDeleteClick();
+    EXPECT_EQ(test.beeps, 2);
+    EXPECT_EQ(form->pcAssistant->currentWidget(), form->tsBorderline);
+}
+
+TEST_F(AssistantTest, AChosenCraneShowsItsLabelsAndSurvivesARefillWithoutASelectedRow)
+{
+    const auto form = Shown();
+    form->lblTitleLoadClick(1);
+    AddBorderline(*form, "6", "1", "8");
+    form->lblTitleLoadClick(2);
+    ASSERT_EQ(form->lvCranes->topLevelItemCount(), 1);
+    form->lvCranes->topLevelItem(0)->setSelected(true);
+    EXPECT_EQ(form->SelectedCraneId, 1);
+    EXPECT_EQ(form->SelectedFleetId, 1);
+    EXPECT_NE(form->SelectedChartId, -1);
+    EXPECT_EQ(form->lblSelectCrane->text(), QStringLiteral("Quarnel, QT 60-4 - 60.0"));
+    EXPECT_FALSE(form->lblBoomType->text().isEmpty());
+    EXPECT_TRUE(form->btnRotateChassis->isVisible());
+    Save(*form, "assistant_crane.png");
+    form->btnRotateChassisClick();
+    EXPECT_EQ(form->RotateImageIndex(), 1);
+
+    form->rbAll->click();
+    EXPECT_EQ(form->lvCranes->topLevelItemCount(), 2);
+    EXPECT_TRUE(form->lvCranes->selectedItems().isEmpty());
+    EXPECT_EQ(form->SelectedCraneId, 1);
+    EXPECT_EQ(form->lblSelectCrane->text(), QStringLiteral("Quarnel, QT 60-4 - 60.0"));
+    form->btnNextClick();
+    EXPECT_EQ(form->pcAssistant->currentWidget(), form->tsProject);
+    EXPECT_EQ(form->btnNext->text(), test.Text("word.create"));
+    Save(*form, "assistant_project.png");
+
+    // The load step forgets the choice.
+    form->lblTitleLoadClick(0);
+    EXPECT_EQ(form->SelectedCraneId, -1);
+    EXPECT_TRUE(form->lblSelectCrane->text().isEmpty());
+}
+
+TEST_F(AssistantTest, CancelAndTheCloseBoxEndItWithoutAPlan)
+{
+    for (const bool closeBox : {false, true}) {
+        TFormAssistant form;
+        QTimer::singleShot(0, &form, [&] {
+            if (closeBox)
+                form.close();
+            else
+                form.btnCancel->click();
+        });
+        form.exec();
+        EXPECT_EQ(form.Tag, -1) << closeBox;
+    }
+}
+
+TEST_F(AssistantTest, TheMainWindowBuildsThePlanOfAFinishedWizard)
+{
+    TVLMMain main;
+    main.show();
+    QTimer::singleShot(0, [] {
+        auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        auto* assistant = dynamic_cast<TFormAssistant*>(form);
+        ASSERT_NE(assistant, nullptr);
+        assistant->lblTitleLoadClick(2);
+        ASSERT_EQ(assistant->lvCranes->topLevelItemCount(), 1);
+        assistant->lvCranes->topLevelItem(0)->setSelected(true);
+        assistant->btnNextClick();
+        assistant->ProjectInspector().SetValue(QStringLiteral("nxProjectName"), QStringLiteral("Bridge"));
+        assistant->btnNextClick();
+    });
+    main.actFileAssistantExecute();
+    ASSERT_EQ(main.PlanWindows().size(), 1);
+    cPlaner& plan = *main.PlanWindows().first()->GetPlaner();
+    ASSERT_NE(plan.Cranes->GetActiveCrane(), nullptr);
+    EXPECT_EQ(plan.Cranes->GetActiveCrane()->GetCraneID(), 1);
+    EXPECT_EQ(plan.Project->GetName(), QStringLiteral("Bridge"));
+    EXPECT_FALSE(plan.UpdatesLocked);
+}
+
+} // namespace
