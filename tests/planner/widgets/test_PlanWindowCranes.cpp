@@ -11,6 +11,7 @@
 #include "crane/core/cCranes.h"
 #include "crane/core/cKran.h"
 #include "crane/core/cKranMeasurementsView.h"
+#include "crane/load/cKranLoad.h"
 #include "planner/PlanViewPages.h"
 #include "planner/cPlaner.h"
 #include "planner/widgets/PlanerCraneControls.h"
@@ -142,6 +143,29 @@ TEST_F(PlanWindowCranesTest, CommandWordsRunTheWindowsActionsOrTellTheirError)
     // Other targets are not the window's.
     form->ExecuteCommand(QStringLiteral("compare.add()"));
     EXPECT_EQ(messages.size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PlanWindowCranesTest, TheCraneColumnsSpinButtonsAndTheOutriggerFoldButtonWork)
+{
+    cKranLoad& load = *Active()->GetBoom()->GetLoad();
+    load.SetRopeToLoad(7.0);
+    QWidget* spin = form->findChild<QWidget*>(QStringLiteral("JvSpinButtonLoadUpDown"));
+    ASSERT_NE(spin, nullptr);
+    const QList<QToolButton*> arrows = spin->findChildren<QToolButton*>();
+    ASSERT_EQ(arrows.size(), 2);
+    arrows[1]->click();
+    EXPECT_DOUBLE_EQ(load.GetRopeToLoad(), 7.5) << "the lower arrow lets the load down";
+
+    auto* fold = form->findChild<QToolButton*>(QStringLiteral("tbOutriggerInOut"));
+    ASSERT_NE(fold, nullptr);
+    fold->click();
+    EXPECT_EQ(form->pnlOutriggerLoad->height(), 22);
+    fold->click();
+    EXPECT_EQ(form->pnlOutriggerLoad->height(), 224);
 }
 
 } // namespace
