@@ -1,5 +1,6 @@
 #include "planner/widgets/CraneChoicePictures.h"
 
+#include "crane/load/widgets/RiggingPictures.h"
 #include "ui/MainPictures.h"
 
 #include <QPainter>
@@ -13,8 +14,7 @@ namespace {
 
 const QColor kInk(0x3A, 0x40, 0x48);
 const QColor kPad(0xC8, 0x9B, 0x5A);
-const QColor kLoad(0x7F, 0xA7, 0xD8);
-const QColor kLoadShade(0x56, 0x7F, 0xB5);
+constexpr int kLoadShapes = 6;
 const QColor kEye(0x2E, 0x6F, 0xC9);
 
 QPixmap Drawn(const std::function<void(QPainter&)>& paint)
@@ -40,53 +40,6 @@ QPixmap Pad(bool round)
             p.drawRect(plate);
         p.setBrush(kInk);
         p.drawEllipse(QRectF(6, 6, 4, 4));
-    });
-}
-
-QPixmap Polygon(std::initializer_list<QPointF> points, const QColor& fill)
-{
-    return Drawn([points, fill](QPainter& p) {
-        p.setBrush(fill);
-        p.drawPolygon(QPolygonF(QVector<QPointF>(points)));
-    });
-}
-
-QPixmap Cuboid()
-{
-    return Drawn([](QPainter& p) {
-        p.setBrush(kLoadShade);
-        p.drawPolygon(QPolygonF({{1.5, 5.5}, {5.5, 1.5}, {14.5, 1.5}, {10.5, 5.5}}));
-        p.drawPolygon(QPolygonF({{10.5, 5.5}, {14.5, 1.5}, {14.5, 10.5}, {10.5, 14.5}}));
-        p.setBrush(kLoad);
-        p.drawRect(QRectF(1.5, 5.5, 9, 9));
-    });
-}
-
-// Standing (cylinder) or lying (tank).
-QPixmap Drum(bool lying)
-{
-    return Drawn([lying](QPainter& p) {
-        p.setBrush(kLoad);
-        if (lying) {
-            p.drawRect(QRectF(3.5, 4.5, 10, 8));
-            p.setBrush(kLoadShade);
-            p.drawEllipse(QRectF(1.5, 4.5, 4, 8));
-        } else {
-            p.drawRect(QRectF(3.5, 3.5, 9, 10));
-            p.drawEllipse(QRectF(3.5, 11.5, 9, 3));
-            p.setBrush(kLoadShade);
-            p.drawEllipse(QRectF(3.5, 1.5, 9, 4));
-        }
-    });
-}
-
-QPixmap SaddleRoof()
-{
-    return Drawn([](QPainter& p) {
-        p.setBrush(kLoad);
-        p.drawRect(QRectF(2.5, 8.5, 11, 6));
-        p.setBrush(kLoadShade);
-        p.drawPolygon(QPolygonF({{1.5, 8.5}, {8, 2.5}, {14.5, 8.5}}));
     });
 }
 
@@ -124,18 +77,11 @@ const TImageList& ImageList16x16OutriggerPads()
 
 const TImageList& ImageList16x16Load()
 {
+    // The load and rigging dialog's pictures of the load shapes.
     static const TImageList list = [] {
         TImageList pictures;
-        pictures.Add(Cuboid());
-        pictures.Add(Drum(false));
-        pictures.Add(Drum(true));
-        pictures.Add(Polygon({{1.5, 14.5}, {8, 1.5}, {14.5, 14.5}}, kLoad));
-        pictures.Add(SaddleRoof());
-        pictures.Add(Drawn([](QPainter& p) {
-            p.setBrush(kLoad);
-            p.drawPolygon(QPolygonF({{2.5, 12.5}, {8, 1.5}, {13.5, 12.5}}));
-            p.drawEllipse(QRectF(2.5, 10.5, 11, 4));
-        }));
+        for (int shape = 0; shape < kLoadShapes; ++shape)
+            pictures.Add(LoadTypePicture(shape));
         return pictures;
     }();
     return list;
