@@ -178,6 +178,7 @@ PlanerCraneControls::PlanerCraneControls(TFormPlaner& form, PlanInspectorHandler
         Action(name)->setEnabled(m_list->CanAddToFavorites());
     BuildCraneList();
     BuildCraneToolBar();
+    BuildVisibleLoadButton();
     WireViews();
     panel.SetImageIndex(QStringLiteral("tbOutriggerInOut"), kOutriggerOpen);
     BuildOutriggerFold();
@@ -188,6 +189,7 @@ PlanerCraneControls::PlanerCraneControls(TFormPlaner& form, PlanInspectorHandler
     });
     for (const auto& [name, circle] : kCircleActions)
         ControlChanged(QLatin1String(name));
+    ControlChanged(QStringLiteral("tbVisibleLoad"));
 }
 
 PlanerCraneControls::~PlanerCraneControls()
@@ -277,6 +279,20 @@ void PlanerCraneControls::BuildColorMenu()
     }
 }
 
+// Beside the rigging button on the load bar: the load shown or hidden.
+void PlanerCraneControls::BuildVisibleLoadButton()
+{
+    auto* bar = m_form.NxFlipPanelObject->Body()->findChild<QToolBar*>(QStringLiteral("tbLoad"));
+    if (bar == nullptr)
+        return;
+    m_visibleLoad = new QToolButton(bar);
+    m_visibleLoad->setObjectName(QStringLiteral("tbVisibleLoad"));
+    m_visibleLoad->setCheckable(true);
+    m_visibleLoad->setAutoRaise(true);
+    bar->addWidget(m_visibleLoad);
+    connect(m_visibleLoad, &QToolButton::clicked, this, [this](bool down) { m_moves->VisibleLoad(down); });
+}
+
 // The outrigger-load panel folds to its title and opens again, by its
 // button or its title.
 void PlanerCraneControls::BuildOutriggerFold()
@@ -319,6 +335,8 @@ void PlanerCraneControls::ControlChanged(const QString& control)
         if (control == QLatin1String(name))
             Action(name)->setChecked(panel.Down(control));
     }
+    if (control == QLatin1String("tbVisibleLoad") && m_visibleLoad)
+        m_visibleLoad->setChecked(panel.Down(control));
     if (control == QLatin1String("edtFreeCircleRadius") && !m_freeRadius->hasFocus())
         m_freeRadius->setText(panel.Caption(control));
 }

@@ -60,6 +60,7 @@ private:
     void BuildCraneList();
     void BuildCraneToolBar();
     void BuildColorMenu();
+    void BuildVisibleLoadButton();
     void BuildOutriggerFold();
     void FoldOutriggerLoad();
     void WireViews();
@@ -79,6 +80,7 @@ private:
     QLineEdit* m_freeRadius = nullptr;
     QMenu* m_colorMenu = nullptr;
     QToolButton* m_outriggerFold = nullptr;
+    QToolButton* m_visibleLoad = nullptr;
 };
 
 } // namespace velmarond

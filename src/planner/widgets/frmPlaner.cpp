@@ -1026,6 +1026,11 @@ void TFormPlaner::actRiggingExecute(QAction*)
         return;
     Planer->Modified = true;
     crane->BuildGeometry();
+    {
+        // The load inspector shows the rigging's weights again.
+        cUpdatesLock quiet(Planer->UpdatesLocked);
+        Planer->Cranes->UpdateLoadInspector();
+    }
     RefreshAll();
 }
 

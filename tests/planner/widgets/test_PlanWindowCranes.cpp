@@ -166,6 +166,14 @@ TEST_F(PlanWindowCranesTest, TheCraneColumnsSpinButtonsAndTheOutriggerFoldButton
     EXPECT_EQ(form->pnlOutriggerLoad->height(), 22);
     fold->click();
     EXPECT_EQ(form->pnlOutriggerLoad->height(), 224);
+
+    auto* visible = form->findChild<QToolButton*>(QStringLiteral("tbVisibleLoad"));
+    ASSERT_NE(visible, nullptr);
+    EXPECT_EQ(visible->isChecked(), load.GetVisible());
+    const bool shown = load.GetVisible();
+    visible->click();
+    EXPECT_EQ(load.GetVisible(), !shown);
+    EXPECT_EQ(form->CranePanelModel()->ImageIndex(QStringLiteral("tbVisibleLoad")), shown ? 120 : 119);
 }
 
 } // namespace
