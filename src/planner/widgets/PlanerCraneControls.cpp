@@ -23,6 +23,7 @@
 #include "planner/widgets/frmPlaner.h"
 #include "platform/PlanWindowModel.h"
 #include "platform/TCanvas.h"
+#include "platform/widgets/CommonDialogs.h"
 #include "platform/widgets/NumericKeyEventFilter.h"
 #include "scene/widgets/TKranView.h"
 #include "ui/frmCraneChoice.h"
@@ -30,7 +31,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QStyle>
-#include <QColorDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -156,13 +156,7 @@ PlanerCraneControls::PlanerCraneControls(TFormPlaner& form, PlanInspectorHandler
         const TFormCraneChoice::Choice choice = TFormCraneChoice::Ask(&m_form, *db);
         return {choice.CraneId, choice.FleetId};
     };
-    window.chooseColor = [this](TColor& color) {
-        const QColor chosen = QColorDialog::getColor(ToQColor(cColor::ResolveColor(color)), &m_form);
-        if (!chosen.isValid())
-            return false;
-        color = cColor::FromRGB(chosen.red(), chosen.green(), chosen.blue());
-        return true;
-    };
+    window.chooseColor = [this](TColor& color) { return SelectColor(&m_form, color); };
     window.setCranePanelVisible = [this](bool visible) { m_form.NxFlipPanelObject->setVisible(visible); };
     window.fleetEntryForm = FleetEntrySlot();
     m_list = std::make_unique<CraneListCommands>(plan, panel, std::move(window));

@@ -18,11 +18,13 @@
 #include "planner/widgets/TFlipPanel.h"
 #include "planner/widgets/frmPlaner.h"
 #include "platform/PlanWindowModel.h"
+#include "platform/widgets/CommonDialogs.h"
 #include "scene/widgets/TKranView.h"
 #include "scene/widgets/TOGLPanel.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QTabWidget>
@@ -90,10 +92,29 @@ TEST_F(PlanWindowCranesTest, TheCraneListShowsThePlansCranesAndLooksRight)
     EXPECT_EQ(Active(), second);
     EXPECT_EQ(Grid()->currentRow(), 0);
 
+    // The other crane stands beside the active one, so that both show.
+    form->GetPlaner()->Cranes->GetCrane(1)->SetOriginX(-16.0);
     form->show();
     form->ScrollBoxProperty->setFixedWidth(380);
+    form->RefreshAll();
     QApplication::processEvents();
     EXPECT_TRUE(form->grab().save(testsupport::OutputDir() + QStringLiteral("/plan-window-cranes.png")));
+    form->pgViews->setCurrentIndex(PageFourViews);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(testsupport::OutputDir() + QStringLiteral("/plan-window-cranes-fourviews.png")));
+}
+
+TEST_F(PlanWindowCranesTest, ACancelledOtherColourStillShowsTheRadiusCircleInItsOldColour)
+{
+    const ColorDialogHandler previous = SetColorDialogHandler([](TColor&) { return false; });
+    Active()->SetRadiusCircleFillColor(0xC5FFCD);
+    auto* other = form->CraneControls()->CircleColorMenu()->findChild<QAction*>(QStringLiteral("popRadiusCircleCustomColor"));
+    ASSERT_NE(other, nullptr);
+    other->trigger();
+    EXPECT_TRUE(Active()->GetShowRadiusCircle());
+    EXPECT_EQ(Active()->GetRadiusCircleFillColor(), TColor(0xC5FFCD));
+    EXPECT_TRUE(form->Action(QStringLiteral("actObjectRadiusCircle"))->isChecked());
+    SetColorDialogHandler(previous);
 }
 
 TEST_F(PlanWindowCranesTest, ArrowKeysInACraneViewStepTheActiveCrane)
