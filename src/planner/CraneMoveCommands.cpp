@@ -143,13 +143,6 @@ const MoveAction kMoveActions[] = {
 
 } // namespace
 
-bool CraneMoveCommands::IsMoveAction(const QString& action)
-{
-    return action == QLatin1String("actDropDownLoad")
-        || std::any_of(std::begin(kMoveActions), std::end(kMoveActions),
-                       [&](const MoveAction& move) { return action == QLatin1String(move.name); });
-}
-
 bool CraneMoveCommands::Execute(const QString& action)
 {
     if (action == QLatin1String("actDropDownLoad")) {

@@ -41,7 +41,6 @@ public:
     // Runs the move action of that name ("actMainBoomUp"); false for a name
     // that is no move action.
     bool Execute(const QString& action);
-    static bool IsMoveAction(const QString& action);
 
     void MainBoomLength(bool up);
     void MainBoomAngle(bool up);
