@@ -161,6 +161,11 @@ TEST_F(PlanWindowCranesTest, CommandWordsRunTheWindowsActionsOrTellTheirError)
     form->ExecuteCommand(QStringLiteral("planner.object.mainboomangledown()"));
     EXPECT_DOUBLE_EQ(boom.GetMainAngle(), 29.0);
 
+    // A handler word clicks its button.
+    const int grid = form->GridDimension();
+    form->ExecuteCommand(QStringLiteral("planner.view.zoomin()"));
+    EXPECT_LT(form->GridDimension(), grid);
+
     // Other targets are not the window's.
     form->ExecuteCommand(QStringLiteral("compare.add()"));
     EXPECT_EQ(messages.size(), 1);
