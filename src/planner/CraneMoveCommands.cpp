@@ -48,29 +48,26 @@ bool IsTelescopeKind(int boomType)
 
 } // namespace
 
-// One choice row stepped in one direction.
-struct ComboStep
-{
-    const char* row;
-    bool up;
-};
-
 // The boom kinds a rule holds for and the rows an up and a down step try,
 // in order: the first that can go on is stepped.
 struct CraneMoveCommands::Rule
 {
+    // One choice row stepped in one direction.
+    struct Step
+    {
+        const char* row;
+        bool up;
+    };
     std::vector<int> boomTypes;
-    std::vector<ComboStep> up;
-    std::vector<ComboStep> down;
+    std::vector<Step> up;
+    std::vector<Step> down;
 };
 
 namespace {
 
 using Rules = std::vector<CraneMoveCommands::Rule>;
 
-}
-
-static const Rules& MainBoomLengthRules()
+const Rules& MainBoomLengthRules()
 {
     static const Rules rules = {
         {{10, 11, 12, 15, 21}, {{kMainBoomLength, true}}, {{kMainBoomLength, false}}},
@@ -82,7 +79,7 @@ static const Rules& MainBoomLengthRules()
     return rules;
 }
 
-static const Rules& JibLengthRules()
+const Rules& JibLengthRules()
 {
     static const Rules rules = {{{50, 51}, {{kJibLength, true}}, {{kJibLength, false}}}};
     return rules;
@@ -90,7 +87,7 @@ static const Rules& JibLengthRules()
 
 // Raising the jib moves the angle list towards its first line, but on a
 // self-erecting crane.
-static const Rules& JibAngleRules()
+const Rules& JibAngleRules()
 {
     static const Rules rules = {
         {{10, 11, 12, 15, 21, 30, 31, 50, 51}, {{kJibAngle, false}}, {{kJibAngle, true}}},
@@ -100,11 +97,13 @@ static const Rules& JibAngleRules()
     return rules;
 }
 
-static const Rules& MainBoomAngleRules()
+const Rules& MainBoomAngleRules()
 {
     static const Rules rules = {{{kLuffingJib}, {{kMainBoomAngle, true}}, {{kMainBoomAngle, false}}}};
     return rules;
 }
+
+} // namespace
 
 CraneMoveCommands::CraneMoveCommands(cPlaner& plan, PlanWindowModel& panel, StepCombo stepCombo, Window window)
     : m_plan(plan), m_panel(panel), m_stepCombo(std::move(stepCombo)), m_window(std::move(window))
@@ -173,7 +172,7 @@ CraneMoveCommands::Outcome CraneMoveCommands::StepByRules(const Rules& rules, in
     for (const Rule& rule : rules) {
         if (std::find(rule.boomTypes.begin(), rule.boomTypes.end(), boomType) == rule.boomTypes.end())
             continue;
-        for (const ComboStep& step : up ? rule.up : rule.down) {
+        for (const Rule::Step& step : up ? rule.up : rule.down) {
             const QString row = QLatin1String(step.row);
             const int index = m_panel.ItemIndex(row);
             const bool canGo = step.up ? index < m_panel.Choices(row).lines.size() - 1 : index > 0;
