@@ -137,6 +137,9 @@ public:
     // Mass and foot start at 0 and -1; registration and colours keep what
     // `data` holds unless the record gives them.
     void ReadFleetData(int fleetId, FleetData& data);
+    // The fleet record's registration, colours, mass and foot into the
+    // crane; colours the record does not give stay the crane's.
+    void ApplyFleetData(cKran& crane, int fleetId);
     // Applies the configuration of load-chart record `chartId` to the
     // active crane and rebuilds its boom once.
     void ApplyLoadChartConfiguration(int chartId);
@@ -153,7 +156,6 @@ private:
     velmarond::PlanWindowModel* InspectorPanel() const;
     bool IsIndex(int index) const;
     void Tell(const QString& key, const QString& argument) const;
-    void ApplyFleetData(cKran& crane, int fleetId);
 
     velmarond::IPlanWindow* m_ownerForm = nullptr;
     cScene* m_scene;

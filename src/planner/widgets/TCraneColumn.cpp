@@ -19,8 +19,11 @@ struct InfoRow
 {
     const char* label;
     const char* titleKey;
-    int unit;  // 0 none, 1 weight, 2 length, 3 percent
+    int unit;  // 0 none, 1 weight, 2 length, 3 percent, 4 the outrigger load's unit
 };
+
+// The label that holds the unit of the chart's outrigger loads.
+const QString kPressureToken = QStringLiteral("lblPressureToken");
 
 constexpr InfoRow kInfoRows[] = {
     {"lblInfoLoadCurrent", "planner.info.currentload", 1},
@@ -31,7 +34,7 @@ constexpr InfoRow kInfoRows[] = {
     {"lblInfoRadius", "word.boomradius", 2},
     {"lblChartRadius", "planner.info.chartradius", 2},
     {"lblInfoRadiusHeight", "word.boomheight", 2},
-    {"lblInfoPressureChartLoad", "word.outrigger.load", 0},
+    {"lblInfoPressureChartLoad", "word.outrigger.load", 4},
 };
 
 // The spin buttons: name, hint key.
@@ -121,7 +124,12 @@ QWidget* TCraneColumn::MakeInfoPanel()
                              : row.unit == 2 ? m_texts.lengthUnit
                              : row.unit == 3 ? QStringLiteral("%")
                                              : QString();
-        grid->addWidget(new QLabel(unit, info), line, 2);
+        auto* unitLabel = new QLabel(unit, info);
+        if (row.unit == 4) {
+            unitLabel->setObjectName(kPressureToken);
+            m_controls.insert(kPressureToken, unitLabel);
+        }
+        grid->addWidget(unitLabel, line, 2);
         ++line;
     }
     auto* pictures = new QHBoxLayout();
@@ -170,6 +178,10 @@ void TCraneColumn::ControlChanged(const QString& control)
     if (widget == nullptr)
         return;
     widget->setVisible(m_panel.Visible(control));
+    if (control == kPressureToken) {
+        static_cast<QLabel*>(widget)->setText(m_panel.Caption(control));
+        return;
+    }
     if (auto* label = qobject_cast<QLabel*>(widget); label && control.startsWith(QLatin1String("lbl"))) {
         const QString caption = m_panel.Caption(control);
         label->setText(caption.isEmpty() ? QStringLiteral("-.-") : caption);

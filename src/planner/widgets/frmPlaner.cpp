@@ -26,6 +26,8 @@
 #include "planner/cUpdatesLock.h"
 #include "planner/widgets/PlanFileDialogs.h"
 #include "planner/widgets/PlanerActionTable.h"
+#include "planner/widgets/CraneChoicePictures.h"
+#include "planner/widgets/PlanerCraneControls.h"
 #include "planner/widgets/PlanerNavigationControls.h"
 #include "planner/widgets/PlanerPictures.h"
 #include "planner/widgets/PlanerViewSurfaces.h"
@@ -211,6 +213,7 @@ TFormPlaner::TFormPlaner(QWidget* parent, const cPlanerServices& services) : QWi
     });
     m_files = std::make_unique<PlanFileCommands>(*Planer, *m_fileDialogs);
     HostInspectors();
+    m_craneControls = std::make_unique<PlanerCraneControls>(*this, *m_inspectorHandlers, m_craneColumn);
     PaintChartTables();
     pnlOGL->SetView(Planer->OpenGL.get());
     const int databaseUnit = services.DatabaseUnit ? services.DatabaseUnit() : 0;
@@ -231,6 +234,7 @@ TFormPlaner::TFormPlaner(QWidget* parent, const cPlanerServices& services) : QWi
 TFormPlaner::~TFormPlaner()
 {
     // The inspector widgets watch the panel's rows: they go before it.
+    m_craneControls.reset();
     delete m_craneColumn;
     delete m_projectInspector;
     pnlOGL->SetRendering(false);
@@ -688,9 +692,7 @@ QWidget* TFormPlaner::BuildRightBar()
     NxFlipPanelTerrain = NewFlipPanel(column, layout, "NxFlipPanelTerrain");
     AddContainers(NxFlipPanelTerrain, {"pnlTerrain"});
     NxFlipPanelObjects = NewFlipPanel(column, layout, "NxFlipPanelObjects");
-    AddContainers(NxFlipPanelObjects, {"tbarCranes", "sgCranes"});
     NxFlipPanelObject = NewFlipPanel(column, layout, "NxFlipPanelObject");
-    AddContainers(NxFlipPanelObject, {"ToolBarCranedata"});
     QWidget* movements = NewPanel(NxFlipPanelObject->Body(), "pnlCraneMovments");
     auto* angles = new QHBoxLayout(movements);
     angles->setContentsMargins(0, 0, 0, 0);
@@ -963,7 +965,7 @@ void TFormPlaner::HostInspectors()
             const cKran* crane = Planer && Planer->Cranes ? Planer->Cranes->GetActiveCrane() : nullptr;
             return crane ? crane->GetChart() : nullptr;
         },
-        nullptr, nullptr,
+        &ImageList16x16OutriggerPads(), &ImageList16x16Load(),
         [this](const QString& action) {
             const QAction* found = Action(action);
             return found ? found->text() : action;
@@ -1024,6 +1026,11 @@ void TFormPlaner::actRiggingExecute(QAction*)
         return;
     Planer->Modified = true;
     crane->BuildGeometry();
+    {
+        // The load inspector shows the rigging's weights again.
+        cUpdatesLock quiet(Planer->UpdatesLocked);
+        Planer->Cranes->UpdateLoadInspector();
+    }
     RefreshAll();
 }
 
@@ -1415,11 +1422,23 @@ void TFormPlaner::UpdateLoadInfoPanel()
 
 int TFormPlaner::CraneGridWidth() const
 {
-    return -1;
+    return m_craneControls ? m_craneControls->CraneGridWidth() : -1;
 }
 
-void TFormPlaner::ShowCraneGrid(const CraneGrid&)
+void TFormPlaner::ShowCraneGrid(const CraneGrid& grid)
 {
+    if (m_craneControls)
+        m_craneControls->ShowCraneGrid(grid);
+}
+
+void TFormPlaner::actCraneCommandExecute(QAction* sender)
+{
+    m_craneControls->Execute(sender);
+}
+
+void TFormPlaner::ExecuteCommand(const QString& text)
+{
+    m_craneControls->ExecuteCommand(text);
 }
 
 void TFormPlaner::ShowErrorMessage(const QString& key, const QString& argument)

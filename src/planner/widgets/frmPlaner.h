@@ -48,6 +48,7 @@ class ComboValuePainter;
 class InspectorView;
 class PlanFileCommands;
 class PlanInspectorHandlers;
+class PlanerCraneControls;
 class TCraneColumn;
 class PlanFileDialogs;
 class ViewNavigation;
@@ -119,6 +120,11 @@ public:
     void actViewStyleExecute(QAction* sender);
     void actRightBarExecute(QAction* sender);
     void actRiggingExecute(QAction* sender);
+    // The crane list, crane tool bar and crane movement actions.
+    void actCraneCommandExecute(QAction* sender);
+    // A command text of a help-page link for the plan window.
+    void ExecuteCommand(const QString& text);
+    velmarond::PlanerCraneControls* CraneControls() const { return m_craneControls.get(); }
     velmarond::ViewNavigation& Navigation() { return *m_navigation; }
     void PlaceOnPage(QWidget* control, QWidget* parent);
     QAction* Action(const QString& name) const;
@@ -345,5 +351,6 @@ private:
     std::unique_ptr<velmarond::PlanInspectorHandlers> m_inspectorHandlers;
     velmarond::TCraneColumn* m_craneColumn = nullptr;
     velmarond::InspectorView* m_projectInspector = nullptr;
+    std::unique_ptr<velmarond::PlanerCraneControls> m_craneControls;
     bool m_shown = false;
 };

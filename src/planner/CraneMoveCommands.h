@@ -1,0 +1,80 @@
+#pragma once
+// The crane movement commands of the plan window: boom length and angle,
+// jib length and angle, the hook rope, load slewing, chassis and
+// superstructure rotation, the trolley of a self-erecting crane, dropping
+// the load onto the site and showing or hiding the load. Every command
+// works on the active crane and does nothing without one.
+//
+// Length and angle steps of a configuration move a crane inspector choice
+// one line (the step function given, the inspector's own stepping); the
+// change that raises reruns the configuration, so no step runs a cascade
+// itself. Which choice a boom kind steps, and which one after it when the
+// first is at its end, is a table. A step that cannot go on beeps and
+// changes nothing. The rope stops at 0, the trolley within the chart's
+// radius range ("Chart.MinRadius" to "Chart.MaxRadius").
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class cKran;
+class cPlaner;
+
+namespace velmarond {
+class PlanWindowModel;
+
+class CraneMoveCommands
+{
+public:
+    struct Window
+    {
+        std::function<void()> refreshAll;
+        std::function<void(const QString& page)> showHelp;
+    };
+    // Moves a choice row one line up or down (the row has that line).
+    using StepCombo = std::function<void(const QString& row, bool up)>;
+
+    // The plan and the panel outlive the commands. The controls the keys
+    // ask about (spin buttons and up-down controls) are added to the panel.
+    CraneMoveCommands(cPlaner& plan, PlanWindowModel& panel, StepCombo stepCombo, Window window);
+
+    // Runs the move action of that name ("actMainBoomUp"); false for a name
+    // that is no move action.
+    bool Execute(const QString& action);
+
+    void MainBoomLength(bool up);
+    void MainBoomAngle(bool up);
+    void JibLength(bool up);
+    void JibAngle(bool up);
+    void Load(bool up);
+    void LoadAngle(bool up);
+    void ChassisAngle(bool up);
+    void SuperstructureAngle(bool up);
+    // The trolley one rope step out (next) or in.
+    void Trolley(bool next);
+    void DropLoad();
+    void VisibleLoad(bool down);
+
+    // Which choice rows a boom kind steps (CraneMoveCommands.cpp).
+    struct Rule;
+
+private:
+    enum class Outcome { None, Changed, Refused };
+
+    cKran* Crane() const;
+    int InspectorBoomType() const;
+    Outcome StepByRules(const std::vector<Rule>& rules, int boomType, bool up);
+    Outcome StepTelescope(cKran& crane, bool up);
+    void Finish(Outcome outcome, const char* page);
+    void Changed(const char* page);
+    void RunCascade(int level);
+    void Help(const char* page) const;
+    void Refresh() const;
+
+    cPlaner& m_plan;
+    PlanWindowModel& m_panel;
+    StepCombo m_stepCombo;
+    Window m_window;
+};
+
+} // namespace velmarond

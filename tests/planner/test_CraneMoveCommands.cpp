@@ -1,0 +1,277 @@
+// The crane movement commands on a plan of a crane with a chart row of
+// every boom kind: which choice each boom kind steps and which one after it,
+// the beep at the end, the luffing jib and main boom angles, the rope and
+// the trolley within their limits, load slewing around the circle.
+#include "CascadeTestSupport.h"
+#include "PlanerTestSupport.h"
+
+#include "crane/load/cKranHook.h"
+#include "crane/load/cKranLoad.h"
+#include "planner/CraneMoveCommands.h"
+#include "planner/PlanInspectorHandlers.h"
+
+using namespace velmarond;
+
+namespace {
+
+class CraneMoveCommandsTest : public planertest::PlanerTest
+{
+protected:
+    void SetUp() override
+    {
+        PlanerTest::SetUp();
+        previousBeep = SetBeepHandler([this] { ++beeps; });
+        db.Close();
+        ASSERT_TRUE(cascadetest::MakeFixtureDatabase(db, dir.filePath(QStringLiteral("fixture.dat"))));
+        // More lines to step through: two main lengths and two add-ons of
+        // the jib, two offset ranges of the hydraulic jib, two telescoping
+        // states of the extension.
+        ASSERT_TRUE(db.Exec(QStringLiteral(
+            "INSERT INTO kranlast(id, idkran, auslegertyp, auslegerzusatz, betriebsart, ballast, abstuetzbasis,"
+            " kipplast, hauptauslegerlaenge, verlaengerung, abgewinkelt, abgewinkeltbis, auslegerhoehe, minhaken,"
+            " montagespitzenwinkel, sonstiges) VALUES"
+            " (131, 10, 30, 0, '5', 10, 6, '85%', 44, 12, 15, 0, 0, 0, '', ''),"
+            " (132, 10, 30, 0, '5', 10, 6, '85%', 44, 16, 15, 0, 0, 0, '', ''),"
+            " (121, 10, 20, 0, '5', 10, 6, '85%', 30, 9, 20, 22.5, 0, 0, '', '');"
+            "INSERT INTO teleskopzustand(idkranlast, cellx, auslegerlaenge, zustand) VALUES (110, 2, 14, '100');")));
+        window.panel = &panel;
+        plan = NewPlan(&window);
+        handlers = std::make_unique<PlanInspectorHandlers>(*plan, panel, PlanInspectorHandlers::Window{});
+        handlers->Bind();
+        commands = std::make_unique<CraneMoveCommands>(
+            *plan, panel, [this](const QString& row, bool up) {
+                stepped << row;
+                handlers->StepComboItem(row, up);
+            },
+            CraneMoveCommands::Window{[this] { ++refreshes; }, [this](const QString& page) { pages << page; }});
+        plan->AddCrane(10, -1);
+        ASSERT_NE(Crane(), nullptr);
+    }
+    void TearDown() override { SetBeepHandler(previousBeep); }
+
+    cKran* Crane() const { return plan->Cranes->GetActiveCrane(); }
+    QStringList Lines(const char* row) const { return panel.Choices(QLatin1String(row)).lines; }
+    int Index(const char* row) const { return panel.ItemIndex(QLatin1String(row)); }
+    QString Value(const char* row) const { return panel.Value(QLatin1String(row)); }
+    // The user picks line `text` of a crane inspector row.
+    void Choose(const char* row, const QString& text)
+    {
+        const int index = int(Lines(row).indexOf(text));
+        ASSERT_NE(index, -1) << row << " has no " << text.toStdString() << ": "
+                             << Lines(row).join(QLatin1Char('|')).toStdString();
+        panel.Choose(QLatin1String(row), index);
+    }
+    void ChooseIndex(const char* row, int index)
+    {
+        ASSERT_LT(index, Lines(row).size()) << row;
+        panel.Choose(QLatin1String(row), index);
+    }
+    void BoomType(int type) { Choose("nxcboBoomType", QString::number(type)); }
+
+    PlanWindowModel panel;
+    std::unique_ptr<PlanInspectorHandlers> handlers;
+    std::unique_ptr<CraneMoveCommands> commands;
+    int beeps = 0;
+    int refreshes = 0;
+    QStringList pages;
+    QStringList stepped;  // the choice rows stepped
+    BeepHandler previousBeep;
+};
+
+TEST_F(CraneMoveCommandsTest, AJibsAddOnGrowsAfterTheLastMainLengthAndComesOffFirst)
+{
+    BoomType(30);
+    ASSERT_EQ(Lines("nxcboMainBoomLength").size(), 2);
+    ChooseIndex("nxcboMainBoomLength", 1);
+    ASSERT_EQ(Lines("nxcboMainboomAddOnLength").size(), 2);
+    ChooseIndex("nxcboMainboomAddOnLength", 0);
+    plan->Modified = false;
+
+    commands->MainBoomLength(true);
+    EXPECT_EQ(Index("nxcboMainBoomLength"), 1);
+    EXPECT_EQ(Index("nxcboMainboomAddOnLength"), 1);
+    EXPECT_EQ(Crane()->GetChart()->GetID(), 132);
+    EXPECT_TRUE(plan->Modified);
+    EXPECT_EQ(pages.last(), QStringLiteral("planner.object.move.mainboom.length"));
+
+    commands->MainBoomLength(false);
+    EXPECT_EQ(Index("nxcboMainBoomLength"), 1) << "the add-on comes off before the main boom shortens";
+    EXPECT_EQ(Index("nxcboMainboomAddOnLength"), 0);
+    commands->MainBoomLength(false);
+    EXPECT_EQ(Index("nxcboMainBoomLength"), 0);
+    EXPECT_EQ(Crane()->GetChart()->GetID(), 130);
+    EXPECT_EQ(beeps, 0);
+}
+
+TEST_F(CraneMoveCommandsTest, AHydraulicJibRaisedFromItsFirstAngleStepsTheOffsetRangeThenBeeps)
+{
+    BoomType(20);
+    ASSERT_EQ(Lines("nxcboHydraulicAngle").size(), 2);
+    ChooseIndex("nxcboHydraulicAngle", 1);
+    ChooseIndex("nxcboJibAngle", 0);
+    const QString range = Value("nxcboHydraulicAngle");
+
+    commands->JibAngle(true);
+    EXPECT_EQ(Index("nxcboHydraulicAngle"), 0);
+    EXPECT_NE(Value("nxcboHydraulicAngle"), range);
+    EXPECT_EQ(beeps, 0);
+
+    ChooseIndex("nxcboJibAngle", 0);
+    const QString angle = Value("nxcboJibAngle");
+    plan->Modified = false;
+    commands->JibAngle(true);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(Index("nxcboHydraulicAngle"), 0);
+    EXPECT_EQ(Value("nxcboJibAngle"), angle);
+    EXPECT_FALSE(plan->Modified) << "a step that cannot go on changes nothing";
+}
+
+TEST_F(CraneMoveCommandsTest, AnExtensionsJibLengthStepsTheTelescopingState)
+{
+    BoomType(10);
+    ChooseIndex("nxcboMainBoomLength", 0);
+    Crane()->GetChart()->SetTelescopeCellX(1);
+
+    commands->JibLength(true);
+    EXPECT_EQ(Crane()->GetChart()->GetTelescopeCellX(), 2);
+    commands->JibLength(false);
+    EXPECT_EQ(Crane()->GetChart()->GetTelescopeCellX(), 1);
+    EXPECT_TRUE(stepped.isEmpty()) << "no choice row is stepped: " << stepped.join(u' ').toStdString();
+}
+
+TEST_F(CraneMoveCommandsTest, ALuffingJibAngleMovesByTheOptionsStepAndRefreshes)
+{
+    BoomType(40);
+    options.SetMoveLuffingJibAngle(2.5);
+    cKranBoom& boom = *Crane()->GetBoom();
+    boom.SetJibAngle(30.0, false);
+    refreshes = 0;
+    window.refreshes = 0;
+
+    commands->JibAngle(true);
+    EXPECT_DOUBLE_EQ(boom.GetJibAngle(), 32.5);
+    commands->JibAngle(false);
+    commands->JibAngle(false);
+    EXPECT_DOUBLE_EQ(boom.GetJibAngle(), 27.5);
+    EXPECT_EQ(window.refreshes, 3) << "each step ends with the cascade's closing steps and their refresh";
+}
+
+TEST_F(CraneMoveCommandsTest, AMainBoomAngleMovesByTheStepOnOtherKindsAndStepsTheListOnALuffingJib)
+{
+    BoomType(10);
+    options.SetMoveMainBoomAngle(1.5);
+    cKranBoom& boom = *Crane()->GetBoom();
+    boom.SetMainAngle(40.0);
+    commands->MainBoomAngle(false);
+    EXPECT_DOUBLE_EQ(boom.GetMainAngle(), 38.5);
+
+    BoomType(40);
+    const QStringList angles = Lines("nxcboMainboomAngle");
+    ASSERT_FALSE(angles.isEmpty());
+    ChooseIndex("nxcboMainboomAngle", int(angles.size()) - 1);
+    commands->MainBoomAngle(true);
+    EXPECT_EQ(beeps, 1) << "at the last angle of the list";
+    EXPECT_EQ(Index("nxcboMainboomAngle"), int(angles.size()) - 1);
+}
+
+TEST_F(CraneMoveCommandsTest, AFixedHookHangsAtItsBlocksHeightHoweverOftenTheLoadGoesUp)
+{
+    BoomType(51);
+    cKranLoad& load = *Crane()->GetBoom()->GetLoad();
+    load.SetRopeToLoad(7.0);
+    commands->Load(true);
+    // The block's height, or the shortest rope the boom allows.
+    const double hung = load.GetRopeToLoad();
+    EXPECT_GE(hung, load.GetHook()->GetHeight(0));
+    EXPECT_LT(hung, 7.0);
+    commands->Load(true);
+    EXPECT_DOUBLE_EQ(load.GetRopeToLoad(), hung);
+    load.SetRopeToLoad(9.0);
+    commands->Load(false);
+    EXPECT_DOUBLE_EQ(load.GetRopeToLoad(), hung) << "whichever way";
+}
+
+TEST_F(CraneMoveCommandsTest, TheRopeStopsAtItsTop)
+{
+    BoomType(0);
+    cKranLoad& load = *Crane()->GetBoom()->GetLoad();
+    // Drawing the boom raises a rope shorter than the boom allows; the step
+    // itself never goes past the top.
+    load.SetRopeToLoad(0.3);
+    commands->Load(true);
+    EXPECT_GE(load.GetRopeToLoad(), 0.0);
+    EXPECT_EQ(beeps, 0);
+    load.SetRopeToLoad(0.0);
+    plan->Modified = false;
+    commands->Load(true);
+    EXPECT_DOUBLE_EQ(load.GetRopeToLoad(), 0.0);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_FALSE(plan->Modified);
+    commands->Load(false);
+    EXPECT_GE(load.GetRopeToLoad(), 0.5);
+    EXPECT_TRUE(plan->Modified);
+}
+
+TEST_F(CraneMoveCommandsTest, TheTrolleyStaysWithinTheChartsRadiusRange)
+{
+    BoomType(60);
+    cKranChart& chart = *Crane()->GetChart();
+    chart.SetMinRadius(2.0);
+    chart.SetMaxRadius(3.0);
+    const QString trolley = QStringLiteral("pnlSelfErectingMobilCraneRopePosition");
+    struct Case
+    {
+        const char* from;
+        bool next;
+        const char* to;
+        int beeps;
+    };
+    const Case cases[] = {
+        {"2.20", true, "2.70", 0}, {"2.80", true, "3.00", 0}, {"3.00", true, "3.00", 1},
+        {"2.20", false, "2.00", 0}, {"2.00", false, "2.00", 1},
+    };
+    for (const Case& c : cases) {
+        beeps = 0;
+        panel.SetCaption(trolley, QLatin1String(c.from));
+        commands->Trolley(c.next);
+        EXPECT_EQ(panel.Caption(trolley), QLatin1String(c.to)) << c.from << (c.next ? " out" : " in");
+        EXPECT_EQ(beeps, c.beeps) << c.from;
+    }
+    EXPECT_DOUBLE_EQ(Crane()->GetBoom()->GetRadius(), 2.0);
+
+    // Without a radius range the trolley does not move.
+    chart.SetMaxRadius(0.0);
+    chart.SetMinRadius(0.0);
+    beeps = 0;
+    panel.SetCaption(trolley, QStringLiteral("2.50"));
+    commands->Trolley(true);
+    EXPECT_EQ(panel.Caption(trolley), QStringLiteral("2.50"));
+    EXPECT_EQ(beeps, 1);
+}
+
+TEST_F(CraneMoveCommandsTest, LoadSlewingGoesRoundTheCircle)
+{
+    const QString label = QStringLiteral("lblLoadAngle");
+    const std::tuple<const char*, bool, const char*> cases[] = {
+        {"0.0", true, "355.0"}, {"357.5", false, "0"}, {"10.0", true, "5.0"}, {"", false, "5.0"}};
+    for (const auto& [from, up, to] : cases) {
+        panel.SetCaption(label, QLatin1String(from));
+        commands->LoadAngle(up);
+        EXPECT_EQ(panel.Caption(label), QLatin1String(to)) << from;
+        EXPECT_DOUBLE_EQ(Crane()->GetBoom()->GetLoad()->GetAngle(), StrToFloatLocale(QLatin1String(to)));
+    }
+}
+
+TEST_F(CraneMoveCommandsTest, WithoutAnActiveCraneNoCommandDoesAnything)
+{
+    plan->Cranes->DeleteCrane(0);
+    plan->Modified = false;
+    for (const char* action : {"actMainBoomUp", "actJibAngleDown", "actLoadUp", "actLoadAngleUp", "actChassisAngleUp",
+                               "actSuperstructureAngleDown"})
+        EXPECT_TRUE(commands->Execute(QLatin1String(action))) << action;
+    EXPECT_FALSE(commands->Execute(QStringLiteral("actObjectAdd")));
+    EXPECT_FALSE(plan->Modified);
+    EXPECT_TRUE(pages.isEmpty());
+}
+
+} // namespace

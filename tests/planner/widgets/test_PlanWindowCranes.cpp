@@ -1,0 +1,205 @@
+// The plan window's crane controls over a plan of the sample database: the
+// crane list shows the plan's cranes, a key in a crane view steps the
+// active crane, the wheel over the dimension view zooms that page, and the
+// command words of help-page links run the window's actions or tell their
+// error.
+#include "support/TestSupport.h"
+
+#include "app/widgets/Messages.h"
+#include "app/widgets/WindowTestApp.h"
+#include "crane/boom/cKranBoom.h"
+#include "crane/core/cCranes.h"
+#include "crane/core/cKran.h"
+#include "crane/core/cKranMeasurementsView.h"
+#include "crane/load/cKranLoad.h"
+#include "planner/PlanViewPages.h"
+#include "planner/cPlaner.h"
+#include "planner/widgets/PlanerCraneControls.h"
+#include "planner/widgets/TFlipPanel.h"
+#include "planner/widgets/frmPlaner.h"
+#include "platform/PlanWindowModel.h"
+#include "platform/widgets/CommonDialogs.h"
+#include "scene/widgets/TKranView.h"
+#include "scene/widgets/TOGLPanel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace velmarond;
+
+namespace {
+
+class PlanWindowCranesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TOGLPanel::SetContextProbe([] { return false; });
+        TFormPlaner::SetPrinterSource([] { return PrinterSetup{}; });
+        SetMessageHook([this](TFormMessageBox::Kind, const QString& text) {
+            messages << text;
+            return 6;
+        });
+        ASSERT_TRUE(test.app->OpenDatabase(QStringLiteral("Velmarond.dat")));
+        form = std::make_unique<TFormPlaner>(nullptr);
+        form->SetTag(3);
+        form->OpenFile(QString(), 1, -1);
+        form->resize(1400, 900);
+        ASSERT_NE(Active(), nullptr);
+    }
+    void TearDown() override
+    {
+        form.reset();
+        SetMessageHook(nullptr);
+        TFormPlaner::SetPrinterSource({});
+        TOGLPanel::SetContextProbe(nullptr);
+    }
+
+    cKran* Active() const { return form->GetPlaner()->Cranes->GetActiveCrane(); }
+    QTableWidget* Grid() const { return form->CraneControls()->Grid(); }
+
+    WindowTestApp test;
+    std::unique_ptr<TFormPlaner> form;
+    QStringList messages;
+};
+
+TEST_F(PlanWindowCranesTest, TheCraneListShowsThePlansCranesAndLooksRight)
+{
+    form->GetPlaner()->AddCrane(2, -1);
+    ASSERT_EQ(form->GetPlaner()->Cranes->Count(), 2);
+    ASSERT_EQ(Grid()->rowCount(), 2);
+    EXPECT_TRUE(Grid()->isColumnHidden(0));
+    EXPECT_EQ(Grid()->item(1, 1)->text(), QStringLiteral("1")) << "the crane added last is active";
+    EXPECT_EQ(Grid()->item(0, 3)->text(), form->GetPlaner()->Cranes->GetCrane(0)->GetCraneTitle());
+
+    // Move up is off on the first row; the second crane goes up and stays active.
+    Grid()->setCurrentCell(0, 3);
+    EXPECT_FALSE(form->Action(QStringLiteral("actObjectMoveUp"))->isEnabled());
+    Grid()->setCurrentCell(1, 3);
+    EXPECT_FALSE(form->Action(QStringLiteral("actObjectMoveDown"))->isEnabled());
+    cKran* second = Active();
+    form->Action(QStringLiteral("actObjectMoveUp"))->trigger();
+    EXPECT_EQ(form->GetPlaner()->Cranes->GetCrane(0), second);
+    EXPECT_EQ(Active(), second);
+    EXPECT_EQ(Grid()->currentRow(), 0);
+
+    // The other crane stands beside the active one, so that both show.
+    form->GetPlaner()->Cranes->GetCrane(1)->SetOriginX(-16.0);
+    form->show();
+    form->ScrollBoxProperty->setFixedWidth(380);
+    form->RefreshAll();
+    QApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(testsupport::OutputDir() + QStringLiteral("/plan-window-cranes.png")));
+    form->pgViews->setCurrentIndex(PageFourViews);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(testsupport::OutputDir() + QStringLiteral("/plan-window-cranes-fourviews.png")));
+}
+
+TEST_F(PlanWindowCranesTest, ACancelledOtherColourStillShowsTheRadiusCircleInItsOldColour)
+{
+    const ColorDialogHandler previous = SetColorDialogHandler([](TColor&) { return false; });
+    Active()->SetRadiusCircleFillColor(0xC5FFCD);
+    auto* other = form->CraneControls()->CircleColorMenu()->findChild<QAction*>(QStringLiteral("popRadiusCircleCustomColor"));
+    ASSERT_NE(other, nullptr);
+    other->trigger();
+    EXPECT_TRUE(Active()->GetShowRadiusCircle());
+    EXPECT_EQ(Active()->GetRadiusCircleFillColor(), TColor(0xC5FFCD));
+    EXPECT_TRUE(form->Action(QStringLiteral("actObjectRadiusCircle"))->isChecked());
+    SetColorDialogHandler(previous);
+}
+
+TEST_F(PlanWindowCranesTest, ArrowKeysInACraneViewStepTheActiveCrane)
+{
+    cKranBoom& boom = *Active()->GetBoom();
+    boom.SetMainAngle(40.0);
+    emit form->KranViewFront->keyDown(Qt::Key_Left, Qt::NoModifier);
+    EXPECT_DOUBLE_EQ(boom.GetMainAngle(), 41.0);
+    EXPECT_TRUE(form->GetPlaner()->Modified);
+
+    // Space with the hand already down runs nothing.
+    form->tbHand->setChecked(true);
+    const int tool = form->GetPlaner()->Tool;
+    form->GetPlaner()->Tool = -5;
+    emit form->KranViewTop->keyDown(Qt::Key_Space, Qt::NoModifier);
+    EXPECT_EQ(form->GetPlaner()->Tool, -5);
+    form->GetPlaner()->Tool = tool;
+}
+
+TEST_F(PlanWindowCranesTest, TheWheelOverTheDimensionViewZoomsThatPage)
+{
+    form->show();
+    form->pgViews->setCurrentIndex(PageMeasurements);
+    QApplication::processEvents();
+    const double zoom = Active()->GetMeasurementsView()->Zoom;
+    emit form->kvMeasurements->mouseWheel(120, Qt::NoModifier);
+    const double zoomedIn = Active()->GetMeasurementsView()->Zoom;
+    EXPECT_NE(zoomedIn, zoom);
+    emit form->kvMeasurements->mouseWheel(-120, Qt::NoModifier);
+    EXPECT_NE(Active()->GetMeasurementsView()->Zoom, zoomedIn);
+}
+
+TEST_F(PlanWindowCranesTest, CommandWordsRunTheWindowsActionsOrTellTheirError)
+{
+    form->ExecuteCommand(QStringLiteral("planner.view3d.solid()"));
+    EXPECT_TRUE(form->Action(QStringLiteral("actViewStyleSolid"))->isChecked());
+    EXPECT_TRUE(messages.isEmpty());
+
+    form->ExecuteCommand(QStringLiteral("planner.close"));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("action::planner: Don't find method: ")});
+
+    cKranBoom& boom = *Active()->GetBoom();
+    boom.SetMainAngle(30.0);
+    form->ExecuteCommand(QStringLiteral("planner.object.mainboomangledown()"));
+    EXPECT_DOUBLE_EQ(boom.GetMainAngle(), 29.0);
+
+    // A handler word clicks its button.
+    const int grid = form->GridDimension();
+    form->ExecuteCommand(QStringLiteral("planner.view.zoomin()"));
+    EXPECT_LT(form->GridDimension(), grid);
+
+    // Other targets are not the window's.
+    form->ExecuteCommand(QStringLiteral("compare.add()"));
+    EXPECT_EQ(messages.size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PlanWindowCranesTest, TheCraneColumnsSpinButtonsAndTheOutriggerFoldButtonWork)
+{
+    cKranLoad& load = *Active()->GetBoom()->GetLoad();
+    load.SetRopeToLoad(7.0);
+    QWidget* spin = form->findChild<QWidget*>(QStringLiteral("JvSpinButtonLoadUpDown"));
+    ASSERT_NE(spin, nullptr);
+    const QList<QToolButton*> arrows = spin->findChildren<QToolButton*>();
+    ASSERT_EQ(arrows.size(), 2);
+    arrows[1]->click();
+    EXPECT_DOUBLE_EQ(load.GetRopeToLoad(), 7.5) << "the lower arrow lets the load down";
+
+    auto* fold = form->findChild<QToolButton*>(QStringLiteral("tbOutriggerInOut"));
+    ASSERT_NE(fold, nullptr);
+    fold->click();
+    EXPECT_EQ(form->pnlOutriggerLoad->height(), 22);
+    fold->click();
+    EXPECT_EQ(form->pnlOutriggerLoad->height(), 224);
+
+    auto* visible = form->findChild<QToolButton*>(QStringLiteral("tbVisibleLoad"));
+    ASSERT_NE(visible, nullptr);
+    EXPECT_EQ(visible->isChecked(), load.GetVisible());
+    const bool shown = load.GetVisible();
+    visible->click();
+    EXPECT_EQ(load.GetVisible(), !shown);
+    EXPECT_EQ(form->CranePanelModel()->ImageIndex(QStringLiteral("tbVisibleLoad")), shown ? 120 : 119);
+}
+
+} // namespace
