@@ -1,15 +1,12 @@
 #include "editors/widgets/TPartDialog.h"
 
 #include "app/cApp.h"
-#include "app/cSkin.h"
-#include "core/cColor.h"
+#include "editors/widgets/DialogButtons.h"
 #include "editors/widgets/ObjectEditSketches.h"
 #include "editors/widgets/WidgetFields.h"
 #include "language/cLanguage.h"
 #include "language/widgets/LanguageTranslator.h"
 #include "platform/widgets/NumericKeyEventFilter.h"
-#include "platform/widgets/WidgetColor.h"
-#include "ui/MainPictures.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -37,36 +34,17 @@ TPartDialog::TPartDialog(Role role, const char* objectName, QWidget* owner, int 
 
 void TPartDialog::AddButtonPanel(QBoxLayout* layout)
 {
-    auto* line = new QWidget(this);
-    line->setObjectName(QStringLiteral("Panel5"));
-    line->setFixedHeight(4);
-    velmarond::SetBackgroundColor(line, clBlack);
-    layout->addWidget(line);
-    Panel17 = new QWidget(this);
-    Panel17->setObjectName(QStringLiteral("Panel17"));
-    Panel17->setFixedHeight(41);
-    auto* buttons = new QHBoxLayout(Panel17);
-    buttons->addStretch();
-    btnCancel = new QPushButton(velmarond::MainIcon(velmarond::ImgCancel), QString(), Panel17);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnOK = new QPushButton(velmarond::MainIcon(velmarond::ImgOK), QString(), Panel17);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    for (QPushButton* b : {btnCancel, btnOK}) {
-        b->setFixedSize(91, 27);
-        buttons->addWidget(b);
-    }
-    btnOK->setDefault(true);
+    const DialogButtons buttons = AddDialogButtons(this, layout);
+    Panel17 = buttons.panel;
+    btnOK = buttons.ok;
+    btnCancel = buttons.cancel;
     connect(btnOK, &QPushButton::clicked, this, [this]() { btnOKClick(); });
     connect(btnCancel, &QPushButton::clicked, this, [this]() { btnCancelClick(); });
-    layout->addWidget(Panel17);
 }
 
 void TPartDialog::ApplyColors()
 {
-    const TColor background = cColor::ResolveColor(App().Skin->background);
-    velmarond::SetBackgroundColor(this, background);
-    if (Panel17)
-        velmarond::SetBackgroundColor(Panel17, cColor::Darken(background, 10));
+    ApplyDialogColors(this, {Panel17});
 }
 
 void TPartDialog::TranslateDialog(const char* formKey, const char* captionKey)

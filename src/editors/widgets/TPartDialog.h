@@ -31,7 +31,7 @@ public:
     void ApplyColors();
 
     virtual void btnOKClick();
-    void btnCancelClick();
+    virtual void btnCancelClick();
 
     Role FormRole() const override { return m_role; }
     QString FieldText(const QString& name) const override;
