@@ -16,7 +16,7 @@ TypeChoiceCombo::TypeChoiceCombo(TypeChoice choice, int items, std::vector<QImag
         addItem(QString::number(i));
     setItemDelegate(new TypeChoiceDelegate(this));
     setMinimumHeight(TypeChoiceItemHeight(choice) + 6);
-    setMinimumWidth(choice == TypeChoice::CounterweightStyle ? 120 : 240);
+    setMinimumWidth(choice == TypeChoice::CounterweightStyle ? 120 : choice == TypeChoice::CraneType ? 320 : 240);
 }
 
 void TypeChoiceCombo::DrawItem(QPainter* painter, int code, const QRect& rect, bool selected) const

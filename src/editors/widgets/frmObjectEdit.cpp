@@ -890,6 +890,8 @@ void TFormObjectEdit::btnEditOutriggerbaseClick()
 void TFormObjectEdit::cboChassisTypeChange(QComboBox* sender)
 {
     const int code = sender->currentIndex();
+    if (sender == cboCraneType)
+        pgcBoom->setCurrentIndex(0);
     if (sender == cboCraneType && code >= 0) {
         const bool boom = code != 4;
         for (QWidget* page : {TabSheetHook, TabSheetCraneLoadData, tsBoom})
@@ -904,7 +906,6 @@ void TFormObjectEdit::cboChassisTypeChange(QComboBox* sender)
         for (const char* name : {"stHeightBoomSlewingPoint", "edtHeightBoomSlewingPoint", "Label4",
                                  "stRotationCenterToBoomSlewingPoint", "edtRotationCenterToBoomSlewingPoint", "Label6"})
             findChild<QWidget*>(QString::fromLatin1(name))->setVisible(boom);
-        pgcBoom->setCurrentIndex(0);
     } else if (sender == cboChassisType && code >= 0) {
         nbChassis->setCurrentIndex(code);
         nbWheel->setCurrentIndex(code == 3 || code == 4 ? 1 : 0);
