@@ -127,9 +127,14 @@ QPainterPath CounterweightOutline(int style)
         ArchTo(path, QPointF(8, 26), 6);
         break;
     case 3:
+    case 5:
+        // Bevelled corners and an arched outer edge; style 3 also arches
+        // its inner edge.
         path.moveTo(18, 8);
-        path.lineTo(30, 8);
-        ArchTo(path, QPointF(50, 8), -4);
+        if (style == 3) {
+            path.lineTo(30, 8);
+            ArchTo(path, QPointF(50, 8), 4);
+        }
         path.lineTo(62, 8);
         path.lineTo(72, 16);
         path.lineTo(72, 26);
@@ -139,14 +144,6 @@ QPainterPath CounterweightOutline(int style)
     case 4:
         path.addRect(QRectF(8, 8, 64, 24));
         return path;
-    case 5:
-        path.moveTo(18, 8);
-        path.lineTo(62, 8);
-        path.lineTo(72, 16);
-        path.lineTo(72, 26);
-        ArchTo(path, QPointF(8, 26), 6);
-        path.lineTo(8, 16);
-        break;
     default:
         return path;
     }

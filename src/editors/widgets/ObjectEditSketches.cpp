@@ -75,62 +75,62 @@ void AddPartDialogSketches(QHash<QString, SketchLayout>& s)
                               {Outline({{{40, 60}, {280, 60}}, Bulge({280, 140}, {40, 140}, -30)})},
                               {H("edt2Width", 40, 280, 30), V("edt2Length", 60, 140, 300), V("edt2Radius", 140, 180, 160)}};
     s["imgCounterweight3"] = {{340, 220},
-                              {Outline({{{70, 50}, {130, 50}}, Bulge({130, 50}, {210, 50}, -20), {{270, 50}, {300, 80}},
+                              {Outline({{{70, 50}, {130, 50}}, Bulge({130, 50}, {210, 50}, 20), {{270, 50}, {300, 80}},
                                         Bulge({300, 150}, {40, 150}, -30), {{40, 80}}})},
-                              {H("edt3Width", 40, 300, 200), H("edt3Width2", 130, 210, 20), V("edt3Length1", 80, 150, 320),
-                               V("edt3Length2", 50, 80, 20), V("edt3Radius1", 150, 185, 120),
+                              {H("edt3Width", 40, 300, 200), H("edt3Width2", 130, 210, 20), V("edt3Length1", 80, 150, 315),
+                               V("edt3Length2", 50, 80, 28), V("edt3Radius1", 150, 185, 120),
                                V("edt3Radius2", 30, 50, 240)}};
     s["imgCounterweight4"] = {{320, 200}, {Box(50, 50, 220, 100)},
                               {H("edt4Width", 50, 270, 30), V("edt4Length", 50, 150, 295)}};
     s["imgCounterweight5"] = {{340, 220},
                               {Outline({{{70, 50}, {270, 50}, {300, 80}}, Bulge({300, 150}, {40, 150}, -30), {{40, 80}}})},
-                              {H("edt5Width", 40, 300, 200), H("edt5Width2", 70, 270, 30), V("edt5Length1", 80, 150, 320),
-                               V("edt5Length2", 50, 80, 20), V("edt5Radius", 150, 185, 170)}};
+                              {H("edt5Width", 40, 300, 200), H("edt5Width2", 70, 270, 30), V("edt5Length1", 80, 150, 315),
+                               V("edt5Length2", 50, 80, 28), V("edt5Radius", 150, 185, 170)}};
     s["imgCounterweightPosition"] = {{320, 170},
-                                     {Box(150, 40, 120, 40), Box(150, 110, 120, 30),
+                                     {Box(140, 40, 120, 40), Box(140, 110, 120, 30),
                                       Poly({{30, 60}, {50, 60}, {40, 60}, {40, 50}, {40, 70}})},
-                                     {H("edtPositionX", 40, 150, 20), V("edtPositionY", 40, 60, 290),
-                                      V("edtHeight", 110, 140, 130), V("edtHeight2", 140, 160, 290)}};
+                                     {H("edtPositionX", 40, 140, 20), V("edtPositionY", 40, 60, 290),
+                                      V("edtHeight", 110, 140, 110), V("edtHeight2", 140, 160, 290)}};
     s["imgSuspendCounterweight1"] = {{320, 200},
-                                     {Mast({40, 170}, {260, 40}, 4), Box(230, 130, 60, 30)},
-                                     {H("edtSCW1_Length1", 40, 260, 190), V("edtSCW1_Length2", 40, 130, 300),
-                                      H("edtSCW1_Length3", 230, 290, 115)}};
+                                     {Mast({40, 170}, {250, 40}, 4), Box(210, 130, 60, 30)},
+                                     {H("edtSCW1_Length1", 40, 250, 185), V("edtSCW1_Length2", 40, 130, 290),
+                                      H("edtSCW1_Length3", 210, 270, 115)}};
     s["imgMainBoom1"] = {{320, 200},
-                         {Mast({30, 180}, {150, 80}, 6), Mast({150, 80}, {290, 30}, 4)},
-                         {H("edtMain1_Length1", 30, 150, 195), H("edtMain1_Length2", 150, 290, 110),
-                          A("edtMain1_Angle1", 30, 180)}};
+                         {Mast({30, 170}, {150, 80}, 6), Mast({150, 80}, {290, 30}, 4)},
+                         {H("edtMain1_Length1", 30, 150, 185), H("edtMain1_Length2", 150, 290, 110),
+                          A("edtMain1_Angle1", 30, 170)}};
     const QList<QPolygon> main{Mast({30, 180}, {290, 30}, 6)};
     s["imgMainBoom2"] = {{320, 200}, main,
-                         {H("edtMain2_Length1", 30, 80, 195), H("edtMain2_Length2", 80, 140, 175),
-                          H("edtMain2_Length3", 140, 200, 155), H("edtMain2_Length4", 200, 250, 135),
-                          H("edtMain2_Length5", 250, 290, 115)}};
+                         {H("edtMain2_Length1", 30, 80, 185), H("edtMain2_Length2", 80, 140, 165),
+                          H("edtMain2_Length3", 140, 200, 145), H("edtMain2_Length4", 200, 250, 125),
+                          H("edtMain2_Length5", 250, 290, 105)}};
     s["imgMainBoom3"] = {{320, 200}, main,
-                         {H("edtMain3_Length1", 30, 80, 195), H("edtMain3_Length2", 80, 140, 175),
-                          H("edtMain3_Length3", 140, 200, 155), H("edtMain3_Length4", 200, 250, 135),
-                          H("edtMain3_Length5", 250, 290, 115)}};
-    s["imgJib1"] = {{320, 180},
+                         {H("edtMain3_Length1", 30, 80, 185), H("edtMain3_Length2", 80, 140, 165),
+                          H("edtMain3_Length3", 140, 200, 145), H("edtMain3_Length4", 200, 250, 125),
+                          H("edtMain3_Length5", 250, 290, 105)}};
+    s["imgJib1"] = {{320, 200},
                     {Mast({20, 150}, {140, 60}, 5), Mast({140, 60}, {290, 90}, 3)},
-                    {H("edtJib1_Length1", 140, 290, 40), V("edtJib1_Length2", 60, 90, 305), A("edtJib1_Angle1", 140, 60)}};
-    s["imgJib2"] = {{320, 180},
+                    {H("edtJib1_Length1", 140, 290, 40), V("edtJib1_Length2", 60, 90, 295), A("edtJib1_Angle1", 140, 60)}};
+    s["imgJib2"] = {{320, 200},
                     {Mast({20, 150}, {140, 60}, 5), Mast({140, 60}, {290, 40}, 3)},
                     {H("edtJib2_Length1", 140, 290, 20), A("edtJib2_Angle1", 140, 60)}};
-    const QList<QPolygon> jib{Mast({20, 150}, {140, 60}, 5), Mast({140, 60}, {220, 70}, 3),
-                              Mast({220, 70}, {300, 110}, 2)};
-    s["imgJib3"] = {{320, 180}, jib,
-                    {H("edtJib3_Length1", 140, 220, 40), H("edtJib3_Length2", 220, 300, 140),
-                     A("edtJib3_Angle1", 140, 60), A("edtJib3_Angle2", 220, 70)}};
-    s["imgJib4"] = {{320, 180}, jib,
-                    {H("edtJib4_Length1", 140, 220, 40), H("edtJib4_Length2", 220, 300, 140),
-                     A("edtJib4_Angle1", 140, 60), A("edtJib4_Angle2", 220, 70)}};
+    const QList<QPolygon> jib{Mast({20, 180}, {140, 90}, 5), Mast({140, 90}, {220, 100}, 3),
+                              Mast({220, 100}, {300, 140}, 2)};
+    s["imgJib3"] = {{320, 200}, jib,
+                    {H("edtJib3_Length1", 140, 220, 30), H("edtJib3_Length2", 220, 300, 180),
+                     A("edtJib3_Angle1", 140, 90), A("edtJib3_Angle2", 220, 100)}};
+    s["imgJib4"] = {{320, 200}, jib,
+                    {H("edtJib4_Length1", 140, 220, 30), H("edtJib4_Length2", 220, 300, 180),
+                     A("edtJib4_Angle1", 140, 90), A("edtJib4_Angle2", 220, 100)}};
     s["Image1"] = {{380, 240},
                    {Box(110, 80, 160, 80), Box(60, 100, 50, 10), Box(60, 130, 50, 10), Box(270, 100, 50, 10),
                     Box(270, 130, 50, 10)},
                    {V("edtWidthFront", 60, 180, 350), V("edtWidthBack", 60, 180, 30), H("edtLengthLeft1", 60, 190, 30),
                     H("edtLengthLeft2", 190, 320, 30), H("edtLengthRight1", 60, 190, 215),
                     H("edtLengthRight2", 190, 320, 215), H("edtMiddle", 110, 270, 120)}};
-    s["Image2"] = {{240, 150},
-                   {Box(40, 40, 160, 30), Poly({{40, 70}, {20, 110}}), Poly({{200, 70}, {220, 110}})},
-                   {V("edtHeight1", 40, 110, 15), V("edtHeight2", 70, 110, 230)}};
+    s["Image2"] = {{260, 150},
+                   {Box(60, 40, 140, 30), Poly({{60, 70}, {40, 110}}), Poly({{200, 70}, {220, 110}})},
+                   {V("edtHeight1", 40, 110, 25), V("edtHeight2", 70, 110, 235)}};
 }
 
 QHash<QString, SketchLayout> BuildSketches()

@@ -34,12 +34,11 @@ TPartDialog::TPartDialog(Role role, const char* objectName, QWidget* owner, int 
 
 void TPartDialog::AddButtonPanel(QBoxLayout* layout)
 {
-    const DialogButtons buttons = AddDialogButtons(this, layout);
+    const DialogButtons buttons =
+        AddDialogButtons(this, layout, [this]() { btnOKClick(); }, [this]() { btnCancelClick(); });
     Panel17 = buttons.panel;
     btnOK = buttons.ok;
     btnCancel = buttons.cancel;
-    connect(btnOK, &QPushButton::clicked, this, [this]() { btnOKClick(); });
-    connect(btnCancel, &QPushButton::clicked, this, [this]() { btnCancelClick(); });
 }
 
 void TPartDialog::ApplyColors()

@@ -1,6 +1,7 @@
 #include "editors/widgets/frmCounterweight.h"
 
 #include "app/cApp.h"
+#include "editors/widgets/DialogButtons.h"
 #include "editors/widgets/EditorPictures.h"
 #include "editors/widgets/TypeChoiceCombo.h"
 #include "language/cLanguage.h"
@@ -30,10 +31,8 @@ TFormCounterweight::TFormCounterweight(QWidget* owner)
 {
     // No border icons: the dialog closes through its buttons only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* body = new QGridLayout;
-    body->setContentsMargins(8, 8, 8, 8);
+    QVBoxLayout* layout = DialogFrame(this);
+    QGridLayout* body = DialogGrid(layout);
     edtCounterweight = NumberEdit("edtCounterweight", true);
     lblWeightType = new QLabel(this);
     lblWeightType->setObjectName(QStringLiteral("lblWeightType"));
@@ -58,7 +57,6 @@ TFormCounterweight::TFormCounterweight(QWidget* owner)
     stacked->addWidget(NumberEdit("edtStackHeight", true, pnlStacked));
     body->addWidget(pnlStacked, 3, 1, 1, 2);
     body->setColumnStretch(3, 1);
-    layout->addLayout(body);
 
     auto* pages = new QHBoxLayout;
     pages->setContentsMargins(8, 0, 8, 8);

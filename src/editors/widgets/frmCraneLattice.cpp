@@ -2,6 +2,7 @@
 
 #include "app/cApp.h"
 #include "app/widgets/Messages.h"
+#include "editors/widgets/DialogButtons.h"
 #include "language/cLanguage.h"
 #include "language/widgets/LanguageTranslator.h"
 
@@ -32,8 +33,7 @@ QGroupBox* StyleGroup(QWidget* parent, const char* name, QLabel* caption, QCombo
 
 TFormCraneLattice::TFormCraneLattice(QWidget* owner) : TPartDialog(Role::LatticeDialog, "FormCraneLattice", owner)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* layout = DialogFrame(this);
     auto* name = new QHBoxLayout;
     name->setContentsMargins(8, 8, 8, 0);
     edtOperationMode = new QLineEdit(this);

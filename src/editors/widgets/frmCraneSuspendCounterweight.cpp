@@ -1,6 +1,7 @@
 #include "editors/widgets/frmCraneSuspendCounterweight.h"
 
 #include "app/cApp.h"
+#include "editors/widgets/DialogButtons.h"
 #include "language/cLanguage.h"
 
 #include <QComboBox>
@@ -13,10 +14,8 @@
 TFormCraneSuspendCounterweight::TFormCraneSuspendCounterweight(QWidget* owner)
     : TPartDialog(Role::SuspendCounterweightDialog, "FormCraneSuspendCounterweight", owner)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* body = new QGridLayout;
-    body->setContentsMargins(8, 8, 8, 8);
+    QVBoxLayout* layout = DialogFrame(this);
+    QGridLayout* body = DialogGrid(layout);
     lblSuspendCounterweight = new QLabel(this);
     lblSuspendCounterweight->setObjectName(QStringLiteral("lblSuspendCounterweight"));
     edtSuspendCounterweight = NumberEdit("edtSuspendCounterweight", false);
@@ -26,7 +25,6 @@ TFormCraneSuspendCounterweight::TFormCraneSuspendCounterweight(QWidget* owner)
     body->addWidget(Caption("lblStyle", "word.style", false), 1, 0, Qt::AlignRight);
     body->addWidget(cbbType, 1, 1);
     body->setColumnStretch(2, 1);
-    layout->addLayout(body);
     nbSCW = Notebook("nbSCW", {"imgSuspendCounterweight1"}, false);
     layout->addWidget(nbSCW, 1, Qt::AlignHCenter);
     AddButtonPanel(layout);

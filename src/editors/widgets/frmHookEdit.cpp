@@ -28,10 +28,8 @@ TFormHookEdit::TFormHookEdit(QWidget* owner)
                          | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FormHookEdit"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* grid = new QGridLayout;
-    grid->setContentsMargins(8, 8, 8, 8);
+    QVBoxLayout* layout = DialogFrame(this);
+    QGridLayout* grid = DialogGrid(layout, 1);
     struct Row
     {
         QLineEdit** edit;
@@ -73,13 +71,11 @@ TFormHookEdit::TFormHookEdit(QWidget* owner)
     // The rope falls take digits only.
     edtRopeCount->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtRopeCount));
-    layout->addLayout(grid, 1);
-    const DialogButtons buttons = AddDialogButtons(this, layout);
+    const DialogButtons buttons =
+        AddDialogButtons(this, layout, [this]() { btnOKClick(); }, [this]() { btnCancelClick(); });
     Panel17 = buttons.panel;
     btnOK = buttons.ok;
     btnCancel = buttons.cancel;
-    connect(btnOK, &QPushButton::clicked, this, [this]() { btnOKClick(); });
-    connect(btnCancel, &QPushButton::clicked, this, [this]() { btnCancelClick(); });
     Translate();
     ApplyColors();
     setFixedSize(sizeHint().expandedTo(QSize(330, 220)));

@@ -1,6 +1,7 @@
 #include "editors/widgets/frmLoadDataFreeMovement.h"
 
 #include "app/cApp.h"
+#include "editors/widgets/DialogButtons.h"
 #include "platform/widgets/CommonDialogs.h"
 #include "platform/widgets/TColorPanel.h"
 
@@ -31,10 +32,8 @@ QLabel* Fixed(QWidget* parent, const char* name, const QString& text)
 TFormLoadDataFreeMovement::TFormLoadDataFreeMovement(QWidget* owner)
     : TPartDialog(Role::FreeMovementDialog, "FormLoadDataFreeMovement", owner)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* grid = new QGridLayout;
-    grid->setContentsMargins(8, 8, 8, 8);
+    QVBoxLayout* layout = DialogFrame(this);
+    QGridLayout* grid = DialogGrid(layout, 1);
     grid->addWidget(Caption("lblFrom", "word.from", true), 0, 1);
     grid->addWidget(Caption("lblTo", "word.to", true), 0, 3);
     grid->addWidget(Caption("lblLength", "word.length", true), 1, 0, Qt::AlignRight);
@@ -60,7 +59,6 @@ TFormLoadDataFreeMovement::TFormLoadDataFreeMovement(QWidget* owner)
     m_lengthUnits.push_back(Fixed(this, "lbl_m3", QString()));
     grid->addWidget(m_lengthUnits.back(), 4, 2);
     grid->setColumnStretch(5, 1);
-    layout->addLayout(grid, 1);
     AddButtonPanel(layout);
     connect(pnlColor, &TColorPanel::clicked, this, [this]() { pnlColorClick(pnlColor); });
 

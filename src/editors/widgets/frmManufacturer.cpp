@@ -8,7 +8,6 @@
 #include "language/cLanguage.h"
 #include "language/widgets/LanguageTranslator.h"
 #include "platform/Beep.h"
-#include "platform/widgets/WidgetColor.h"
 #include "ui/MainPictures.h"
 
 #include <QHBoxLayout>
@@ -48,8 +47,7 @@ TFormManufacturer::TFormManufacturer(QWidget* owner)
     : TPartDialog(Role::ManufacturerDialog, "FormManufacturer", owner)
 {
     setFont(QFont(QStringLiteral("Tahoma"), 8));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* layout = DialogFrame(this);
     Notebook1 = new QStackedWidget(this);
     Notebook1->setObjectName(QStringLiteral("Notebook1"));
     layout->addWidget(Notebook1);
@@ -78,19 +76,9 @@ TFormManufacturer::TFormManufacturer(QWidget* owner)
     listRow->setContentsMargins(6, 0, 6, 6);
     listRow->addWidget(lvManufacturer);
     overviewLayout->addLayout(listRow, 1);
-    auto* line = new QWidget(overview);
-    line->setObjectName(QStringLiteral("Panel1"));
-    line->setFixedHeight(4);
-    velmarond::SetBackgroundColor(line, clBlack);
-    overviewLayout->addWidget(line);
-    Panel6 = new QWidget(overview);
-    Panel6->setObjectName(QStringLiteral("Panel6"));
-    Panel6->setFixedHeight(42);
-    auto* closeRow = new QHBoxLayout(Panel6);
-    closeRow->addStretch();
+    Panel6 = ::AddButtonPanel(overview, overviewLayout, "Panel1", "Panel6");
     btnClose = Button(Panel6, "btnClose", velmarond::ImgClose);
-    closeRow->addWidget(btnClose);
-    overviewLayout->addWidget(Panel6);
+    Panel6->layout()->addWidget(btnClose);
     Notebook1->addWidget(overview);
 
     auto* edit = new QWidget;

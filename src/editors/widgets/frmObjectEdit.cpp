@@ -1205,22 +1205,40 @@ velmarond::FormDialogFactory TFormObjectEdit::PartDialogs() const
     };
 }
 
-void TFormObjectEdit::RefillPartList(PartList list)
+TFormObjectEdit::PartListOps TFormObjectEdit::OpsOf(PartList list)
 {
+    using Factory = velmarond::FormDialogFactory;
+    cKranSuperstructure* superstructure = Crane->GetSuperstructure();
+    cKranOutriggerbase* outriggers = Crane->GetOutriggerbase();
+    cKranBoom* boom = Crane->GetBoom();
     switch (list) {
     case PartList::Counterweight:
-        Crane->GetSuperstructure()->UpdateCounterweightList(this, *App().Language);
-        break;
+        return {[=](const Factory& f) { superstructure->NewCounterweight(f); },
+                [=](unsigned i, const Factory& f) { superstructure->EditCounterweight(i, f); },
+                [=](unsigned i) { superstructure->CopyCounterweight(i); },
+                [=](unsigned i) { superstructure->DeleteCounterweight(i); },
+                [=, this]() { superstructure->UpdateCounterweightList(this, *App().Language); }, true};
     case PartList::Outrigger:
-        Crane->GetOutriggerbase()->FillOutriggerList(this);
-        break;
+        return {[=, this](const Factory& f) { outriggers->NewOutrigger(edtOutriggerBase->text(), f); },
+                [=, this](unsigned i, const Factory& f) { outriggers->EditOutrigger(i, edtOutriggerBase->text(), f); },
+                [=](unsigned i) { outriggers->CopyOutrigger(i); },
+                [=](unsigned i) { outriggers->DeleteOutrigger(i); },
+                [=, this]() { outriggers->FillOutriggerList(this); }, true};
+    // A new lattice or suspended counterweight is no change until it is
+    // edited.
     case PartList::Lattice:
-        Crane->GetBoom()->UpdateLatticeList(this);
-        break;
+        return {[=](const Factory& f) { boom->NewLattice(f); },
+                [=](unsigned i, const Factory& f) { boom->EditLattice(i, f); },
+                [=](unsigned i) { boom->CopyLattice(i); }, [=](unsigned i) { boom->DeleteLattice(i); },
+                [=, this]() { boom->UpdateLatticeList(this); }, false};
     case PartList::SuspendCounterweight:
-        Crane->GetBoom()->UpdateSuspendCounterweightList(this);
         break;
     }
+    return {[=](const Factory& f) { boom->NewSuspendCounterweight(f); },
+            [=](unsigned i, const Factory& f) { boom->EditSuspendCounterweight(i, f); },
+            [=](unsigned i) { boom->CopySuspendCounterweight(i); },
+            [=](unsigned i) { boom->DeleteSuspendCounterweight(i); },
+            [=, this]() { boom->UpdateSuspendCounterweightList(this); }, false};
 }
 
 bool TFormObjectEdit::SelectedPosition(PartList list, unsigned& position) const
@@ -1237,26 +1255,11 @@ bool TFormObjectEdit::SelectedPosition(PartList list, unsigned& position) const
 
 void TFormObjectEdit::PartListNew(PartList list)
 {
-    const velmarond::FormDialogFactory dialogs = PartDialogs();
-    switch (list) {
-    case PartList::Counterweight:
-        Crane->GetSuperstructure()->NewCounterweight(dialogs);
+    const PartListOps ops = OpsOf(list);
+    ops.add(PartDialogs());
+    if (ops.newChanges)
         DataChanged = true;
-        break;
-    case PartList::Outrigger:
-        Crane->GetOutriggerbase()->NewOutrigger(edtOutriggerBase->text(), dialogs);
-        DataChanged = true;
-        break;
-    // A new lattice or suspended counterweight is no change until it is
-    // edited.
-    case PartList::Lattice:
-        Crane->GetBoom()->NewLattice(dialogs);
-        break;
-    case PartList::SuspendCounterweight:
-        Crane->GetBoom()->NewSuspendCounterweight(dialogs);
-        break;
-    }
-    RefillPartList(list);
+    ops.refill();
 }
 
 void TFormObjectEdit::PartListEdit(PartList list)
@@ -1264,22 +1267,9 @@ void TFormObjectEdit::PartListEdit(PartList list)
     unsigned position = 0;
     if (!SelectedPosition(list, position))
         return;
-    const velmarond::FormDialogFactory dialogs = PartDialogs();
-    switch (list) {
-    case PartList::Counterweight:
-        Crane->GetSuperstructure()->EditCounterweight(position, dialogs);
-        break;
-    case PartList::Outrigger:
-        Crane->GetOutriggerbase()->EditOutrigger(position, edtOutriggerBase->text(), dialogs);
-        break;
-    case PartList::Lattice:
-        Crane->GetBoom()->EditLattice(position, dialogs);
-        break;
-    case PartList::SuspendCounterweight:
-        Crane->GetBoom()->EditSuspendCounterweight(position, dialogs);
-        break;
-    }
-    RefillPartList(list);
+    const PartListOps ops = OpsOf(list);
+    ops.edit(position, PartDialogs());
+    ops.refill();
     DataChanged = true;
 }
 
@@ -1288,21 +1278,9 @@ void TFormObjectEdit::PartListCopy(PartList list)
     unsigned position = 0;
     if (!SelectedPosition(list, position))
         return;
-    switch (list) {
-    case PartList::Counterweight:
-        Crane->GetSuperstructure()->CopyCounterweight(position);
-        break;
-    case PartList::Outrigger:
-        Crane->GetOutriggerbase()->CopyOutrigger(position);
-        break;
-    case PartList::Lattice:
-        Crane->GetBoom()->CopyLattice(position);
-        break;
-    case PartList::SuspendCounterweight:
-        Crane->GetBoom()->CopySuspendCounterweight(position);
-        break;
-    }
-    RefillPartList(list);
+    const PartListOps ops = OpsOf(list);
+    ops.copy(position);
+    ops.refill();
     DataChanged = true;
 }
 
@@ -1318,21 +1296,9 @@ void TFormObjectEdit::PartListDelete(PartList list)
     if (answer != 6)
         return;
     velmarond::ScopedWaitCursor wait;
-    switch (list) {
-    case PartList::Counterweight:
-        Crane->GetSuperstructure()->DeleteCounterweight(position);
-        break;
-    case PartList::Outrigger:
-        Crane->GetOutriggerbase()->DeleteOutrigger(position);
-        break;
-    case PartList::Lattice:
-        Crane->GetBoom()->DeleteLattice(position);
-        break;
-    case PartList::SuspendCounterweight:
-        Crane->GetBoom()->DeleteSuspendCounterweight(position);
-        break;
-    }
-    RefillPartList(list);
+    const PartListOps ops = OpsOf(list);
+    ops.remove(position);
+    ops.refill();
     DataChanged = true;
 }
 

@@ -269,7 +269,17 @@ private:
     void ResetEdits();
     bool MeasurementsShown() const;
     QTreeWidget* PartListView(PartList list) const;
-    void RefillPartList(PartList list);
+    // What a part list's commands do to the crane's records, and the refill.
+    struct PartListOps
+    {
+        std::function<void(const velmarond::FormDialogFactory&)> add;
+        std::function<void(unsigned, const velmarond::FormDialogFactory&)> edit;
+        std::function<void(unsigned)> copy;
+        std::function<void(unsigned)> remove;
+        std::function<void()> refill;
+        bool newChanges;  // whether New alone marks the record changed
+    };
+    PartListOps OpsOf(PartList list);
     // The record position of the selected row (-1 when its caption is no
     // number); false, after a beep, without a selected row.
     bool SelectedPosition(PartList list, unsigned& position) const;

@@ -37,10 +37,8 @@ TFormObjectNew::TFormObjectNew(QWidget* owner)
                          | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FormObjectNew"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* grid = new QGridLayout;
-    grid->setContentsMargins(8, 8, 8, 8);
+    QVBoxLayout* layout = DialogFrame(this);
+    QGridLayout* grid = DialogGrid(layout, 1);
     auto caption = [this](const char* name, const char* key) {
         auto* label = new QLabel(this);
         label->setObjectName(QString::fromLatin1(name));
@@ -76,13 +74,11 @@ TFormObjectNew::TFormObjectNew(QWidget* owner)
     grid->addWidget(edtMaxBoomlength, 3, 1);
     grid->addWidget(Label2, 3, 2);
     grid->setColumnStretch(1, 1);
-    layout->addLayout(grid, 1);
-    const DialogButtons buttons = AddDialogButtons(this, layout);
+    const DialogButtons buttons =
+        AddDialogButtons(this, layout, [this]() { btnOKClick(); }, [this]() { btnCancelClick(); });
     Panel17 = buttons.panel;
     btnOK = buttons.ok;
     btnCancel = buttons.cancel;
-    connect(btnOK, &QPushButton::clicked, this, [this]() { btnOKClick(); });
-    connect(btnCancel, &QPushButton::clicked, this, [this]() { btnCancelClick(); });
     connect(spEditManufacturer, &QToolButton::clicked, this, [this]() { spEditManufacturerClick(); });
     FillManufacturers();
     Translate();

@@ -1,5 +1,7 @@
 #include "editors/widgets/frmOutrigger.h"
 
+#include "editors/widgets/DialogButtons.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -9,10 +11,8 @@
 
 TFormOutrigger::TFormOutrigger(QWidget* owner) : TPartDialog(Role::OutriggerDialog, "FormOutrigger", owner)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* grid = new QGridLayout;
-    grid->setContentsMargins(8, 8, 8, 8);
+    QVBoxLayout* layout = DialogFrame(this);
+    QGridLayout* grid = DialogGrid(layout);
     cboOutriggerbase = new QComboBox(this);
     cboOutriggerbase->setObjectName(QStringLiteral("cboOutriggerbase"));
     cboOutriggerbase->setEditable(false);
@@ -30,7 +30,6 @@ TFormOutrigger::TFormOutrigger(QWidget* owner) : TPartDialog(Role::OutriggerDial
                             static_cast<QWidget*>(styleCaptions[0]), static_cast<QWidget*>(styleCaptions[1])})
         hidden->hide();
     grid->setColumnStretch(2, 1);
-    layout->addLayout(grid);
     auto* sketches = new QHBoxLayout;
     sketches->setContentsMargins(8, 0, 8, 8);
     sketches->addWidget(SketchPage("Image1", true));

@@ -3,6 +3,7 @@
 #include "app/cApp.h"
 #include "app/widgets/Messages.h"
 #include "editors/OutriggerBaseValues.h"
+#include "editors/widgets/DialogButtons.h"
 #include "language/cLanguage.h"
 #include "language/widgets/LanguageTranslator.h"
 #include "platform/Beep.h"
@@ -17,10 +18,8 @@
 TFormOutriggerbase::TFormOutriggerbase(QWidget* owner)
     : TPartDialog(Role::OutriggerBaseListDialog, "FormOutriggerbase", owner, 0, -1)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* grid = new QGridLayout;
-    grid->setContentsMargins(8, 8, 8, 8);
+    QVBoxLayout* layout = DialogFrame(this);
+    QGridLayout* grid = DialogGrid(layout, 1);
     lbOutriggerbase = new QListWidget(this);
     lbOutriggerbase->setObjectName(QStringLiteral("lbOutriggerbase"));
     edtText = NumberEdit("edtText", true);
@@ -35,7 +34,6 @@ TFormOutriggerbase::TFormOutriggerbase(QWidget* owner)
     grid->addWidget(lbOutriggerbase, 1, 0, 3, 2);
     grid->addWidget(btnAdd, 0, 2);
     grid->addWidget(btnDelete, 1, 2, Qt::AlignTop);
-    layout->addLayout(grid, 1);
     AddButtonPanel(layout);
     connect(lbOutriggerbase, &QListWidget::itemClicked, this, [this]() { lbOutriggerbaseClick(); });
     connect(btnAdd, &QPushButton::clicked, this, [this]() { btnAddClick(); });
