@@ -9,6 +9,12 @@
 #include <QBoxLayout>
 #include <QPushButton>
 
+Qt::WindowFlags FixedDialogFlags()
+{
+    return Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+           | Qt::WindowCloseButtonHint;
+}
+
 QVBoxLayout* DialogFrame(QWidget* dialog)
 {
     auto* frame = new QVBoxLayout(dialog);

@@ -3,6 +3,9 @@
 // and a button panel with Cancel and OK (OK the default button, Cancel
 // answering Esc), and the dialogs' colours: the skin's background, the
 // button panels darkened by 10.
+#include <QFlags>
+#include <Qt>
+
 #include <functional>
 #include <initializer_list>
 
@@ -18,6 +21,9 @@ struct DialogButtons
     QPushButton* ok = nullptr;
     QPushButton* cancel = nullptr;
 };
+
+// A window of fixed size with only the system menu and the close box.
+Qt::WindowFlags FixedDialogFlags();
 
 // The dialog's layout without margins, and a grid of its fields with the
 // usual margins added to it.

@@ -25,8 +25,7 @@ cApp& App()
 } // namespace
 
 TPartDialog::TPartDialog(Role role, const char* objectName, QWidget* owner, int confirmed, int cancelled)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                         | Qt::WindowCloseButtonHint),
+    : QDialog(owner, FixedDialogFlags()),
       Tag(cancelled), m_role(role), m_confirmed(confirmed), m_cancelled(cancelled)
 {
     setObjectName(QString::fromLatin1(objectName));

@@ -24,8 +24,7 @@ cApp& App()
 } // namespace
 
 TFormHookEdit::TFormHookEdit(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                         | Qt::WindowCloseButtonHint)
+    : QDialog(owner, FixedDialogFlags())
 {
     setObjectName(QStringLiteral("FormHookEdit"));
     QVBoxLayout* layout = DialogFrame(this);

@@ -2,10 +2,10 @@
 
 #include "app/cApp.h"
 #include "app/widgets/Messages.h"
-#include "crane/core/IFormDialog.h"
 #include "db/widgets/ManufacturerCombo.h"
 #include "editors/NewCraneRecord.h"
 #include "editors/widgets/DialogButtons.h"
+#include "editors/widgets/frmManufacturer.h"
 #include "language/cLanguage.h"
 #include "language/widgets/LanguageTranslator.h"
 #include "platform/widgets/NumericKeyEventFilter.h"
@@ -33,8 +33,7 @@ QString Text(const char* key)
 } // namespace
 
 TFormObjectNew::TFormObjectNew(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                         | Qt::WindowCloseButtonHint)
+    : QDialog(owner, FixedDialogFlags())
 {
     setObjectName(QStringLiteral("FormObjectNew"));
     QVBoxLayout* layout = DialogFrame(this);
@@ -145,8 +144,10 @@ void TFormObjectNew::btnCancelClick()
 
 void TFormObjectNew::spEditManufacturerClick()
 {
-    if (std::unique_ptr<velmarond::IFormDialog> dialog = m_manufacturerDialogs ? m_manufacturerDialogs() : nullptr)
-        dialog->ShowModal();
+    {
+        TFormManufacturer manufacturers;
+        manufacturers.ShowModal();
+    }
     const QString chosen = cboManufacturer->currentText();
     FillManufacturers();
     cboManufacturer->setCurrentIndex(cboManufacturer->findText(chosen, Qt::MatchFixedString | Qt::MatchCaseSensitive));

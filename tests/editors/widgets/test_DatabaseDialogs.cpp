@@ -136,7 +136,6 @@ TEST_F(DatabaseDialogsTest, ANewCraneNeedsItsFourEntriesAndGivesTheIdOfItsRow)
 TEST_F(DatabaseDialogsTest, ANewCraneKeepsItsMakerChoiceAcrossTheManufacturerDialog)
 {
     TFormObjectNew dialog;
-    dialog.SetManufacturerDialogs([this]() { return dialogs.OpenManufacturerDialog(); });
     dialog.cboManufacturer->setCurrentIndex(1);
     const QString chosen = dialog.cboManufacturer->currentText();
     WhenModal([](QWidget* d) {
