@@ -164,6 +164,15 @@ TEST_F(ObjectEditChoicesTest, TheTypePageShowsItsDrawnChoices)
         popup->grab().save(testsupport::OutputDir() + QStringLiteral("/objectedit_%1.png").arg(list->objectName()));
         list->hidePopup();
     }
+    // The building-set base with its drawn style choice.
+    Choose(form.cboSuperstructureType, 3);
+    form.SetFieldItemIndex(form.cboBuildingSetBaseStyle->objectName(), 3);
+    form.cboBuildingSetCabStyleChange(form.cboBuildingSetBaseStyle);
+    form.pgKrandaten->setCurrentIndex(1);
+    form.pcAbmessungen->setCurrentIndex(1);
+    form.pgSuperstructureSet->setCurrentIndex(1);
+    QApplication::processEvents();
+    form.grab().save(testsupport::OutputDir() + QStringLiteral("/objectedit_buildingsetbase.png"));
 }
 
 } // namespace
