@@ -21,6 +21,7 @@
 #include "editors/IObjectEditDialogs.h"
 #include "editors/PartListControls.h"
 #include "editors/widgets/EditorPictures.h"
+#include "editors/widgets/ObjectEditDialogs.h"
 #include "editors/widgets/ObjectEditPageBuilder.h"
 #include "editors/widgets/TypeChoiceCombo.h"
 #include "editors/widgets/WidgetFields.h"
@@ -181,6 +182,8 @@ TFormObjectEdit::TFormObjectEdit(QWidget* owner) : QDialog(owner)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     BuildTables();
+    m_ownDialogs = std::make_unique<TObjectEditDialogs>(this);
+    m_dialogs = m_ownDialogs.get();
     ViewMargin = 60;
     cboSourceType->setEnabled(false);
     for (QTabWidget* tabs : {pgKrandaten, pgSuperstructureSet, pgcBoom})

@@ -75,7 +75,8 @@ public:
     void SetFieldRows(const QString& name, const QList<QStringList>& rows) override;
     void RunChangeHandler(const QString& name) override;
 
-    // The dialogs the editor and its parts open; null opens none. Not owned.
+    // The dialogs the editor and its parts open: the program's own windows
+    // unless others are set; null opens none. Others are not owned.
     void SetDialogs(velmarond::IObjectEditDialogs* dialogs) { m_dialogs = dialogs; }
 
     void tbCloseClick();
@@ -295,5 +296,6 @@ private:
     velmarond::HookDialogFactory HookDialogs() const;
 
     std::vector<ObjectEditCaption> m_captions;
+    std::unique_ptr<velmarond::IObjectEditDialogs> m_ownDialogs;
     velmarond::IObjectEditDialogs* m_dialogs = nullptr;
 };
