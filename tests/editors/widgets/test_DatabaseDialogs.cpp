@@ -18,6 +18,7 @@
 #include "support/TestSupport.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -229,6 +230,27 @@ TEST_F(DatabaseDialogsTest, TheOutriggerBaseListComesBackOnlyWhenConfirmed)
     empty.show();
     empty.btnAddClick();
     EXPECT_EQ(test.messages.back().second, test.Text("outriggerbase.msg.empty"));
+}
+
+TEST_F(DatabaseDialogsTest, UnitLabelsFollowTheDatabaseAndTheOutriggerButtonsKeepTheirWords)
+{
+    ASSERT_TRUE(test.app->OpenDatabase(QStringLiteral("Velmarond-us.dat")));
+    ASSERT_TRUE(test.app->Language->SetLanguage(QStringLiteral("Deutsch")));
+    TFormHookEdit hook;
+    const auto label = [&hook](const char* name) {
+        return hook.findChild<QLabel*>(QString::fromLatin1(name))->text();
+    };
+    EXPECT_EQ(label("Label1"), test.Text("_to") + ":");
+    EXPECT_EQ(label("Label2"), test.Text("_lbs"));
+    EXPECT_EQ(label("Label4"), test.Text("_ft"));
+    EXPECT_EQ(hook.btnOK->text(), test.Text("hookedit.ok"));
+    std::unique_ptr<velmarond::IFormDialog> outrigger = dialogs.OpenPartDialog(velmarond::IFormFields::Role::OutriggerDialog);
+    auto* window = dynamic_cast<QWidget*>(outrigger.get());
+    EXPECT_EQ(window->findChild<QPushButton*>(QStringLiteral("btnOK"))->text(), "OK");
+    EXPECT_EQ(window->findChild<QPushButton*>(QStringLiteral("btnCancel"))->text(), "Cancel");
+    std::unique_ptr<velmarond::IFormDialog> lattice = dialogs.OpenPartDialog(velmarond::IFormFields::Role::LatticeDialog);
+    EXPECT_EQ(dynamic_cast<QWidget*>(lattice.get())->findChild<QPushButton*>(QStringLiteral("btnCancel"))->text(),
+              test.Text("word.cancel"));
 }
 
 } // namespace
