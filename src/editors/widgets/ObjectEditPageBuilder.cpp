@@ -1,6 +1,7 @@
 #include "editors/widgets/ObjectEditPageBuilder.h"
 
 #include "editors/widgets/ObjectEditSketches.h"
+#include "editors/widgets/TypeChoiceCombo.h"
 #include "editors/widgets/frmObjectEdit.h"
 #include "platform/widgets/NumericKeyEventFilter.h"
 
@@ -114,7 +115,7 @@ const std::vector<SketchUnit>& SketchUnits(const QString& picture)
         {"Outrigger1", {{"Label21"}, {"Label22"}, {"Label23"}, {"Label24"}}},
         {"imgSternabstuetzung", {{"Label33"}, {"Label34"}, {"Label36", "Grad"}}},
         {"imgOutrigger3", {{"Label55"}, {"Label56"}, {"Label59"}, {"labaGrad", "Grad"}}},
-        {"CrawlerTracks", {{"lblLengthToken1"}, {"Label49"}, {"Label57"}, {"Label58"}, {"Label60"}}},
+        {"CrawlerTracks", {{"lblLengthToken1"}, {"Label49"}, {"Label60"}, {"Label58"}, {"Label57"}}},
         {"img2", {{nullptr}, {nullptr}, {nullptr}, {"lbl1", "\u00B0"}, {"lbl2", "\u00B0"}}},
         {"img3", {{nullptr}, {nullptr}, {"lbl3", "\u00B0"}}},
         {"img4", {{nullptr}, {nullptr}, {nullptr}, {nullptr}, {nullptr}, {nullptr}, {nullptr}, {nullptr}, {nullptr},
@@ -163,7 +164,7 @@ QLineEdit* ObjectEditPageBuilder::MeasureEdit(const char* name, int tag, bool re
     edit->setProperty("Tag", tag);
     edit->setMaximumWidth(70);
     velmarond::NumericKeyEventFilter::Install(edit, true);
-    QObject::connect(edit, &QLineEdit::textEdited, &m_form, [this]() { m_form.DataChanged = true; });
+    QObject::connect(edit, &QLineEdit::textEdited, &m_form, [this]() { m_form.edt0ChassisLengthChange(); });
     if (redraws)
         edit->installEventFilter(&m_form);
     return edit;
@@ -282,8 +283,6 @@ QWidget* ObjectEditPageBuilder::CrawlerPage()
     m_form.chkChainUseOutriggerbase = Named(new QCheckBox, "chkChainUseOutriggerbase");
     m_captions.push_back({m_form.chkChainUseOutriggerbase, QStringLiteral("objectedit.chainuseoutriggerbase"),
                           CaptionStyle::Plain});
-    QObject::connect(m_form.chkChainUseOutriggerbase, &QCheckBox::clicked, &m_form,
-                     [this]() { m_form.DataChanged = true; });
     layout->addWidget(m_form.chkChainUseOutriggerbase);
     return page;
 }
@@ -322,14 +321,15 @@ QWidget* ObjectEditPageBuilder::ChassisTab()
     return tab;
 }
 
-QWidget* ObjectEditPageBuilder::BuildingSetTab(const char* styleList, int styles, const char* notebook,
+QWidget* ObjectEditPageBuilder::BuildingSetTab(const char* styleList, velmarond::TypeChoice choice, int styles,
+                                               const char* notebook,
                                                const std::vector<const char*>& pictures, const char* positionPanel,
                                                const char* header, const char* positionSketch, QComboBox*& list,
                                                QStackedWidget*& book, QWidget*& panel)
 {
     auto* tab = new QWidget;
     auto* layout = new QGridLayout(tab);
-    list = StyleList(styleList, styles, 40);
+    list = Named(new velmarond::TypeChoiceCombo(choice, styles), styleList);
     QObject::connect(list, &QComboBox::activated, &m_form, [this, l = list]() { m_form.cboBuildingSetCabStyleChange(l); });
     book = Named(new QStackedWidget, notebook);
     Stacked(book, EmptyPage());
@@ -358,7 +358,7 @@ QWidget* ObjectEditPageBuilder::BuildingSetSuperstructure()
     tabs->addTab(baseHeight, QString());
     m_captions.push_back({baseHeight, QStringLiteral("word.baseheight"), CaptionStyle::Plain});
 
-    QWidget* base = BuildingSetTab("cboBuildingSetBaseStyle", 4, "nbBuildingSetBase", {"Image4", "Image5", "Image11"},
+    QWidget* base = BuildingSetTab("cboBuildingSetBaseStyle", velmarond::TypeChoice::BaseStyle, 4, "nbBuildingSetBase", {"Image4", "Image5", "Image11"},
                                    "pnlBasePos", "pnlBasePosition", "BasePosition", m_form.cboBuildingSetBaseStyle,
                                    m_form.nbBuildingSetBase, m_form.pnlBasePos);
     static_cast<QGridLayout*>(base->layout())
@@ -366,7 +366,7 @@ QWidget* ObjectEditPageBuilder::BuildingSetSuperstructure()
     tabs->addTab(Named(base, "tsBase"), QString());
     m_captions.push_back({base, QStringLiteral("word.base"), CaptionStyle::Plain});
 
-    QWidget* cab = BuildingSetTab("cboBuildingSetCabStyle", 2, "nbBuildingSetCab", {"Image3"}, "pnlCapPos",
+    QWidget* cab = BuildingSetTab("cboBuildingSetCabStyle", velmarond::TypeChoice::CabStyle, 2, "nbBuildingSetCab", {"Image3"}, "pnlCapPos",
                                   "pnlCabPosition", "CabPosition", m_form.cboBuildingSetCabStyle,
                                   m_form.nbBuildingSetCab, m_form.pnlCapPos);
     auto* cabGrid = static_cast<QGridLayout*>(cab->layout());
@@ -391,7 +391,7 @@ QWidget* ObjectEditPageBuilder::BuildingSetSuperstructure()
     tabs->addTab(Named(cab, "tsCab"), QString());
     m_captions.push_back({cab, QStringLiteral("word.cab"), CaptionStyle::Plain});
 
-    QWidget* suspension = BuildingSetTab("cboSuspensionStyle", 4, "nbBuildingSetSuspension",
+    QWidget* suspension = BuildingSetTab("cboSuspensionStyle", velmarond::TypeChoice::SuspensionStyle, 4, "nbBuildingSetSuspension",
                                          {"Image6", "Image9", "Image10"}, "pnlSuspensionPos", "pnlSuspensionPosition",
                                          "SuspensionPosition", m_form.cboSuspensionStyle,
                                          m_form.nbBuildingSetSuspension, m_form.pnlSuspensionPos);

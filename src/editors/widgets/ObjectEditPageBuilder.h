@@ -3,6 +3,7 @@
 // (chassis, superstructure, outriggers, boom) from tables of their fields,
 // giving the editor its named controls and the captions its translation
 // fills.
+#include "editors/TypeChoiceItems.h"
 #include "editors/widgets/ObjectEditCaptions.h"
 
 #include <vector>
@@ -57,7 +58,7 @@ private:
     // beside it.
     QWidget* SketchPage(const char* picture, bool redraws);
     QComboBox* StyleList(const char* name, int items, int itemHeight);
-    QWidget* BuildingSetTab(const char* styleList, int styles, const char* notebook,
+    QWidget* BuildingSetTab(const char* styleList, velmarond::TypeChoice choice, int styles, const char* notebook,
                             const std::vector<const char*>& pictures, const char* positionPanel,
                             const char* header, const char* positionSketch, QComboBox*& list,
                             QStackedWidget*& book, QWidget*& panel);

@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <cmath>
+
 namespace {
 
 SketchMeasure H(const char* edit, int x1, int x2, int y)
@@ -37,9 +39,104 @@ QPolygon Mast(QPoint foot, QPoint head, int half = 4)
     return Poly({foot - n, head - n, head + n, foot + n});
 }
 
+
+// An arc through the three points as a polygon of short chords, for
+// outlines with a rounded edge.
+QList<QPoint> Bulge(QPoint from, QPoint to, int depth)
+{
+    QList<QPoint> points;
+    const QPointF d = to - from;
+    const QPointF n = QPointF(-d.y(), d.x()) / std::hypot(d.x(), d.y());
+    for (int i = 0; i <= 8; ++i) {
+        const double t = i / 8.0;
+        const double h = depth * 4 * t * (1 - t);
+        points << (QPointF(from) + d * t + n * h).toPoint();
+    }
+    return points;
+}
+
+QPolygon Outline(std::initializer_list<QList<QPoint>> parts)
+{
+    QList<QPoint> all;
+    for (const QList<QPoint>& part : parts)
+        all += part;
+    return QPolygon(all);
+}
+
+// The sketches of the part dialogs: counterweight plates seen from above,
+// their position and heights, the suspended counterweight, the lattice main
+// boom and jib styles, and the outrigger record's plan and heights.
+void AddPartDialogSketches(QHash<QString, SketchLayout>& s)
+{
+    s["imgCounterweight1"] = {{320, 200},
+                              {Outline({Bulge({40, 60}, {280, 60}, -30), Bulge({280, 130}, {40, 130}, -30)})},
+                              {V("edt1Width", 60, 130, 300), V("edt1Radius1", 20, 60, 160), V("edt1Radius2", 130, 170, 160)}};
+    s["imgCounterweight2"] = {{320, 200},
+                              {Outline({{{40, 60}, {280, 60}}, Bulge({280, 140}, {40, 140}, -30)})},
+                              {H("edt2Width", 40, 280, 30), V("edt2Length", 60, 140, 300), V("edt2Radius", 140, 180, 160)}};
+    s["imgCounterweight3"] = {{340, 220},
+                              {Outline({{{70, 50}, {130, 50}}, Bulge({130, 50}, {210, 50}, 20), {{270, 50}, {300, 80}},
+                                        Bulge({300, 150}, {40, 150}, -30), {{40, 80}}})},
+                              {H("edt3Width", 40, 300, 200), H("edt3Width2", 130, 210, 20), V("edt3Length1", 80, 150, 315),
+                               V("edt3Length2", 50, 80, 28), V("edt3Radius1", 150, 185, 120),
+                               V("edt3Radius2", 30, 50, 240)}};
+    s["imgCounterweight4"] = {{320, 200}, {Box(50, 50, 220, 100)},
+                              {H("edt4Width", 50, 270, 30), V("edt4Length", 50, 150, 295)}};
+    s["imgCounterweight5"] = {{340, 220},
+                              {Outline({{{70, 50}, {270, 50}, {300, 80}}, Bulge({300, 150}, {40, 150}, -30), {{40, 80}}})},
+                              {H("edt5Width", 40, 300, 200), H("edt5Width2", 70, 270, 30), V("edt5Length1", 80, 150, 315),
+                               V("edt5Length2", 50, 80, 28), V("edt5Radius", 150, 185, 170)}};
+    s["imgCounterweightPosition"] = {{320, 170},
+                                     {Box(140, 40, 120, 40), Box(140, 110, 120, 30),
+                                      Poly({{30, 60}, {50, 60}, {40, 60}, {40, 50}, {40, 70}})},
+                                     {H("edtPositionX", 40, 140, 20), V("edtPositionY", 40, 60, 290),
+                                      V("edtHeight", 110, 140, 110), V("edtHeight2", 140, 160, 290)}};
+    s["imgSuspendCounterweight1"] = {{320, 200},
+                                     {Mast({40, 170}, {250, 40}, 4), Box(210, 130, 60, 30)},
+                                     {H("edtSCW1_Length1", 40, 250, 185), V("edtSCW1_Length2", 40, 130, 290),
+                                      H("edtSCW1_Length3", 210, 270, 115)}};
+    s["imgMainBoom1"] = {{320, 200},
+                         {Mast({30, 170}, {150, 80}, 6), Mast({150, 80}, {290, 30}, 4)},
+                         {H("edtMain1_Length1", 30, 150, 185), H("edtMain1_Length2", 150, 290, 110),
+                          A("edtMain1_Angle1", 30, 170)}};
+    const QList<QPolygon> main{Mast({30, 180}, {290, 30}, 6)};
+    s["imgMainBoom2"] = {{320, 200}, main,
+                         {H("edtMain2_Length1", 30, 80, 185), H("edtMain2_Length2", 80, 140, 165),
+                          H("edtMain2_Length3", 140, 200, 145), H("edtMain2_Length4", 200, 250, 125),
+                          H("edtMain2_Length5", 250, 290, 105)}};
+    s["imgMainBoom3"] = {{320, 200}, main,
+                         {H("edtMain3_Length1", 30, 80, 185), H("edtMain3_Length2", 80, 140, 165),
+                          H("edtMain3_Length3", 140, 200, 145), H("edtMain3_Length4", 200, 250, 125),
+                          H("edtMain3_Length5", 250, 290, 105)}};
+    s["imgJib1"] = {{320, 200},
+                    {Mast({20, 150}, {140, 60}, 5), Mast({140, 60}, {290, 90}, 3)},
+                    {H("edtJib1_Length1", 140, 290, 40), V("edtJib1_Length2", 60, 90, 295), A("edtJib1_Angle1", 140, 60)}};
+    s["imgJib2"] = {{320, 200},
+                    {Mast({20, 150}, {140, 60}, 5), Mast({140, 60}, {290, 40}, 3)},
+                    {H("edtJib2_Length1", 140, 290, 20), A("edtJib2_Angle1", 140, 60)}};
+    const QList<QPolygon> jib{Mast({20, 180}, {140, 90}, 5), Mast({140, 90}, {220, 100}, 3),
+                              Mast({220, 100}, {300, 140}, 2)};
+    s["imgJib3"] = {{320, 200}, jib,
+                    {H("edtJib3_Length1", 140, 220, 30), H("edtJib3_Length2", 220, 300, 180),
+                     A("edtJib3_Angle1", 140, 90), A("edtJib3_Angle2", 220, 100)}};
+    s["imgJib4"] = {{320, 200}, jib,
+                    {H("edtJib4_Length1", 140, 220, 30), H("edtJib4_Length2", 220, 300, 180),
+                     A("edtJib4_Angle1", 140, 90), A("edtJib4_Angle2", 220, 100)}};
+    s["Image1"] = {{380, 240},
+                   {Box(110, 80, 160, 80), Box(60, 100, 50, 10), Box(60, 130, 50, 10), Box(270, 100, 50, 10),
+                    Box(270, 130, 50, 10)},
+                   {V("edtWidthFront", 60, 180, 350), V("edtWidthBack", 60, 180, 30), H("edtLengthLeft1", 60, 190, 30),
+                    H("edtLengthLeft2", 190, 320, 30), H("edtLengthRight1", 60, 190, 215),
+                    H("edtLengthRight2", 190, 320, 215), H("edtMiddle", 110, 270, 120)}};
+    s["Image2"] = {{260, 150},
+                   {Box(60, 40, 140, 30), Poly({{60, 70}, {40, 110}}), Poly({{200, 70}, {220, 110}})},
+                   {V("edtHeight1", 40, 110, 25), V("edtHeight2", 70, 110, 235)}};
+}
+
 QHash<QString, SketchLayout> BuildSketches()
 {
     QHash<QString, SketchLayout> s;
+    AddPartDialogSketches(s);
     // Superstructure on its raised base, side view.
     s["Image8"] = {{260, 150}, {Box(40, 30, 140, 50), Box(70, 80, 80, 40)}, {V("edtSuperstructureBaseHeight", 80, 120, 205)}};
     // Base styles: a block, a stepped block, a slewing ring.

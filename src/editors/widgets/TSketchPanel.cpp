@@ -49,6 +49,10 @@ void TSketchPanel::paintEvent(QPaintEvent*)
     painter.setPen(QPen(blue, 1));
     painter.setBrush(blue);
     for (const SketchMeasure& m : m_sketch.measures) {
+        // A measure that is not asked for shows no line.
+        const auto* edit = findChild<QLineEdit*>(QString::fromLatin1(m.edit), Qt::FindDirectChildrenOnly);
+        if (edit && edit->isHidden())
+            continue;
         if (m.angle) {
             painter.setBrush(Qt::NoBrush);
             painter.drawArc(QRect(m.from - QPoint(20, 20), QSize(40, 40)), 0, 60 * 16);

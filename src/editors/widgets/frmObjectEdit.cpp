@@ -7,6 +7,7 @@
 #include "core/NumberText.h"
 #include "core/cColor.h"
 #include "crane/boom/ConfigurationCodes.h"
+#include "crane/boom/cKranBoom.h"
 #include "crane/core/EditFormFields.h"
 #include "crane/core/cKran.h"
 #include "crane/load/cKranHook.h"
@@ -18,7 +19,12 @@
 #include "db/widgets/ManufacturerCombo.h"
 #include "editors/EditorViews.h"
 #include "editors/IObjectEditDialogs.h"
+#include "editors/PartListControls.h"
+#include "editors/widgets/EditorPictures.h"
+#include "editors/widgets/ObjectEditDialogs.h"
 #include "editors/widgets/ObjectEditPageBuilder.h"
+#include "editors/widgets/TypeChoiceCombo.h"
+#include "editors/widgets/WidgetFields.h"
 #include "language/cLanguage.h"
 #include "language/widgets/LanguageTranslator.h"
 #include "platform/Beep.h"
@@ -33,6 +39,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QWheelEvent>
+#include <tuple>
 #include <QKeyEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -110,26 +118,26 @@ const std::vector<ToolButtonRow>& ToolButtons()
         {&F::tbDeleteHook, &F::ToolBarHook, "tbDeleteHook", "objectedit.hook.delete", T, -1, &F::tbDeleteHookClick,
          false},
         {&F::tbHookCopy, &F::ToolBarHook, "tbHookCopy", "objectedit.hook.copy", T, -1, &F::tbHookCopyClick, false},
-        {nullptr, &F::ToolBarCounterweight, "tbCounterweightNew", "objectedit.counterweight.new", T, ImgNew, nullptr,
+        {nullptr, &F::ToolBarCounterweight, "tbCounterweightNew", "objectedit.counterweight.new", T, ImgNew, &F::tbCounterweightNewClick,
          false},
-        {nullptr, &F::ToolBarCounterweight, "tbCounterweightEdit", "objectedit.counterweight.edit", T, -1, nullptr,
+        {nullptr, &F::ToolBarCounterweight, "tbCounterweightEdit", "objectedit.counterweight.edit", T, -1, &F::tbCounterweightEditClick,
          false},
         {nullptr, &F::ToolBarCounterweight, "tbCounterweightDelete", "objectedit.counterweight.delete", T, -1,
-         nullptr, true},
-        {nullptr, &F::ToolBarCounterweight, "tbCounterweightCopy", "objectedit.counterweight.copy", T, -1, nullptr,
+         &F::tbCounterweightDeleteClick, true},
+        {nullptr, &F::ToolBarCounterweight, "tbCounterweightCopy", "objectedit.counterweight.copy", T, -1, &F::tbCounterweightCopyClick,
          true},
-        {nullptr, &F::ToolBarOutrigger, "tbOutriggerNew", "objectedit.outrigger.new", T, ImgNew, nullptr, false},
-        {nullptr, &F::ToolBarOutrigger, "tbOutriggerEdit", "objectedit.outrigger.edit", T, -1, nullptr, false},
-        {nullptr, &F::ToolBarOutrigger, "tbOutriggerDelete", "objectedit.outrigger.delete", T, -1, nullptr, true},
-        {nullptr, &F::ToolBarOutrigger, "tbOutriggerCopy", "objectedit.outrigger.copy", T, -1, nullptr, true},
-        {nullptr, &F::tlbLatticeCrane, "btnLCNew", "word.new", P, ImgNew, nullptr, false},
-        {nullptr, &F::tlbLatticeCrane, "btnLCEdit", "word.edit", P, -1, nullptr, false},
-        {nullptr, &F::tlbLatticeCrane, "btnLCDelete", "word.delete", P, -1, nullptr, true},
-        {nullptr, &F::tlbLatticeCrane, "btnLCCopy", "word.copy", P, -1, nullptr, true},
-        {nullptr, &F::tlbSuspendCW, "btnSCWNew", "word.new", P, ImgNew, nullptr, false},
-        {nullptr, &F::tlbSuspendCW, "btnSCWEdit", "word.edit", P, -1, nullptr, false},
-        {nullptr, &F::tlbSuspendCW, "btnSCWDelete", "word.delete", P, -1, nullptr, true},
-        {nullptr, &F::tlbSuspendCW, "btnSCWCopy", "word.copy", P, -1, nullptr, true},
+        {nullptr, &F::ToolBarOutrigger, "tbOutriggerNew", "objectedit.outrigger.new", T, ImgNew, &F::tbOutriggerNewClick, false},
+        {nullptr, &F::ToolBarOutrigger, "tbOutriggerEdit", "objectedit.outrigger.edit", T, -1, &F::tbOutriggerEditClick, false},
+        {nullptr, &F::ToolBarOutrigger, "tbOutriggerDelete", "objectedit.outrigger.delete", T, -1, &F::tbOutriggerDeleteClick, true},
+        {nullptr, &F::ToolBarOutrigger, "tbOutriggerCopy", "objectedit.outrigger.copy", T, -1, &F::tbOutriggerCopyClick, true},
+        {nullptr, &F::tlbLatticeCrane, "btnLCNew", "word.new", P, ImgNew, &F::btnLCNewClick, false},
+        {nullptr, &F::tlbLatticeCrane, "btnLCEdit", "word.edit", P, -1, &F::btnLCEditClick, false},
+        {nullptr, &F::tlbLatticeCrane, "btnLCDelete", "word.delete", P, -1, &F::btnLCDeleteClick, true},
+        {nullptr, &F::tlbLatticeCrane, "btnLCCopy", "word.copy", P, -1, &F::btnLCCopyClick, true},
+        {nullptr, &F::tlbSuspendCW, "btnSCWNew", "word.new", P, ImgNew, &F::btnSCWNewClick, false},
+        {nullptr, &F::tlbSuspendCW, "btnSCWEdit", "word.edit", P, -1, &F::btnSCWEditClick, false},
+        {nullptr, &F::tlbSuspendCW, "btnSCWDelete", "word.delete", P, -1, &F::btnSCWDeleteClick, true},
+        {nullptr, &F::tlbSuspendCW, "btnSCWCopy", "word.copy", P, -1, &F::btnSCWCopyClick, true},
     };
     return buttons;
 }
@@ -140,19 +148,20 @@ struct TypeListRow
 {
     QComboBox* TFormObjectEdit::*member;
     const char* name;
+    velmarond::TypeChoice choice;
     int items;
-    int itemHeight;
     const char* captionName;
     const char* key;
 };
 
 const TypeListRow kTypeLists[] = {
-    {&TFormObjectEdit::cboCraneType, "cboCraneType", 5, 30, "lblType", "word.type"},
-    {&TFormObjectEdit::cboChassisType, "cboChassisType", 5, 36, "lblChassisType", "word.chassis.type"},
-    {&TFormObjectEdit::cboSuperstructureType, "cboSuperstructureType", 4, 36, "lblSuperstructureType",
-     "word.superstructure.type"},
-    {&TFormObjectEdit::cboOutriggerBaseType, "cboOutriggerBaseType", 6, 36, "lblOutriggerType",
-     "word.outrigger.type"},
+    {&TFormObjectEdit::cboCraneType, "cboCraneType", velmarond::TypeChoice::CraneType, 5, "lblType", "word.type"},
+    {&TFormObjectEdit::cboChassisType, "cboChassisType", velmarond::TypeChoice::ChassisType, 5, "lblChassisType",
+     "word.chassis.type"},
+    {&TFormObjectEdit::cboSuperstructureType, "cboSuperstructureType", velmarond::TypeChoice::SuperstructureType, 4,
+     "lblSuperstructureType", "word.superstructure.type"},
+    {&TFormObjectEdit::cboOutriggerBaseType, "cboOutriggerBaseType", velmarond::TypeChoice::OutriggerBaseType, 6,
+     "lblOutriggerType", "word.outrigger.type"},
 };
 
 void SetTabVisible(QWidget* page, bool visible)
@@ -165,14 +174,6 @@ void SetTabVisible(QWidget* page, bool visible)
     }
 }
 
-QStringList RowTexts(const QTreeWidgetItem* item)
-{
-    QStringList texts;
-    for (int c = 0; c < item->columnCount(); ++c)
-        texts << item->text(c);
-    return texts;
-}
-
 } // namespace
 
 TFormObjectEdit::TFormObjectEdit(QWidget* owner) : QDialog(owner)
@@ -181,6 +182,8 @@ TFormObjectEdit::TFormObjectEdit(QWidget* owner) : QDialog(owner)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     BuildTables();
+    m_ownDialogs = std::make_unique<TObjectEditDialogs>(this);
+    m_dialogs = m_ownDialogs.get();
     ViewMargin = 60;
     cboSourceType->setEnabled(false);
     for (QTabWidget* tabs : {pgKrandaten, pgSuperstructureSet, pgcBoom})
@@ -199,8 +202,23 @@ TFormObjectEdit::TFormObjectEdit(QWidget* owner) : QDialog(owner)
         cboBuildingSetCabStyleChange(style);
     }
     cboCapTemplate->clear();
-    cboCapTemplate->addItem(QStringLiteral("MHK Basic"));
+    cboCapTemplate->addItems(velmarond::CabTemplateNames());
     cboCapTemplate->setCurrentIndex(0);
+    connect(sbUseCabTemplate, &QToolButton::clicked, this, [this]() { sbUseCabTemplateClick(); });
+    connect(chkChainUseOutriggerbase, &QCheckBox::clicked, this, [this]() { chkChainUseOutriggerbaseClick(); });
+    const std::pair<QTreeWidget*, void (TFormObjectEdit::*)()> partLists[] = {
+        {lvCounterweight, &TFormObjectEdit::tbCounterweightEditClick},
+        {lvOutrigger, &TFormObjectEdit::tbOutriggerEditClick},
+        {lvOperatingmode, &TFormObjectEdit::btnLCEditClick},
+        {lvSuspendCounterweight, &TFormObjectEdit::btnSCWEditClick}};
+    for (const auto& [list, edit] : partLists) {
+        list->viewport()->installEventFilter(this);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+    }
+    for (QObject* watched : {static_cast<QObject*>(lblAngleChassis), static_cast<QObject*>(lblAngleSuperstructure),
+                             static_cast<QObject*>(kvFrontView), static_cast<QObject*>(kvSideView),
+                             static_cast<QObject*>(kvTopView)})
+        watched->installEventFilter(this);
     Translate();
     ApplyColors();
     setFixedSize(kWindowSize);
@@ -361,10 +379,11 @@ QWidget* TFormObjectEdit::BuildViewPage()
     ObjectEditPageBuilder build(*this, m_captions);
     int row = 0;
     for (const TypeListRow& type : kTypeLists) {
-        auto* list = Named(new QComboBox, type.name);
-        for (int i = 0; i < type.items; ++i)
-            list->addItem(QString::number(i));
-        list->setMinimumHeight(type.itemHeight);
+        auto* list = Named(new velmarond::TypeChoiceCombo(type.choice, type.items,
+                                                          type.choice == velmarond::TypeChoice::CraneType
+                                                              ? velmarond::CraneTypePictures()
+                                                              : std::vector<QImage>{}),
+                           type.name);
         this->*type.member = list;
         connect(list, &QComboBox::activated, this, [this, list]() { cboChassisTypeChange(list); });
         QLabel* label = build.Caption(type.captionName, type.key, CaptionStyle::Colon);
@@ -415,8 +434,9 @@ QWidget* TFormObjectEdit::BuildMeasurementsPage()
     grid->addWidget(build.Caption("stSuperstructureColor", "word.superstructure.color", CaptionStyle::Colon), row, 0);
     grid->addWidget(pnlSuperstructureColor, row++, 1);
 
+    using Click = void (TFormObjectEdit::*)();
     auto angleRow = [&](const char* caption, const char* key, QLabel*& value, const char* valueName,
-                        QWidget*& spin, const char* spinName) {
+                        QWidget*& spin, const char* spinName, Click up, Click down) {
         grid->addWidget(build.Caption(caption, key, CaptionStyle::Colon), row, 0);
         value = Named(new QLabel(QStringLiteral("0")), valueName);
         grid->addWidget(value, row, 1);
@@ -424,17 +444,21 @@ QWidget* TFormObjectEdit::BuildMeasurementsPage()
         auto* buttons = new QVBoxLayout(spin);
         buttons->setContentsMargins(0, 0, 0, 0);
         buttons->setSpacing(0);
-        for (Qt::ArrowType arrow : {Qt::UpArrow, Qt::DownArrow}) {
+        for (auto [arrow, half, click] : {std::tuple{Qt::UpArrow, "Top", up}, std::tuple{Qt::DownArrow, "Bottom", down}}) {
             auto* button = new QToolButton;
+            button->setObjectName(QString::fromLatin1(spinName) + QLatin1String(half));
             button->setArrowType(arrow);
             button->setFixedSize(18, 11);
+            connect(button, &QToolButton::clicked, this, [this, click = click]() { (this->*click)(); });
             buttons->addWidget(button);
         }
         grid->addWidget(spin, row++, 2);
     };
-    angleRow("lblChassisAngle", "word.chassis", lblAngleChassis, "lblAngleChassis", SpinChassis, "SpinChassis");
+    angleRow("lblChassisAngle", "word.chassis", lblAngleChassis, "lblAngleChassis", SpinChassis, "SpinChassis",
+             &TFormObjectEdit::SpinChassisTopClick, &TFormObjectEdit::SpinChassisBottomClick);
     angleRow("lblSuperstructureAngle", "word.superstructure", lblAngleSuperstructure, "lblAngleSuperstructure",
-             SpinSuperstructure, "SpinSuperstructure");
+             SpinSuperstructure, "SpinSuperstructure", &TFormObjectEdit::SpinSuperstructureTopClick,
+             &TFormObjectEdit::SpinSuperstructureBottomClick);
     grid->setRowStretch(row, 1);
     layout->addWidget(measures, 0, 0, Qt::AlignTop);
 
@@ -574,140 +598,71 @@ velmarond::IFormFields::Role TFormObjectEdit::FormRole() const
 
 QString TFormObjectEdit::FieldText(const QString& name) const
 {
-    QWidget* field = Field(name);
-    if (auto* edit = qobject_cast<QLineEdit*>(field))
-        return edit->text();
-    if (auto* combo = qobject_cast<QComboBox*>(field))
-        return combo->currentText();
-    if (auto* label = qobject_cast<QLabel*>(field))
-        return label->text();
-    return {};
+    return velmarond::WidgetFieldText(this, name);
 }
 
 int TFormObjectEdit::FieldItemIndex(const QString& name) const
 {
-    QWidget* field = Field(name);
-    if (auto* combo = qobject_cast<QComboBox*>(field))
-        return combo->currentIndex();
-    if (auto* book = qobject_cast<QStackedWidget*>(field))
-        return book->currentIndex();
-    return -1;
+    return velmarond::WidgetFieldItemIndex(this, name);
 }
 
 void TFormObjectEdit::SetFieldText(const QString& name, const QString& text)
 {
-    QWidget* field = Field(name);
-    if (auto* edit = qobject_cast<QLineEdit*>(field)) {
-        edit->setText(text);
-    } else if (auto* label = qobject_cast<QLabel*>(field)) {
-        label->setText(text);
-    } else if (auto* combo = qobject_cast<QComboBox*>(field)) {
-        const QSignalBlocker block(combo);
-        combo->setCurrentIndex(combo->findText(text, Qt::MatchFixedString));
-    }
+    velmarond::SetWidgetFieldText(this, name, text);
 }
 
 void TFormObjectEdit::SetFieldItemIndex(const QString& name, int index)
 {
-    QWidget* field = Field(name);
-    if (auto* combo = qobject_cast<QComboBox*>(field)) {
-        const QSignalBlocker block(combo);
-        combo->setCurrentIndex(index < combo->count() ? index : -1);
-    } else if (auto* book = qobject_cast<QStackedWidget*>(field)) {
-        book->setCurrentIndex(index);
-    }
-}
-
-template <typename T>
-T* TFormObjectEdit::FieldOf(const QString& name) const
-{
-    return qobject_cast<T*>(Field(name));
+    velmarond::SetWidgetFieldItemIndex(this, name, index);
 }
 
 QStringList TFormObjectEdit::FieldItems(const QString& name) const
 {
-    QStringList items;
-    if (auto* combo = FieldOf<QComboBox>(name)) {
-        for (int i = 0; i < combo->count(); ++i)
-            items << combo->itemText(i);
-    }
-    return items;
+    return velmarond::WidgetFieldItems(this, name);
 }
 
 TColor TFormObjectEdit::FieldColor(const QString& name) const
 {
-    auto* panel = FieldOf<TColorPanel>(name);
-    return panel ? panel->Color() : clBlack;
+    return velmarond::WidgetFieldColor(this, name);
 }
 
 bool TFormObjectEdit::FieldChecked(const QString& name) const
 {
-    auto* check = FieldOf<QCheckBox>(name);
-    return check && check->isChecked();
+    return velmarond::WidgetFieldChecked(this, name);
 }
 
 QList<QStringList> TFormObjectEdit::FieldRows(const QString& name) const
 {
-    QList<QStringList> rows;
-    if (auto* list = FieldOf<QTreeWidget>(name)) {
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            rows << RowTexts(list->topLevelItem(i));
-    } else if (auto* grid = FieldOf<QTableWidget>(name)) {
-        for (int r = 0; r < grid->rowCount(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < grid->columnCount(); ++c)
-                cells << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
-            rows << cells;
-        }
-    }
-    return rows;
+    return velmarond::WidgetFieldRows(this, name);
 }
 
 QList<int> TFormObjectEdit::FieldSelectedRows(const QString& name) const
 {
-    QList<int> selected;
-    if (auto* list = FieldOf<QTreeWidget>(name)) {
-        for (int i = 0; i < list->topLevelItemCount(); ++i) {
-            if (list->topLevelItem(i)->isSelected())
-                selected << i;
-        }
-    }
-    return selected;
+    return velmarond::WidgetFieldSelectedRows(this, name);
 }
 
 void TFormObjectEdit::SetFieldItems(const QString& name, const QStringList& items)
 {
-    if (auto* combo = FieldOf<QComboBox>(name)) {
-        const QSignalBlocker block(combo);
-        combo->clear();
-        combo->addItems(items);
-        combo->setCurrentIndex(-1);
-    }
+    velmarond::SetWidgetFieldItems(this, name, items);
 }
 
 void TFormObjectEdit::SetFieldColor(const QString& name, TColor color)
 {
-    if (auto* panel = FieldOf<TColorPanel>(name))
-        panel->SetColor(color);
+    velmarond::SetWidgetFieldColor(this, name, color);
 }
 
 void TFormObjectEdit::SetFieldChecked(const QString& name, bool checked)
 {
-    if (auto* check = FieldOf<QCheckBox>(name))
-        check->setChecked(checked);
+    velmarond::SetWidgetFieldChecked(this, name, checked);
 }
 
 void TFormObjectEdit::SetFieldRows(const QString& name, const QList<QStringList>& rows)
 {
-    if (auto* list = FieldOf<QTreeWidget>(name)) {
-        ShowRows(list, rows);
-    } else if (auto* grid = FieldOf<QTableWidget>(name)) {
-        const QSignalBlocker block(grid);
-        for (int r = 0; r < grid->rowCount() && r < rows.size(); ++r) {
-            for (int c = 0; c < grid->columnCount(); ++c)
-                grid->setItem(r, c, new QTableWidgetItem(rows[r].value(c)));
-        }
-    }
+    // The weight-ordered lists keep their order through the weight compare.
+    velmarond::ListRows shown = rows;
+    if (name == lvCounterweight->objectName() || name == lvOutrigger->objectName())
+        velmarond::SortByFirstSubItem(shown);
+    velmarond::SetWidgetFieldRows(this, name, shown);
 }
 
 void TFormObjectEdit::RunChangeHandler(const QString& name)
@@ -836,6 +791,29 @@ void TFormObjectEdit::showEvent(QShowEvent* event)
 bool TFormObjectEdit::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::Wheel:
+        if (qobject_cast<TKranView*>(watched))
+            kvFrontViewMouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
+        break;
+    case QEvent::MouseButtonRelease:
+        if (watched == lblAngleChassis)
+            lblAngleChassisClick();
+        else if (watched == lblAngleSuperstructure)
+            lblAngleSuperstructureClick();
+        else if (watched == lvCounterweight->viewport())
+            lvCounterweightClick();
+        else if (watched == lvOutrigger->viewport())
+            lvOutriggerClick();
+        break;
+    case QEvent::MouseButtonDblClick:
+        for (PartList list : {PartList::Counterweight, PartList::Outrigger, PartList::Lattice,
+                              PartList::SuspendCounterweight}) {
+            if (watched == PartListView(list)->viewport()) {
+                PartListEdit(list);
+                return true;
+            }
+        }
+        break;
     case QEvent::KeyPress:
         // A typed character, also one the edit's filter drops.
         if (!static_cast<QKeyEvent*>(event)->text().isEmpty())
@@ -915,6 +893,8 @@ void TFormObjectEdit::btnEditOutriggerbaseClick()
 void TFormObjectEdit::cboChassisTypeChange(QComboBox* sender)
 {
     const int code = sender->currentIndex();
+    if (sender == cboCraneType)
+        pgcBoom->setCurrentIndex(0);
     if (sender == cboCraneType && code >= 0) {
         const bool boom = code != 4;
         for (QWidget* page : {TabSheetHook, TabSheetCraneLoadData, tsBoom})
@@ -929,10 +909,11 @@ void TFormObjectEdit::cboChassisTypeChange(QComboBox* sender)
         for (const char* name : {"stHeightBoomSlewingPoint", "edtHeightBoomSlewingPoint", "Label4",
                                  "stRotationCenterToBoomSlewingPoint", "edtRotationCenterToBoomSlewingPoint", "Label6"})
             findChild<QWidget*>(QString::fromLatin1(name))->setVisible(boom);
-        pgcBoom->setCurrentIndex(0);
     } else if (sender == cboChassisType && code >= 0) {
         nbChassis->setCurrentIndex(code);
         nbWheel->setCurrentIndex(code == 3 || code == 4 ? 1 : 0);
+        findChild<QLabel*>(QStringLiteral("stRotationCenterFromBack"))
+            ->setText(Text(velmarond::RotationCenterCaptionKey(code)) + QLatin1Char(':'));
     } else if (sender == cboSuperstructureType && code >= 0) {
         SetTabVisible(tsSuperstructure, code != 0);
         if (code != 0)
@@ -985,11 +966,7 @@ int TFormObjectEdit::CraneId() const
 
 void TFormObjectEdit::ShowRows(QTreeWidget* list, const velmarond::ListRows& rows)
 {
-    list->setUpdatesEnabled(false);
-    list->clear();
-    for (const QStringList& row : rows)
-        list->addTopLevelItem(new QTreeWidgetItem(row));
-    list->setUpdatesEnabled(true);
+    velmarond::SetWidgetFieldRows(this, list->objectName(), rows);
 }
 
 int TFormObjectEdit::SelectedRowId(const QTreeWidget* list) const
@@ -1185,5 +1162,207 @@ void TFormObjectEdit::tbHookCopyClick()
         return;
     velmarond::CopyHook(*App().Database, id);
     FillHookList();
+    DataChanged = true;
+}
+
+// ---- cab template, part lists, views and angles
+
+void TFormObjectEdit::edt0ChassisLengthChange()
+{
+    DataChanged = true;
+}
+
+void TFormObjectEdit::sbUseCabTemplateClick()
+{
+    if (cboCapTemplate->currentIndex() < 0) {
+        velmarond::Beep();
+        return;
+    }
+    const std::vector<velmarond::TemplateMeasure> measures =
+        velmarond::CabTemplateMeasures(cboCapTemplate->currentText());
+    if (measures.empty())
+        return;
+    SetFieldItemIndex(cboBuildingSetCabStyle->objectName(), 1);
+    cboBuildingSetCabStyleChange(cboBuildingSetCabStyle);
+    for (const velmarond::TemplateMeasure& m : measures) {
+        SetFieldText(QString::fromLatin1(m.edit), FormatFloat(QStringLiteral("0.00"), m.value));
+        edt0ChassisLengthChange();
+    }
+}
+
+QTreeWidget* TFormObjectEdit::PartListView(PartList list) const
+{
+    switch (list) {
+    case PartList::Counterweight: return lvCounterweight;
+    case PartList::Outrigger: return lvOutrigger;
+    case PartList::Lattice: return lvOperatingmode;
+    case PartList::SuspendCounterweight: break;
+    }
+    return lvSuspendCounterweight;
+}
+
+velmarond::FormDialogFactory TFormObjectEdit::PartDialogs() const
+{
+    return [dialogs = m_dialogs](Role role) {
+        return dialogs ? dialogs->OpenPartDialog(role) : std::unique_ptr<velmarond::IFormDialog>();
+    };
+}
+
+TFormObjectEdit::PartListOps TFormObjectEdit::OpsOf(PartList list)
+{
+    using Factory = velmarond::FormDialogFactory;
+    cKranSuperstructure* superstructure = Crane->GetSuperstructure();
+    cKranOutriggerbase* outriggers = Crane->GetOutriggerbase();
+    cKranBoom* boom = Crane->GetBoom();
+    switch (list) {
+    case PartList::Counterweight:
+        return {[=](const Factory& f) { superstructure->NewCounterweight(f); },
+                [=](unsigned i, const Factory& f) { superstructure->EditCounterweight(i, f); },
+                [=](unsigned i) { superstructure->CopyCounterweight(i); },
+                [=](unsigned i) { superstructure->DeleteCounterweight(i); },
+                [=, this]() { superstructure->UpdateCounterweightList(this, *App().Language); }, true};
+    case PartList::Outrigger:
+        return {[=, this](const Factory& f) { outriggers->NewOutrigger(edtOutriggerBase->text(), f); },
+                [=, this](unsigned i, const Factory& f) { outriggers->EditOutrigger(i, edtOutriggerBase->text(), f); },
+                [=](unsigned i) { outriggers->CopyOutrigger(i); },
+                [=](unsigned i) { outriggers->DeleteOutrigger(i); },
+                [=, this]() { outriggers->FillOutriggerList(this); }, true};
+    // A new lattice or suspended counterweight is no change until it is
+    // edited.
+    case PartList::Lattice:
+        return {[=](const Factory& f) { boom->NewLattice(f); },
+                [=](unsigned i, const Factory& f) { boom->EditLattice(i, f); },
+                [=](unsigned i) { boom->CopyLattice(i); }, [=](unsigned i) { boom->DeleteLattice(i); },
+                [=, this]() { boom->UpdateLatticeList(this); }, false};
+    case PartList::SuspendCounterweight:
+        break;
+    }
+    return {[=](const Factory& f) { boom->NewSuspendCounterweight(f); },
+            [=](unsigned i, const Factory& f) { boom->EditSuspendCounterweight(i, f); },
+            [=](unsigned i) { boom->CopySuspendCounterweight(i); },
+            [=](unsigned i) { boom->DeleteSuspendCounterweight(i); },
+            [=, this]() { boom->UpdateSuspendCounterweightList(this); }, false};
+}
+
+bool TFormObjectEdit::SelectedPosition(PartList list, unsigned& position) const
+{
+    const int id = SelectedRowId(PartListView(list));
+    if (id == kNoSelection) {
+        velmarond::Beep();
+        return false;
+    }
+    // A caption that is no number gives a position the parts ignore.
+    position = static_cast<unsigned>(id < 0 ? -1 : id);
+    return true;
+}
+
+void TFormObjectEdit::PartListNew(PartList list)
+{
+    const PartListOps ops = OpsOf(list);
+    ops.add(PartDialogs());
+    if (ops.newChanges)
+        DataChanged = true;
+    ops.refill();
+}
+
+void TFormObjectEdit::PartListEdit(PartList list)
+{
+    unsigned position = 0;
+    if (!SelectedPosition(list, position))
+        return;
+    const PartListOps ops = OpsOf(list);
+    ops.edit(position, PartDialogs());
+    ops.refill();
+    DataChanged = true;
+}
+
+void TFormObjectEdit::PartListCopy(PartList list)
+{
+    unsigned position = 0;
+    if (!SelectedPosition(list, position))
+        return;
+    const PartListOps ops = OpsOf(list);
+    ops.copy(position);
+    ops.refill();
+    DataChanged = true;
+}
+
+void TFormObjectEdit::PartListDelete(PartList list)
+{
+    unsigned position = 0;
+    if (!SelectedPosition(list, position))
+        return;
+    const QList<QTreeWidgetItem*> selected = PartListView(list)->selectedItems();
+    const int answer = list == PartList::Counterweight
+                           ? MsgConfirm(Text(QStringLiteral("objectedit.msg.deletecounterweight")))
+                           : MsgConfirmFmt(Text(QStringLiteral("msg.delete.question")), selected.first()->text(1));
+    if (answer != 6)
+        return;
+    velmarond::ScopedWaitCursor wait;
+    const PartListOps ops = OpsOf(list);
+    ops.remove(position);
+    ops.refill();
+    DataChanged = true;
+}
+
+void TFormObjectEdit::ListClicked(QTreeWidget* list, const std::function<void(double)>& show)
+{
+    const QList<QTreeWidgetItem*> selected = list->selectedItems();
+    show(selected.isEmpty() ? -1.0 : velmarond::StrToFloatDef(selected.first()->text(1), -1.0));
+    if (MeasurementsShown())
+        RefreshViews(0);
+}
+
+void TFormObjectEdit::lvCounterweightClick()
+{
+    ListClicked(lvCounterweight, [this](double weight) { Crane->GetSuperstructure()->SetCounterweight(weight); });
+}
+
+void TFormObjectEdit::lvOutriggerClick()
+{
+    ListClicked(lvOutrigger, [this](double base) { Crane->GetOutriggerbase()->SetLength(base); });
+}
+
+int TFormObjectEdit::lvCounterweightCompare(const QStringList& a, const QStringList& b)
+{
+    return velmarond::CounterweightCompare(a, b);
+}
+
+void TFormObjectEdit::ApplyAngle(QLabel* label)
+{
+    const double angle = velmarond::StrToFloatDef(label->text(), 0.0);
+    if (label == lblAngleChassis)
+        Crane->GetChassis()->SetAngle(angle);
+    else
+        Crane->GetSuperstructure()->SetAngle(angle);
+    if (MeasurementsShown())
+        RefreshViews(0);
+}
+
+void TFormObjectEdit::StepAngle(QLabel* label, bool up)
+{
+    label->setText(velmarond::StepViewAngle(label->text(), up));
+    ApplyAngle(label);
+}
+
+void TFormObjectEdit::ResetAngle(QLabel* label)
+{
+    label->setText(QStringLiteral("0"));
+    ApplyAngle(label);
+}
+
+void TFormObjectEdit::kvFrontViewMouseWheel(int delta)
+{
+    ViewMargin = velmarond::WheelViewMargin(ViewMargin, delta);
+    if (MeasurementsShown())
+        RefreshViews(0);
+}
+
+void TFormObjectEdit::chkChainUseOutriggerbaseClick()
+{
+    const bool asked = !chkChainUseOutriggerbase->isChecked();
+    for (const char* name : {"edtChainBetween", "Label60"})
+        findChild<QWidget*>(QString::fromLatin1(name))->setVisible(asked);
+    findChild<QWidget*>(QStringLiteral("CrawlerTracks"))->update();
     DataChanged = true;
 }

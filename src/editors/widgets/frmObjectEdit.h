@@ -6,7 +6,7 @@
 // commands write the database at once, the record itself waits for Save.
 // The controls keep the record as last edited after the window closed: the
 // opener reads them.
-#include "crane/core/IEditableFormFields.h"
+#include "crane/core/IFormDialog.h"
 #include "crane/load/IHookDialog.h"
 #include "editors/CraneRecordLists.h"
 #include "editors/widgets/ObjectEditCaptions.h"
@@ -14,6 +14,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -74,7 +75,8 @@ public:
     void SetFieldRows(const QString& name, const QList<QStringList>& rows) override;
     void RunChangeHandler(const QString& name) override;
 
-    // The dialogs the editor and its parts open; null opens none. Not owned.
+    // The dialogs the editor and its parts open: the program's own windows
+    // unless others are set; null opens none. Others are not owned.
     void SetDialogs(velmarond::IObjectEditDialogs* dialogs) { m_dialogs = dialogs; }
 
     void tbCloseClick();
@@ -89,6 +91,44 @@ public:
     void cboBuildingSetCabStyleChange(QComboBox* sender);
     void cbbLuffingJibTypeChange();
     void cbbSelferectingMobileCranesChange();
+    void sbUseCabTemplateClick();
+    void edt0ChassisLengthChange();
+
+    // The four part lists and their tool bars; a list without a selected
+    // row only beeps at Edit, Delete and Copy.
+    enum class PartList { Counterweight, Outrigger, Lattice, SuspendCounterweight };
+    void PartListNew(PartList list);
+    void PartListEdit(PartList list);
+    void PartListDelete(PartList list);
+    void PartListCopy(PartList list);
+    void tbCounterweightNewClick() { PartListNew(PartList::Counterweight); }
+    void tbCounterweightEditClick() { PartListEdit(PartList::Counterweight); }
+    void tbCounterweightDeleteClick() { PartListDelete(PartList::Counterweight); }
+    void tbCounterweightCopyClick() { PartListCopy(PartList::Counterweight); }
+    void tbOutriggerNewClick() { PartListNew(PartList::Outrigger); }
+    void tbOutriggerEditClick() { PartListEdit(PartList::Outrigger); }
+    void tbOutriggerDeleteClick() { PartListDelete(PartList::Outrigger); }
+    void tbOutriggerCopyClick() { PartListCopy(PartList::Outrigger); }
+    void btnLCNewClick() { PartListNew(PartList::Lattice); }
+    void btnLCEditClick() { PartListEdit(PartList::Lattice); }
+    void btnLCDeleteClick() { PartListDelete(PartList::Lattice); }
+    void btnLCCopyClick() { PartListCopy(PartList::Lattice); }
+    void btnSCWNewClick() { PartListNew(PartList::SuspendCounterweight); }
+    void btnSCWEditClick() { PartListEdit(PartList::SuspendCounterweight); }
+    void btnSCWDeleteClick() { PartListDelete(PartList::SuspendCounterweight); }
+    void btnSCWCopyClick() { PartListCopy(PartList::SuspendCounterweight); }
+    void lvCounterweightClick();
+    void lvOutriggerClick();
+    static int lvCounterweightCompare(const QStringList& a, const QStringList& b);
+
+    void SpinChassisTopClick() { StepAngle(lblAngleChassis, true); }
+    void SpinChassisBottomClick() { StepAngle(lblAngleChassis, false); }
+    void SpinSuperstructureTopClick() { StepAngle(lblAngleSuperstructure, true); }
+    void SpinSuperstructureBottomClick() { StepAngle(lblAngleSuperstructure, false); }
+    void lblAngleChassisClick() { ResetAngle(lblAngleChassis); }
+    void lblAngleSuperstructureClick() { ResetAngle(lblAngleSuperstructure); }
+    void kvFrontViewMouseWheel(int delta);
+    void chkChainUseOutriggerbaseClick();
     void tbNewLoadDataClick();
     void tbEditLoadDataClick();
     void tbDeleteLoadDataClick();
@@ -225,17 +265,37 @@ private:
     // The id of the selected row to act on, -1 for none; beeps without a
     // selected row.
     int ChosenRowId(const QTreeWidget* list) const;
-    template <typename T>
-    T* FieldOf(const QString& name) const;
     void SortList(QTreeWidget* list, velmarond::ListSort& sort, int column);
     void ShowChartCount();
     void ResetEdits();
     bool MeasurementsShown() const;
+    QTreeWidget* PartListView(PartList list) const;
+    // What a part list's commands do to the crane's records, and the refill.
+    struct PartListOps
+    {
+        std::function<void(const velmarond::FormDialogFactory&)> add;
+        std::function<void(unsigned, const velmarond::FormDialogFactory&)> edit;
+        std::function<void(unsigned)> copy;
+        std::function<void(unsigned)> remove;
+        std::function<void()> refill;
+        bool newChanges;  // whether New alone marks the record changed
+    };
+    PartListOps OpsOf(PartList list);
+    // The record position of the selected row (-1 when its caption is no
+    // number); false, after a beep, without a selected row.
+    bool SelectedPosition(PartList list, unsigned& position) const;
+    velmarond::FormDialogFactory PartDialogs() const;
+    void StepAngle(QLabel* label, bool up);
+    void ResetAngle(QLabel* label);
+    // The label's angle to the chassis or the superstructure, then a redraw.
+    void ApplyAngle(QLabel* label);
+    void ListClicked(QTreeWidget* list, const std::function<void(double)>& show);
 
     void OpenChartEditor(int chartId);
     QStringList OperationModes() const;
     velmarond::HookDialogFactory HookDialogs() const;
 
     std::vector<ObjectEditCaption> m_captions;
+    std::unique_ptr<velmarond::IObjectEditDialogs> m_ownDialogs;
     velmarond::IObjectEditDialogs* m_dialogs = nullptr;
 };

@@ -1,0 +1,50 @@
+#include "editors/widgets/ObjectEditDialogs.h"
+
+#include "editors/widgets/frmCounterweight.h"
+#include "editors/widgets/frmCraneLattice.h"
+#include "editors/widgets/frmCraneSuspendCounterweight.h"
+#include "editors/widgets/frmHookEdit.h"
+#include "editors/widgets/frmLoadDataFreeMovement.h"
+#include "editors/widgets/frmManufacturer.h"
+#include "editors/widgets/frmOutrigger.h"
+#include "editors/widgets/frmOutriggerbase.h"
+
+using Role = velmarond::IFormFields::Role;
+
+std::unique_ptr<velmarond::IFormDialog> TObjectEditDialogs::OpenManufacturerDialog()
+{
+    return std::make_unique<TFormManufacturer>(m_owner);
+}
+
+std::unique_ptr<velmarond::IFormDialog> TObjectEditDialogs::OpenOutriggerBaseListDialog()
+{
+    return std::make_unique<TFormOutriggerbase>(m_owner);
+}
+
+std::unique_ptr<velmarond::IHookDialog> TObjectEditDialogs::OpenHookDialog()
+{
+    return std::make_unique<TFormHookEdit>(m_owner);
+}
+
+std::unique_ptr<velmarond::IFormDialog> TObjectEditDialogs::OpenPartDialog(Role role)
+{
+    switch (role) {
+    case Role::LatticeDialog: return std::make_unique<TFormCraneLattice>(m_owner);
+    case Role::SuspendCounterweightDialog: return std::make_unique<TFormCraneSuspendCounterweight>(m_owner);
+    case Role::FreeMovementDialog: return std::make_unique<TFormLoadDataFreeMovement>(m_owner);
+    case Role::OutriggerDialog: return std::make_unique<TFormOutrigger>(m_owner);
+    case Role::CounterweightDialog: return std::make_unique<TFormCounterweight>(m_owner);
+    default: return nullptr;
+    }
+}
+
+// The chart forms are plugged in by the load chart editor's side.
+velmarond::INewChartDialog* TObjectEditDialogs::NewChartDialog()
+{
+    return nullptr;
+}
+
+velmarond::IChartEditor* TObjectEditDialogs::ChartEditor()
+{
+    return nullptr;
+}
