@@ -1,6 +1,5 @@
 #include "ui/MainPictures.h"
 
-#include "crane/load/widgets/RiggingPictures.h"
 #include "ui/frmMain.h"
 
 #include <QApplication>
@@ -192,17 +191,6 @@ void FillSourceTypeImages(TImageList& list)
     list.Set(2, Letter(QLatin1Char('U'), QColor(0xE0, 0x7A, 0x1F)));
     list.Set(3, Letter(QLatin1Char('M'), QColor(0x7B, 0x4F, 0xB8)));
     list.Set(10, Letter(QLatin1Char('?'), QColor(0x90, 0x90, 0x90)));
-}
-
-const TImageList& ImageList16x16Load()
-{
-    static const TImageList list = [] {
-        TImageList pictures;
-        for (int type = 0; type < 6; ++type)
-            pictures.Set(type, LoadTypePicture(type));
-        return pictures;
-    }();
-    return list;
 }
 
 QIcon MainIcon(int index)

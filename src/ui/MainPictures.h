@@ -36,10 +36,6 @@ void FillCraneTypeImages(TImageList& list);
 // 16 x 16: 0 crane book, 1 flyer, 2 user-made, 3 maker-supplied, 10 unknown.
 void FillSourceTypeImages(TImageList& list);
 
-// The 16-pixel pictures of the six load types (ImageList16x16Load), drawn
-// once.
-const TImageList& ImageList16x16Load();
-
 // A picture of the main window's 16-pixel list; without a main window the
 // same picture drawn afresh.
 QIcon MainIcon(int index);

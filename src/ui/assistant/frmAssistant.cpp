@@ -15,6 +15,7 @@
 #include "planner/AssistantSketch.h"
 #include "planner/PlanInspectorHandlers.h"
 #include "planner/cProject.h"
+#include "planner/widgets/CraneChoicePictures.h"
 #include "platform/Beep.h"
 #include "platform/PlanWindowModel.h"
 #include "platform/TCanvas.h"
