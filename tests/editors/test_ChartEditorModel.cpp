@@ -1,40 +1,12 @@
 // Loading a chart into the editor: header choices from the stored codes,
 // the page edits of the boom kind, the grids from the chart's rows, and
 // crafted indices that must not reach outside the grids.
-#include "../crane/ChartTestSupport.h"
-
-#include "editors/ChartEditorModel.h"
-#include "language/cLanguage.h"
+#include "ChartEditorTestSupport.h"
 
 namespace {
 
 using velmarond::ChartEditorModel;
-
-class ChartEditorModelTest : public cranetest::SampleCraneTest
-{
-protected:
-    void SetHeader(const char* column, const QString& value, int id = 1)
-    {
-        ASSERT_TRUE(db.Exec(QStringLiteral("UPDATE kranlast SET %1 = ? WHERE id = ?;").arg(QLatin1String(column)),
-                            {value, id}));
-    }
-    void AddCell(int id, int cellx, int celly, const char* other = "")
-    {
-        ASSERT_TRUE(db.Exec(QStringLiteral("INSERT INTO kranlastdaten(idkranlast, cellx, celly, traglast, stuetzkraft,"
-                                           " ausladung, sonstiges) VALUES (?, ?, ?, 5, 7, 3, ?);"),
-                            {id, cellx, celly, other}));
-    }
-    void AddTelescope(int id, int cellx, const char* states)
-    {
-        ASSERT_TRUE(db.Exec(QStringLiteral("INSERT INTO teleskopzustand(idkranlast, cellx, auslegerlaenge, zustand)"
-                                           " VALUES (?, ?, 20, ?);"),
-                            {id, cellx, states}));
-    }
-
-    cPropertyList config;
-    cLanguage language{&config, testsupport::ShareDir() + QStringLiteral("/language/"), QStringLiteral("en")};
-    ChartEditorModel editor{db, language};
-};
+using charttest::ChartEditorModelTest;
 
 TEST_F(ChartEditorModelTest, AMissingChartLeavesEmptyGridsAndAnswersFalse)
 {
@@ -140,11 +112,11 @@ TEST_F(ChartEditorModelTest, VariableCounterweightCellsOnlyForAVariableCounterwe
     AddCell(4, 1, 1, "cw=3.5;");
     SetHeader("ballast", QStringLiteral("12.5"), 4);
     editor.LoadChart(4);
-    EXPECT_FALSE(editor.variableCounterweightsVisible);
+    EXPECT_FALSE(editor.variableCounterweightVisible);
     EXPECT_EQ(editor.counterweights.Text(1, 1), QString());
     SetHeader("ballast", QStringLiteral("-1"), 4);
     editor.LoadChart(4);
-    EXPECT_TRUE(editor.variableCounterweightsVisible);
+    EXPECT_TRUE(editor.variableCounterweightVisible);
     EXPECT_EQ(editor.counterweights.Text(1, 1), QStringLiteral("3.5"));
 }
 
