@@ -170,3 +170,103 @@ TEST_F(ChartEditorModelTest, ReachFollowsTheBoomConfiguration)
 }
 
 } // namespace
+
+namespace {
+
+using charttest::ChartEditorModelTest;
+using velmarond::ChartEditorModel;
+using ListEntry = velmarond::ChartEditorModel::ListEntry;
+
+TEST_F(ChartEditorModelTest, APairIsAddedFormattedOnceAndRefusedAgain)
+{
+    testsupport::ScopedDecimalSeparator comma(QLatin1Char(','));
+    const QString list = QStringLiteral("ListBoxWinkelAbstand");
+    QString entry;
+    EXPECT_EQ(editor.AddAngleListEntry(list, entry), ListEntry::Empty);
+    editor.pageEdits[QStringLiteral("EditStarrALaenge")] = QStringLiteral("12,5");
+    editor.pageEdits[QStringLiteral("EditStarrWinkelAb")] = QStringLiteral("30");
+    EXPECT_EQ(editor.AddAngleListEntry(list, entry), ListEntry::Added);
+    EXPECT_EQ(editor.pageLists[list], QStringList{QStringLiteral("12,5;30,0")});
+    EXPECT_EQ(editor.pageEdits[QStringLiteral("EditStarrALaenge")], QString());
+    EXPECT_TRUE(editor.dataChanged);
+    editor.pageEdits[QStringLiteral("EditStarrALaenge")] = QStringLiteral("12,50");
+    editor.pageEdits[QStringLiteral("EditStarrWinkelAb")] = QStringLiteral("30,00");
+    EXPECT_EQ(editor.AddAngleListEntry(list, entry), ListEntry::Duplicate);
+    EXPECT_EQ(entry, QStringLiteral("12,5;30,0"));
+    EXPECT_EQ(editor.pageEdits[QStringLiteral("EditStarrWinkelAb")], QStringLiteral("30,0"));
+    EXPECT_EQ(ChartEditorModel::DuplicateAngleKey(list), QStringLiteral("loaddata.msg.angleexist"));
+    editor.DeleteAnglePair(list, 0);
+    EXPECT_TRUE(editor.pageLists[list].isEmpty());
+}
+
+TEST_F(ChartEditorModelTest, AShortJibAngleIsAddedAndDeletedThroughItsEdit)
+{
+    testsupport::ScopedDecimalSeparator comma(QLatin1Char(','));
+    const QString list = QStringLiteral("ListBoxMontagespitzeWinkel");
+    QString entry;
+    editor.pageEdits[QStringLiteral("edtSpitzenwinkel")] = QStringLiteral("5");
+    EXPECT_EQ(editor.AddAngleListEntry(list, entry), ListEntry::Added);
+    EXPECT_EQ(editor.pageLists[list], QStringList{QStringLiteral("5,0")});
+    editor.DeleteShortJibAngle(-1);
+    EXPECT_EQ(editor.pageLists[list].size(), 1);
+    editor.pageEdits[QStringLiteral("edtSpitzenwinkel")] = QStringLiteral("5,0");  // the click on the item
+    editor.DeleteShortJibAngle(0);
+    EXPECT_TRUE(editor.pageLists[list].isEmpty());
+    EXPECT_EQ(editor.pageEdits[QStringLiteral("edtSpitzenwinkel")], QString());
+}
+
+TEST_F(ChartEditorModelTest, SteppingStaysWithinTheOpenersList)
+{
+    const struct { const char* position; int step; int count; int expected; } cases[] = {
+        {"1", -1, 3, 1}, {"2", -1, 3, 1}, {"3", 1, 3, 3}, {"2", 1, 3, 3}, {"x", 1, 3, 1},
+        {"100", 1, 3, 3}, {"1", 1, 0, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ChartEditorModel::StepPosition(QLatin1String(c.position), c.step, c.count), c.expected)
+            << c.position << " " << c.step;
+}
+
+TEST_F(ChartEditorModelTest, FreeMovementCommandsNeedACraneAndARange)
+{
+    using Command = ChartEditorModel::FreeMovementCommand;
+    EXPECT_FALSE(editor.RunFreeMovement(Command::Copy, 0, {}));
+    editor.editedCrane = &crane;
+    Boom().FreeMovements.resize(1);
+    for (int index : {-1, 1})
+        EXPECT_FALSE(editor.RunFreeMovement(Command::Delete, index, {}));
+    EXPECT_FALSE(editor.dataChanged);
+    EXPECT_TRUE(editor.RunFreeMovement(Command::Copy, 0, {}));
+    EXPECT_EQ(Boom().FreeMovements.size(), 2u);
+    EXPECT_TRUE(editor.RunFreeMovement(Command::Delete, 1, {}));
+    EXPECT_EQ(Boom().FreeMovements.size(), 1u);
+    EXPECT_TRUE(editor.dataChanged);
+}
+
+TEST_F(ChartEditorModelTest, UnreachableCellsAndCounterweightsOfALoadArePainted)
+{
+    using Paint = ChartEditorModel::CellPaint;
+    ASSERT_TRUE(editor.LoadChart(1));
+    // Column 1 is 10.5 long: radius 12 lies beyond it, the first radius not.
+    editor.loads.SetText(0, 2, QStringLiteral("12"));
+    EXPECT_EQ(editor.PaintOf(editor.loads, 1, 2), Paint::ButtonFace);
+    EXPECT_EQ(editor.PaintOf(editor.loads, 1, 1), Paint::Plain);
+    EXPECT_EQ(editor.PaintOf(editor.loads, 0, 2), Paint::Yellow);
+    EXPECT_EQ(editor.PaintOf(editor.boomLengths, 1, 0), Paint::Yellow);
+    editor.pressures.SetText(0, 2, QStringLiteral("12"));
+    EXPECT_EQ(editor.PaintOf(editor.pressures, 1, 2), Paint::ButtonFace);
+    editor.boomType.selected = -1;
+    EXPECT_EQ(editor.PaintOf(editor.pressures, 1, 2), Paint::Plain);
+    EXPECT_EQ(editor.PaintOf(editor.loads, 1, 2), Paint::ButtonFace);
+    editor.counterweights.SetText(0, 1, editor.loads.Text(0, 1));
+    EXPECT_EQ(editor.PaintOf(editor.counterweights, 1, 1), Paint::LightBlue);
+}
+
+TEST_F(ChartEditorModelTest, TheFirstFieldOfTheBoomKindsPageTakesTheFocus)
+{
+    EXPECT_EQ(ChartEditorModel::FocusFieldOf(21), QStringLiteral("edtExtensionMainBoomLength"));
+    EXPECT_EQ(ChartEditorModel::FocusFieldOf(60), QStringLiteral("edtMobilbaukranUKAusleger"));
+    for (int type : {0, 100, 7})
+        EXPECT_EQ(ChartEditorModel::FocusFieldOf(type), QString());
+}
+
+} // namespace
