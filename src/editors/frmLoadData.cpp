@@ -133,6 +133,8 @@ QWidget* Title(QWidget* parent, QLabel*& label)
 
 } // namespace
 
+TFormLoadData* FormLoadData = nullptr;
+
 TFormLoadData::TFormLoadData(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
                          | Qt::WindowCloseButtonHint),
@@ -381,7 +383,7 @@ void TFormLoadData::BuildPages()
             grid->addWidget(edit, row, column + 1);
             m_pageEdits[name] = edit;
             if (field.lengthUnit)
-                grid->addWidget(new QLabel(App().GetLengthUnitText(), page), row, column + 2);
+                grid->addWidget(Label(page, "", QStringLiteral("|length"), false), row, column + 2);
         }
         if (nbTypen->count() == 7)
             BuildFreeMovementPage(page);
@@ -409,11 +411,11 @@ void TFormLoadData::BuildGrids()
     };
     sgBoomLength = Grid(pnlChartContent, "sgBoomLength", m.boomLengths);
     sgBoomLength->setFixedHeight(20);
-    layout->addWidget(titled(pnlChartContent, QStringLiteral("loaddata.jibinout"), App().GetLengthUnitText(), sgBoomLength));
+    layout->addWidget(titled(pnlChartContent, QStringLiteral("loaddata.jibinout"), QStringLiteral("length"), sgBoomLength));
     auto* middle = new QSplitter(Qt::Horizontal, pnlChartContent);
     auto* left = new QSplitter(Qt::Vertical, middle);
     sgLoadTable = Grid(left, "sgLoadTable", m.loads);
-    left->addWidget(titled(left, QStringLiteral("word.loadchart"), App().GetWeightUnitText(), sgLoadTable));
+    left->addWidget(titled(left, QStringLiteral("word.loadchart"), QStringLiteral("weight"), sgLoadTable));
     auto* pressure = new QWidget(left);
     auto* pv = new QVBoxLayout(pressure);
     pv->setContentsMargins(0, 0, 0, 0);
@@ -438,9 +440,9 @@ void TFormLoadData::BuildGrids()
     pnlCW_SCW->setObjectName(QStringLiteral("pnlCW_SCW"));
     sgCW = Grid(pnlCW_SCW, "sgCW", m.counterweights);
     sgSCW = Grid(pnlCW_SCW, "sgSCW", m.suspendCounterweights);
-    pnlVarCW = titled(pnlCW_SCW, QStringLiteral("word.variabel+word.counterweight"), App().GetWeightUnitText(), sgCW);
+    pnlVarCW = titled(pnlCW_SCW, QStringLiteral("word.variabel+word.counterweight"), QStringLiteral("weight"), sgCW);
     pnlVarSCW =
-        titled(pnlCW_SCW, QStringLiteral("word.variabel+word.suspendcounterweight"), App().GetWeightUnitText(), sgSCW);
+        titled(pnlCW_SCW, QStringLiteral("word.variabel+word.suspendcounterweight"), QStringLiteral("weight"), sgSCW);
     static_cast<QSplitter*>(pnlCW_SCW)->addWidget(pnlVarCW);
     static_cast<QSplitter*>(pnlCW_SCW)->addWidget(pnlVarSCW);
     middle->addWidget(pnlCW_SCW);
@@ -474,14 +476,22 @@ void TFormLoadData::ApplyColors()
     velmarond::SetTextColor(ToolBarMain, cColor::ResolveColor(skin.font));
 }
 
-// Title keys: "a" alone, "a|unit" with the unit in brackets, "a+b" two texts.
+// Title keys: "a" alone, "a|length" or "a|weight" with the database's unit
+// in brackets, "a+b" two texts; a label key "|length" is the unit alone.
 void TFormLoadData::Translate()
 {
     const cLanguage& language = *App().Language;
     velmarond::Translate(language, this, QStringLiteral("loaddata"));
     setWindowTitle(language.GetText(QStringLiteral("word.loadcharts")));
     velmarond::TranslateTree(language, ToolBarMain);
+    const auto unit = [](const QString& kind) {
+        return kind == QLatin1String("length") ? App().GetLengthUnitText() : App().GetWeightUnitText();
+    };
     for (const auto& [label, key] : std::as_const(m_fieldLabels)) {
+        if (key.startsWith(QLatin1Char('|'))) {
+            label->setText(unit(key.mid(1)));
+            continue;
+        }
         const bool colon = key.endsWith(QLatin1Char(':'));
         label->setText(language.GetText(colon ? key.chopped(1) : key) + (colon ? QStringLiteral(":") : QString()));
     }
@@ -492,7 +502,7 @@ void TFormLoadData::Translate()
             words << language.GetText(key);
         QString text = QStringLiteral("  ") + words.join(QLatin1Char(' '));
         if (!parts.value(1).isEmpty())
-            text += QStringLiteral(" (") + parts.value(1) + QStringLiteral(")");
+            text += QStringLiteral(" (") + unit(parts.value(1)) + QStringLiteral(")");
         static_cast<QLabel*>(widget)->setText(text);
     }
     for (const auto& [button, key] : std::as_const(m_buttonTexts))

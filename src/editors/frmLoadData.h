@@ -171,3 +171,6 @@ private:
     QList<QPair<QPushButton*, QString>> m_buttonTexts;
     QList<QPair<QAction*, QString>> m_menuTexts;
 };
+
+// The program's one chart editor, made at start-up with the main window.
+extern TFormLoadData* FormLoadData;

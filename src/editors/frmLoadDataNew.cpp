@@ -1,5 +1,7 @@
 #include "editors/frmLoadDataNew.h"
 
+#include "editors/widgets/FormFieldAccess.h"
+
 #include "app/cApp.h"
 #include "app/cSkin.h"
 #include "app/widgets/Messages.h"
@@ -33,6 +35,8 @@ QString ComboText(const QComboBox* combo)
 }
 
 } // namespace
+
+TFormLoadDataNew* FormLoadDataNew = nullptr;
 
 TFormLoadDataNew::TFormLoadDataNew(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
@@ -246,4 +250,40 @@ void TFormLoadDataNew::btnCancelClick()
 {
     m_tag = -1;
     reject();
+}
+
+QString TFormLoadDataNew::FieldText(const QString& name) const
+{
+    return velmarond::FieldTextOf(*this, name);
+}
+
+int TFormLoadDataNew::FieldItemIndex(const QString& name) const
+{
+    return velmarond::FieldItemIndexOf(*this, name);
+}
+
+QStringList TFormLoadDataNew::FieldItems(const QString& name) const
+{
+    return velmarond::FieldItemsOf(*this, name);
+}
+
+void TFormLoadDataNew::SetFieldText(const QString& name, const QString& text)
+{
+    velmarond::SetFieldTextOf(*this, name, text);
+}
+
+void TFormLoadDataNew::SetFieldItemIndex(const QString& name, int index)
+{
+    velmarond::SetFieldItemIndexOf(*this, name, index);
+}
+
+void TFormLoadDataNew::SetFieldItems(const QString& name, const QStringList& items)
+{
+    velmarond::SetFieldItemsOf(*this, name, items);
+}
+
+int TFormLoadDataNew::ShowModal()
+{
+    exec();
+    return m_tag;
 }

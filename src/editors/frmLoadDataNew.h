@@ -2,6 +2,8 @@
 // Creates a new load chart of a crane from the header values chosen here.
 // The check and the written row are NewChartRecord's; Tag() is 0 only after
 // a row was written, and NewChartId() is that row's id.
+#include "editors/IObjectEditDialogs.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -10,11 +12,32 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
-class TFormLoadDataNew : public QDialog
+class TFormLoadDataNew : public QDialog, public velmarond::INewChartDialog
 {
     Q_OBJECT
 public:
     explicit TFormLoadDataNew(QWidget* owner = nullptr);
+
+    // INewChartDialog: the crane record editor refills the outrigger bases
+    // and operation modes, shows the dialog and reads its Tag.
+    Role FormRole() const override { return Role::NewChartDialog; }
+    QString FieldText(const QString& name) const override;
+    int FieldItemIndex(const QString& name) const override;
+    QStringList FieldItems(const QString& name) const override;
+    TColor FieldColor(const QString&) const override { return clBlack; }
+    bool FieldChecked(const QString&) const override { return false; }
+    QList<QStringList> FieldRows(const QString&) const override { return {}; }
+    QList<int> FieldSelectedRows(const QString&) const override { return {}; }
+    void SetFieldText(const QString& name, const QString& text) override;
+    void SetFieldItemIndex(const QString& name, int index) override;
+    void SetFieldItems(const QString& name, const QStringList& items) override;
+    void SetFieldColor(const QString&, TColor) override {}
+    void SetFieldChecked(const QString&, bool) override {}
+    void SetFieldRows(const QString&, const QList<QStringList>&) override {}
+    void RunChangeHandler(const QString&) override {}
+    // Tag: 0 after a written chart, -1 otherwise.
+    int ShowModal() override;
+    void SetCraneID(int craneId) override { SetCraneId(craneId); }
 
     void Translate();
     void ApplyColors();
@@ -55,3 +78,6 @@ private:
     int m_tag = -1;
     qint64 m_newId = -1;
 };
+
+// The program's one new-chart dialog, made at start-up with the main window.
+extern TFormLoadDataNew* FormLoadDataNew;
