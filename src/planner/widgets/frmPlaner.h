@@ -119,6 +119,8 @@ public:
     void actViewStyleExecute(QAction* sender);
     void actRightBarExecute(QAction* sender);
     void actRiggingExecute(QAction* sender);
+    // The active crane's chart list; the chosen chart configures the crane.
+    void actLoadChartTableExecute(QAction* sender);
     velmarond::ViewNavigation& Navigation() { return *m_navigation; }
     void PlaceOnPage(QWidget* control, QWidget* parent);
     QAction* Action(const QString& name) const;
@@ -152,6 +154,7 @@ public:
     void RepaintHelpView() override;
     const velmarond::ChartCellTable* ChartTable() const override;
     QString ChartRadiusText() const override;
+    std::unique_ptr<velmarond::ILoadChartTableDialog> CreateLoadChartTableDialog() override;
 
     // Page 0 of NotebookMain: the planner; page 1: the print preview.
     QStackedWidget* NotebookMain;
