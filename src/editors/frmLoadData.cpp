@@ -11,6 +11,7 @@
 #include "crane/core/cKran.h"
 #include "editors/widgets/AnglePairDelegate.h"
 #include "editors/widgets/ChartCellDelegate.h"
+#include "editors/widgets/ChartPageSketches.h"
 #include "editors/widgets/CodeCombo.h"
 #include "editors/widgets/FormFieldAccess.h"
 #include "platform/Beep.h"
@@ -360,7 +361,15 @@ void TFormLoadData::BuildPages()
 {
     for (const PageLayout& layoutOfPage : kPages) {
         auto* page = new QWidget(nbTypen);
-        auto* grid = new QGridLayout(page);
+        auto* pageRow = new QHBoxLayout(page);
+        pageRow->setContentsMargins(0, 0, 0, 0);
+        auto* sketch = new TSketchPanel(ChartPageSketch(nbTypen->count()), page);
+        sketch->setObjectName(QStringLiteral("Image%1").arg(nbTypen->count() + 1));
+        sketch->setFixedSize(sketch->sizeHint());
+        pageRow->addWidget(sketch, 0, Qt::AlignTop);
+        auto* fields = new QWidget(page);
+        pageRow->addWidget(fields, 1);
+        auto* grid = new QGridLayout(fields);
         grid->setContentsMargins(8, 2, 8, 2);
         grid->setVerticalSpacing(2);
         QLabel* title = nullptr;
@@ -386,7 +395,7 @@ void TFormLoadData::BuildPages()
                 grid->addWidget(Label(page, "", QStringLiteral("|length"), false), row, column + 2);
         }
         if (nbTypen->count() == 7)
-            BuildFreeMovementPage(page);
+            BuildFreeMovementPage(fields, grid);
         grid->setColumnStretch(20, 1);
         nbTypen->addWidget(page);
     }
@@ -651,9 +660,8 @@ void TFormLoadData::BuildToolBar()
     connect(tbHelp, &QAction::triggered, this, &TFormLoadData::tbHelpClick);
 }
 
-void TFormLoadData::BuildFreeMovementPage(QWidget* page)
+void TFormLoadData::BuildFreeMovementPage(QWidget* page, QGridLayout* grid)
 {
-    auto* grid = static_cast<QGridLayout*>(page->layout());
     auto* bar = new QToolBar(page);
     bar->setObjectName(QStringLiteral("tlbFreeMovement"));
     using Command = ChartEditorModel::FreeMovementCommand;

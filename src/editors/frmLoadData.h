@@ -140,7 +140,7 @@ protected:
 private:
     void BuildToolBar();
     void BuildGridCommands();
-    void BuildFreeMovementPage(QWidget* page);
+    void BuildFreeMovementPage(QWidget* page, QGridLayout* grid);
     void BuildAngleList(QWidget* page, QGridLayout* grid, const QString& name, int column);
     void done(int result) override;
     void ConnectGrids();
