@@ -5,15 +5,13 @@
 // transaction; counter "ratio", target <= 1.5.
 #include <benchmark/benchmark.h>
 
+#include "ChartBenchDatabase.h"
+
 #include "core/cPropertyList.h"
 #include "db/cSqliteDB.h"
 #include "editors/ChartEditorModel.h"
 #include "editors/ChartSaver.h"
 #include "language/cLanguage.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -23,43 +21,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kRadii = 60;
-constexpr int kLengths = 40;
-constexpr int kChart = 900000;
-
-struct BenchDatabase
-{
-    QTemporaryDir dir;
-    QString file;
-    cSqliteDB db;
-
-    BenchDatabase()
-    {
-        file = dir.filePath(QStringLiteral("bench.dat"));
-        QFile::copy(QDir(QStringLiteral(VELMAROND_BENCH_SHARE_DIR)).filePath(QStringLiteral("Velmarond.dat")), file);
-        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
-        db.Open(file);
-        db.Exec(QStringLiteral("BEGIN;"));
-        db.Exec(QStringLiteral("INSERT INTO kranlast(id, idkran, auslegertyp, auslegerzusatz, ballast, zentralballast,"
-                               " schwebeballast, abstuetzbasis, arbeitsbereich, sonstiges)"
-                               " VALUES (?, 1, 0, 0, 12, 0, 0, 7.2, 0, 'otlu=kN;');"),
-                {kChart});
-        for (int c = 1; c <= kLengths; ++c)
-            db.Exec(QStringLiteral("INSERT INTO teleskopzustand(idkranlast, cellx, auslegerlaenge, tabellennr,"
-                                   " teleskopnr, zustand, sonstiges) VALUES (?, ?, ?, 'T1', '1', '100;100;50;0;0;0;0',"
-                                   " 'wind=9.0;');"),
-                    {kChart, c, 10.0 + 1.5 * c});
-        for (int y = 1; y <= kRadii; ++y) {
-            db.Exec(QStringLiteral("INSERT INTO kranlastdaten(idkranlast, cellx, celly, ausladung) VALUES (?, 0, ?, ?);"),
-                    {kChart, y, 3.0 + 0.5 * y});
-            for (int c = 1; c <= kLengths; ++c)
-                db.Exec(QStringLiteral("INSERT INTO kranlastdaten(idkranlast, cellx, celly, traglast, stuetzkraft,"
-                                       " auslegerlaenge, ausladung, sonstiges) VALUES (?, ?, ?, ?, ?, ?, ?, '');"),
-                        {kChart, c, y, 200.0 / y, 300.0 / y, 10.0 + 1.5 * c, 3.0 + 0.5 * y});
-        }
-        db.Exec(QStringLiteral("COMMIT;"));
-    }
-};
+using chartbench::kBigChart;
+using chartbench::kLengths;
+using chartbench::kRadii;
+using Data = chartbench::ChartBenchDatabase;
+constexpr int kChart = kBigChart;
 
 sqlite3_stmt* Prepare(sqlite3* handle, const char* sql)
 {
@@ -93,7 +59,7 @@ void BareSave(sqlite3* handle)
     for (int c = 1; c <= kLengths; ++c) {
         sqlite3_bind_int(columns, 1, kChart);
         sqlite3_bind_int(columns, 2, c);
-        sqlite3_bind_double(columns, 3, 10.0 + 1.5 * c);
+        sqlite3_bind_double(columns, 3, Data::Length(c));
         sqlite3_bind_text(columns, 4, "T1", -1, SQLITE_STATIC);
         sqlite3_bind_text(columns, 5, "1", -1, SQLITE_STATIC);
         sqlite3_bind_text(columns, 6, "100;100;50;0;0;0;0", -1, SQLITE_STATIC);
@@ -114,7 +80,7 @@ void BareSave(sqlite3* handle)
         sqlite3_bind_double(cells, 4, load);
         sqlite3_bind_double(cells, 5, force);
         sqlite3_bind_double(cells, 6, length);
-        sqlite3_bind_double(cells, 7, 3.0 + 0.5 * y);
+        sqlite3_bind_double(cells, 7, Data::Radius(y));
         sqlite3_bind_text(cells, 8, other, -1, SQLITE_STATIC);
         Run(cells);
     };
@@ -122,7 +88,7 @@ void BareSave(sqlite3* handle)
         cell(0, y, 0, 0, 0, " ");
     for (int c = 1; c <= kLengths; ++c) {
         for (int y = 1; y <= kRadii; ++y)
-            cell(c, y, 200.0 / y, 300.0 / y, 10.0 + 1.5 * c, "");
+            cell(c, y, Data::Load(y), Data::Force(y), Data::Length(c), "");
     }
     sqlite3_finalize(cells);
     sqlite3_exec(handle, "COMMIT;", nullptr, nullptr, nullptr);
@@ -137,7 +103,7 @@ int CellCount(cSqliteDB& db)
 
 void BM_SaveChart(benchmark::State& state)
 {
-    BenchDatabase data;
+    Data data;
     cPropertyList config;
     const cLanguage language(&config, QStringLiteral(VELMAROND_BENCH_SHARE_DIR "/language/"), QStringLiteral("en"));
     velmarond::ChartEditorModel editor(data.db, language);

@@ -13,7 +13,6 @@
 #include "editors/widgets/ChartCellDelegate.h"
 #include "editors/widgets/ChartPageSketches.h"
 #include "editors/widgets/CodeCombo.h"
-#include "editors/widgets/FormFieldAccess.h"
 #include "platform/Beep.h"
 #include "platform/WaitCursor.h"
 #include "platform/widgets/NumericKeyEventFilter.h"
@@ -878,17 +877,26 @@ void TFormLoadData::StepChart(int step)
     LoadChart(velmarond::StrToIntDef(charts[position - 1].value(0), -1));
 }
 
-QTableView* TFormLoadData::CurrentGrid(QTableView* grid, int& column, int& row) const
+QPoint TFormLoadData::Anchor(const QTableView* grid) const
 {
-    const QModelIndexList selected = grid->selectionModel() ? grid->selectionModel()->selectedIndexes() : QModelIndexList();
-    QModelIndex anchor = grid->currentIndex();
-    column = anchor.isValid() ? anchor.column() : -1;
-    row = anchor.isValid() ? anchor.row() : -1;
-    for (const QModelIndex& index : selected) {
-        column = column < 0 ? index.column() : std::min(column, index.column());
-        row = row < 0 ? index.row() : std::min(row, index.row());
+    const QModelIndex current = grid->currentIndex();
+    QPoint anchor = current.isValid() ? QPoint(current.column(), current.row()) : QPoint(-1, -1);
+    for (const QModelIndex& index : grid->selectionModel()->selectedIndexes()) {
+        anchor.setX(anchor.x() < 0 ? index.column() : std::min(anchor.x(), index.column()));
+        anchor.setY(anchor.y() < 0 ? index.row() : std::min(anchor.y(), index.row()));
     }
-    return grid;
+    return anchor;
+}
+
+QPoint TFormLoadData::PasteAnchor(const QTableView* grid) const
+{
+    const QPoint anchor = Anchor(grid);
+    return QPoint(std::max(anchor.x(), 0), std::max(anchor.y(), 0));
+}
+
+QString TFormLoadData::ClipboardText()
+{
+    return QGuiApplication::clipboard()->text();
 }
 
 void TFormLoadData::ShowGrids()
@@ -899,33 +907,25 @@ void TFormLoadData::ShowGrids()
 
 void TFormLoadData::popSpalteeinfuegenClick()
 {
-    int column = 0, row = 0;
-    CurrentGrid(sgBoomLength, column, row);
-    m_commands.InsertColumn(column);
+    m_commands.InsertColumn(Anchor(sgBoomLength).x());
     ShowGrids();
 }
 
 void TFormLoadData::Spaltelschen1Click()
 {
-    int column = 0, row = 0;
-    CurrentGrid(sgBoomLength, column, row);
-    m_commands.DeleteColumn(column);
+    m_commands.DeleteColumn(Anchor(sgBoomLength).x());
     ShowGrids();
 }
 
 void TFormLoadData::Zeileeinfgem1Click()
 {
-    int column = 0, row = 0;
-    CurrentGrid(sgLoadTable, column, row);
-    m_commands.InsertRow(row);
+    m_commands.InsertRow(Anchor(sgLoadTable).y());
     ShowGrids();
 }
 
 void TFormLoadData::Zeilelschen1Click()
 {
-    int column = 0, row = 0;
-    CurrentGrid(sgLoadTable, column, row);
-    m_commands.DeleteRow(row);
+    m_commands.DeleteRow(Anchor(sgLoadTable).y());
     ShowGrids();
 }
 
@@ -937,33 +937,28 @@ void TFormLoadData::popDeleteEmptyRowsClick()
 
 void TFormLoadData::popInsertToChartClick()
 {
-    int column = 0, row = 0;
-    CurrentGrid(sgLoadTable, column, row);
-    m_commands.PasteLoads(std::max(column, 0), std::max(row, 0), QGuiApplication::clipboard()->text());
+    const QPoint at = PasteAnchor(sgLoadTable);
+    m_commands.PasteLoads(at.x(), at.y(), ClipboardText());
     ShowGrids();
 }
 
 void TFormLoadData::popInsertToPressureClick()
 {
-    int column = 0, row = 0;
-    CurrentGrid(sgPressureTable, column, row);
-    m_commands.PastePressures(std::max(column, 0), std::max(row, 0), QGuiApplication::clipboard()->text());
+    const QPoint at = PasteAnchor(sgPressureTable);
+    m_commands.PastePressures(at.x(), at.y(), ClipboardText());
     ShowGrids();
 }
 
 void TFormLoadData::popMenuTeleAddClick()
 {
-    int column = 0, row = 0;
-    CurrentGrid(sgTelescop, column, row);
-    m_commands.PasteTelescopes(std::max(column, 0), std::max(row, 0), QGuiApplication::clipboard()->text());
+    const QPoint at = PasteAnchor(sgTelescop);
+    m_commands.PasteTelescopes(at.x(), at.y(), ClipboardText());
     ShowGrids();
 }
 
 void TFormLoadData::PopMenuBoomLengthInsertClick()
 {
-    int column = 0, row = 0;
-    CurrentGrid(sgBoomLength, column, row);
-    m_commands.PasteBoomLengths(std::max(column, 0), 0, QGuiApplication::clipboard()->text());
+    m_commands.PasteBoomLengths(PasteAnchor(sgBoomLength).x(), 0, ClipboardText());
     ShowGrids();
 }
 
@@ -1023,55 +1018,25 @@ void TFormLoadData::RefillFreeMovementList()
                                                                 App().GetLengthUnitText());
 }
 
-QString TFormLoadData::FieldText(const QString& name) const
-{
-    return velmarond::FieldTextOf(*this, name);
-}
-
-int TFormLoadData::FieldItemIndex(const QString& name) const
-{
-    return velmarond::FieldItemIndexOf(*this, name);
-}
-
-QStringList TFormLoadData::FieldItems(const QString& name) const
-{
-    return velmarond::FieldItemsOf(*this, name);
-}
-
-QList<QStringList> TFormLoadData::FieldRows(const QString& name) const
-{
-    return velmarond::FieldRowsOf(*this, name);
-}
-
-QList<int> TFormLoadData::FieldSelectedRows(const QString& name) const
-{
-    return velmarond::FieldSelectedRowsOf(*this, name);
-}
-
 void TFormLoadData::SetFieldText(const QString& name, const QString& text)
 {
-    velmarond::SetFieldTextOf(*this, name, text);
+    WidgetFormFields::SetFieldText(name, text);
     ReadForm();
 }
 
 void TFormLoadData::SetFieldItemIndex(const QString& name, int index)
 {
-    velmarond::SetFieldItemIndexOf(*this, name, index);
+    WidgetFormFields::SetFieldItemIndex(name, index);
     ReadForm();
 }
 
 void TFormLoadData::SetFieldItems(const QString& name, const QStringList& items)
 {
-    velmarond::SetFieldItemsOf(*this, name, items);
+    WidgetFormFields::SetFieldItems(name, items);
     if (name == cbOutriggerbase->objectName())
         m_model->outriggerBase = EditorChoice{items, -1, QString()};
     else if (name == cbOperationMode->objectName())
         m_model->operationMode.items = items;
-}
-
-void TFormLoadData::SetFieldRows(const QString& name, const QList<QStringList>& rows)
-{
-    velmarond::SetFieldRowsOf(*this, name, rows);
 }
 
 int TFormLoadData::ShowModal()

@@ -6,9 +6,11 @@
 #include "editors/ChartGridCommands.h"
 #include "editors/ChartSaver.h"
 #include "editors/IObjectEditDialogs.h"
+#include "editors/widgets/FormFieldAccess.h"
 
 #include <QDialog>
 #include <QMap>
+#include <QPoint>
 
 #include <memory>
 
@@ -25,7 +27,7 @@ class QToolBar;
 class QTreeWidget;
 class QWidget;
 
-class TFormLoadData : public QDialog, public velmarond::IChartEditor
+class TFormLoadData : public QDialog, public velmarond::WidgetFormFields<velmarond::IChartEditor>
 {
     Q_OBJECT
 public:
@@ -34,21 +36,11 @@ public:
 
     // IChartEditor: the crane record editor opens charts through it.
     Role FormRole() const override { return Role::ChartEditor; }
-    QString FieldText(const QString& name) const override;
-    int FieldItemIndex(const QString& name) const override;
-    QStringList FieldItems(const QString& name) const override;
-    TColor FieldColor(const QString&) const override { return clBlack; }
-    bool FieldChecked(const QString&) const override { return false; }
-    QList<QStringList> FieldRows(const QString& name) const override;
-    QList<int> FieldSelectedRows(const QString& name) const override;
+    // The setters also hand the values to the chart model: the outrigger
+    // bases and operation modes the opener offers, its chart position.
     void SetFieldText(const QString& name, const QString& text) override;
     void SetFieldItemIndex(const QString& name, int index) override;
-    // The outrigger bases and operation modes the opener offers.
     void SetFieldItems(const QString& name, const QStringList& items) override;
-    void SetFieldColor(const QString&, TColor) override {}
-    void SetFieldChecked(const QString&, bool) override {}
-    void SetFieldRows(const QString& name, const QList<QStringList>& rows) override;
-    void RunChangeHandler(const QString&) override {}
     int ShowModal() override;
     void SetBoomSlewingPoint(double rotationCenterToBoomSlewingPoint, double heightBoomSlewingPoint) override;
     void SetObjectEdit(velmarond::IEditableFormFields* objectEdit, cKran* crane) override;
@@ -136,6 +128,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    QWidget* FieldForm() const override { return const_cast<TFormLoadData*>(this); }
 
 private:
     void BuildToolBar();
@@ -148,7 +141,11 @@ private:
     void SyncSelection(QTableView* source, int column, int row);
     void ShowGrids();
     void RefillFreeMovementList();
-    QTableView* CurrentGrid(QTableView* grid, int& column, int& row) const;
+    // The top left cell of the grid's selection (or its current cell);
+    // -1 where there is none. The pastes start at 0 then.
+    QPoint Anchor(const QTableView* grid) const;
+    QPoint PasteAnchor(const QTableView* grid) const;
+    static QString ClipboardText();
     void Changed();
     void BuildHeader(QWidget* panel);
     void BuildPages();

@@ -1,7 +1,5 @@
 #include "editors/frmLoadDataNew.h"
 
-#include "editors/widgets/FormFieldAccess.h"
-
 #include "app/cApp.h"
 #include "app/cSkin.h"
 #include "app/widgets/Messages.h"
@@ -250,36 +248,6 @@ void TFormLoadDataNew::btnCancelClick()
 {
     m_tag = -1;
     reject();
-}
-
-QString TFormLoadDataNew::FieldText(const QString& name) const
-{
-    return velmarond::FieldTextOf(*this, name);
-}
-
-int TFormLoadDataNew::FieldItemIndex(const QString& name) const
-{
-    return velmarond::FieldItemIndexOf(*this, name);
-}
-
-QStringList TFormLoadDataNew::FieldItems(const QString& name) const
-{
-    return velmarond::FieldItemsOf(*this, name);
-}
-
-void TFormLoadDataNew::SetFieldText(const QString& name, const QString& text)
-{
-    velmarond::SetFieldTextOf(*this, name, text);
-}
-
-void TFormLoadDataNew::SetFieldItemIndex(const QString& name, int index)
-{
-    velmarond::SetFieldItemIndexOf(*this, name, index);
-}
-
-void TFormLoadDataNew::SetFieldItems(const QString& name, const QStringList& items)
-{
-    velmarond::SetFieldItemsOf(*this, name, items);
 }
 
 int TFormLoadDataNew::ShowModal()

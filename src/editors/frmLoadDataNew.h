@@ -3,6 +3,7 @@
 // The check and the written row are NewChartRecord's; Tag() is 0 only after
 // a row was written, and NewChartId() is that row's id.
 #include "editors/IObjectEditDialogs.h"
+#include "editors/widgets/FormFieldAccess.h"
 
 #include <QDialog>
 
@@ -12,7 +13,7 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
-class TFormLoadDataNew : public QDialog, public velmarond::INewChartDialog
+class TFormLoadDataNew : public QDialog, public velmarond::WidgetFormFields<velmarond::INewChartDialog>
 {
     Q_OBJECT
 public:
@@ -21,20 +22,6 @@ public:
     // INewChartDialog: the crane record editor refills the outrigger bases
     // and operation modes, shows the dialog and reads its Tag.
     Role FormRole() const override { return Role::NewChartDialog; }
-    QString FieldText(const QString& name) const override;
-    int FieldItemIndex(const QString& name) const override;
-    QStringList FieldItems(const QString& name) const override;
-    TColor FieldColor(const QString&) const override { return clBlack; }
-    bool FieldChecked(const QString&) const override { return false; }
-    QList<QStringList> FieldRows(const QString&) const override { return {}; }
-    QList<int> FieldSelectedRows(const QString&) const override { return {}; }
-    void SetFieldText(const QString& name, const QString& text) override;
-    void SetFieldItemIndex(const QString& name, int index) override;
-    void SetFieldItems(const QString& name, const QStringList& items) override;
-    void SetFieldColor(const QString&, TColor) override {}
-    void SetFieldChecked(const QString&, bool) override {}
-    void SetFieldRows(const QString&, const QList<QStringList>&) override {}
-    void RunChangeHandler(const QString&) override {}
     // Tag: 0 after a written chart, -1 otherwise.
     int ShowModal() override;
     void SetCraneID(int craneId) override { SetCraneId(craneId); }
@@ -70,6 +57,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    QWidget* FieldForm() const override { return const_cast<TFormLoadDataNew*>(this); }
 
 private:
     QList<QPair<QLabel*, QString>> m_labels;
