@@ -51,6 +51,23 @@ QString ListText(const QStringList& items, bool pairs)
     return text.trimmed().remove(QLatin1Char('\r'));
 }
 
+// The chart's rows of `table` deleted, and the insert of their new rows
+// prepared; an invalid statement when either fails.
+cSqliteDB::Statement ClearRows(cSqliteDB& db, const QString& table, const QString& insert, int chartId)
+{
+    if (!db.Exec(QStringLiteral("DELETE FROM %1 WHERE idkranlast = ?;").arg(table), {chartId}))
+        return {};
+    return db.Prepare(insert);
+}
+
+bool Insert(cSqliteDB::Statement& insert, const cSqliteDB::Values& values)
+{
+    if (!insert.Bind(values))
+        return false;
+    insert.Step();
+    return !insert.Failed();
+}
+
 } // namespace
 
 struct ChartSaver::Header
@@ -219,11 +236,11 @@ bool ChartSaver::Write(cSqliteDB& db, int chartId, const Header& h)
 
 bool ChartSaver::WriteTelescopes(cSqliteDB& db, int chartId)
 {
-    if (!db.Exec(QStringLiteral("DELETE FROM teleskopzustand WHERE idkranlast = ?;"), {chartId}))
-        return false;
-    cSqliteDB::Statement insert = db.Prepare(
+    cSqliteDB::Statement insert = ClearRows(
+        db, QStringLiteral("teleskopzustand"),
         QStringLiteral("INSERT INTO teleskopzustand(idkranlast, cellx, auslegerlaenge, tabellennr, teleskopnr,"
-                       " zustand, sonstiges) VALUES (?, ?, ?, ?, ?, ?, ?);"));
+                       " zustand, sonstiges) VALUES (?, ?, ?, ?, ?, ?, ?);"),
+        chartId);
     if (!insert.IsValid())
         return false;
     const ChartGridModel& t = m.telescopes;
@@ -236,11 +253,8 @@ bool ChartSaver::WriteTelescopes(cSqliteDB& db, int chartId)
             states << t.Text(c, s);
         double value = 0;
         ReadNumber(length, value);
-        if (!insert.Bind({chartId, c, value, t.Text(c, 9), t.Text(c, 8), states.join(QLatin1Char(';')),
-                          QStringLiteral("wind=") + Stored(t.Text(c, 10)) + QLatin1Char(';')}))
-            return false;
-        insert.Step();
-        if (insert.Failed())
+        if (!Insert(insert, {chartId, c, value, t.Text(c, 9), t.Text(c, 8), states.join(QLatin1Char(';')),
+                             QStringLiteral("wind=") + Stored(t.Text(c, 10)) + QLatin1Char(';')}))
             return false;
     }
     return true;
@@ -248,19 +262,14 @@ bool ChartSaver::WriteTelescopes(cSqliteDB& db, int chartId)
 
 bool ChartSaver::WriteCells(cSqliteDB& db, int chartId)
 {
-    if (!db.Exec(QStringLiteral("DELETE FROM kranlastdaten WHERE idkranlast = ?;"), {chartId}))
-        return false;
-    cSqliteDB::Statement insert = db.Prepare(
+    cSqliteDB::Statement insert = ClearRows(
+        db, QStringLiteral("kranlastdaten"),
         QStringLiteral("INSERT INTO kranlastdaten(idkranlast, cellx, celly, traglast, stuetzkraft, auslegerlaenge,"
-                       " ausladung, sonstiges) VALUES (?, ?, ?, ?, ?, ?, ?, ?);"));
+                       " ausladung, sonstiges) VALUES (?, ?, ?, ?, ?, ?, ?, ?);"),
+        chartId);
     if (!insert.IsValid())
         return false;
-    const auto run = [&](cSqliteDB::Values values) {
-        if (!insert.Bind(values))
-            return false;
-        insert.Step();
-        return !insert.Failed();
-    };
+    const auto run = [&](const cSqliteDB::Values& values) { return Insert(insert, values); };
     ChartGridModel& loads = m.loads;
     for (int r = 1; r < loads.rowCount() - 1; ++r) {
         double radius = 0;
