@@ -194,3 +194,25 @@ TEST_F(LoadDataTest, TheOpenerFillsTheChoicesAndStepsThroughItsCharts)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LoadDataTest, AFailedSaveIsReportedAndTheChartStaysChanged)
+{
+    TFormLoadData form;
+    form.SetFieldItems(QStringLiteral("cbOutriggerbase"), {QStringLiteral("7.20")});
+    ASSERT_TRUE(form.LoadChart(1));
+    ASSERT_TRUE(test.app->Database->Exec(QStringLiteral(
+        "CREATE TEMP TRIGGER refuse BEFORE INSERT ON kranlastdaten BEGIN SELECT RAISE(ABORT, 'refused'); END;")));
+    form.Model().dataChanged = true;
+    form.tbSaveClick();
+    ASSERT_EQ(test.messages.size(), 1u);
+    EXPECT_EQ(test.messages[0].second, test.Text("msg.objectloadcreatefail"));
+    EXPECT_TRUE(form.Model().dataChanged);
+    ASSERT_TRUE(test.app->Database->Exec(QStringLiteral("DROP TRIGGER temp.refuse;")));
+    form.tbSaveClick();
+    EXPECT_EQ(test.messages.size(), 1u);
+    EXPECT_FALSE(form.Model().dataChanged);
+}
+
+} // namespace
