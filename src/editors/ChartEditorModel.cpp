@@ -99,6 +99,19 @@ QString AngleDigits(const QString& stored, int from)
     return QString::number(StrToIntDef(stored.mid(from, 3), 0));
 }
 
+// The "key=value;" pairs of a cell's text but the counterweights, which
+// have grids of their own.
+QString OtherKeys(const QString& stored)
+{
+    QString kept;
+    for (const QString& pair : stored.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString key = pair.section(QLatin1Char('='), 0, 0).trimmed();
+        if (key != QLatin1String("cw") && key != QLatin1String("scw") && !pair.trimmed().isEmpty())
+            kept += pair + QLatin1Char(';');
+    }
+    return kept;
+}
+
 int PageOf(int boomType)
 {
     switch (boomType) {
@@ -214,7 +227,8 @@ void ChartEditorModel::HeaderChange(Sender sender)
 
 void ChartEditorModel::ClearGrids()
 {
-    for (ChartGridModel* grid : {&boomLengths, &loads, &pressures, &counterweights, &suspendCounterweights, &telescopes})
+    for (ChartGridModel* grid :
+         {&boomLengths, &loads, &pressures, &counterweights, &suspendCounterweights, &telescopes, &cellKeys})
         grid->Clear();
 }
 
@@ -380,7 +394,7 @@ void ChartEditorModel::LoadTelescopes(int id)
         }
         if (c >= boomLengths.columnCount() - 1)
             boomLengths.SetColumnCount(c + 2);
-        for (ChartGridModel* grid : {&loads, &pressures, &counterweights, &suspendCounterweights, &telescopes})
+        for (ChartGridModel* grid : {&loads, &pressures, &counterweights, &suspendCounterweights, &telescopes, &cellKeys})
             grid->SetColumnCount(boomLengths.columnCount() - 1);
         const QString length = FormatFloatFromDB(kNumber, row.value(u"auslegerlaenge"));
         for (ChartGridModel* grid : {&boomLengths, &loads, &pressures, &counterweights, &suspendCounterweights, &telescopes})
@@ -416,7 +430,7 @@ void ChartEditorModel::LoadCells(int id)
         }
         if (y >= loads.rowCount() - 1) {
             loads.SetRowCount(y + 2);
-            for (ChartGridModel* grid : {&pressures, &counterweights, &suspendCounterweights})
+            for (ChartGridModel* grid : {&pressures, &counterweights, &suspendCounterweights, &cellKeys})
                 grid->SetRowCount(loads.rowCount() - 1);
         }
         if (c == 0) {
@@ -432,6 +446,7 @@ void ChartEditorModel::LoadCells(int id)
             counterweights.SetText(c, y, GetOtherValue(other, QStringLiteral("cw"), true));
         if (suspendVariable)
             suspendCounterweights.SetText(c, y, GetOtherValue(other, QStringLiteral("scw"), true));
+        cellKeys.SetText(c, y, OtherKeys(other));
     }
     if (skipped > 0)
         WriteErrorLog(QStringLiteral("Load chart %1: %2 cells outside the chart's %3 columns and %4 rows left out")
@@ -442,9 +457,10 @@ bool ChartEditorModel::LoadChart(int id)
 {
     m_messages.clear();
     ClearGrids();
-    for (ChartGridModel* grid : {&boomLengths, &loads, &pressures, &counterweights, &suspendCounterweights, &telescopes})
+    for (ChartGridModel* grid :
+         {&boomLengths, &loads, &pressures, &counterweights, &suspendCounterweights, &telescopes, &cellKeys})
         grid->SetColumnCount(2);
-    for (ChartGridModel* grid : {&loads, &pressures, &counterweights, &suspendCounterweights})
+    for (ChartGridModel* grid : {&loads, &pressures, &counterweights, &suspendCounterweights, &cellKeys})
         grid->SetRowCount(2);
     SetTelescopeLabels();
     ResetPageEdits();

@@ -65,6 +65,10 @@ public:
 
     ChartGridModel boomLengths{2, 1}, loads{2, 2}, pressures{2, 2}, counterweights{2, 2},
         suspendCounterweights{2, 2}, telescopes{2, 11};
+    // Not shown: each value cell's further "key=value;" pairs (the values a
+    // crane of its own source type carries), kept with the cell through
+    // every row and column command and written back by the save.
+    ChartGridModel cellKeys{2, 2};
 
     // The boom type's page; chart content hidden for free movement.
     void BoomTypeChange();

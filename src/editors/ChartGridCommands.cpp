@@ -29,12 +29,13 @@ ChartGridCommands::ChartGridCommands(ChartEditorModel& model) : m(model) {}
 
 QList<ChartGridModel*> ChartGridCommands::AllGrids() const
 {
-    return {&m.boomLengths, &m.loads, &m.pressures, &m.counterweights, &m.suspendCounterweights, &m.telescopes};
+    return {&m.boomLengths, &m.loads,      &m.pressures, &m.counterweights, &m.suspendCounterweights,
+            &m.telescopes,  &m.cellKeys};
 }
 
 QList<ChartGridModel*> ChartGridCommands::RadiusGrids() const
 {
-    return {&m.loads, &m.pressures, &m.counterweights, &m.suspendCounterweights};
+    return {&m.loads, &m.pressures, &m.counterweights, &m.suspendCounterweights, &m.cellKeys};
 }
 
 void ChartGridCommands::BoomLengthEdited(int column, const QString& text)

@@ -300,6 +300,7 @@ bool ChartSaver::WriteCells(cSqliteDB& db, int chartId)
                 other += QStringLiteral("cw=") + Stored(m.counterweights.Text(c, r)) + QLatin1Char(';');
             if (scw)
                 other += QStringLiteral("scw=") + Stored(m.suspendCounterweights.Text(c, r)) + QLatin1Char(';');
+            other += m.cellKeys.Text(c, r);
             if (!run({chartId, c, r, load, force, length, radius, other}))
                 return false;
         }

@@ -216,3 +216,25 @@ TEST_F(ChartSaverTest, AFailedCellInsertLeavesTheChartAsItWas)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ChartSaverTest, ACellsFurtherKeysStayWithItThroughARowInsert)
+{
+    ASSERT_TRUE(db.Exec(QStringLiteral("UPDATE kranlastdaten SET sonstiges = 'Gu=1.5;cw=3;MGux=2;' WHERE idkranlast = 1"
+                                       " AND cellx = 1 AND celly = 1;")));
+    Load(1);
+    velmarond::ChartGridCommands commands(editor);
+    ASSERT_TRUE(commands.InsertRow(1));
+    editor.loads.SetText(0, 1, QStringLiteral("2.5"));
+    editor.loads.SetText(1, 1, QStringLiteral("70"));
+    ASSERT_EQ(saver.Save(db), ChartSaver::Result::Saved);
+    const auto other = [&](int row) {
+        return testsupport::FirstValue(db, QStringLiteral("SELECT sonstiges FROM kranlastdaten WHERE idkranlast = 1"
+                                                          " AND cellx = 1 AND celly = ?;"), {row});
+    };
+    EXPECT_EQ(other(2), QStringLiteral("Gu=1.5;MGux=2;"));
+    EXPECT_EQ(other(1), QString());
+}
+
+} // namespace
