@@ -99,6 +99,23 @@ QString AngleDigits(const QString& stored, int from)
     return QString::number(StrToIntDef(stored.mid(from, 3), 0));
 }
 
+// A stored number in the display format, unless that would round it: then
+// every digit it has, so that a save writes back the value stored and never
+// a rounded (perhaps larger) load.
+QString Shown(const QString& format, const QString& stored)
+{
+    const QString shown = FormatFloatFromDB(format, stored);
+    const double value = StrToFloatLocale(stored);
+    return StrToFloatLocale(shown) == value ? shown : FloatToStr(value);
+}
+
+// A cell's counterweight of that key shown; empty when it has none.
+QString ShownCounterweight(const QString& stored, const QString& key)
+{
+    const QString value = GetOtherValue(stored, key, false);
+    return GetOtherValue(stored, key, true).isEmpty() ? QString() : Shown(QStringLiteral("0.0##"), value);
+}
+
 // The "key=value;" pairs of a cell's text but the counterweights, which
 // have grids of their own.
 QString OtherKeys(const QString& stored)
@@ -344,10 +361,10 @@ void ChartEditorModel::LoadHeader(const sqlite_fields& row)
     BoomTypeChange();
     LoadAddOn(row.value(u"auslegerzusatz"));
     operationMode.text = OperationModeGetTextFromValue(row.value(u"betriebsart"), m_language);
-    counterweight = FormatFloatFromDB(kNumber, row.value(u"ballast"));
+    counterweight = Shown(kNumber, row.value(u"ballast"));
     HeaderChange(Sender::Counterweight);
-    centralCounterweight = FormatFloatFromDB(kNumber, row.value(u"zentralballast"));
-    suspendCounterweight = FormatFloatFromDB(kNumber, row.value(u"schwebeballast"));
+    centralCounterweight = Shown(kNumber, row.value(u"zentralballast"));
+    suspendCounterweight = Shown(kNumber, row.value(u"schwebeballast"));
     HeaderChange(Sender::SuspendCounterweight);
     LoadWorkingArea(row.value(u"arbeitsbereich"));
     HeaderChange(Sender::WorkingArea);
@@ -374,7 +391,7 @@ void ChartEditorModel::LoadPageValues(const sqlite_fields& row)
         for (const PageValue& value : values.values) {
             const QString stored = row.value(QLatin1String(value.column));
             if (value.format)
-                pageEdits[QLatin1String(value.control)] = FormatFloatFromDB(*value.format, stored);
+                pageEdits[QLatin1String(value.control)] = Shown(*value.format, stored);
             else if (!stored.isEmpty())
                 pageLists[QLatin1String(value.control)] =
                     ListLines(stored, QLatin1String(value.column) == QLatin1String("winkelabstand"));
@@ -396,7 +413,7 @@ void ChartEditorModel::LoadTelescopes(int id)
             boomLengths.SetColumnCount(c + 2);
         for (ChartGridModel* grid : {&loads, &pressures, &counterweights, &suspendCounterweights, &telescopes, &cellKeys})
             grid->SetColumnCount(boomLengths.columnCount() - 1);
-        const QString length = FormatFloatFromDB(kNumber, row.value(u"auslegerlaenge"));
+        const QString length = Shown(kNumber, row.value(u"auslegerlaenge"));
         for (ChartGridModel* grid : {&boomLengths, &loads, &pressures, &counterweights, &suspendCounterweights, &telescopes})
             grid->SetText(c, 0, length);
         telescopes.SetText(c, 8, row.value(u"teleskopnr"));
@@ -434,18 +451,18 @@ void ChartEditorModel::LoadCells(int id)
                 grid->SetRowCount(loads.rowCount() - 1);
         }
         if (c == 0) {
-            const QString radius = FormatFloatFromDB(kNumber, row.value(u"ausladung"));
+            const QString radius = Shown(kNumber, row.value(u"ausladung"));
             for (ChartGridModel* grid : {&loads, &pressures, &counterweights, &suspendCounterweights})
                 grid->SetText(0, y, radius);
             continue;
         }
-        loads.SetText(c, y, FormatFloatFromDB(kNumber, row.value(u"traglast")));
-        pressures.SetText(c, y, FormatFloatFromDB(kNumber, row.value(u"stuetzkraft")));
+        loads.SetText(c, y, Shown(kNumber, row.value(u"traglast")));
+        pressures.SetText(c, y, Shown(kNumber, row.value(u"stuetzkraft")));
         const QString other = row.value(u"sonstiges");
         if (variable)
-            counterweights.SetText(c, y, GetOtherValue(other, QStringLiteral("cw"), true));
+            counterweights.SetText(c, y, ShownCounterweight(other, QStringLiteral("cw")));
         if (suspendVariable)
-            suspendCounterweights.SetText(c, y, GetOtherValue(other, QStringLiteral("scw"), true));
+            suspendCounterweights.SetText(c, y, ShownCounterweight(other, QStringLiteral("scw")));
         cellKeys.SetText(c, y, OtherKeys(other));
     }
     if (skipped > 0)

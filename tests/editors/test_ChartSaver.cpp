@@ -238,3 +238,19 @@ TEST_F(ChartSaverTest, ACellsFurtherKeysStayWithItThroughARowInsert)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ChartSaverTest, AValueWithMoreDecimalsIsShownWholeAndSavedUnrounded)
+{
+    testsupport::ScopedDecimalSeparator comma(QLatin1Char(','));
+    ASSERT_TRUE(db.Exec(QStringLiteral("UPDATE kranlastdaten SET traglast = 12.3456 WHERE idkranlast = 1"
+                                       " AND cellx = 1 AND celly = 1;")));
+    Load(1);
+    EXPECT_EQ(editor.loads.Text(1, 1), QStringLiteral("12,3456"));
+    EXPECT_EQ(editor.loads.Text(2, 1).contains(QLatin1Char(',')), true);
+    ASSERT_EQ(saver.Save(db), ChartSaver::Result::Saved);
+    EXPECT_EQ(CellLoad(1, 1, 1), QStringLiteral("12.3456"));
+}
+
+} // namespace
