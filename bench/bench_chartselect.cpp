@@ -7,6 +7,8 @@
 // bare read of the chart's rows; counter "ratio", target <= 2.
 #include <benchmark/benchmark.h>
 
+#include "ChartBenchDatabase.h"
+
 #include "core/cPropertyList.h"
 #include "db/cSqliteDB.h"
 #include "editors/ChartEditorModel.h"
@@ -26,22 +28,15 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kCharts = 2000;
-constexpr int kRadii = 60;
-constexpr int kLengths = 40;
-constexpr int kBigChart = 900000;
+using chartbench::kBigChart;
+using chartbench::kLengths;
+using chartbench::kRadii;
 
-struct BenchDatabase
+// The shared chart database with 2,000 more charts for crane 1.
+struct BenchDatabase : chartbench::ChartBenchDatabase
 {
-    QTemporaryDir dir;
-    QString file;
-    cSqliteDB db;
-
     BenchDatabase()
     {
-        file = dir.filePath(QStringLiteral("bench.dat"));
-        QFile::copy(QDir(QStringLiteral(VELMAROND_BENCH_SHARE_DIR)).filePath(QStringLiteral("Velmarond.dat")), file);
-        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
-        db.Open(file);
         db.Exec(QStringLiteral("BEGIN;"));
         for (int i = 0; i < kCharts; ++i) {
             db.Exec(QStringLiteral("INSERT INTO kranlast(idkran, auslegertyp, auslegerzusatz, betriebsart, ballast,"
@@ -49,22 +44,6 @@ struct BenchDatabase
                                    " hauptauslegerlaenge, verlaengerung, abgewinkelt, sonstiges)"
                                    " VALUES (1, ?, 0, '5', ?, 0, 0, 0, ?, '85%', ?, ?, ?, 'otlu=kN;');"),
                     {i % 3 == 0 ? 0 : 10, 12.0 + i % 7, 5.0 + i % 4, 30.0 + i % 20, double(i % 5), double(i % 3) * 10});
-        }
-        db.Exec(QStringLiteral("INSERT INTO kranlast(id, idkran, auslegertyp, ballast, abstuetzbasis, arbeitsbereich,"
-                               " sonstiges) VALUES (?, 1, 0, 12, 7.2, 0, 'otlu=kN;');"),
-                {kBigChart});
-        for (int c = 1; c <= kLengths; ++c)
-            db.Exec(QStringLiteral("INSERT INTO teleskopzustand(idkranlast, cellx, auslegerlaenge, tabellennr,"
-                                   " teleskopnr, zustand, sonstiges) VALUES (?, ?, ?, 'T1', '1', '100;100;50;0',"
-                                   " 'wind=9.0;');"),
-                    {kBigChart, c, 10.0 + 1.5 * c});
-        for (int y = 1; y <= kRadii; ++y) {
-            db.Exec(QStringLiteral("INSERT INTO kranlastdaten(idkranlast, cellx, celly, ausladung) VALUES (?, 0, ?, ?);"),
-                    {kBigChart, y, 3.0 + 0.5 * y});
-            for (int c = 1; c <= kLengths; ++c)
-                db.Exec(QStringLiteral("INSERT INTO kranlastdaten(idkranlast, cellx, celly, traglast, stuetzkraft,"
-                                       " ausladung, sonstiges) VALUES (?, ?, ?, ?, ?, ?, '');"),
-                        {kBigChart, c, y, 200.0 / y, 300.0 / y, 3.0 + 0.5 * y});
         }
         db.Exec(QStringLiteral("COMMIT;"));
     }

@@ -2,6 +2,8 @@
 // screen and the main window; the message loop; and the tear-down in order.
 // A start that cannot go on ends with a non-zero exit code.
 #include "core/NumberText.h"
+#include "editors/frmLoadData.h"
+#include "editors/frmLoadDataNew.h"
 #include "app/cApp.h"
 #include "app/cInstanceChannel.h"
 #include "app/widgets/cSupporter.h"
@@ -53,6 +55,9 @@ int Run(QApplication& app)
     }
 
     auto main = std::make_unique<TVLMMain>(splat.get());
+    // The chart editor and the new-chart dialog live as long as the main window.
+    FormLoadData = new TFormLoadData(main.get());
+    FormLoadDataNew = new TFormLoadDataNew(main.get());
     QObject::connect(&channel, &cInstanceChannel::Received, main.get(), &TVLMMain::WMCopyData);
     QObject::connect(&channel, &cInstanceChannel::ActivateRequested, main.get(), &TVLMMain::BringToFront);
     channel.Listen();
@@ -65,6 +70,8 @@ int Run(QApplication& app)
 
     channel.Release();
     FormSplat = nullptr;
+    FormLoadData = nullptr;
+    FormLoadDataNew = nullptr;
     splat.reset();
     main.reset();
     // The configuration is saved as the very last step of the tear-down, when

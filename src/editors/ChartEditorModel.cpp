@@ -4,10 +4,13 @@
 #include "core/DegreeMath.h"
 #include "core/NumberText.h"
 #include "crane/boom/ConfigurationCodes.h"
+#include "crane/boom/cKranBoom.h"
+#include "crane/core/cKran.h"
 #include "db/CraneQueries.h"
 #include "db/cSqliteDB.h"
 #include "language/cLanguage.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmarond {
@@ -37,6 +40,7 @@ struct PageValue
     const char* column;
     const char* control;
     const QString* format;  // null: a pair or angle list
+    const char* label;      // the field's label key
 };
 
 struct PageValues
@@ -47,34 +51,34 @@ struct PageValues
 
 const PageValues kPageValues[] = {
     {{10, 11, 12, 15, 21},
-     {{"hauptauslegerlaenge", "edtExtensionMainBoomLength", &kNumber},
-      {"abgewinkelt", "edtExtensionDegree", &kAngle},
-      {"verlaengerung", "edtExtensionMainBoomAddOnLength", &kNumber}}},
+     {{"hauptauslegerlaenge", "edtExtensionMainBoomLength", &kNumber, "word.mainboomlength"},
+      {"abgewinkelt", "edtExtensionDegree", &kAngle, "word.angled"},
+      {"verlaengerung", "edtExtensionMainBoomAddOnLength", &kNumber, "word.boom.extension"}}},
     {{20},
-     {{"hauptauslegerlaenge", "edtHauptauslegerver2", &kNumber},
-      {"abgewinkelt", "edtabgewinkelt2", &kAngle},
-      {"abgewinkeltbis", "edtabgewinkeltbis2", &kAngle},
-      {"verlaengerung", "edtHauptauslegerverHyd2", &kNumber},
-      {"winkelabstand", "ListBoxHydWinkel", nullptr}}},
+     {{"hauptauslegerlaenge", "edtHauptauslegerver2", &kNumber, "word.mainboomlength"},
+      {"abgewinkelt", "edtabgewinkelt2", &kAngle, "loaddata.hydangle"},
+      {"abgewinkeltbis", "edtabgewinkeltbis2", &kAngle, "loaddata.hydangle"},
+      {"verlaengerung", "edtHauptauslegerverHyd2", &kNumber, "word.boom.extension"},
+      {"winkelabstand", "ListBoxHydWinkel", nullptr, "word.offsetto"}}},
     {{30, 31},
-     {{"hauptauslegerlaenge", "edtHauptauslegerver3", &kNumber},
-      {"abgewinkelt", "edtabgewinkelt3", &kAngle},
-      {"verlaengerung", "edtHauptauslegerverlaenger3", &kNumber},
-      {"winkelabstand", "ListBoxWinkelAbstand", nullptr}}},
+     {{"hauptauslegerlaenge", "edtHauptauslegerver3", &kNumber, "word.mainboomlength"},
+      {"abgewinkelt", "edtabgewinkelt3", &kAngle, "word.angled"},
+      {"verlaengerung", "edtHauptauslegerverlaenger3", &kNumber, "word.boom.extension"},
+      {"winkelabstand", "ListBoxWinkelAbstand", nullptr, "word.offsetto"}}},
     {{40},
-     {{"hauptauslegerlaenge", "edtHauptauslegerver4", &kNumber},
-      {"abgewinkelt", "edtabgewinkelt4", &kAngle},
-      {"verlaengerung", "edtHauptauslegerverlanger4", &kNumber},
-      {"winkelabstand", "ListBoxWippeWinkelNach", nullptr},
-      {"abgewinkeltbis", "EditStarrrAbwinkeln", &kAngle}}},
+     {{"hauptauslegerlaenge", "edtHauptauslegerver4", &kNumber, "word.mainboomlength"},
+      {"abgewinkelt", "edtabgewinkelt4", &kAngle, "word.mainboomangle"},
+      {"verlaengerung", "edtHauptauslegerverlanger4", &kNumber, "word.mainboomextension"},
+      {"winkelabstand", "ListBoxWippeWinkelNach", nullptr, "word.offsetto"},
+      {"abgewinkeltbis", "EditStarrrAbwinkeln", &kAngle, "word.lufferangled"}}},
     {{50, 51},
-     {{"hauptauslegerlaenge", "edtSpitzenlaenge", &kNumber},
-      {"verlaengerung", "edtShortJibAddOn", &kNumber},
-      {"montagespitzenwinkel", "ListBoxMontagespitzeWinkel", nullptr}}},
+     {{"hauptauslegerlaenge", "edtSpitzenlaenge", &kNumber, "word.jiblength"},
+      {"verlaengerung", "edtShortJibAddOn", &kNumber, "word.boom.extension"},
+      {"montagespitzenwinkel", "ListBoxMontagespitzeWinkel", nullptr, "word.angled"}}},
     {{60},
-     {{"auslegerhoehe", "edtMobilbaukranUKAusleger", &kNumber},
-      {"abgewinkelt", "edtMobilbaukranwinkel", &kNumber},
-      {"minhaken", "edtMobilbaukranHakenmin", &kNumber}}},
+     {{"auslegerhoehe", "edtMobilbaukranUKAusleger", &kNumber, "loaddata.minukboom"},
+      {"abgewinkelt", "edtMobilbaukranwinkel", &kNumber, "word.boom.angle"},
+      {"minhaken", "edtMobilbaukranHakenmin", &kNumber, "loaddata.minhookdistance"}}},
 };
 
 // Pairs "length,distance;..." become lines "length;distance"; angle lists
@@ -93,6 +97,36 @@ QStringList ListLines(const QString& stored, bool pairs)
 QString AngleDigits(const QString& stored, int from)
 {
     return QString::number(StrToIntDef(stored.mid(from, 3), 0));
+}
+
+// A stored number in the display format, unless that would round it: then
+// every digit it has, so that a save writes back the value stored and never
+// a rounded (perhaps larger) load.
+QString Shown(const QString& format, const QString& stored)
+{
+    const QString shown = FormatFloatFromDB(format, stored);
+    const double value = StrToFloatLocale(stored);
+    return StrToFloatLocale(shown) == value ? shown : FloatToStr(value);
+}
+
+// A cell's counterweight of that key shown; empty when it has none.
+QString ShownCounterweight(const QString& stored, const QString& key)
+{
+    const QString value = GetOtherValue(stored, key, false);
+    return GetOtherValue(stored, key, true).isEmpty() ? QString() : Shown(QStringLiteral("0.0##"), value);
+}
+
+// The "key=value;" pairs of a cell's text but the counterweights, which
+// have grids of their own.
+QString OtherKeys(const QString& stored)
+{
+    QString kept;
+    for (const QString& pair : stored.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString key = pair.section(QLatin1Char('='), 0, 0).trimmed();
+        if (key != QLatin1String("cw") && key != QLatin1String("scw") && !pair.trimmed().isEmpty())
+            kept += pair + QLatin1Char(';');
+    }
+    return kept;
 }
 
 int PageOf(int boomType)
@@ -165,10 +199,23 @@ void ChartEditorModel::BoomTypeChange()
     dataChanged = true;
 }
 
-bool ChartEditorModel::IsVariable(const QString& counterweightText) const
+bool ChartEditorModel::IsVariableCounterweight(const QString& text)
 {
     double value = 0;
-    return !counterweightText.trimmed().isEmpty() && TryStrToFloatLocale(counterweightText, value) && value == -1.0;
+    return !text.trimmed().isEmpty() && TryStrToFloatLocale(text, value) && value == -1.0;
+}
+
+QList<ChartEditorModel::PageField> ChartEditorModel::PageFields(int type)
+{
+    QList<PageField> fields;
+    for (const PageValues& values : kPageValues) {
+        if (std::find(values.boomTypes.begin(), values.boomTypes.end(), type) == values.boomTypes.end())
+            continue;
+        for (const PageValue& value : values.values)
+            fields << PageField{QLatin1String(value.column), QLatin1String(value.control), QLatin1String(value.label),
+                                value.format == nullptr};
+    }
+    return fields;
 }
 
 void ChartEditorModel::HeaderChange(Sender sender)
@@ -176,7 +223,8 @@ void ChartEditorModel::HeaderChange(Sender sender)
     switch (sender) {
     case Sender::Counterweight:
     case Sender::SuspendCounterweight:
-        variableCounterweightsVisible = IsVariable(counterweight) || IsVariable(suspendCounterweight);
+        variableCounterweightVisible = IsVariableCounterweight(counterweight);
+        variableSuspendCounterweightVisible = IsVariableCounterweight(suspendCounterweight);
         break;
     case Sender::WorkingArea: {
         const QString item = workingArea.SelectedItem();
@@ -196,7 +244,8 @@ void ChartEditorModel::HeaderChange(Sender sender)
 
 void ChartEditorModel::ClearGrids()
 {
-    for (ChartGridModel* grid : {&boomLengths, &loads, &pressures, &counterweights, &suspendCounterweights, &telescopes})
+    for (ChartGridModel* grid :
+         {&boomLengths, &loads, &pressures, &counterweights, &suspendCounterweights, &telescopes, &cellKeys})
         grid->Clear();
 }
 
@@ -312,10 +361,10 @@ void ChartEditorModel::LoadHeader(const sqlite_fields& row)
     BoomTypeChange();
     LoadAddOn(row.value(u"auslegerzusatz"));
     operationMode.text = OperationModeGetTextFromValue(row.value(u"betriebsart"), m_language);
-    counterweight = FormatFloatFromDB(kNumber, row.value(u"ballast"));
+    counterweight = Shown(kNumber, row.value(u"ballast"));
     HeaderChange(Sender::Counterweight);
-    centralCounterweight = FormatFloatFromDB(kNumber, row.value(u"zentralballast"));
-    suspendCounterweight = FormatFloatFromDB(kNumber, row.value(u"schwebeballast"));
+    centralCounterweight = Shown(kNumber, row.value(u"zentralballast"));
+    suspendCounterweight = Shown(kNumber, row.value(u"schwebeballast"));
     HeaderChange(Sender::SuspendCounterweight);
     LoadWorkingArea(row.value(u"arbeitsbereich"));
     HeaderChange(Sender::WorkingArea);
@@ -342,8 +391,8 @@ void ChartEditorModel::LoadPageValues(const sqlite_fields& row)
         for (const PageValue& value : values.values) {
             const QString stored = row.value(QLatin1String(value.column));
             if (value.format)
-                pageEdits[QLatin1String(value.control)] = FormatFloatFromDB(*value.format, stored);
-            else
+                pageEdits[QLatin1String(value.control)] = Shown(*value.format, stored);
+            else if (!stored.isEmpty())
                 pageLists[QLatin1String(value.control)] =
                     ListLines(stored, QLatin1String(value.column) == QLatin1String("winkelabstand"));
         }
@@ -362,9 +411,9 @@ void ChartEditorModel::LoadTelescopes(int id)
         }
         if (c >= boomLengths.columnCount() - 1)
             boomLengths.SetColumnCount(c + 2);
-        for (ChartGridModel* grid : {&loads, &pressures, &counterweights, &suspendCounterweights, &telescopes})
+        for (ChartGridModel* grid : {&loads, &pressures, &counterweights, &suspendCounterweights, &telescopes, &cellKeys})
             grid->SetColumnCount(boomLengths.columnCount() - 1);
-        const QString length = FormatFloatFromDB(kNumber, row.value(u"auslegerlaenge"));
+        const QString length = Shown(kNumber, row.value(u"auslegerlaenge"));
         for (ChartGridModel* grid : {&boomLengths, &loads, &pressures, &counterweights, &suspendCounterweights, &telescopes})
             grid->SetText(c, 0, length);
         telescopes.SetText(c, 8, row.value(u"teleskopnr"));
@@ -386,8 +435,8 @@ void ChartEditorModel::LoadTelescopes(int id)
 void ChartEditorModel::LoadCells(int id)
 {
     const sqlite_result rows = m_db.Query(QStringLiteral("SELECT * FROM kranlastdaten WHERE idkranlast = ?;"), {id});
-    const bool variable = IsVariable(counterweight);
-    const bool suspendVariable = IsVariable(suspendCounterweight);
+    const bool variable = IsVariableCounterweight(counterweight);
+    const bool suspendVariable = IsVariableCounterweight(suspendCounterweight);
     int skipped = 0;
     for (const sqlite_fields& row : rows) {
         const int c = StrToIntDef(row.value(u"cellx"), -1);
@@ -398,22 +447,23 @@ void ChartEditorModel::LoadCells(int id)
         }
         if (y >= loads.rowCount() - 1) {
             loads.SetRowCount(y + 2);
-            for (ChartGridModel* grid : {&pressures, &counterweights, &suspendCounterweights})
+            for (ChartGridModel* grid : {&pressures, &counterweights, &suspendCounterweights, &cellKeys})
                 grid->SetRowCount(loads.rowCount() - 1);
         }
         if (c == 0) {
-            const QString radius = FormatFloatFromDB(kNumber, row.value(u"ausladung"));
+            const QString radius = Shown(kNumber, row.value(u"ausladung"));
             for (ChartGridModel* grid : {&loads, &pressures, &counterweights, &suspendCounterweights})
                 grid->SetText(0, y, radius);
             continue;
         }
-        loads.SetText(c, y, FormatFloatFromDB(kNumber, row.value(u"traglast")));
-        pressures.SetText(c, y, FormatFloatFromDB(kNumber, row.value(u"stuetzkraft")));
+        loads.SetText(c, y, Shown(kNumber, row.value(u"traglast")));
+        pressures.SetText(c, y, Shown(kNumber, row.value(u"stuetzkraft")));
         const QString other = row.value(u"sonstiges");
         if (variable)
-            counterweights.SetText(c, y, GetOtherValue(other, QStringLiteral("cw"), true));
+            counterweights.SetText(c, y, ShownCounterweight(other, QStringLiteral("cw")));
         if (suspendVariable)
-            suspendCounterweights.SetText(c, y, GetOtherValue(other, QStringLiteral("scw"), true));
+            suspendCounterweights.SetText(c, y, ShownCounterweight(other, QStringLiteral("scw")));
+        cellKeys.SetText(c, y, OtherKeys(other));
     }
     if (skipped > 0)
         WriteErrorLog(QStringLiteral("Load chart %1: %2 cells outside the chart's %3 columns and %4 rows left out")
@@ -424,9 +474,10 @@ bool ChartEditorModel::LoadChart(int id)
 {
     m_messages.clear();
     ClearGrids();
-    for (ChartGridModel* grid : {&boomLengths, &loads, &pressures, &counterweights, &suspendCounterweights, &telescopes})
+    for (ChartGridModel* grid :
+         {&boomLengths, &loads, &pressures, &counterweights, &suspendCounterweights, &telescopes, &cellKeys})
         grid->SetColumnCount(2);
-    for (ChartGridModel* grid : {&loads, &pressures, &counterweights, &suspendCounterweights})
+    for (ChartGridModel* grid : {&loads, &pressures, &counterweights, &suspendCounterweights, &cellKeys})
         grid->SetRowCount(2);
     SetTelescopeLabels();
     ResetPageEdits();
@@ -443,6 +494,157 @@ bool ChartEditorModel::LoadChart(int id)
         grid->Invalidate();
     dataChanged = false;
     return found;
+}
+
+} // namespace velmarond
+
+namespace velmarond {
+
+namespace {
+
+struct AngleList
+{
+    const char* list;
+    const char* first;
+    const char* second;  // null: a list of single angles
+    const char* duplicateKey;
+};
+
+const AngleList kAngleLists[] = {
+    {"ListBoxHydWinkel", "EditHydAusleger", "EditHydAbwinkelnNach", "loaddata.msg.angleexist"},
+    {"ListBoxWinkelAbstand", "EditStarrALaenge", "EditStarrWinkelAb", "loaddata.msg.angleexist"},
+    {"ListBoxWippeWinkelNach", "EditWippeAuslaenge", "EditWippAbwinkelnNach", "loaddata.msg.angleexist"},
+    {"ListBoxMontagespitzeWinkel", "edtSpitzenwinkel", nullptr, "loaddata.msg.shortjibangleexist"},
+};
+
+const AngleList* FindAngleList(const QString& list)
+{
+    for (const AngleList& entry : kAngleLists) {
+        if (list == QLatin1String(entry.list))
+            return &entry;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString ChartEditorModel::DuplicateAngleKey(const QString& list)
+{
+    const AngleList* entry = FindAngleList(list);
+    return entry ? QLatin1String(entry->duplicateKey) : QString();
+}
+
+ChartEditorModel::ListEntry ChartEditorModel::AddAngleListEntry(const QString& list, QString& entry)
+{
+    const AngleList* lists = FindAngleList(list);
+    if (!lists)
+        return ListEntry::Empty;
+    QStringList edits{QLatin1String(lists->first)};
+    if (lists->second)
+        edits << QLatin1String(lists->second);
+    for (const QString& edit : std::as_const(edits)) {
+        if (pageEdits.value(edit).isEmpty())
+            return ListEntry::Empty;
+    }
+    QStringList values;
+    for (const QString& edit : std::as_const(edits)) {
+        pageEdits[edit] = FormatFloat(kNumber, StrToFloatDef(pageEdits.value(edit), 0.0));
+        values << pageEdits[edit];
+    }
+    entry = values.join(QLatin1Char(';'));
+    QStringList& items = pageLists[list];
+    if (items.contains(entry))
+        return ListEntry::Duplicate;
+    items << entry;
+    for (const QString& edit : std::as_const(edits))
+        pageEdits[edit].clear();
+    dataChanged = true;
+    return ListEntry::Added;
+}
+
+void ChartEditorModel::DeleteAnglePair(const QString& list, int index)
+{
+    QStringList& items = pageLists[list];
+    if (index >= 0 && index < items.size())
+        items.removeAt(index);
+    dataChanged = true;
+}
+
+void ChartEditorModel::DeleteShortJibAngle(int selected)
+{
+    const QString list = QStringLiteral("ListBoxMontagespitzeWinkel");
+    QStringList& items = pageLists[list];
+    if (selected < 0 || selected >= items.size())
+        return;
+    if (items[selected].isEmpty()) {
+        items.removeAt(selected);
+    } else {
+        QString& edit = pageEdits[QStringLiteral("edtSpitzenwinkel")];
+        items.removeOne(edit);
+        edit.clear();
+    }
+    dataChanged = true;
+}
+
+QString ChartEditorModel::FocusFieldOf(int type)
+{
+    switch (PageOf(type)) {
+    case 1: return QStringLiteral("edtExtensionMainBoomLength");
+    case 2: return QStringLiteral("edtHauptauslegerver2");
+    case 3: return QStringLiteral("edtHauptauslegerver3");
+    case 4: return QStringLiteral("edtHauptauslegerver4");
+    case 5: return QStringLiteral("edtSpitzenlaenge");
+    case 6: return QStringLiteral("edtMobilbaukranUKAusleger");
+    default: return {};
+    }
+}
+
+int ChartEditorModel::StepPosition(const QString& position, int step, int count)
+{
+    if (count < 1)
+        return -1;
+    return std::clamp(StrToIntDef(position, -1) + step, 1, count);
+}
+
+bool ChartEditorModel::RunFreeMovement(FreeMovementCommand command, int index, const FormDialogFactory& dialogs)
+{
+    if (!editedCrane || !editedCrane->GetBoom())
+        return false;
+    cKranBoom& boom = *editedCrane->GetBoom();
+    if (command != FreeMovementCommand::New && (index < 0 || index >= int(boom.FreeMovements.size())))
+        return false;
+    switch (command) {
+    case FreeMovementCommand::New: boom.NewFreeMovement(dialogs); break;
+    case FreeMovementCommand::Edit: boom.EditFreeMovement(unsigned(index), dialogs); break;
+    case FreeMovementCommand::Copy: boom.CopyFreeMovement(unsigned(index)); break;
+    case FreeMovementCommand::Delete: boom.DeleteFreeMovement(unsigned(index)); break;
+    }
+    dataChanged = true;
+    return true;
+}
+
+} // namespace velmarond
+
+namespace velmarond {
+
+ChartEditorModel::CellPaint ChartEditorModel::PaintOf(const ChartGridModel& grid, int column, int row) const
+{
+    if (&grid == &boomLengths)
+        return column >= 1 ? CellPaint::Yellow : CellPaint::Plain;
+    if (&grid == &telescopes || row < 1)
+        return CellPaint::Plain;
+    if (&grid == &loads && column == 0)
+        return CellPaint::Yellow;
+    const QString radius = grid.Text(0, row), length = grid.Text(column, 0);
+    if (column < 1 || radius.isEmpty() || length.isEmpty())
+        return CellPaint::Plain;
+    // Without a boom type the load grid still applies the main-boom rule.
+    const int type = StrToIntDef(boomType.SelectedItem(), &grid == &loads ? 0 : -1);
+    const bool reachable =
+        IsRadiusReachable(type, StrToFloatDef(radius, 0.0), StrToFloatDef(length, 0.0));
+    if ((&grid == &counterweights || &grid == &suspendCounterweights) && !loads.Text(column, row).isEmpty())
+        return CellPaint::LightBlue;
+    return reachable ? CellPaint::Plain : CellPaint::ButtonFace;
 }
 
 } // namespace velmarond

@@ -6,10 +6,13 @@
 // database. The window shows these values and hands its changes back.
 #include "editors/ChartGridModel.h"
 
+#include "crane/core/IFormDialog.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
 
+class cKran;
 class cLanguage;
 class cSqliteDB;
 class sqlite_fields;
@@ -49,7 +52,9 @@ public:
     QString counterweight, centralCounterweight, suspendCounterweight;
     QString addOnAngle, workingAngleRear, workingAngleFront;
     bool addOnAngleVisible = false, workingAngleRearVisible = false, workingAngleFrontVisible = false;
-    bool variableCounterweightsVisible = false;
+    // The grids of a variable (exactly -1) counterweight and suspended
+    // counterweight, the same rule as the save's.
+    bool variableCounterweightVisible = false, variableSuspendCounterweightVisible = false;
     int page = 0;               // the notebook page of the boom kind
     bool chartContentVisible = true;
     QString extensionTitleKey = QStringLiteral("word.boom.extension");
@@ -60,6 +65,10 @@ public:
 
     ChartGridModel boomLengths{2, 1}, loads{2, 2}, pressures{2, 2}, counterweights{2, 2},
         suspendCounterweights{2, 2}, telescopes{2, 11};
+    // Not shown: each value cell's further "key=value;" pairs (the values a
+    // crane of its own source type carries), kept with the cell through
+    // every row and column command and written back by the save.
+    ChartGridModel cellKeys{2, 2};
 
     // The boom type's page; chart content hidden for free movement.
     void BoomTypeChange();
@@ -78,6 +87,54 @@ public:
     // Distance from the slewing centre to the boom pivot, set by the opener.
     double rotationCenterToBoomSlewingPoint = 0;
     double heightBoomSlewingPoint = 0;
+    // The crane whose record editor opened the chart; its boom holds the
+    // free-movement ranges. Null while the editor was not opened from there.
+    cKran* editedCrane = nullptr;
+
+    // A page field of a boom type: the kranlast column, the control, its
+    // label key and whether it is an angle list.
+    struct PageField
+    {
+        QString column, control, label;
+        bool list;
+    };
+    static QList<PageField> PageFields(int boomType);
+    // A text that reads as exactly -1: a counterweight given per cell.
+    static bool IsVariableCounterweight(const QString& text);
+
+    // The angle lists of the boom kinds' pages. A pair list takes its two
+    // entry edits, a short-jib list its one, each value written back in
+    // "0.0##"; `entry` is the item as formed.
+    enum class ListEntry { Added, Empty, Duplicate };
+    ListEntry AddAngleListEntry(const QString& list, QString& entry);
+    // The message key of a refused duplicate in that list.
+    static QString DuplicateAngleKey(const QString& list);
+    // The item at `index` of a pair list; nothing for none. Both mark the
+    // chart changed.
+    void DeleteAnglePair(const QString& list, int index);
+    // An empty selected item goes; else the item equal to the angle edit,
+    // which is emptied. Nothing without a selection.
+    void DeleteShortJibAngle(int selected);
+
+    // How a grid's cell is painted over its plain look: boom lengths and
+    // radii on yellow, cells the boom cannot reach in the button-face
+    // colour, variable counterweights of an existing load light blue.
+    enum class CellPaint { Plain, Yellow, ButtonFace, LightBlue };
+    CellPaint PaintOf(const ChartGridModel& grid, int column, int row) const;
+
+    // The page field that takes the focus when the form shows; empty for
+    // the main boom, free movement and unknown types.
+    static QString FocusFieldOf(int boomType);
+
+    // The position of the chart `step` places on in the opener's list of
+    // `count` charts, kept to 1 ... count; -1 without charts.
+    static int StepPosition(const QString& position, int step, int count);
+
+    // The edited crane's free-movement ranges; false, and nothing runs,
+    // without an edited crane or (but for New) for an index outside the
+    // list. A command that ran marks the chart changed.
+    enum class FreeMovementCommand { New, Edit, Copy, Delete };
+    bool RunFreeMovement(FreeMovementCommand command, int index, const FormDialogFactory& dialogs);
 
 private:
     double Edit(const char* name) const;
@@ -90,7 +147,6 @@ private:
     void LoadTelescopes(int id);
     void LoadCells(int id);
     void SetTelescopeLabels();
-    bool IsVariable(const QString& counterweightText) const;
 
     cSqliteDB& m_db;
     const cLanguage& m_language;

@@ -1,10 +1,24 @@
 #include "editors/ChartGridModel.h"
 
+#include "platform/ListControls.h"
+
 namespace velmarond {
 
-ChartGridModel::ChartGridModel(int columns, int rows)
-    : m_columns(columns), m_rows(rows), m_cells(std::size_t(columns) * std::size_t(rows))
+namespace {
+
+QStringList EmptyRow(int columns)
 {
+    QStringList row;
+    row.resize(columns);
+    return row;
+}
+
+} // namespace
+
+ChartGridModel::ChartGridModel(int columns, int rows) : m_columns(columns), m_rows(rows)
+{
+    for (int row = 0; row < rows; ++row)
+        m_cells << EmptyRow(columns);
 }
 
 int ChartGridModel::rowCount(const QModelIndex& parent) const
@@ -28,7 +42,11 @@ bool ChartGridModel::setData(const QModelIndex& index, const QVariant& value, in
 {
     if (role != Qt::EditRole || !index.isValid())
         return false;
-    SetText(index.column(), index.row(), value.toString());
+    const QString text = value.toString();
+    SetText(index.column(), index.row(), text);
+    emit dataChanged(index, index);
+    if (m_onEdit)
+        m_onEdit(index.column(), index.row(), text);
     return true;
 }
 
@@ -41,13 +59,13 @@ void ChartGridModel::Resize(int columns, int rows)
 {
     if (columns == m_columns && rows == m_rows)
         return;
-    std::vector<QString> cells(std::size_t(columns) * std::size_t(rows));
-    for (int row = 0; row < std::min(rows, m_rows); ++row) {
-        for (int column = 0; column < std::min(columns, m_columns); ++column)
-            cells[std::size_t(row) * columns + column] = std::move(m_cells[std::size_t(row) * m_columns + column]);
-    }
     beginResetModel();
-    m_cells = std::move(cells);
+    for (QStringList& row : m_cells)
+        row.resize(columns);
+    while (m_cells.size() > rows)
+        m_cells.removeLast();
+    while (m_cells.size() < rows)
+        m_cells << EmptyRow(columns);
     m_columns = columns;
     m_rows = rows;
     endResetModel();
@@ -55,8 +73,8 @@ void ChartGridModel::Resize(int columns, int rows)
 
 void ChartGridModel::Clear()
 {
-    for (QString& cell : m_cells)
-        cell.clear();
+    for (QStringList& row : m_cells)
+        row.fill(QString());
     Invalidate();
 }
 
@@ -64,14 +82,37 @@ QString ChartGridModel::Text(int column, int row) const
 {
     if (column < 0 || row < 0 || column >= m_columns || row >= m_rows)
         return {};
-    return m_cells[std::size_t(row) * m_columns + column];
+    return m_cells[row][column];
 }
 
 void ChartGridModel::SetText(int column, int row, const QString& text)
 {
     if (column < 0 || row < 0 || column >= m_columns || row >= m_rows)
         return;
-    m_cells[std::size_t(row) * m_columns + column] = text;
+    m_cells[row][column] = text;
+}
+
+bool ChartGridModel::DeleteRow(int row)
+{
+    if (row < 0 || row >= m_rows)
+        return false;
+    beginResetModel();
+    DeleteGridRow(m_cells, row);
+    --m_rows;
+    endResetModel();
+    return true;
+}
+
+void ChartGridModel::ClearRow(int row)
+{
+    if (row >= 0 && row < m_rows)
+        m_cells[row].fill(QString());
+}
+
+void ChartGridModel::CopyColumn(int from, int to, int firstRow, int lastRow)
+{
+    for (int row = std::max(firstRow, 0); row <= std::min(lastRow, m_rows - 1); ++row)
+        SetText(to, row, Text(from, row));
 }
 
 void ChartGridModel::Invalidate()

@@ -3,9 +3,11 @@
 // row 0 hold the headers (radii, boom lengths), the other cells the values.
 // A view shows it; loading and saving read and write the texts.
 #include <QAbstractTableModel>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
-#include <vector>
+#include <functional>
 
 namespace velmarond {
 
@@ -17,8 +19,13 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    // A user's edit: the text goes to the cell, then to the edit handler
+    // (the editor's growth of the grids and copies of the headers).
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    using EditHandler = std::function<void(int column, int row, const QString& text)>;
+    void SetEditHandler(EditHandler handler) { m_onEdit = std::move(handler); }
 
     // Keeps the texts that still fit; new cells are empty.
     void Resize(int columns, int rows);
@@ -29,13 +36,22 @@ public:
     // Empty outside the grid; writing outside it does nothing.
     QString Text(int column, int row) const;
     void SetText(int column, int row, const QString& text);
+    // The rows below move up and the grid loses a row; false for a row
+    // outside the grid.
+    bool DeleteRow(int row);
+    // Every cell of the row empty.
+    void ClearRow(int row);
+    // Every cell of column `to` takes the text of column `from`, rows from
+    // `firstRow` to `lastRow` (both within the grid).
+    void CopyColumn(int from, int to, int firstRow, int lastRow);
     // Repaints every cell (the colours follow the header values).
     void Invalidate();
 
 private:
     int m_columns;
     int m_rows;
-    std::vector<QString> m_cells;  // row after row
+    QList<QStringList> m_cells;  // one list of cell texts per row
+    EditHandler m_onEdit;
 };
 
 } // namespace velmarond

@@ -34,6 +34,8 @@ QString ComboText(const QComboBox* combo)
 
 } // namespace
 
+TFormLoadDataNew* FormLoadDataNew = nullptr;
+
 TFormLoadDataNew::TFormLoadDataNew(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
@@ -246,4 +248,10 @@ void TFormLoadDataNew::btnCancelClick()
 {
     m_tag = -1;
     reject();
+}
+
+int TFormLoadDataNew::ShowModal()
+{
+    exec();
+    return m_tag;
 }

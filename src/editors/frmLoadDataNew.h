@@ -2,6 +2,9 @@
 // Creates a new load chart of a crane from the header values chosen here.
 // The check and the written row are NewChartRecord's; Tag() is 0 only after
 // a row was written, and NewChartId() is that row's id.
+#include "editors/IObjectEditDialogs.h"
+#include "editors/widgets/FormFieldAccess.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -10,11 +13,18 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
-class TFormLoadDataNew : public QDialog
+class TFormLoadDataNew : public QDialog, public velmarond::WidgetFormFields<velmarond::INewChartDialog>
 {
     Q_OBJECT
 public:
     explicit TFormLoadDataNew(QWidget* owner = nullptr);
+
+    // INewChartDialog: the crane record editor refills the outrigger bases
+    // and operation modes, shows the dialog and reads its Tag.
+    Role FormRole() const override { return Role::NewChartDialog; }
+    // Tag: 0 after a written chart, -1 otherwise.
+    int ShowModal() override;
+    void SetCraneID(int craneId) override { SetCraneId(craneId); }
 
     void Translate();
     void ApplyColors();
@@ -47,6 +57,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    QWidget* FieldForm() const override { return const_cast<TFormLoadDataNew*>(this); }
 
 private:
     QList<QPair<QLabel*, QString>> m_labels;
@@ -55,3 +66,6 @@ private:
     int m_tag = -1;
     qint64 m_newId = -1;
 };
+
+// The program's one new-chart dialog, made at start-up with the main window.
+extern TFormLoadDataNew* FormLoadDataNew;

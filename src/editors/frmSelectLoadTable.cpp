@@ -1,5 +1,7 @@
 #include "editors/frmSelectLoadTable.h"
 
+#include "crane/undercarriage/cKranOutriggerbase.h"
+
 #include "app/cApp.h"
 #include "app/cSkin.h"
 #include "app/widgets/cSupporter.h"
@@ -49,7 +51,7 @@ TFormSelectLoadTable::TFormSelectLoadTable(QWidget* owner)
       m_selection(std::make_unique<ChartSelection>(
           *App().Database, *App().Language,
           velmarond::ChartTexts{App().GetLengthUnitText(), App().GetWeightUnitText(),
-                                [](const QString& base) { return base; }}))
+                                [](const QString& base) { return cKranOutriggerbase::OutriggerBaseText(base, *App().Language); }}))
 {
     setObjectName(QStringLiteral("FormSelectLoadTable"));
     resize(798, 476);

@@ -1,40 +1,12 @@
 // Loading a chart into the editor: header choices from the stored codes,
 // the page edits of the boom kind, the grids from the chart's rows, and
 // crafted indices that must not reach outside the grids.
-#include "../crane/ChartTestSupport.h"
-
-#include "editors/ChartEditorModel.h"
-#include "language/cLanguage.h"
+#include "ChartEditorTestSupport.h"
 
 namespace {
 
 using velmarond::ChartEditorModel;
-
-class ChartEditorModelTest : public cranetest::SampleCraneTest
-{
-protected:
-    void SetHeader(const char* column, const QString& value, int id = 1)
-    {
-        ASSERT_TRUE(db.Exec(QStringLiteral("UPDATE kranlast SET %1 = ? WHERE id = ?;").arg(QLatin1String(column)),
-                            {value, id}));
-    }
-    void AddCell(int id, int cellx, int celly, const char* other = "")
-    {
-        ASSERT_TRUE(db.Exec(QStringLiteral("INSERT INTO kranlastdaten(idkranlast, cellx, celly, traglast, stuetzkraft,"
-                                           " ausladung, sonstiges) VALUES (?, ?, ?, 5, 7, 3, ?);"),
-                            {id, cellx, celly, other}));
-    }
-    void AddTelescope(int id, int cellx, const char* states)
-    {
-        ASSERT_TRUE(db.Exec(QStringLiteral("INSERT INTO teleskopzustand(idkranlast, cellx, auslegerlaenge, zustand)"
-                                           " VALUES (?, ?, 20, ?);"),
-                            {id, cellx, states}));
-    }
-
-    cPropertyList config;
-    cLanguage language{&config, testsupport::ShareDir() + QStringLiteral("/language/"), QStringLiteral("en")};
-    ChartEditorModel editor{db, language};
-};
+using charttest::ChartEditorModelTest;
 
 TEST_F(ChartEditorModelTest, AMissingChartLeavesEmptyGridsAndAnswersFalse)
 {
@@ -140,11 +112,11 @@ TEST_F(ChartEditorModelTest, VariableCounterweightCellsOnlyForAVariableCounterwe
     AddCell(4, 1, 1, "cw=3.5;");
     SetHeader("ballast", QStringLiteral("12.5"), 4);
     editor.LoadChart(4);
-    EXPECT_FALSE(editor.variableCounterweightsVisible);
+    EXPECT_FALSE(editor.variableCounterweightVisible);
     EXPECT_EQ(editor.counterweights.Text(1, 1), QString());
     SetHeader("ballast", QStringLiteral("-1"), 4);
     editor.LoadChart(4);
-    EXPECT_TRUE(editor.variableCounterweightsVisible);
+    EXPECT_TRUE(editor.variableCounterweightVisible);
     EXPECT_EQ(editor.counterweights.Text(1, 1), QStringLiteral("3.5"));
 }
 
@@ -195,6 +167,106 @@ TEST_F(ChartEditorModelTest, ReachFollowsTheBoomConfiguration)
     EXPECT_FALSE(editor.IsRadiusReachable(10, 9.0, 10.0));
     editor.pageEdits[QStringLiteral("edtExtensionMainBoomLength")] = QStringLiteral("40");
     EXPECT_TRUE(editor.IsRadiusReachable(10, 45.0, 10.0));
+}
+
+} // namespace
+
+namespace {
+
+using charttest::ChartEditorModelTest;
+using velmarond::ChartEditorModel;
+using ListEntry = velmarond::ChartEditorModel::ListEntry;
+
+TEST_F(ChartEditorModelTest, APairIsAddedFormattedOnceAndRefusedAgain)
+{
+    testsupport::ScopedDecimalSeparator comma(QLatin1Char(','));
+    const QString list = QStringLiteral("ListBoxWinkelAbstand");
+    QString entry;
+    EXPECT_EQ(editor.AddAngleListEntry(list, entry), ListEntry::Empty);
+    editor.pageEdits[QStringLiteral("EditStarrALaenge")] = QStringLiteral("12,5");
+    editor.pageEdits[QStringLiteral("EditStarrWinkelAb")] = QStringLiteral("30");
+    EXPECT_EQ(editor.AddAngleListEntry(list, entry), ListEntry::Added);
+    EXPECT_EQ(editor.pageLists[list], QStringList{QStringLiteral("12,5;30,0")});
+    EXPECT_EQ(editor.pageEdits[QStringLiteral("EditStarrALaenge")], QString());
+    EXPECT_TRUE(editor.dataChanged);
+    editor.pageEdits[QStringLiteral("EditStarrALaenge")] = QStringLiteral("12,50");
+    editor.pageEdits[QStringLiteral("EditStarrWinkelAb")] = QStringLiteral("30,00");
+    EXPECT_EQ(editor.AddAngleListEntry(list, entry), ListEntry::Duplicate);
+    EXPECT_EQ(entry, QStringLiteral("12,5;30,0"));
+    EXPECT_EQ(editor.pageEdits[QStringLiteral("EditStarrWinkelAb")], QStringLiteral("30,0"));
+    EXPECT_EQ(ChartEditorModel::DuplicateAngleKey(list), QStringLiteral("loaddata.msg.angleexist"));
+    editor.DeleteAnglePair(list, 0);
+    EXPECT_TRUE(editor.pageLists[list].isEmpty());
+}
+
+TEST_F(ChartEditorModelTest, AShortJibAngleIsAddedAndDeletedThroughItsEdit)
+{
+    testsupport::ScopedDecimalSeparator comma(QLatin1Char(','));
+    const QString list = QStringLiteral("ListBoxMontagespitzeWinkel");
+    QString entry;
+    editor.pageEdits[QStringLiteral("edtSpitzenwinkel")] = QStringLiteral("5");
+    EXPECT_EQ(editor.AddAngleListEntry(list, entry), ListEntry::Added);
+    EXPECT_EQ(editor.pageLists[list], QStringList{QStringLiteral("5,0")});
+    editor.DeleteShortJibAngle(-1);
+    EXPECT_EQ(editor.pageLists[list].size(), 1);
+    editor.pageEdits[QStringLiteral("edtSpitzenwinkel")] = QStringLiteral("5,0");  // the click on the item
+    editor.DeleteShortJibAngle(0);
+    EXPECT_TRUE(editor.pageLists[list].isEmpty());
+    EXPECT_EQ(editor.pageEdits[QStringLiteral("edtSpitzenwinkel")], QString());
+}
+
+TEST_F(ChartEditorModelTest, SteppingStaysWithinTheOpenersList)
+{
+    const struct { const char* position; int step; int count; int expected; } cases[] = {
+        {"1", -1, 3, 1}, {"2", -1, 3, 1}, {"3", 1, 3, 3}, {"2", 1, 3, 3}, {"x", 1, 3, 1},
+        {"100", 1, 3, 3}, {"1", 1, 0, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ChartEditorModel::StepPosition(QLatin1String(c.position), c.step, c.count), c.expected)
+            << c.position << " " << c.step;
+}
+
+TEST_F(ChartEditorModelTest, FreeMovementCommandsNeedACraneAndARange)
+{
+    using Command = ChartEditorModel::FreeMovementCommand;
+    EXPECT_FALSE(editor.RunFreeMovement(Command::Copy, 0, {}));
+    editor.editedCrane = &crane;
+    Boom().FreeMovements.resize(1);
+    for (int index : {-1, 1})
+        EXPECT_FALSE(editor.RunFreeMovement(Command::Delete, index, {}));
+    EXPECT_FALSE(editor.dataChanged);
+    EXPECT_TRUE(editor.RunFreeMovement(Command::Copy, 0, {}));
+    EXPECT_EQ(Boom().FreeMovements.size(), 2u);
+    EXPECT_TRUE(editor.RunFreeMovement(Command::Delete, 1, {}));
+    EXPECT_EQ(Boom().FreeMovements.size(), 1u);
+    EXPECT_TRUE(editor.dataChanged);
+}
+
+TEST_F(ChartEditorModelTest, UnreachableCellsAndCounterweightsOfALoadArePainted)
+{
+    using Paint = ChartEditorModel::CellPaint;
+    ASSERT_TRUE(editor.LoadChart(1));
+    // Column 1 is 10.5 long: radius 12 lies beyond it, the first radius not.
+    editor.loads.SetText(0, 2, QStringLiteral("12"));
+    EXPECT_EQ(editor.PaintOf(editor.loads, 1, 2), Paint::ButtonFace);
+    EXPECT_EQ(editor.PaintOf(editor.loads, 1, 1), Paint::Plain);
+    EXPECT_EQ(editor.PaintOf(editor.loads, 0, 2), Paint::Yellow);
+    EXPECT_EQ(editor.PaintOf(editor.boomLengths, 1, 0), Paint::Yellow);
+    editor.pressures.SetText(0, 2, QStringLiteral("12"));
+    EXPECT_EQ(editor.PaintOf(editor.pressures, 1, 2), Paint::ButtonFace);
+    editor.boomType.selected = -1;
+    EXPECT_EQ(editor.PaintOf(editor.pressures, 1, 2), Paint::Plain);
+    EXPECT_EQ(editor.PaintOf(editor.loads, 1, 2), Paint::ButtonFace);
+    editor.counterweights.SetText(0, 1, editor.loads.Text(0, 1));
+    EXPECT_EQ(editor.PaintOf(editor.counterweights, 1, 1), Paint::LightBlue);
+}
+
+TEST_F(ChartEditorModelTest, TheFirstFieldOfTheBoomKindsPageTakesTheFocus)
+{
+    EXPECT_EQ(ChartEditorModel::FocusFieldOf(21), QStringLiteral("edtExtensionMainBoomLength"));
+    EXPECT_EQ(ChartEditorModel::FocusFieldOf(60), QStringLiteral("edtMobilbaukranUKAusleger"));
+    for (int type : {0, 100, 7})
+        EXPECT_EQ(ChartEditorModel::FocusFieldOf(type), QString());
 }
 
 } // namespace

@@ -35,6 +35,7 @@
 #include "crane/boom/cKranChart.h"
 #include "crane/load/cKranLoad.h"
 #include "crane/load/widgets/frmRigging.h"
+#include "editors/frmSelectLoadTable.h"
 #include "planner/widgets/ChartTableDelegate.h"
 #include "planner/widgets/TCraneColumn.h"
 #include "planner/widgets/TFlipPanel.h"
@@ -1019,6 +1020,17 @@ ChartTableCellState TFormPlaner::ChartCellState() const
 
 // The load and rigging dialog over the active crane's load; after OK the
 // plan is modified and drawn again.
+std::unique_ptr<velmarond::ILoadChartTableDialog> TFormPlaner::CreateLoadChartTableDialog()
+{
+    return std::make_unique<TFormSelectLoadTable>();
+}
+
+void TFormPlaner::actLoadChartTableExecute(QAction*)
+{
+    Planer->ShowLoadChartTable();
+    RefreshAll();
+}
+
 void TFormPlaner::actRiggingExecute(QAction*)
 {
     cKran* crane = Planer->Cranes ? Planer->Cranes->GetActiveCrane() : nullptr;

@@ -125,6 +125,8 @@ public:
     // A command text of a help-page link for the plan window.
     void ExecuteCommand(const QString& text);
     velmarond::PlanerCraneControls* CraneControls() const { return m_craneControls.get(); }
+    // The active crane's chart list; the chosen chart configures the crane.
+    void actLoadChartTableExecute(QAction* sender);
     velmarond::ViewNavigation& Navigation() { return *m_navigation; }
     void PlaceOnPage(QWidget* control, QWidget* parent);
     QAction* Action(const QString& name) const;
@@ -158,6 +160,7 @@ public:
     void RepaintHelpView() override;
     const velmarond::ChartCellTable* ChartTable() const override;
     QString ChartRadiusText() const override;
+    std::unique_ptr<velmarond::ILoadChartTableDialog> CreateLoadChartTableDialog() override;
 
     // Page 0 of NotebookMain: the planner; page 1: the print preview.
     QStackedWidget* NotebookMain;

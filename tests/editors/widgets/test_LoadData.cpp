@@ -84,3 +84,135 @@ TEST_F(LoadDataTest, AnImperialDatabaseNamesItsUnitsInTheTitles)
 }
 
 } // namespace
+
+#include "app/widgets/Messages.h"
+#include "core/NumberText.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+// The message box that shows next: its picture, then OK.
+void ShootAndCloseBox(const char* file, QString& text)
+{
+    QTimer::singleShot(100, [file, &text]() {
+        auto* box = qobject_cast<TFormMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        text = box->findChild<QPlainTextEdit*>(QStringLiteral("MemoTXT"))->toPlainText();
+        box->grab().save(testsupport::OutputDir() + QLatin1Char('/') + QLatin1String(file));
+        box->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    });
+}
+
+TEST_F(LoadDataTest, APastedBlockFillsTheGridsAndTheCheckReportsARisingLoad)
+{
+    testsupport::ScopedDecimalSeparator comma(QLatin1Char(','));
+    TFormLoadData form;
+    ASSERT_TRUE(form.LoadChart(1));
+    form.show();
+    QApplication::clipboard()->setText(QStringLiteral("3.5\t60.5\t40\t30\r\n4\t62\t38\t28.5\r\n"));
+    form.sgLoadTable->setCurrentIndex(form.sgLoadTable->model()->index(18, 0));
+    form.popInsertToChartClick();
+    EXPECT_EQ(form.sgLoadTable->model()->rowCount(), 21);
+    EXPECT_EQ(form.sgPressureTable->model()->rowCount(), 21);
+    EXPECT_EQ(form.Model().loads.Text(1, 19), QStringLiteral("62"));
+    EXPECT_EQ(form.Model().counterweights.Text(0, 18), QStringLiteral("3.5"));
+    form.sgLoadTable->scrollToBottom();
+    Shoot(form, "load-data-pasted.png");
+
+    QString report;
+    velmarond::SetMessageHook({});  // the real box, for its picture
+    ShootAndCloseBox("load-data-check.png", report);
+    form.btnCheckClick();
+    EXPECT_TRUE(report.contains(QStringLiteral("62 > 60,5"))) << report.toStdString();
+    EXPECT_TRUE(form.Model().dataChanged);
+    form.Model().dataChanged = false;
+}
+
+TEST_F(LoadDataTest, TheSaveListsAMissingOutriggerBaseAndWritesNothing)
+{
+    TFormLoadData form;
+    ASSERT_TRUE(form.LoadChart(1));
+    form.show();
+    test.answer = 7;
+    form.cbCounterweight->setEditText(QStringLiteral("13"));
+    form.cbWorkingAreaChange(form.cbCounterweight);
+    form.tbSaveClick();
+    ASSERT_EQ(test.messages.size(), 1u);
+    EXPECT_TRUE(test.messages[0].second.startsWith(test.Text("msg.editfills")));
+    EXPECT_TRUE(test.messages[0].second.contains(test.Text("word.outrigger.base")));
+    form.close();  // asks to save; No
+    ASSERT_EQ(test.messages.size(), 2u);
+    EXPECT_EQ(test.messages[1].second, test.Text("loaddata.msg.craneloaddatachange"));
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(LoadDataTest, TheOpenerFillsTheChoicesAndStepsThroughItsCharts)
+{
+    TFormLoadData form;
+    velmarond::IChartEditor& editor = form;
+    editor.SetFieldItems(QStringLiteral("cbOutriggerbase"), {QStringLiteral("7.20"), QStringLiteral("-1")});
+    ASSERT_TRUE(editor.LoadChart(1));
+    EXPECT_EQ(editor.FieldText(QStringLiteral("cbOutriggerbase")), QStringLiteral("7.20"));
+    editor.SetFieldText(QStringLiteral("lblTablePos"), QStringLiteral("1"));
+    struct Opener : velmarond::IEditableFormFields
+    {
+        Role FormRole() const override { return Role::CraneRecordEditor; }
+        QString FieldText(const QString&) const override { return {}; }
+        int FieldItemIndex(const QString&) const override { return -1; }
+        QStringList FieldItems(const QString&) const override { return {}; }
+        TColor FieldColor(const QString&) const override { return clBlack; }
+        bool FieldChecked(const QString&) const override { return false; }
+        QList<QStringList> FieldRows(const QString&) const override
+        {
+            return {{QStringLiteral("1")}, {QStringLiteral("12")}};
+        }
+        QList<int> FieldSelectedRows(const QString&) const override { return {}; }
+        void SetFieldText(const QString&, const QString&) override {}
+        void SetFieldItemIndex(const QString&, int) override {}
+        void SetFieldItems(const QString&, const QStringList&) override {}
+        void SetFieldColor(const QString&, TColor) override {}
+        void SetFieldChecked(const QString&, bool) override {}
+        void SetFieldRows(const QString&, const QList<QStringList>&) override {}
+        void RunChangeHandler(const QString&) override {}
+    } opener;
+    editor.SetObjectEdit(&opener, nullptr);
+    for (int step : {1, 1})
+        form.StepChart(step);
+    EXPECT_EQ(form.lblTablePos->text(), QStringLiteral("2"));
+    EXPECT_EQ(form.lbID->text(), QStringLiteral("12"));
+    form.StepChart(-1);
+    form.StepChart(-1);
+    EXPECT_EQ(form.lblTablePos->text(), QStringLiteral("1"));
+    EXPECT_EQ(form.lbID->text(), QStringLiteral("1"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LoadDataTest, AFailedSaveIsReportedAndTheChartStaysChanged)
+{
+    TFormLoadData form;
+    form.SetFieldItems(QStringLiteral("cbOutriggerbase"), {QStringLiteral("7.20")});
+    ASSERT_TRUE(form.LoadChart(1));
+    ASSERT_TRUE(test.app->Database->Exec(QStringLiteral(
+        "CREATE TEMP TRIGGER refuse BEFORE INSERT ON kranlastdaten BEGIN SELECT RAISE(ABORT, 'refused'); END;")));
+    form.Model().dataChanged = true;
+    form.tbSaveClick();
+    ASSERT_EQ(test.messages.size(), 1u);
+    EXPECT_EQ(test.messages[0].second, test.Text("msg.objectloadcreatefail"));
+    EXPECT_TRUE(form.Model().dataChanged);
+    ASSERT_TRUE(test.app->Database->Exec(QStringLiteral("DROP TRIGGER temp.refuse;")));
+    form.tbSaveClick();
+    EXPECT_EQ(test.messages.size(), 1u);
+    EXPECT_FALSE(form.Model().dataChanged);
+}
+
+} // namespace

@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QTimer>
 
 namespace {
 
@@ -54,6 +55,25 @@ TEST_F(LoadDataNewTest, ARefusedWriteIsReportedAndTheDialogStaysOpen)
     EXPECT_EQ(form.Tag(), -1);
     ASSERT_EQ(test.messages.size(), 1u);
     EXPECT_EQ(test.messages[0].second, test.Text("msg.objectloadcreatefail"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LoadDataNewTest, TheOpenerRefillsItsChoicesThroughTheDialogsFields)
+{
+    TFormLoadDataNew form;
+    velmarond::INewChartDialog& dialog = form;
+    dialog.SetCraneID(7);
+    EXPECT_EQ(form.CraneId, 7);
+    dialog.SetFieldItems(QStringLiteral("cbOutriggerbase"), {QStringLiteral("7.20"), QStringLiteral("-1")});
+    EXPECT_EQ(dialog.FieldItemIndex(QStringLiteral("cbOutriggerbase")), -1);
+    dialog.SetFieldItemIndex(QStringLiteral("cbOutriggerbase"), 1);
+    EXPECT_EQ(dialog.FieldText(QStringLiteral("cbOutriggerbase")), QStringLiteral("-1"));
+    EXPECT_EQ(dialog.FieldItems(QStringLiteral("cbOutriggerbase")).size(), 2);
+    QTimer::singleShot(0, [&form]() { form.btnCancelClick(); });
+    EXPECT_EQ(dialog.ShowModal(), -1);
 }
 
 } // namespace

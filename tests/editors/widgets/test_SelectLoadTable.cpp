@@ -59,3 +59,21 @@ TEST_F(SelectLoadTableTest, CraneOneListsItsChartsAndAFilterNarrowsThem)
 }
 
 } // namespace
+
+#include "crane/undercarriage/cKranOutriggerbase.h"
+
+namespace {
+
+TEST_F(SelectLoadTableTest, TheOutriggerBaseColumnNamesTheSpecialValues)
+{
+    TFormSelectLoadTable form;
+    form.SetCraneId(2);
+    QStringList bases;
+    for (int i = 0; i < form.lvLoad->topLevelItemCount(); ++i)
+        bases << form.lvLoad->topLevelItem(i)->text(7);
+    const QString withoutOutriggers = cKranOutriggerbase::OutriggerBaseText(QStringLiteral("-1"), *test.app->Language);
+    EXPECT_NE(withoutOutriggers, QStringLiteral("-1"));
+    EXPECT_TRUE(bases.contains(withoutOutriggers)) << bases.join(QLatin1Char('|')).toStdString();
+}
+
+} // namespace

@@ -189,3 +189,34 @@ TEST_F(PlanWindowInspectorsTest, TheChartPagesShowTheActiveCranesChart)
 }
 
 } // namespace
+
+#include "editors/frmSelectLoadTable.h"
+
+#include <QTreeWidget>
+
+namespace {
+
+TEST_F(PlanWindowInspectorsTest, TheChartTableCommandAppliesTheChosenChart)
+{
+    Open(QString(), 1);
+    const int before = ChartId();
+    QAction* action = form->Action(QStringLiteral("actLoadChartTable"));
+    ASSERT_TRUE(action->isEnabled());
+    int chosen = -1;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TFormSelectLoadTable*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_GT(dialog->lvLoad->topLevelItemCount(), 1);
+        ASSERT_EQ(dialog->lvLoad->currentItem()->text(0).toInt(), before);
+        QTreeWidgetItem* other = dialog->lvLoad->topLevelItem(dialog->lvLoad->indexOfTopLevelItem(dialog->lvLoad->currentItem()) == 0 ? 1 : 0);
+        chosen = other->text(0).toInt();
+        dialog->lvLoad->setCurrentItem(other);
+        dialog->tbSelectClick();
+    });
+    action->trigger();
+    EXPECT_NE(chosen, -1);
+    EXPECT_EQ(ChartId(), chosen);
+    EXPECT_TRUE(form->GetPlaner()->Modified);
+}
+
+} // namespace

@@ -1,0 +1,269 @@
+#include "editors/ChartGridCommands.h"
+
+#include "core/NumberText.h"
+#include "editors/ChartEditorModel.h"
+#include "platform/Beep.h"
+
+#include <QRegularExpression>
+
+namespace velmarond {
+
+namespace {
+
+bool Refuse()
+{
+    Beep();
+    return false;
+}
+
+// The last row of a grid a command works on: a grid's own row 0 for the
+// boom lengths, every row for the others.
+int LastRow(const ChartGridModel& grid, const ChartGridModel& boomLengths)
+{
+    return &grid == &boomLengths ? 0 : grid.rowCount() - 1;
+}
+
+} // namespace
+
+ChartGridCommands::ChartGridCommands(ChartEditorModel& model) : m(model) {}
+
+QList<ChartGridModel*> ChartGridCommands::AllGrids() const
+{
+    return {&m.boomLengths, &m.loads,      &m.pressures, &m.counterweights, &m.suspendCounterweights,
+            &m.telescopes,  &m.cellKeys};
+}
+
+QList<ChartGridModel*> ChartGridCommands::RadiusGrids() const
+{
+    return {&m.loads, &m.pressures, &m.counterweights, &m.suspendCounterweights, &m.cellKeys};
+}
+
+void ChartGridCommands::BoomLengthEdited(int column, const QString& text)
+{
+    if (column == m.boomLengths.columnCount() - 1 && !text.isEmpty()) {
+        m.boomLengths.SetColumnCount(m.boomLengths.columnCount() + 1);
+        for (ChartGridModel* grid : AllGrids().mid(1))
+            grid->SetColumnCount(m.boomLengths.columnCount() - 1);
+    }
+    for (ChartGridModel* grid : AllGrids().mid(1)) {
+        grid->SetText(column, 0, text);
+        grid->Invalidate();
+    }
+}
+
+void ChartGridCommands::LoadCellEdited(int column, int row, const QString& text)
+{
+    if (column != 0)
+        return;
+    if (row == m.loads.rowCount() - 1 && !text.isEmpty()) {
+        m.loads.SetRowCount(m.loads.rowCount() + 1);
+        for (ChartGridModel* grid : RadiusGrids().mid(1))
+            grid->SetRowCount(m.loads.rowCount() - 1);
+    }
+    for (ChartGridModel* grid : RadiusGrids()) {
+        grid->SetText(0, row, text);
+        grid->Invalidate();
+    }
+}
+
+bool ChartGridCommands::InsertColumn(int k)
+{
+    if (k < 1 || k >= m.boomLengths.columnCount())
+        return Refuse();
+    for (ChartGridModel* grid : AllGrids())
+        grid->SetColumnCount(grid->columnCount() + 1);
+    for (int i = m.boomLengths.columnCount() - 1; i > k; --i) {
+        for (ChartGridModel* grid : AllGrids())
+            grid->CopyColumn(i - 1, i, 0, LastRow(*grid, m.boomLengths));
+    }
+    for (ChartGridModel* grid : AllGrids()) {
+        for (int row = 0; row <= LastRow(*grid, m.boomLengths); ++row)
+            grid->SetText(k, row, QString());
+        grid->Invalidate();
+    }
+    m.dataChanged = true;
+    return true;
+}
+
+bool ChartGridCommands::DeleteColumn(int k)
+{
+    // The entry column holds no boom length; deleting it would take the
+    // last boom length of every other grid instead.
+    if (k < 1 || k >= m.boomLengths.columnCount() - 1)
+        return Refuse();
+    for (int i = k; i < m.boomLengths.columnCount() - 1; ++i) {
+        for (ChartGridModel* grid : AllGrids())
+            grid->CopyColumn(i + 1, i, 0, LastRow(*grid, m.boomLengths));
+    }
+    for (ChartGridModel* grid : AllGrids())
+        grid->SetColumnCount(grid->columnCount() - 1);
+    m.dataChanged = true;
+    return true;
+}
+
+bool ChartGridCommands::InsertRow(int r)
+{
+    if (r < 1 || r >= m.loads.rowCount())
+        return Refuse();
+    for (ChartGridModel* grid : RadiusGrids())
+        grid->SetRowCount(grid->rowCount() + 1);
+    for (ChartGridModel* grid : RadiusGrids()) {
+        for (int k = grid->rowCount() - 1; k > r; --k) {
+            for (int column = 0; column < grid->columnCount(); ++column)
+                grid->SetText(column, k, grid->Text(column, k - 1));
+        }
+        grid->ClearRow(r);
+        grid->Invalidate();
+    }
+    m.dataChanged = true;
+    return true;
+}
+
+bool ChartGridCommands::DeleteRow(int r)
+{
+    // The entry row holds no radius; deleting it would take the last
+    // radius of the grids that have a row fewer.
+    if (r < 1 || r >= m.loads.rowCount() - 1)
+        return Refuse();
+    for (ChartGridModel* grid : RadiusGrids())
+        grid->DeleteRow(r);
+    m.dataChanged = true;
+    return true;
+}
+
+int ChartGridCommands::DeleteEmptyRows()
+{
+    int deleted = 0;
+    for (int r = m.loads.rowCount() - 2; r >= 1; --r) {
+        bool empty = true;
+        for (int c = 1; c < m.loads.columnCount() && empty; ++c)
+            empty = m.loads.Text(c, r).trimmed().isEmpty();
+        if (!empty)
+            continue;
+        for (ChartGridModel* grid : RadiusGrids())
+            grid->DeleteRow(r);
+        ++deleted;
+    }
+    if (deleted > 0)
+        m.dataChanged = true;
+    return deleted;
+}
+
+QList<QStringList> ChartGridCommands::ParseTable(const QString& text)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    QStringList lines = text.split(lineBreak);
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    QList<QStringList> table;
+    for (const QString& line : std::as_const(lines)) {
+        QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.last().isEmpty())
+            fields.removeLast();
+        table << fields;
+    }
+    return table;
+}
+
+void ChartGridCommands::PasteLoads(int left, int top, const QString& text)
+{
+    const QList<QStringList> table = ParseTable(text);
+    const int rows = top + int(table.size()) + 1;
+    if (left == 0 && rows > m.loads.rowCount()) {
+        for (ChartGridModel* grid : RadiusGrids())
+            grid->SetRowCount(rows);
+    }
+    for (int i = 0; i < table.size(); ++i) {
+        for (int j = 0; j < table[i].size(); ++j) {
+            const QString& field = table[i][j];
+            m.loads.SetText(left + j, top + i, DotToDecimalSeparator(field));
+            if (left + j != 0)
+                continue;
+            for (ChartGridModel* grid : RadiusGrids().mid(1))
+                grid->SetText(0, top + i, field);
+        }
+    }
+    for (ChartGridModel* grid : RadiusGrids())
+        grid->Invalidate();
+    m.dataChanged = true;
+}
+
+void ChartGridCommands::PasteInto(ChartGridModel& grid, int left, int top, const QString& text)
+{
+    const QList<QStringList> table = ParseTable(text);
+    for (int i = 0; i < table.size(); ++i) {
+        for (int j = 0; j < table[i].size(); ++j) {
+            if (left + j != 0)
+                grid.SetText(left + j, top + i, DotToDecimalSeparator(table[i][j]));
+        }
+    }
+    for (ChartGridModel* other : RadiusGrids())
+        other->Invalidate();
+    grid.Invalidate();
+    m.dataChanged = true;
+}
+
+void ChartGridCommands::PastePressures(int left, int top, const QString& text)
+{
+    PasteInto(m.pressures, left, top, text);
+}
+
+void ChartGridCommands::PasteTelescopes(int left, int top, const QString& text)
+{
+    PasteInto(m.telescopes, left, top, text);
+}
+
+bool ChartGridCommands::PasteBoomLengths(int left, int top, const QString& text)
+{
+    const QList<QStringList> table = ParseTable(text);
+    if (table.isEmpty())
+        return false;
+    const QStringList& fields = table.first();
+    for (int j = 0; j < fields.size(); ++j) {
+        const int column = left + j;
+        if (column == 0)
+            continue;
+        const QString value = DotToDecimalSeparator(fields[j]);
+        m.boomLengths.SetText(column, top, value);
+        BoomLengthEdited(column, value);
+    }
+    m.boomLengths.Invalidate();
+    m.dataChanged = true;
+    return true;
+}
+
+void ChartGridCommands::Strip(const QString& sign)
+{
+    if (sign.isEmpty())
+        return;
+    for (ChartGridModel* grid : {&m.boomLengths, &m.loads, &m.pressures, &m.telescopes}) {
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            for (int column = 0; column < grid->columnCount(); ++column)
+                grid->SetText(column, row, grid->Text(column, row).remove(sign));
+        }
+        grid->Invalidate();
+    }
+}
+
+QString ChartGridCommands::Check()
+{
+    DeleteEmptyRows();
+    for (ChartGridModel* grid : RadiusGrids().mid(1))
+        grid->SetRowCount(m.loads.rowCount());
+    QString report;
+    const ChartGridModel& loads = m.loads;
+    for (int c = 1; c < loads.columnCount(); ++c) {
+        for (int r = 2; r < loads.rowCount(); ++r) {
+            const QString above = loads.Text(c, r - 1);
+            const QString cell = loads.Text(c, r);
+            if (above.isEmpty() || StrToFloatDef(cell, 0.0) <= StrToFloatDef(above, 0.0))
+                continue;
+            report += QStringLiteral("Length: ") + loads.Text(c, 0) + QStringLiteral("     Radius: ")
+                      + loads.Text(0, r) + QStringLiteral("      ") + cell + QStringLiteral(" > ") + above
+                      + QStringLiteral("\r\n");
+        }
+    }
+    return report;
+}
+
+} // namespace velmarond

@@ -1,0 +1,50 @@
+#pragma once
+// Writes the chart the load chart editor shows back into the crane
+// database: the header row of `kranlast` in place, the chart's rows of
+// `teleskopzustand` and `kranlastdaten` anew from the grids, all in one
+// transaction. The grids are read exactly as the editor's load writes them
+// (display separator, "0.0##").
+#include <QString>
+#include <QStringList>
+
+class cLanguage;
+class cSqliteDB;
+
+namespace velmarond {
+
+class ChartEditorModel;
+
+class ChartSaver
+{
+public:
+    // Cell problems listed before the rest are left out.
+    static constexpr int kMaxListedCells = 20;
+
+    ChartSaver(ChartEditorModel& model, const cLanguage& language);
+
+    // What keeps the chart from being saved, one translated line each: no
+    // outrigger base, a header value that is no number, a load or force
+    // without radius or boom length, a cell value that is no number.
+    QStringList Problems() const;
+
+    enum class Result { Saved, Refused, Failed };
+    // Refused (nothing written) while Problems() lists anything; Failed
+    // when a statement failed, and then the database holds the chart as it
+    // was. Saved clears the chart's changed flag; blank loads and forces of
+    // a written cell show "0" afterwards.
+    Result Save(cSqliteDB& db);
+
+private:
+    struct Header;
+    bool ComposeHeader(Header& header, QStringList* problems) const;
+    void CellProblems(QStringList& problems) const;
+    bool Write(cSqliteDB& db, int chartId, const Header& header);
+    bool WriteTelescopes(cSqliteDB& db, int chartId);
+    bool WriteCells(cSqliteDB& db, int chartId);
+    QString CellMessage(const char* key, int column, int row) const;
+
+    ChartEditorModel& m;
+    const cLanguage& m_language;
+};
+
+} // namespace velmarond

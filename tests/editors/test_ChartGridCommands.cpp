@@ -1,0 +1,254 @@
+// The load chart editor's grid commands: entry growth, columns and rows,
+// pastes from spreadsheets, the footnote strip and the rising-load check.
+#include "ChartEditorTestSupport.h"
+
+#include "editors/ChartGridCommands.h"
+
+namespace {
+
+using charttest::ChartEditorModelTest;
+using velmarond::ChartGridCommands;
+using velmarond::ChartGridModel;
+
+class ChartGridCommandsTest : public ChartEditorModelTest
+{
+protected:
+    QList<ChartGridModel*> RadiusGrids()
+    {
+        return {&editor.loads, &editor.pressures, &editor.counterweights, &editor.suspendCounterweights};
+    }
+    QList<ChartGridModel*> AllGrids()
+    {
+        return {&editor.boomLengths, &editor.loads, &editor.pressures, &editor.counterweights,
+                &editor.suspendCounterweights, &editor.telescopes};
+    }
+    // A chart without rows: the grids as a new chart shows them.
+    void LoadEmptyChart()
+    {
+        ASSERT_TRUE(db.Exec(QStringLiteral("INSERT INTO kranlast(idkran, auslegertyp, ballast, sonstiges)"
+                                           " VALUES (1, 0, 12, 'otlu=kN;');")));
+        ASSERT_TRUE(editor.LoadChart(int(db.LastInsertRowId())));
+    }
+
+    ChartGridCommands commands{editor};
+    cranetest::ScopedBeepCounter beeps;
+};
+
+TEST_F(ChartGridCommandsTest, ABoomLengthInTheEntryColumnGrowsTheGridsAndReachesTheHeaders)
+{
+    testsupport::ScopedDecimalSeparator comma(QLatin1Char(','));
+    LoadEmptyChart();
+    EXPECT_EQ(editor.boomLengths.columnCount(), 2);
+    editor.boomLengths.SetText(1, 0, QStringLiteral("12,5"));
+    commands.BoomLengthEdited(1, QStringLiteral("12,5"));
+    EXPECT_EQ(editor.boomLengths.columnCount(), 3);
+    for (ChartGridModel* grid : AllGrids().mid(1)) {
+        EXPECT_EQ(grid->columnCount(), 2);
+        EXPECT_EQ(grid->Text(1, 0), QStringLiteral("12,5"));
+    }
+    commands.BoomLengthEdited(1, QString());
+    EXPECT_EQ(editor.telescopes.Text(1, 0), QString());
+    EXPECT_EQ(editor.boomLengths.columnCount(), 3);
+}
+
+TEST_F(ChartGridCommandsTest, ARadiusInTheEntryRowAddsARowToEachRadiusGrid)
+{
+    ASSERT_TRUE(editor.LoadChart(1));
+    editor.loads.SetText(0, 18, QStringLiteral("40.0"));
+    commands.LoadCellEdited(0, 18, QStringLiteral("40.0"));
+    EXPECT_EQ(editor.loads.rowCount(), 20);
+    for (ChartGridModel* grid : RadiusGrids().mid(1)) {
+        EXPECT_EQ(grid->rowCount(), 19);
+        EXPECT_EQ(grid->Text(0, 18), QStringLiteral("40.0"));
+    }
+    commands.LoadCellEdited(2, 18, QStringLiteral("3.5"));
+    EXPECT_EQ(editor.loads.rowCount(), 20);
+}
+
+TEST_F(ChartGridCommandsTest, AColumnInsertedAtTwoShiftsTheLaterColumnsOfAllSixGrids)
+{
+    ASSERT_TRUE(editor.LoadChart(1));
+    const QString length2 = editor.boomLengths.Text(2, 0), load = editor.loads.Text(2, 3),
+                  state = editor.telescopes.Text(2, 8), last = editor.pressures.Text(6, 1);
+    ASSERT_TRUE(commands.InsertColumn(2));
+    EXPECT_EQ(editor.boomLengths.columnCount(), 9);
+    for (ChartGridModel* grid : AllGrids().mid(1))
+        EXPECT_EQ(grid->columnCount(), 8);
+    for (ChartGridModel* grid : AllGrids()) {
+        for (int row = 0; row < (grid == &editor.boomLengths ? 1 : grid->rowCount()); ++row)
+            EXPECT_EQ(grid->Text(2, row), QString());
+    }
+    EXPECT_EQ(editor.boomLengths.Text(3, 0), length2);
+    EXPECT_EQ(editor.loads.Text(3, 0), length2);
+    EXPECT_EQ(editor.loads.Text(3, 3), load);
+    EXPECT_EQ(editor.telescopes.Text(3, 8), state);
+    EXPECT_EQ(editor.pressures.Text(7, 1), last);
+    EXPECT_TRUE(editor.dataChanged);
+
+    ASSERT_TRUE(commands.DeleteColumn(2));
+    EXPECT_EQ(editor.boomLengths.Text(2, 0), length2);
+    EXPECT_EQ(editor.loads.Text(2, 3), load);
+    EXPECT_EQ(editor.loads.columnCount(), 7);
+}
+
+TEST_F(ChartGridCommandsTest, TheEntryColumnAndTheEntryRowAreNotDeleted)
+{
+    ASSERT_TRUE(editor.LoadChart(1));
+    const QString lastLength = editor.loads.Text(6, 0);
+    const QString lastRadius = editor.pressures.Text(0, 17);
+    EXPECT_FALSE(commands.DeleteColumn(7));
+    EXPECT_FALSE(commands.DeleteColumn(0));
+    EXPECT_FALSE(commands.DeleteRow(18));
+    EXPECT_FALSE(commands.DeleteRow(0));
+    EXPECT_FALSE(commands.InsertRow(0));
+    EXPECT_EQ(beeps.Count(), 5);
+    EXPECT_EQ(editor.loads.Text(6, 0), lastLength);
+    EXPECT_EQ(editor.pressures.Text(0, 17), lastRadius);
+    EXPECT_EQ(editor.loads.rowCount(), 19);
+    EXPECT_FALSE(editor.dataChanged);
+}
+
+TEST_F(ChartGridCommandsTest, RowsInsertAndDeleteInTheFourRadiusGrids)
+{
+    ASSERT_TRUE(editor.LoadChart(1));
+    const QString radius3 = editor.loads.Text(0, 3), load3 = editor.loads.Text(1, 3);
+    ASSERT_TRUE(commands.InsertRow(3));
+    EXPECT_EQ(editor.loads.rowCount(), 20);
+    for (ChartGridModel* grid : RadiusGrids()) {
+        EXPECT_EQ(grid->Text(0, 3), QString());
+        EXPECT_EQ(grid->Text(0, 4), radius3);
+    }
+    EXPECT_EQ(editor.pressures.rowCount(), 19);
+    EXPECT_EQ(editor.loads.Text(1, 4), load3);
+    // The radius-only row just inserted holds no load: it goes again.
+    editor.loads.SetText(0, 3, QStringLiteral("2.5"));
+    editor.pressures.SetText(0, 3, QStringLiteral("2.5"));
+    EXPECT_EQ(commands.DeleteEmptyRows(), 1);
+    for (ChartGridModel* grid : RadiusGrids())
+        EXPECT_EQ(grid->Text(0, 3), radius3);
+    EXPECT_EQ(editor.loads.rowCount(), 19);
+    EXPECT_EQ(editor.pressures.rowCount(), 18);
+    ASSERT_TRUE(commands.DeleteRow(3));
+    EXPECT_EQ(editor.loads.rowCount(), 18);
+    EXPECT_NE(editor.loads.Text(0, 3), radius3);
+}
+
+TEST_F(ChartGridCommandsTest, TheClipboardTableSplitsIntoLinesAndFields)
+{
+    const struct { const char* text; QList<QStringList> table; } cases[] = {
+        {"1\t2\r\n3\t4\r\n", {{"1", "2"}, {"3", "4"}}},
+        {"1\t\t3\n\n5", {{"1", "", "3"}, {}, {"5"}}},
+        {"a\tb\t\rc", {{"a", "b"}, {"c"}}},
+        {"\t", {{""}}},
+        {"", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ChartGridCommands::ParseTable(QString::fromLatin1(c.text)), c.table) << c.text;
+}
+
+TEST_F(ChartGridCommandsTest, ABlockPastedIntoTheRadiusColumnFillsAllRadiusGridsAndGrowsThem)
+{
+    testsupport::ScopedDecimalSeparator comma(QLatin1Char(','));
+    LoadEmptyChart();
+    for (const char* length : {"10", "20", "30"}) {
+        const int column = editor.boomLengths.columnCount() - 1;
+        editor.boomLengths.SetText(column, 0, QLatin1String(length));
+        commands.BoomLengthEdited(column, QLatin1String(length));
+    }
+    const QString block = QStringLiteral("3.5\t20.5\t18\t15\r\n4.5\t17\t15.25\t12\r\n6\t12\t10\t8.5\r\n");
+    commands.PasteLoads(0, 1, block);
+    for (ChartGridModel* grid : RadiusGrids())
+        EXPECT_GE(grid->rowCount(), 5);
+    EXPECT_EQ(editor.pressures.rowCount(), editor.loads.rowCount());
+    EXPECT_EQ(editor.loads.Text(0, 1), QStringLiteral("3,5"));
+    EXPECT_EQ(editor.pressures.Text(0, 1), QStringLiteral("3.5"));
+    EXPECT_EQ(editor.suspendCounterweights.Text(0, 2), QStringLiteral("4.5"));
+    EXPECT_EQ(editor.loads.Text(1, 1), QStringLiteral("20,5"));
+    EXPECT_EQ(editor.loads.Text(3, 3), QStringLiteral("8,5"));
+    EXPECT_EQ(editor.loads.Text(2, 2), QStringLiteral("15,25"));
+    EXPECT_TRUE(editor.dataChanged);
+
+    const int rows = editor.loads.rowCount();
+    commands.PasteLoads(1, 1, block);
+    EXPECT_EQ(editor.loads.rowCount(), rows);
+    EXPECT_EQ(editor.loads.Text(1, 1), QStringLiteral("3,5"));
+    EXPECT_EQ(editor.pressures.Text(0, 1), QStringLiteral("3.5"));
+}
+
+TEST_F(ChartGridCommandsTest, PastesIntoForcesAndTelescopesSkipColumnZero)
+{
+    testsupport::ScopedDecimalSeparator comma(QLatin1Char(','));
+    ASSERT_TRUE(editor.LoadChart(1));
+    const QString radius = editor.pressures.Text(0, 1);
+    commands.PastePressures(0, 1, QStringLiteral("99\t 12.5 \t7"));
+    EXPECT_EQ(editor.pressures.Text(0, 1), radius);
+    EXPECT_EQ(editor.pressures.Text(1, 1), QStringLiteral("12,5"));
+    EXPECT_EQ(editor.pressures.Text(2, 1), QStringLiteral("7"));
+    const QString label = editor.telescopes.Text(0, 8);
+    commands.PasteTelescopes(0, 8, QStringLiteral("X\tT9"));
+    EXPECT_EQ(editor.telescopes.Text(0, 8), label);
+    EXPECT_EQ(editor.telescopes.Text(1, 8), QStringLiteral("T9"));
+    EXPECT_EQ(editor.telescopes.rowCount(), 11);
+}
+
+TEST_F(ChartGridCommandsTest, BoomLengthsPastedIntoTheEntryColumnGrowTheGrids)
+{
+    LoadEmptyChart();
+    EXPECT_FALSE(commands.PasteBoomLengths(1, 0, QString()));
+    EXPECT_FALSE(editor.dataChanged);
+    ASSERT_TRUE(commands.PasteBoomLengths(1, 0, QStringLiteral("10.5\t15\t20\r\n99\t99\r\n")));
+    EXPECT_EQ(editor.boomLengths.columnCount(), 5);
+    EXPECT_EQ(editor.loads.columnCount(), 4);
+    EXPECT_EQ(editor.boomLengths.Text(3, 0), QStringLiteral("20"));
+    EXPECT_EQ(editor.telescopes.Text(2, 0), QStringLiteral("15"));
+    EXPECT_EQ(editor.counterweights.Text(1, 0), QStringLiteral("10.5"));
+    EXPECT_EQ(editor.boomLengths.Text(4, 0), QString());
+}
+
+TEST_F(ChartGridCommandsTest, TheStripLeavesTheCounterweightGrids)
+{
+    ASSERT_TRUE(editor.LoadChart(1));
+    editor.loads.SetText(2, 2, QStringLiteral("12.5*"));
+    editor.telescopes.SetText(1, 9, QStringLiteral("*3"));
+    editor.counterweights.SetText(1, 1, QStringLiteral("4*"));
+    commands.Strip(QString());
+    EXPECT_EQ(editor.loads.Text(2, 2), QStringLiteral("12.5*"));
+    commands.Strip(QStringLiteral("*"));
+    EXPECT_EQ(editor.loads.Text(2, 2), QStringLiteral("12.5"));
+    EXPECT_EQ(editor.telescopes.Text(1, 9), QStringLiteral("3"));
+    EXPECT_EQ(editor.counterweights.Text(1, 1), QStringLiteral("4*"));
+    EXPECT_FALSE(editor.dataChanged);
+}
+
+TEST_F(ChartGridCommandsTest, TheCheckListsALoadAboveTheOneBeforeIt)
+{
+    ASSERT_TRUE(editor.LoadChart(1));
+    for (ChartGridModel* grid : RadiusGrids())
+        grid->SetRowCount(6);
+    const char* const column[] = {"20", "18", "19", "15"};
+    for (int r = 1; r <= 4; ++r) {
+        for (int c = 1; c < editor.loads.columnCount(); ++c)
+            editor.loads.SetText(c, r, c == 3 ? QLatin1String(column[r - 1]) : QStringLiteral("1"));
+    }
+    editor.loads.ClearRow(5);
+    EXPECT_EQ(commands.Check(), QStringLiteral("Length: ") + editor.loads.Text(3, 0) + QStringLiteral("     Radius: ")
+                                    + editor.loads.Text(0, 3) + QStringLiteral("      19 > 18\r\n"));
+    EXPECT_EQ(editor.pressures.rowCount(), editor.loads.rowCount());
+
+    editor.loads.SetText(3, 2, QString());
+    EXPECT_EQ(commands.Check(), QString());
+}
+
+TEST_F(ChartGridCommandsTest, TheCheckFirstDropsRadiusOnlyRows)
+{
+    ASSERT_TRUE(editor.LoadChart(1));
+    for (int c = 1; c < editor.loads.columnCount(); ++c)
+        editor.loads.SetText(c, 3, QString());
+    const QString radius4 = editor.loads.Text(0, 4);
+    commands.Check();
+    EXPECT_EQ(editor.loads.rowCount(), 18);
+    EXPECT_EQ(editor.counterweights.rowCount(), 18);
+    EXPECT_EQ(editor.pressures.Text(0, 3), radius4);
+}
+
+} // namespace
