@@ -6,7 +6,7 @@
 #include "editors/ChartGridCommands.h"
 #include "editors/ChartSaver.h"
 #include "editors/IObjectEditDialogs.h"
-#include "editors/widgets/FormFieldAccess.h"
+#include "editors/widgets/WidgetFormFields.h"
 
 #include <QDialog>
 #include <QMap>

@@ -3,7 +3,7 @@
 // The check and the written row are NewChartRecord's; Tag() is 0 only after
 // a row was written, and NewChartId() is that row's id.
 #include "editors/IObjectEditDialogs.h"
-#include "editors/widgets/FormFieldAccess.h"
+#include "editors/widgets/WidgetFormFields.h"
 
 #include <QDialog>
 

@@ -134,7 +134,11 @@ void SetWidgetFieldText(QWidget* root, const QString& name, const QString& text)
         label->setText(text);
     } else if (auto* combo = qobject_cast<QComboBox*>(field)) {
         const QSignalBlocker block(combo);
-        combo->setCurrentIndex(combo->findText(text, Qt::MatchFixedString));
+        const int index = combo->findText(text, Qt::MatchFixedString);
+        combo->setCurrentIndex(index);
+        // An editable choice shows a text it does not list as typed.
+        if (index < 0 && combo->isEditable())
+            combo->setEditText(text);
     } else if (auto* list = qobject_cast<QListWidget*>(field)) {
         list->clear();
         if (!text.isEmpty())
