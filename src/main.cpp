@@ -2,6 +2,7 @@
 // screen and the main window; the message loop; and the tear-down in order.
 // A start that cannot go on ends with a non-zero exit code.
 #include "core/NumberText.h"
+#include "app/cAction.h"
 #include "app/cApp.h"
 #include "app/cInstanceChannel.h"
 #include "app/widgets/cSupporter.h"
@@ -32,7 +33,7 @@ int Run(QApplication& app)
         channel.HandOver(QCoreApplication::arguments().mid(1));
         return 0;
     }
-    cApp::SetMemberFactories({cSupporter::Factory(), {}, cImageStorage::Factory()});
+    cApp::SetMemberFactories({cSupporter::Factory(), cAction::Factory(), cImageStorage::Factory()});
     cApp::SetLongWorkRunner(TFormSplat::RunWithProgress);
     cApp* application = cApp::GetInstance();
     if (!velmarond::CheckStart(*application)) {
