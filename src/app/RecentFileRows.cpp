@@ -29,11 +29,40 @@ constexpr std::array<Sample, 8> kSamples{{
 
 constexpr auto kSeparator = "||";
 
-bool Matches(const cLastOpenFiles::Fields& fields, const QString& filter)
+// text in lower case, as QString::toLower gives it, into buffer, which is
+// kept from line to line. Every character but one lowers to one character:
+// a text with that one (or with a surrogate pair) is lowered the usual way.
+QStringView Lowered(const QString& text, QString& buffer)
 {
-    for (const QString& field : fields) {
-        if (field.toLower().contains(filter))
+    buffer.resize(text.size());
+    QChar* out = buffer.data();
+    const QChar* in = text.constData();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = in[i].unicode();
+        if (c < 0x80) {
+            out[i] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c);
+        } else if (c == 0x0130 || QChar::isSurrogate(c)) {
+            buffer = text.toLower();
+            return buffer;
+        } else {
+            out[i] = QChar(char16_t(QChar::toLower(char32_t(c))));
+        }
+    }
+    return buffer;
+}
+
+// The first nine fields of the lowered line (lowering keeps the separators).
+bool Matches(QStringView lowered, const QString& filter)
+{
+    qsizetype start = 0;
+    for (int field = 0; field < cLastOpenFiles::FieldCount; ++field) {
+        const qsizetype end = lowered.indexOf(QLatin1String(kSeparator), start);
+        const QStringView text = lowered.mid(start, end < 0 ? -1 : end - start);
+        if (text.contains(filter))
             return true;
+        if (end < 0)
+            break;
+        start = end + 2;
     }
     return false;
 }
@@ -50,13 +79,15 @@ RecentFileRow RowOf(const cLastOpenFiles::Fields& fields)
 
 void AddRows(const QStringList& lines, const QString& filter, std::vector<RecentFileRow>& rows)
 {
+    QString buffer;
     for (const QString& line : lines) {
-        // A line that does not hold the filter at all has no field that does.
-        if (!filter.isEmpty() && !line.toLower().contains(filter))
-            continue;
-        const cLastOpenFiles::Fields fields = cLastOpenFiles::SplitFields(line);
-        if (filter.isEmpty() || Matches(fields, filter))
-            rows.push_back(RowOf(fields));
+        if (!filter.isEmpty()) {
+            const QStringView lowered = Lowered(line, buffer);
+            // A line that does not hold the filter at all has no field that does.
+            if (!lowered.contains(filter) || !Matches(lowered, filter))
+                continue;
+        }
+        rows.push_back(RowOf(cLastOpenFiles::SplitFields(line)));
     }
 }
 

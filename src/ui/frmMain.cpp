@@ -1054,24 +1054,25 @@ void TVLMMain::actHelpSupporterExecute()
     actHelpSupporter->setChecked(supporter->GetVisible());
 }
 
-void TVLMMain::actHelpContentExecute()
+// The help pane, shown when it was off, on that page.
+void TVLMMain::ShowHelpPaneAt(const QString& page)
 {
     cSupporter* supporter = App().Supporter;
     if (!supporter)
         return;
     if (!supporter->GetVisible())
         supporter->SetVisible(true);
-    supporter->ShowPage(QStringLiteral("content"));
+    supporter->ShowPage(page);
+}
+
+void TVLMMain::actHelpContentExecute()
+{
+    ShowHelpPaneAt(QStringLiteral("content"));
 }
 
 void TVLMMain::actHelpFAQExecute()
 {
-    cSupporter* supporter = App().Supporter;
-    if (!supporter)
-        return;
-    if (!supporter->GetVisible())
-        supporter->SetVisible(true);
-    supporter->ShowPage(QStringLiteral("faq"));
+    ShowHelpPaneAt(QStringLiteral("faq"));
 }
 
 // The maker's pages open in the user's web browser.
@@ -1080,22 +1081,25 @@ void TVLMMain::ShowWebPage(const QUrl& url)
     velmarond::OpenUrl(url);
 }
 
+void TVLMMain::ShowMakerPage(const QString& path)
+{
+    ShowWebPage(velmarond::MakerPageUrl(App().Options->GetWebServer(), path,
+                                        App().Language->GetCurrentLanguage().Code));
+}
+
 void TVLMMain::actTutorialsExecute()
 {
-    ShowWebPage(velmarond::MakerPageUrl(App().Options->GetWebServer(), QStringLiteral("tutorial.php"),
-                                        App().Language->GetCurrentLanguage().Code));
+    ShowMakerPage(QStringLiteral("tutorial.php"));
 }
 
 void TVLMMain::actHelpVersionHistoryExecute()
 {
-    ShowWebPage(velmarond::MakerPageUrl(App().Options->GetWebServer(), QStringLiteral("versionhistory.php"),
-                                        App().Language->GetCurrentLanguage().Code));
+    ShowMakerPage(QStringLiteral("versionhistory.php"));
 }
 
 void TVLMMain::actHelpVelmarondInternetExecute()
 {
-    ShowWebPage(velmarond::MakerPageUrl(App().Options->GetWebServer(), QString(),
-                                        App().Language->GetCurrentLanguage().Code));
+    ShowMakerPage(QString());
 }
 
 void TVLMMain::actHelpBlogExecute()

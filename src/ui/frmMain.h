@@ -246,7 +246,10 @@ private:
     void TranslateChildren();
     void ApplyChildColors();
     void ShowWebPage(const QUrl& url);
+    // A page of the maker's web site in the current language.
+    void ShowMakerPage(const QString& path);
     void ShowHelpPage(const QString& page);
+    void ShowHelpPaneAt(const QString& page);
 
     TFormSplat* m_splat;
     bool m_shown = false;

@@ -65,6 +65,16 @@ TEST(RecentFileRows, TheFilterSearchesEveryFieldIgnoringCase)
         EXPECT_EQ(Paths(FillListView(entries, QString::fromLatin1(filter), kSamples, 0)), paths) << filter;
     EXPECT_EQ(Paths(FillListView(entries, QString::fromUtf8("KÖLN"), kSamples, 0)),
               QStringList{"/share/samples/8.plan"});
+
+    // Lower case as the text library has it, beyond ASCII too.
+    const QStringList foreign{QString::fromUtf8("/p/t.plan||İzmir Liman"), QString::fromUtf8("/p/g.plan||ΟΔΟΣ||x"),
+                              QString::fromUtf8("/p/d.plan||\U0001D400||STRASSE")};
+    const std::pair<const char*, QStringList> lowered[] = {
+        {"izmir", {}}, {"i\u0307zmir", {"/p/t.plan"}}, {"οδοσ", {"/p/g.plan"}},
+        {"ΟΔΟΣ||X", {}}, {"strasse", {"/p/d.plan"}}, {"liman", {"/p/t.plan"}},
+    };
+    for (const auto& [filter, paths] : lowered)
+        EXPECT_EQ(Paths(FillListView(foreign, QString::fromUtf8(filter), QStringLiteral("/none/"), 0)), paths) << filter;
 }
 
 TEST(RecentFileRows, SubscribersFollowEveryChangeUntilTheyLeave)

@@ -23,6 +23,8 @@
 #include "ui/frmInfo.h"
 #include "ui/frmLanguage.h"
 #include "ui/frmMain.h"
+#include "ui/frmWait.h"
+#include "platform/widgets/TBusyBand.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,6 +37,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -353,6 +356,37 @@ TEST_F(MainWindowTest, TheDeleteQuestionKeepsTheFileUnlessYesIsPressed)
         EXPECT_EQ(dialog.lblPlannerFilePath->toolTip(), folder);
         EXPECT_EQ(dialog.windowTitle(), test.Text("fileoperation.plannerdelete"));
     }
+}
+
+TEST_F(MainWindowTest, TheWaitWindowStaysOnTopWithAMovingBand)
+{
+    TFormWait wait;
+    EXPECT_TRUE(wait.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(wait.size(), QSize(447, 148));
+    EXPECT_EQ(wait.windowTitle(), test.Text("word.pleasewait"));
+    EXPECT_FALSE(wait.JvWaitingGradient1->IsRunning());
+    wait.lblWas->setText(test.Text("msg.import.data") + QStringLiteral("  2/5"));
+    wait.Label1->setText(QStringLiteral("OB 28.kran"));
+    wait.ProgressBar1->setMaximum(5);
+    wait.ProgressBar1->setValue(2);
+    wait.show();
+    EXPECT_TRUE(wait.JvWaitingGradient1->IsRunning());
+    // The gradient crosses the band and comes in again from the left.
+    TBusyBand& band = *wait.JvWaitingGradient1;
+    int previous = band.Offset();
+    bool wrapped = false;
+    for (int step = 0; step < 200 && !wrapped; ++step) {
+        band.Step();
+        wrapped = band.Offset() < previous;
+        EXPECT_LT(band.Offset(), band.width() + TBusyBand::kGradientWidth);
+        previous = band.Offset();
+    }
+    EXPECT_TRUE(wrapped);
+    for (int step = 0; step < 60; ++step)
+        band.Step();
+    wait.grab().save(testsupport::OutputDir() + QStringLiteral("/main-wait.png"));
+    wait.hide();
+    EXPECT_FALSE(band.IsRunning());
 }
 
 } // namespace
