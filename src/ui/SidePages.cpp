@@ -20,15 +20,6 @@ const SidePage* SidePageOf(const QWidget* form)
     return nullptr;
 }
 
-const SidePage* SidePageByTag(int tag)
-{
-    for (const SidePage& page : SidePages()) {
-        if (page.tag == tag)
-            return &page;
-    }
-    return nullptr;
-}
-
 const SidePage* SidePageByTarget(const QString& target)
 {
     for (const SidePage& page : SidePages()) {

@@ -44,7 +44,6 @@ SidePage MakeSidePage(int tag, int image, const char* captionKey, const char* ta
 
 // Every side page of the program, in menu order.
 const std::vector<SidePage>& SidePages();
-// The row of a page's child window, of a Tag or of a link target; null when none.
+// The row of a page's child window or of a link target; null when none.
 const SidePage* SidePageOf(const QWidget* form);
-const SidePage* SidePageByTag(int tag);
 const SidePage* SidePageByTarget(const QString& target);
