@@ -247,6 +247,7 @@ TEST_F(MainWindowTest, ALanguageSwitchRenamesNewPlansTabsAndKeepsSavedOnes)
     EXPECT_EQ(TabTexts(), (QStringList{"yard.plan", test.Text("language"), test.Text("planner") + QStringLiteral("7")}));
     EXPECT_EQ(test.Text("planner"), QStringLiteral("Planer"));
     EXPECT_EQ(main->mnuOptions->title(), test.Text("main.options"));
+    EXPECT_EQ(main->actFileNew->statusTip(), test.Text("main.file.new.hint"));
     // The child shown fills the frame, whose caption then names it after the product.
     EXPECT_TRUE(main->windowTitle().startsWith(QStringLiteral("Velmarond"))) << main->windowTitle().toStdString();
 }
