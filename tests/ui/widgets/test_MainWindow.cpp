@@ -22,6 +22,7 @@
 #include "ui/frmFileOperation.h"
 #include "ui/frmInfo.h"
 #include "ui/frmLanguage.h"
+#include "ui/frmOptions.h"
 #include "ui/frmMain.h"
 #include "ui/frmWait.h"
 #include "platform/widgets/TBusyBand.h"
@@ -39,6 +40,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -59,7 +61,7 @@ void OnNextDialog(std::function<void(Dialog&)> inspect)
         auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         inspect(*dialog);
-        dialog->reject();
+        static_cast<QDialog*>(dialog)->reject();
     });
 }
 
@@ -195,11 +197,23 @@ TEST_F(MainWindowTest, LinksReachTheMainWindowsCommands)
     EXPECT_TRUE(about);
     EXPECT_EQ(opened, (QStringList{"mailto:info@velmarond.example", "https://www.velmarond.example/"}));
 
+    int page = -1;
+    OnNextDialog<TFormOptions>([&page](TFormOptions& dialog) { page = dialog.NotebookMain->currentIndex(); });
+    action.Execute(QStringLiteral("action::options.showprint()"));
+    EXPECT_EQ(page, 2);
+
+    // Folders open only when they are there.
     opened.clear();
     test.app->Options->SetDocumentFolder(test.dir.filePath(QStringLiteral("missing")));
     action.Execute(QStringLiteral("action::application.documentfolder()"));
+    test.app->Options->SetSavePath(test.dir.filePath(QStringLiteral("gone/")));
+    main->actOpenProjectFolder->trigger();
     EXPECT_TRUE(opened.isEmpty());
-    EXPECT_EQ(test.beeps, 3);
+    EXPECT_EQ(test.beeps, 4);
+    test.app->Options->SetSavePath(test.dir.path() + QLatin1Char('/'));
+    main->actOpenProjectFolder->trigger();
+    EXPECT_EQ(opened, QStringList{QUrl::fromLocalFile(test.dir.path() + QLatin1Char('/')).toString()});
+    opened.clear();
     test.app->Language->SetLanguage(QStringLiteral("Deutsch"));
     action.Execute(QStringLiteral("action::application.version()"));
     main->actTutorials->trigger();
