@@ -865,8 +865,12 @@ void TVLMMain::UpdateFileActions()
 
 void TVLMMain::UpdateMenu()
 {
+    // An entry may be the one whose click led here: it goes once that is over.
     for (QAction*& item : RecentFileItems) {
-        delete item;
+        if (item) {
+            mnuLastOpenFiles->removeAction(item);
+            item->deleteLater();
+        }
         item = nullptr;
     }
     const cLastOpenFiles& files = *App().LastOpenFiles;
