@@ -405,3 +405,27 @@ TEST_F(MainWindowTest, TheWaitWindowStaysOnTopWithAMovingBand)
 }
 
 } // namespace
+
+namespace {
+
+// The help pane's "action::" links go to the application's dispatcher,
+// which reaches the windows through the main window.
+TEST(MainWindowLinks, TheHelpPaneHandsItsLinksToTheDispatcher)
+{
+    WindowTestApp test;
+    cAction action(test.bin, test.common, test.bin);
+    test.app->Action = &action;
+    {
+        TVLMMain main;
+        ASSERT_NE(test.app->Supporter, nullptr);
+        ASSERT_EQ(test.app->Supporter->CommandDispatcher(), &action);
+        EXPECT_EQ(action.Host(), &main);
+        test.app->Supporter->CommandDispatcher()->Execute(QStringLiteral("action::language.show()"));
+        EXPECT_NE(qobject_cast<TFormLanguage*>(main.ChildFormOf(-2)), nullptr);
+    }
+    EXPECT_EQ(action.Host(), nullptr);
+    test.app->Supporter->SetCommandDispatcher(nullptr);
+    test.app->Action = nullptr;
+}
+
+} // namespace
