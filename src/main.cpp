@@ -4,6 +4,7 @@
 #include "core/NumberText.h"
 #include "editors/frmLoadData.h"
 #include "editors/frmLoadDataNew.h"
+#include "app/cAction.h"
 #include "app/cApp.h"
 #include "app/cInstanceChannel.h"
 #include "app/widgets/cSupporter.h"
@@ -34,7 +35,7 @@ int Run(QApplication& app)
         channel.HandOver(QCoreApplication::arguments().mid(1));
         return 0;
     }
-    cApp::SetMemberFactories({cSupporter::Factory(), {}, cImageStorage::Factory()});
+    cApp::SetMemberFactories({cSupporter::Factory(), cAction::Factory(), cImageStorage::Factory()});
     cApp::SetLongWorkRunner(TFormSplat::RunWithProgress);
     cApp* application = cApp::GetInstance();
     if (!velmarond::CheckStart(*application)) {

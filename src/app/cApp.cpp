@@ -156,6 +156,7 @@ cApp::cApp(const Setup& setup)
     m_userDataFolderWritable = MakeWritableFolder(UserDataFolder);
     velmarond::SetErrorLogFolder(UserDataFolder);
     CommonDataFolder = setup.commonDataFolder;
+    ProgramFolder = QFileInfo(setup.programFile).absolutePath() + QLatin1Char('/');
     ConfigFile = UserDataFolder + Title() + QStringLiteral(".cnf");
     Config = std::make_unique<cPropertyList>();
     m_configLoadFailed = !Config->LoadFromFile(ConfigFile);
@@ -207,10 +208,9 @@ void cApp::ReportSaveFailed(const QString& message) const
 // databases from the common data folder, any other copy from its own folder.
 void cApp::ResolveDatabaseFolder(const Setup& setup)
 {
-    const QString programFolder = QFileInfo(setup.programFile).absolutePath() + QLatin1Char('/');
     const QString& programFiles = setup.programFilesFolder;
-    DatabaseFolder = !programFiles.isEmpty() && programFolder.contains(programFiles) ? CommonDataFolder
-                                                                                      : programFolder;
+    DatabaseFolder = !programFiles.isEmpty() && ProgramFolder.contains(programFiles) ? CommonDataFolder
+                                                                                      : ProgramFolder;
 }
 
 int cApp::GetUnit()

@@ -117,6 +117,8 @@ public:
 
     QString CommonDataFolder;
     QString UserDataFolder;
+    // The folder of the program file, with a trailing "/".
+    QString ProgramFolder;
     QString ConfigFile;
     QString DatabaseFolder;
     std::unique_ptr<cLanguage> Language;

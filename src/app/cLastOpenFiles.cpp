@@ -104,6 +104,22 @@ void cLastOpenFiles::Changed()
     m_keepUnreadableFile = false;
     if (OnChanged)
         OnChanged();
+    // A consumer may end its own subscription while it is called.
+    const auto subscribers = m_subscribers;
+    for (const auto& subscriber : subscribers)
+        subscriber.second();
+}
+
+int cLastOpenFiles::Subscribe(std::function<void()> consumer)
+{
+    const int id = m_nextSubscriber++;
+    m_subscribers.emplace_back(id, std::move(consumer));
+    return id;
+}
+
+void cLastOpenFiles::Unsubscribe(int id)
+{
+    std::erase_if(m_subscribers, [id](const auto& subscriber) { return subscriber.first == id; });
 }
 
 cLastOpenFiles::Fields cLastOpenFiles::SplitFields(const QString& line)

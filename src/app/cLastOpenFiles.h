@@ -1,12 +1,15 @@
 #pragma once
 // The list of recently saved plans, newest first, kept in a file of the user
 // data folder. One entry is the plan's path and eight project fields joined
-// by "||". The recent-file menu and the welcome page's list show it; they
-// follow changes through the OnChanged callback.
+// by "||". The recent-file menu and the welcome page's lists show it; they
+// follow changes: the menu through OnChanged, every open list as a
+// subscriber.
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class cLastOpenFiles
 {
@@ -50,8 +53,12 @@ public:
     // A field as it may stand in an entry.
     static QString CleanField(const QString& value);
 
-    // Called after every change of the list.
+    // Called after every change of the list, before the subscribers.
     std::function<void()> OnChanged;
+    // Further consumers of a change, called in the order they subscribed;
+    // the returned number ends the subscription.
+    int Subscribe(std::function<void()> consumer);
+    void Unsubscribe(int id);
 
 private:
     int IndexOfPath(const QString& path) const;
@@ -61,4 +68,6 @@ private:
     QStringList m_lines;
     bool m_keepUnreadableFile = false;
     bool m_savedAtExit = false;
+    std::vector<std::pair<int, std::function<void()>>> m_subscribers;
+    int m_nextSubscriber = 1;
 };

@@ -16,6 +16,9 @@ constexpr Key kSavePath{"app.savepath", Kind::Text, 0, 0};
 constexpr Key kDocumentFolder{"app.mydocumentfolder", Kind::Text, 0, 0};
 constexpr Key kUpdateIncludeBeta{"app.update.includebeta", Kind::YesNo, 0, 0};
 constexpr Key kUpdateServer{"app.update.server", Kind::Text, 0, 0};
+constexpr Key kWebServer{"app.web.server", Kind::Text, 0, 0};
+constexpr Key kWebBlog{"app.web.blog", Kind::Text, 0, 0};
+constexpr Key kWebUserGroup{"app.web.usergroup", Kind::Text, 0, 0};
 constexpr Key kCranePressureFactor{"crane.pressure.factor", Kind::Number, 0.65, 0.65};
 constexpr Key kFavoriteChassisColor{"color.default.favorite.chassis", Kind::Colour, 0xC0C0C0, 0xC0C0C0};
 constexpr Key kFavoriteSuperstructureColor{"color.default.favorite.superstructure", Kind::Colour, 0x808080, 0x808080};
@@ -71,7 +74,8 @@ constexpr char kFeet[] = ".ft";
 const std::vector<Key>& cOptions::Keys()
 {
     static const std::vector<Key> keys = {
-        kSavePath, kDocumentFolder, kUpdateIncludeBeta, kUpdateServer, kCranePressureFactor,
+        kSavePath, kDocumentFolder, kUpdateIncludeBeta, kUpdateServer, kWebServer, kWebBlog, kWebUserGroup,
+        kCranePressureFactor,
         kFavoriteChassisColor, kFavoriteSuperstructureColor, kFontSize, kMainBoomWidth, kShortJibWidth,
         kDrawingLineWidth, kRopeWidth, kLoadWidth, kMoveRope, kMoveAntiTwoBlockSwitch, kMoveMainBoomAngle,
         kMoveLuffingJibAngle, kMoveChassisAngle, kMoveSuperstructureAngle, kMoveLoadAngle, kMainBoomColor,
@@ -178,6 +182,27 @@ QString cOptions::GetUpdateServer() const
 }
 
 void cOptions::SetUpdateServer(const QString& value) { SetText(kUpdateServer, value); }
+
+QString cOptions::GetWebServer() const
+{
+    return m_config->GetString(Name(kWebServer), QStringLiteral("https://www.velmarond.example/"));
+}
+
+void cOptions::SetWebServer(const QString& value) { SetText(kWebServer, value); }
+
+QString cOptions::GetWebBlog() const
+{
+    return m_config->GetString(Name(kWebBlog), QStringLiteral("https://blog.velmarond.example/"));
+}
+
+void cOptions::SetWebBlog(const QString& value) { SetText(kWebBlog, value); }
+
+QString cOptions::GetWebUserGroup() const
+{
+    return m_config->GetString(Name(kWebUserGroup), QStringLiteral("https://community.velmarond.example/usergroup"));
+}
+
+void cOptions::SetWebUserGroup(const QString& value) { SetText(kWebUserGroup, value); }
 
 double cOptions::GetCranePressureFactor() const { return Number(kCranePressureFactor); }
 void cOptions::SetCranePressureFactor(double value) { SetNumber(kCranePressureFactor, value); }

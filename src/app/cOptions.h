@@ -53,6 +53,14 @@ public:
     void SetUpdateIncludeBeta(bool value);
     QString GetUpdateServer() const;
     void SetUpdateServer(const QString& value);
+    // The maker's web site (its pages' paths are appended), blog and user
+    // group: "app.web.server", "app.web.blog", "app.web.usergroup".
+    QString GetWebServer() const;
+    void SetWebServer(const QString& value);
+    QString GetWebBlog() const;
+    void SetWebBlog(const QString& value);
+    QString GetWebUserGroup() const;
+    void SetWebUserGroup(const QString& value);
     double GetCranePressureFactor() const;
     void SetCranePressureFactor(double value);
     TColor GetDefaultFavoriteChassisColor() const;

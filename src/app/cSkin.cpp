@@ -49,3 +49,7 @@ void cSkin::SetType(int type)
 bool cSkin::GetColored() const { return m_config->GetBool(kColoredKey, false); }
 
 bool cSkin::GetShowMainToolbar() const { return m_config->GetBool(kShowMainToolbarKey, true); }
+
+void cSkin::SetColored(bool colored) { m_config->SetInteger(kColoredKey, colored ? 1 : 0); }
+
+void cSkin::SetShowMainToolbar(bool show) { m_config->SetInteger(kShowMainToolbarKey, show ? 1 : 0); }

@@ -16,6 +16,9 @@ public:
     void SetType(int type);       // stores the type; known types set the colours
     bool GetColored() const;      // "app.skin.colored", false when missing
     bool GetShowMainToolbar() const;  // "app.skin.showmaintoolbar", true when missing
+    // Stored as integers, 1 on and 0 off.
+    void SetColored(bool colored);
+    void SetShowMainToolbar(bool show);
 
     TColor background;
     TColor font;

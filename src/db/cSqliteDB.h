@@ -154,6 +154,7 @@ public:
     // sound crane database comes near it.
     static constexpr int kStatementTimeLimitMs = 20000;
     void SetStatementTimeLimit(int milliseconds) { m_timeLimitMs = milliseconds; }
+    int StatementTimeLimit() const { return m_timeLimitMs; }
 
     bool ReadOnly() const { return m_readOnly; }
     bool OpenFailed() const { return m_openFailed; }

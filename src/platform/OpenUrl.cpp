@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace velmarond {
 
@@ -18,6 +19,11 @@ bool Allowed(const QUrl& url)
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
         return !url.host().isEmpty();
+    // A plain address for the mail program: one "@" with text on both sides.
+    if (scheme == QLatin1String("mailto")) {
+        const QStringList parts = url.path().split(QLatin1Char('@'));
+        return !url.hasQuery() && parts.size() == 2 && !parts[0].isEmpty() && !parts[1].isEmpty();
+    }
     return url.isLocalFile() && QFileInfo(url.toLocalFile()).isDir();
 }
 

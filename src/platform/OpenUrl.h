@@ -1,8 +1,9 @@
 #pragma once
 // Opening a web page in the user's browser or a local folder in the file
 // manager, in place of the shell's "open" and "explore". Only http(s)
-// addresses and existing local folders are handed on; anything else is
-// refused. Tests install a handler that records the address instead.
+// addresses, a plain "mailto:" address and existing local folders are
+// handed on; anything else is refused. Tests install a handler that
+// records the address instead.
 #include <QUrl>
 
 #include <functional>

@@ -1,28 +1,43 @@
 #include "ui/frmMain.h"
 
+#include "app/ErrorLog.h"
+#include "app/WebAddresses.h"
+#include "app/cAction.h"
 #include "app/cApp.h"
-#include "language/cLanguage.h"
+#include "app/cLastOpenFiles.h"
 #include "app/cOptions.h"
-#include "db/cSqliteDB.h"
-#include "language/widgets/LanguageTranslator.h"
+#include "app/cSkin.h"
 #include "app/widgets/Messages.h"
 #include "app/widgets/cSupporter.h"
+#include "core/cColor.h"
+#include "db/DatabaseInfo.h"
+#include "db/cSqliteDB.h"
+#include "language/cLanguage.h"
+#include "language/widgets/LanguageTranslator.h"
 #include "planner/OpenPlanRules.h"
 #include "planner/PlanWindowRules.h"
 #include "planner/cPlaner.h"
 #include "planner/widgets/frmPlaner.h"
+#include "platform/Beep.h"
+#include "platform/OpenUrl.h"
 #include "platform/WaitCursor.h"
 #include "platform/widgets/CommonDialogs.h"
+#include "platform/widgets/WidgetColor.h"
+#include "scene/cOpenGL.h"
 #include "ui/CraneExchangeDialogs.h"
 #include "ui/assistant/frmAssistant.h"
-#include "ui/frmCraneChoice.h"
 #include "ui/MainPictures.h"
 #include "ui/MenuBarIconTextStyle.h"
-#include "ui/frmLanguage.h"
+#include "ui/SidePages.h"
+#include "ui/StartUp.h"
+#include "ui/frmCraneChoice.h"
+#include "ui/frmDBInfo.h"
+#include "ui/frmInfo.h"
 #include "ui/frmOptions.h"
 #include "ui/frmSplat.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -31,15 +46,19 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QRegularExpression>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <memory>
+#include <algorithm>
 #include <utility>
 
 TVLMMain* VLMMain = nullptr;
@@ -66,6 +85,37 @@ bool IsLanguageEntry(const QAction* action, const cLanguage& language)
     return false;
 }
 
+TVLMMain::TerminateHandler& Terminate()
+{
+    static TVLMMain::TerminateHandler handler;
+    return handler;
+}
+
+// A folder opens in the file manager only when it is there.
+void OpenExistingFolder(const QString& folder)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir() || !velmarond::OpenUrl(QUrl::fromLocalFile(folder)))
+        velmarond::Beep();
+}
+
+int TagOf(const QObject* object)
+{
+    return object ? object->property(kTagProperty).toInt() : 0;
+}
+
+// The skin type each type action stands for.
+struct SkinAction
+{
+    QAction* TVLMMain::*action;
+    int type;
+};
+constexpr SkinAction kSkinActions[] = {
+    {&TVLMMain::actSkinDefault, -1},
+    {&TVLMMain::actSkinSilver, 0},
+    {&TVLMMain::actSkinSkyBlue, 1},
+    {&TVLMMain::actSkinWhite, 2},
+};
+
 } // namespace
 
 const std::vector<TVLMMain::ActionEntry>& TVLMMain::Actions()
@@ -74,26 +124,67 @@ const std::vector<TVLMMain::ActionEntry>& TVLMMain::Actions()
     static const std::vector<ActionEntry> table = {
         {&TVLMMain::actFileNew, "actFileNew", "main.file.new", ImgNew, QKeySequence(Qt::CTRL | Qt::Key_N),
          &TVLMMain::actFileNewExecute, &TVLMMain::mnuFile},
-        {&TVLMMain::actFileAssistant, "actFileAssistant", "main.file.assistant", ImgForward, QKeySequence(),
-         &TVLMMain::actFileAssistantExecute, &TVLMMain::mnuFile},
         {&TVLMMain::actFileOpen, "actFileOpen", "main.file.open", ImgFolderOpen, QKeySequence(Qt::CTRL | Qt::Key_O),
          &TVLMMain::actFileOpenExecute, &TVLMMain::mnuFile},
         {&TVLMMain::actFileSave, "actFileSave", "main.file.save", ImgSave, QKeySequence(Qt::CTRL | Qt::Key_S),
          &TVLMMain::actFileSaveExecute, &TVLMMain::mnuFile},
         {&TVLMMain::actFileSaveAs, "actFileSaveAs", "main.file.saveas", ImgSave, QKeySequence(),
          &TVLMMain::actFileSaveAsExecute, &TVLMMain::mnuFile},
+        {&TVLMMain::actFileAssistant, "actFileAssistant", "main.file.assistant", ImgForward, QKeySequence(Qt::Key_F5),
+         &TVLMMain::actFileAssistantExecute, &TVLMMain::mnuFile},
+        {&TVLMMain::actOpenProjectFolder, "actOpenProjectFolder", "welcome.projectfolder.open", ImgFolder,
+         QKeySequence(), &TVLMMain::actOpenProjectFolderExecute, &TVLMMain::mnuFile},
         {&TVLMMain::actFileCraneImport, "actFileCraneImport", "main.file.craneimport", ImgFolder, QKeySequence(),
          &TVLMMain::actFileCraneImportExecute, &TVLMMain::mnuFile},
-        {&TVLMMain::actFileClose, "actFileClose", "main.file.close", ImgClose, QKeySequence(QKeySequence::Quit),
+        {&TVLMMain::actFileClose, "actFileClose", "main.file.exit", ImgClose, QKeySequence(QKeySequence::Quit),
          &TVLMMain::actFileCloseExecute, &TVLMMain::mnuFile},
-        {&TVLMMain::actOptions, "actOptions", "main.options.settings", ImgOptions, QKeySequence(),
-         &TVLMMain::actOptionsExecute, &TVLMMain::mnuExtras},
-        {&TVLMMain::actLanguageEdit, "actLanguageEdit", "mainmenu.languageedit", ImgLanguage, QKeySequence(),
-         &TVLMMain::actLanguageEditExecute, &TVLMMain::mnuExtras},
-        {&TVLMMain::actHelpPane, "actHelpPane", "main.help.pane", ImgHelp, QKeySequence(Qt::Key_F1),
-         &TVLMMain::actHelpPaneExecute, &TVLMMain::mnuHelp},
+        {&TVLMMain::actDatabaseCompact, "actDatabaseCompact", "main.options.database.vacuum", -1, QKeySequence(),
+         &TVLMMain::actDatabaseCompactExecute, &TVLMMain::mnuDatabase},
+        {&TVLMMain::actDatabaseInfo, "actDatabaseInfo", "main.options.database.info", -1, QKeySequence(),
+         &TVLMMain::actDatabaseInfoExecute, &TVLMMain::mnuDatabase},
+        {&TVLMMain::actSkinDefault, "actSkinDefault", "main.skin.default", -1, QKeySequence(),
+         &TVLMMain::actSkinSilverExecute, &TVLMMain::mnuSkin},
+        {&TVLMMain::actSkinSilver, "actSkinSilver", "main.skin.silver", -1, QKeySequence(),
+         &TVLMMain::actSkinSilverExecute, &TVLMMain::mnuSkin},
+        {&TVLMMain::actSkinSkyBlue, "actSkinSkyBlue", "main.skin.skyblue", -1, QKeySequence(),
+         &TVLMMain::actSkinSilverExecute, &TVLMMain::mnuSkin},
+        {&TVLMMain::actSkinWhite, "actSkinWhite", "main.skin.white", -1, QKeySequence(),
+         &TVLMMain::actSkinSilverExecute, &TVLMMain::mnuSkin},
+        {&TVLMMain::actSkinPlannerColored, "actSkinPlannerColored", "main.skin.plannercolored", -1, QKeySequence(),
+         &TVLMMain::actSkinSilverExecute, &TVLMMain::mnuSkin},
+        {&TVLMMain::actShowMainMenuToolbar, "actShowMainMenuToolbar", "main.skin.showmainmenutoolbar", -1,
+         QKeySequence(), &TVLMMain::actShowMainMenuToolbarExecute, &TVLMMain::mnuSkin},
+        {&TVLMMain::actOptionsProgramm, "actOptionsProgramm", "main.options.settings", ImgOptions, QKeySequence(),
+         &TVLMMain::actOptionsProgrammExecute, &TVLMMain::mnuOptions},
+        {&TVLMMain::actLanguageEdit, "actLanguageEdit", "language", ImgLanguage, QKeySequence(),
+         &TVLMMain::actLanguageEditExecute, &TVLMMain::mnuLanguage},
+        {&TVLMMain::actOpenDocumentFolder, "actOpenDocumentFolder", "main.mydocumentfolder", ImgFolder,
+         QKeySequence(), &TVLMMain::actOpenDocumentFolderExecute, &TVLMMain::mnuTools},
+        {&TVLMMain::actHelpSupporter, "actHelpSupporter", "word.interactivehelp", ImgHelp, QKeySequence(Qt::Key_F1),
+         &TVLMMain::actHelpSupporterExecute, &TVLMMain::mnuHelp},
+        {&TVLMMain::actHelpContent, "actHelpContent", "main.help.content", ImgHelp, QKeySequence(),
+         &TVLMMain::actHelpContentExecute, &TVLMMain::mnuHelp},
+        {&TVLMMain::actHelpFAQ, "actHelpFAQ", "main.help.faq", ImgHelp, QKeySequence(),
+         &TVLMMain::actHelpFAQExecute, &TVLMMain::mnuHelp},
+        {&TVLMMain::actTutorials, "actTutorials", "main.help.tutorials", -1, QKeySequence(),
+         &TVLMMain::actTutorialsExecute, &TVLMMain::mnuHelp},
+        {&TVLMMain::actHelpVersionHistory, "actHelpVersionHistory", "main.help.versionhistory", -1, QKeySequence(),
+         &TVLMMain::actHelpVersionHistoryExecute, &TVLMMain::mnuHelp},
+        {&TVLMMain::actHelpBlog, "actHelpBlog", nullptr, -1, QKeySequence(), &TVLMMain::actHelpBlogExecute,
+         &TVLMMain::mnuHelp},
+        {&TVLMMain::actHelpUserGroup, "actHelpUserGroup", nullptr, -1, QKeySequence(),
+         &TVLMMain::actHelpUserGroupExecute, &TVLMMain::mnuHelp},
+        {&TVLMMain::actHelpVelmarondInternet, "actHelpVelmarondInternet", "main.help.velmarondinternet", -1,
+         QKeySequence(), &TVLMMain::actHelpVelmarondInternetExecute, &TVLMMain::mnuHelp},
+        {&TVLMMain::actHelpInfo, "actHelpInfo", "main.help.info", -1, QKeySequence(), &TVLMMain::actHelpInfoExecute,
+         &TVLMMain::mnuHelp},
     };
     return table;
+}
+
+TVLMMain::TerminateHandler TVLMMain::SetTerminateHandler(TerminateHandler handler)
+{
+    return std::exchange(Terminate(), std::move(handler));
 }
 
 TVLMMain::TVLMMain(TFormSplat* splat, QWidget* parent)
@@ -102,6 +193,7 @@ TVLMMain::TVLMMain(TFormSplat* splat, QWidget* parent)
     VLMMain = this;
     setObjectName(QStringLiteral("VLMMain"));
     setWindowTitle(cApp::Title());
+    setMinimumSize(600, 400);
     velmarond::FillMainImages(ImageList16x16Main);
     velmarond::FillCraneTypeImages(ImageList32x16);
     velmarond::FillSourceTypeImages(ImageList16x16Source);
@@ -125,22 +217,13 @@ TVLMMain::TVLMMain(TFormSplat* splat, QWidget* parent)
     QFont bold = lblDBReadOnly->font();
     bold.setBold(true);
     lblDBReadOnly->setFont(bold);
-    velmarond::SetLanguageKey(lblDBReadOnly, QStringLiteral("main.dbreadonly"));
+    velmarond::SetLanguageKey(lblDBReadOnly, QStringLiteral("msg.database.readonly"));
     notice->addWidget(lblDBReadOnly);
     pnlDBReadOnly->hide();
     layout->addWidget(pnlDBReadOnly);
-    MDIArea = new QMdiArea(central);
-    MDIArea->setObjectName(QStringLiteral("MDIArea"));
-    MDIArea->setViewMode(QMdiArea::TabbedView);
-    MDIArea->setTabsClosable(true);
-    MDIArea->setTabsMovable(true);
-    MDIArea->setDocumentMode(true);
+    BuildTabs(central);
+    layout->addWidget(Panel1);
     layout->addWidget(MDIArea, 1);
-    connect(MDIArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
-        if (cSupporter* supporter = App().Supporter; supporter && window)
-            supporter->ShowForm(window->widget());
-        ActiveChildChanged();
-    });
     setCentralWidget(central);
 
     ImageLogo = new QLabel(this);
@@ -154,6 +237,8 @@ TVLMMain::TVLMMain(TFormSplat* splat, QWidget* parent)
 
     BuildMenus();
     BuildActions();
+    LayOutMenus();
+    BuildToolBar();
     Translate();
     ShowDatabase();
     if (m_splat) {
@@ -162,35 +247,96 @@ TVLMMain::TVLMMain(TFormSplat* splat, QWidget* parent)
         m_waitForStart = true;
         connect(m_splat, &QDialog::accepted, this, [this] { OpenPendingFiles(); });
     }
+    CheckDatabaseFiles();
     UpdateFileActions();
+    if (cAction* action = App().Action) {
+        action->SetHost(this);
+        if (cSupporter* supporter = App().Supporter)
+            supporter->SetCommandDispatcher(action);
+    }
+    App().LastOpenFiles->OnChanged = [this]() { UpdateMenu(); };
+    UpdateMenu();
+    RestoreSkinChoices();
+    ApplyColors();
     resize(1024, 700);
 }
 
 TVLMMain::~TVLMMain()
 {
+    if (cApp::HasInstance()) {
+        cApp& app = App();
+        if (app.Action && app.Action->Host() == this)
+            app.Action->SetHost(nullptr);
+        // A newer main window has taken the list over.
+        if (app.LastOpenFiles && VLMMain == this)
+            app.LastOpenFiles->OnChanged = {};
+    }
     if (VLMMain == this)
         VLMMain = nullptr;
 }
 
+void TVLMMain::BuildTabs(QWidget* central)
+{
+    Panel1 = new QWidget(central);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(26);
+    auto* strip = new QHBoxLayout(Panel1);
+    strip->setContentsMargins(2, 2, 2, 0);
+    pcWindow = new QTabBar(Panel1);
+    pcWindow->setObjectName(QStringLiteral("pcWindow"));
+    pcWindow->setTabsClosable(false);
+    pcWindow->setMovable(false);
+    pcWindow->setExpanding(false);
+    pcWindow->setDocumentMode(true);
+    pcWindow->setDrawBase(false);
+    pcWindow->setIconSize(QSize(16, 16));
+    strip->addWidget(pcWindow);
+    strip->addStretch(1);
+    connect(pcWindow, &QTabBar::currentChanged, this, &TVLMMain::pcWindowChange);
+
+    MDIArea = new QMdiArea(central);
+    MDIArea->setObjectName(QStringLiteral("MDIArea"));
+    MDIArea->setViewMode(QMdiArea::SubWindowView);
+    MDIArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    connect(MDIArea, &QMdiArea::subWindowActivated, this, &TVLMMain::SubWindowActivated);
+}
+
 void TVLMMain::BuildMenus()
 {
-    struct MenuEntry { QMenu* TVLMMain::*field; const char* name; const char* key; };
+    struct MenuEntry { QMenu* TVLMMain::*field; const char* name; const char* key; QMenu* TVLMMain::*parent; };
     static const MenuEntry menus[] = {
-        {&TVLMMain::mnuFile, "mnuFile", "main.file"},
-        {&TVLMMain::mnuLanguage, "mnuLanguage", "main.language"},
-        {&TVLMMain::mnuExtras, "mnuExtras", "main.extras"},
-        {&TVLMMain::mnuHelp, "mnuHelp", "main.help"},
+        {&TVLMMain::mnuFile, "mnuFile", "main.file", nullptr},
+        {&TVLMMain::mnuOptions, "mnuOptions", "main.options", nullptr},
+        {&TVLMMain::mnuDatabase, "mnuDatabase", "main.options.database", &TVLMMain::mnuOptions},
+        {&TVLMMain::mnuSkin, "mnuSkin", "word.skin", &TVLMMain::mnuOptions},
+        {&TVLMMain::mnuLanguage, "mnuLanguage", "main.language", nullptr},
+        {&TVLMMain::mnuTools, "mnuTools", "main.tools", nullptr},
+        {&TVLMMain::mnuHelp, "mnuHelp", "word.help", nullptr},
+        {&TVLMMain::mnuLastOpenFiles, "mnuLastOpenFiles", "main.file.lastopenfiles", &TVLMMain::mnuFile},
     };
     for (const MenuEntry& entry : menus) {
-        QMenu* menu = menuBar()->addMenu(QString());
+        QMenu* menu = entry.parent ? new QMenu(this->*entry.parent) : menuBar()->addMenu(QString());
         menu->setObjectName(QString::fromLatin1(entry.name));
         velmarond::SetLanguageKey(menu, QString::fromLatin1(entry.key));
         this->*entry.field = menu;
     }
+    mnuLastOpenFiles->setIcon(ImageList16x16Main.Icon(velmarond::ImgFolderOpen));
     // A language saved in the language editor is offered the next time the
     // menu opens; the entries stay as they are while nothing changed.
-    connect(mnuLanguage, &QMenu::aboutToShow, this, &TVLMMain::FillLanguageMenu);
+    connect(mnuLanguage, &QMenu::aboutToShow, this, [this]() {
+        FillLanguageMenu();
+        ShowHelpPage(QStringLiteral("mainmenu.language"));
+    });
     connect(mnuFile, &QMenu::aboutToShow, this, &TVLMMain::mnuFileClick);
+    const std::pair<QMenu* TVLMMain::*, const char*> pages[] = {
+        {&TVLMMain::mnuOptions, "mainmenu.options"},
+        {&TVLMMain::mnuTools, "mainmenu.tools"},
+        {&TVLMMain::mnuHelp, "mainmenu.help"},
+    };
+    for (const auto& [menu, page] : pages) {
+        const QString name = QString::fromLatin1(page);
+        connect(this->*menu, &QMenu::aboutToShow, this, [this, name]() { ShowHelpPage(name); });
+    }
     // The menu shows the current language's flag beside its title.
     MenuBarIconTextStyle::Apply(menuBar());
 }
@@ -200,7 +346,8 @@ void TVLMMain::BuildActions()
     for (const ActionEntry& entry : Actions()) {
         auto* action = new QAction(this);
         action->setObjectName(QString::fromLatin1(entry.name));
-        velmarond::SetLanguageKey(action, QString::fromLatin1(entry.key));
+        if (entry.key)
+            velmarond::SetLanguageKey(action, QString::fromLatin1(entry.key));
         if (entry.image >= 0)
             action->setIcon(ImageList16x16Main.Icon(entry.image));
         action->setShortcut(entry.shortcut);
@@ -209,7 +356,54 @@ void TVLMMain::BuildActions()
         (this->*entry.menu)->addAction(action);
         this->*entry.field = action;
     }
-    actHelpPane->setCheckable(true);
+    // The blog and the user group have the same name in every language.
+    actHelpBlog->setText(QStringLiteral("Velmarond Blog"));
+    actHelpUserGroup->setText(QStringLiteral("Velmarond User Group"));
+    auto* skinTypes = new QActionGroup(this);
+    for (const SkinAction& skin : kSkinActions) {
+        (this->*skin.action)->setCheckable(true);
+        skinTypes->addAction(this->*skin.action);
+    }
+    for (QAction* toggle : {actSkinPlannerColored, actShowMainMenuToolbar, actHelpSupporter})
+        toggle->setCheckable(true);
+}
+
+// Separators and submenus between the actions the table put into the menus.
+void TVLMMain::LayOutMenus()
+{
+    mnuFile->insertSeparator(actFileAssistant);
+    mnuFile->insertSeparator(actOpenProjectFolder);
+    mnuFile->insertMenu(actOpenProjectFolder, mnuLastOpenFiles);
+    mnuFile->insertSeparator(actFileCraneImport);
+    mnuFile->insertSeparator(actFileClose);
+    mnuOptions->insertMenu(actOptionsProgramm, mnuDatabase);
+    mnuOptions->insertSeparator(actOptionsProgramm);
+    mnuOptions->insertMenu(actOptionsProgramm, mnuSkin);
+    mnuOptions->insertSeparator(actOptionsProgramm);
+    mnuSkin->insertSeparator(actSkinPlannerColored);
+    mnuSkin->insertSeparator(actShowMainMenuToolbar);
+    mnuLanguage->insertSeparator(actLanguageEdit)->setObjectName(QStringLiteral("N6"));
+    for (QAction* before : {actTutorials, actHelpVersionHistory, actHelpBlog, actHelpInfo})
+        mnuHelp->insertSeparator(before);
+}
+
+void TVLMMain::BuildToolBar()
+{
+    ToolBarMain = addToolBar(QString());
+    ToolBarMain->setObjectName(QStringLiteral("ToolBarMain"));
+    ToolBarMain->setMovable(false);
+    ToolBarMain->setFloatable(false);
+    ToolBarMain->setIconSize(QSize(16, 16));
+    ToolBarMain->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    ToolBarMain->toggleViewAction()->setVisible(false);
+    ToolBarMain->addAction(actFileNew);
+    ToolBarMain->addAction(actFileOpen);
+    ToolBarMain->addSeparator();
+    ToolBarMain->addAction(actFileAssistant);
+    ToolBarMain->addSeparator();
+    ToolBarMain->addAction(actHelpSupporter);
+    ToolBarMain->addSeparator();
+    ToolBarMain->addAction(actHelpInfo);
 }
 
 void TVLMMain::BuildPlannerCoord()
@@ -267,18 +461,69 @@ void TVLMMain::FillStartScreen()
         m_splat->rbMetric->setChecked(true);
 }
 
+// Both crane database files must be there; a missing one is reported and
+// logged, and the program ends as soon as its message loop runs.
+void TVLMMain::CheckDatabaseFiles()
+{
+    cApp& app = App();
+    bool missing = false;
+    for (int unit : {0, 1}) {
+        const QString path = app.DatabaseFolder + TFormSplat::DatabaseFileFor(unit);
+        if (QFileInfo(path).isFile())
+            continue;
+        missing = true;
+        WriteErrorLog(QStringLiteral("Crane database file not found: ") + path);
+        MsgErrorFmt(Text("msg.databasenotfound"), QDir::toNativeSeparators(path));
+    }
+    if (!missing)
+        return;
+    if (Terminate())
+        Terminate()(velmarond::kExitStartFailed);
+    else
+        QMetaObject::invokeMethod(qApp, []() { QCoreApplication::exit(velmarond::kExitStartFailed); },
+                                  Qt::QueuedConnection);
+}
+
 void TVLMMain::Translate()
 {
-    velmarond::TranslateTree(*App().Language, this);
+    const cLanguage& language = *App().Language;
+    velmarond::TranslateTree(language, this);
+    setWindowTitle(cApp::Title());
+    if (m_splat)
+        m_splat->Translate();
     lblKoord->setText(Text("word.coordinates") + u'(' + App().GetLengthUnitText() + u')');
     FillLanguageMenu();
     ShowDatabase();
+}
+
+void TVLMMain::ApplyColors()
+{
+    const cSkin& skin = *App().Skin;
+    const TColor background = cColor::ResolveColor(skin.background);
+    const TColor font = cColor::ResolveColor(skin.font);
+    velmarond::SetBackgroundColor(this, background);
+    for (QWidget* panel : {Panel1, static_cast<QWidget*>(ToolBarMain)}) {
+        velmarond::SetBackgroundColor(panel, background);
+        velmarond::SetTextColor(panel, font);
+    }
+    pcWindow->update();
+}
+
+void TVLMMain::RestoreSkinChoices()
+{
+    const cSkin& skin = *App().Skin;
+    actShowMainMenuToolbar->setChecked(skin.GetShowMainToolbar());
+    ToolBarMain->setVisible(actShowMainMenuToolbar->isChecked());
+    actSkinPlannerColored->setChecked(skin.GetColored());
+    for (const SkinAction& entry : kSkinActions)
+        (this->*entry.action)->setChecked(entry.type == skin.GetType());
 }
 
 void TVLMMain::mnuLanguageDummyClick(const QString& displayName)
 {
     if (displayName.isEmpty())
         return;
+    const velmarond::ScopedWaitCursor wait;
     cLanguage& language = *App().Language;
     const QString previous = language.GetCurrentLanguage().DisplayName;
     if (!language.SetLanguage(displayName)) {
@@ -287,6 +532,8 @@ void TVLMMain::mnuLanguageDummyClick(const QString& displayName)
         MsgError(error);
         return;
     }
+    // Windows of their own (this one, the start screen, the help pane,
+    // dialogs) follow the event; the child windows are walked below.
     const QList<QWidget*> windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows) {
         QEvent event(QEvent::LanguageChange);
@@ -295,6 +542,23 @@ void TVLMMain::mnuLanguageDummyClick(const QString& displayName)
     if (cSupporter* supporter = App().Supporter) {
         supporter->Reload = true;
         supporter->Refresh();
+    }
+    TranslateChildren();
+}
+
+void TVLMMain::TranslateChildren()
+{
+    for (QWidget* form : ChildForms()) {
+        const int tag = TagOf(form);
+        if (const SidePage* page = SidePageOf(form)) {
+            page->translate(form);
+            SetPageCaption(tag, Text(page->captionKey));
+        } else if (auto* plan = qobject_cast<TFormPlaner*>(form)) {
+            plan->SetLanguage();
+            // A saved plan keeps its file name; a new one is numbered.
+            if (plan->GetFileName().isEmpty())
+                SetPageCaption(tag, Text("planner") + QString::number(tag));
+        }
     }
 }
 
@@ -319,7 +583,10 @@ void TVLMMain::showEvent(QShowEvent* event)
 
 void TVLMMain::closeEvent(QCloseEvent* event)
 {
-    MDIArea->closeAllSubWindows();
+    for (QWidget* form : ChildForms()) {
+        if (QMdiSubWindow* window = SubWindowOf(TagOf(form)))
+            window->close();
+    }
     for (QMdiSubWindow* window : MDIArea->subWindowList()) {
         if (window->isVisible()) {
             event->ignore();
@@ -349,7 +616,9 @@ void TVLMMain::OpenPlanFile(const QString& path)
         fileNames << window->GetFileName();
     const int open = velmarond::FindPlanWindow(fileNames, file);
     if (open >= 0) {
-        ActivatePageOfForm(windows[open]->property(kTagProperty).toInt());
+        const int tag = TagOf(windows[open]);
+        MDIArea->setActiveSubWindow(SubWindowOf(tag));
+        ActivatePageOfForm(tag);
         pnlPlannerCoord->setVisible(true);
         return;
     }
@@ -373,18 +642,17 @@ TFormPlaner* TVLMMain::NewPlanWindow(const QString& caption)
     auto* form = new TFormPlaner(this);
     form->setWindowTitle(caption);
     AddChildForm(form, PageCounter, false);
-    // The tab of a plan shows the new-plan picture.
-    SubWindowOf(PageCounter)->setWindowIcon(ImageList16x16Main.Icon(velmarond::ImgNew));
     return form;
 }
 
 void TVLMMain::ShowPlanWindow(TFormPlaner* form)
 {
-    const int tag = form->property(kTagProperty).toInt();
+    const int tag = TagOf(form);
     if (QMdiSubWindow* window = SubWindowOf(tag)) {
         window->showMaximized();
         MDIArea->setActiveSubWindow(window);
     }
+    ActivatePageOfForm(tag);
     if (cSupporter* supporter = App().Supporter)
         supporter->ShowByComponent(form);
     pnlPlannerCoord->setVisible(true);
@@ -423,27 +691,66 @@ void TVLMMain::BringToFront()
 
 int TVLMMain::AddChildForm(QWidget* form, int tag, bool show)
 {
-    if (tag == 0)
-        tag = m_nextSideTag--;
+    const SidePage* page = SidePageOf(form);
+    if (tag == 0 && page)
+        tag = page->tag;
     form->setProperty(kTagProperty, tag);
-    QMdiSubWindow* window = MDIArea->addSubWindow(form);
+    QMdiSubWindow* window = MDIArea->addSubWindow(form, Qt::FramelessWindowHint);
     window->setProperty(kTagProperty, tag);
-    // The tab shows the child's caption, in every language.
-    window->setWindowTitle(form->windowTitle());
-    connect(form, &QWidget::windowTitleChanged, window, &QWidget::setWindowTitle);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    if (show)
+    window->setWindowTitle(form->windowTitle());
+    const int image = page ? page->image : velmarond::ImgNew;
+    const QString caption = page ? Text(page->captionKey) : form->windowTitle();
+    {
+        // A new tab becomes current by itself: that is no pick of the user.
+        const QSignalBlocker quiet(pcWindow);
+        const int index = pcWindow->addTab(ImageList16x16Main.Icon(image), caption);
+        pcWindow->setTabData(index, tag);
+        pcWindow->setCurrentIndex(index);
+    }
+    // The plan writer gives a saved plan its file name as caption: the tab follows.
+    connect(form, &QWidget::windowTitleChanged, window, &QWidget::setWindowTitle);
+    if (!page)
+        connect(form, &QWidget::windowTitleChanged, this, [this, tag](const QString& title) { SetPageCaption(tag, title); });
+    // However the child goes, its tab goes with it (while the strip is there).
+    connect(window, &QObject::destroyed, pcWindow, [this, tag]() {
+        for (int index = TabOf(tag); index >= 0; index = TabOf(tag))
+            pcWindow->removeTab(index);
+    });
+    if (show) {
         window->showMaximized();
+        MDIArea->setActiveSubWindow(window);
+    }
     return tag;
+}
+
+QList<QWidget*> TVLMMain::ChildForms() const
+{
+    QList<QWidget*> forms;
+    const QList<QMdiSubWindow*> windows = MDIArea->subWindowList(QMdiArea::CreationOrder);
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        if ((*it)->widget())
+            forms << (*it)->widget();
+    }
+    return forms;
 }
 
 QMdiSubWindow* TVLMMain::SubWindowOf(int tag) const
 {
     for (QMdiSubWindow* window : MDIArea->subWindowList()) {
-        if (window->property(kTagProperty).toInt() == tag)
+        if (TagOf(window) == tag)
             return window;
     }
     return nullptr;
+}
+
+int TVLMMain::TabOf(int tag) const
+{
+    for (int index = 0; index < pcWindow->count(); ++index) {
+        if (pcWindow->tabData(index).toInt() == tag)
+            return index;
+    }
+    return -1;
 }
 
 QWidget* TVLMMain::ChildFormOf(int tag) const
@@ -454,16 +761,58 @@ QWidget* TVLMMain::ChildFormOf(int tag) const
 
 void TVLMMain::ActivatePageOfForm(int tag)
 {
-    if (QMdiSubWindow* window = SubWindowOf(tag))
-        MDIArea->setActiveSubWindow(window);
+    const int index = TabOf(tag);
+    if (index >= 0 && index != pcWindow->currentIndex()) {
+        const QSignalBlocker quiet(pcWindow);
+        pcWindow->setCurrentIndex(index);
+    }
+    if (cSupporter* supporter = App().Supporter; supporter && ChildFormOf(tag))
+        supporter->ShowForm(ChildFormOf(tag));
 }
 
 void TVLMMain::ClosePageOfForm(int tag)
 {
+    for (int index = TabOf(tag); index >= 0; index = TabOf(tag))
+        pcWindow->removeTab(index);
     while (QMdiSubWindow* window = SubWindowOf(tag)) {
         MDIArea->removeSubWindow(window);
         window->deleteLater();
     }
+}
+
+void TVLMMain::SetPageCaption(int tag, const QString& caption)
+{
+    for (int index = 0; index < pcWindow->count(); ++index) {
+        if (pcWindow->tabData(index).toInt() == tag)
+            pcWindow->setTabText(index, caption);
+    }
+}
+
+// The user picked a tab: its child window, found by the Tag both share,
+// comes to the front.
+void TVLMMain::pcWindowChange(int index)
+{
+    if (index < 0)
+        return;
+    QMdiSubWindow* window = SubWindowOf(pcWindow->tabData(index).toInt());
+    if (!window)
+        return;
+    window->showMaximized();
+    MDIArea->setActiveSubWindow(window);
+    ActiveChildChanged();
+    if (cSupporter* supporter = App().Supporter)
+        supporter->ShowByComponent(window->widget());
+}
+
+void TVLMMain::SubWindowActivated(QMdiSubWindow* window)
+{
+    if (window) {
+        // Every child fills the frame, also the one left when another closed.
+        if (!window->isMaximized())
+            window->showMaximized();
+        ActivatePageOfForm(TagOf(window));
+    }
+    ActiveChildChanged();
 }
 
 void TVLMMain::ShowDatabase()
@@ -521,6 +870,29 @@ void TVLMMain::UpdateFileActions()
     actFileSaveAs->setEnabled(plan);
 }
 
+void TVLMMain::UpdateMenu()
+{
+    // An entry may be the one whose click led here: it goes once that is over.
+    for (QAction*& item : RecentFileItems) {
+        if (item) {
+            mnuLastOpenFiles->removeAction(item);
+            item->deleteLater();
+        }
+        item = nullptr;
+    }
+    const cLastOpenFiles& files = *App().LastOpenFiles;
+    const int count = std::min(files.Count(), kRecentFileItems);
+    for (int i = 0; i < count; ++i) {
+        const QString path = cLastOpenFiles::SplitFields(files.GetLine(i))[cLastOpenFiles::Path];
+        auto* item = new QAction(ImageList16x16Main.Icon(velmarond::ImgFolderOpen), path, mnuLastOpenFiles);
+        item->setData(path);
+        connect(item, &QAction::triggered, this, [this, item]() { mnuLastFileOpenDummyClick(item); });
+        mnuLastOpenFiles->addAction(item);
+        RecentFileItems[static_cast<size_t>(i)] = item;
+    }
+    mnuLastOpenFiles->setEnabled(count > 0);
+}
+
 void TVLMMain::actFileNewExecute()
 {
     const TFormCraneChoice::Choice choice = TFormCraneChoice::Ask(this, *App().Database);
@@ -573,8 +945,7 @@ void TVLMMain::actFileSaveAsExecute()
 
 void TVLMMain::mnuFileClick()
 {
-    if (cSupporter* supporter = App().Supporter)
-        supporter->ShowPage(QStringLiteral("mainmenu.file"));
+    ShowHelpPage(QStringLiteral("mainmenu.file"));
     UpdateFileActions();
     if (App().Database->ReadOnly())
         actFileCraneImport->setEnabled(false);
@@ -589,33 +960,235 @@ void TVLMMain::mnuLastFileOpenDummyClick(const QAction* item)
         MsgErrorFmt(Text("msg.file.notfound"), QDir::toNativeSeparators(path));
 }
 
+void TVLMMain::actOpenProjectFolderExecute()
+{
+    OpenExistingFolder(App().Options->GetSavePath());
+}
+
 void TVLMMain::actFileCloseExecute()
 {
     close();
 }
 
-void TVLMMain::actOptionsExecute()
+void TVLMMain::actDatabaseCompactExecute()
 {
-    // Plan windows and the welcome page, which follow the options, come later.
-    TFormOptions::Execute(*App().Options, 0);
+    const velmarond::ScopedWaitCursor wait;
+    velmarond::CompactDatabase(*App().Database);
+}
+
+void TVLMMain::actDatabaseInfoExecute()
+{
+    TFormDBInfo dialog(this);
+    {
+        const velmarond::ScopedWaitCursor wait;
+        dialog.memoInfo->clear();
+        for (const QString& line : velmarond::DatabaseInfoLines(*App().Database, *App().Language))
+            dialog.memoInfo->appendPlainText(line);
+    }
+    dialog.exec();
+}
+
+void TVLMMain::actSkinSilverExecute()
+{
+    cSkin& skin = *App().Skin;
+    // The type action checked now; the planner-coloured switch leaves it.
+    for (const SkinAction& entry : kSkinActions) {
+        if ((this->*entry.action)->isChecked() && entry.type != skin.GetType())
+            skin.SetType(entry.type);
+    }
+    skin.SetColored(actSkinPlannerColored->isChecked());
+    ApplyColors();
+    ApplyChildColors();
+    update();
+}
+
+void TVLMMain::ApplyChildColors()
+{
+    for (QWidget* form : ChildForms()) {
+        if (const SidePage* page = SidePageOf(form))
+            page->applyColors(form);
+        else if (auto* plan = qobject_cast<TFormPlaner*>(form))
+            plan->ApplyColors();
+    }
+}
+
+void TVLMMain::actShowMainMenuToolbarExecute()
+{
+    ToolBarMain->setVisible(actShowMainMenuToolbar->isChecked());
+    App().Skin->SetShowMainToolbar(actShowMainMenuToolbar->isChecked());
+}
+
+void TVLMMain::actOptionsProgrammExecute()
+{
+    ShowOptions(0);
+}
+
+void TVLMMain::ShowOptions(int page)
+{
+    if (!TFormOptions::Execute(*App().Options, page))
+        return;
+    for (QWidget* form : ChildForms()) {
+        if (auto* plan = qobject_cast<TFormPlaner*>(form)) {
+            plan->RefreshAll();
+            if (cPlaner* planer = plan->GetPlaner(); planer && planer->OpenGL)
+                planer->OpenGL->BuildGeometry();
+        }
+    }
+}
+
+void TVLMMain::OpenSidePage(const SidePage& page)
+{
+    bool open = false;
+    for (QWidget* form : ChildForms()) {
+        if (page.is(form)) {
+            open = true;
+            MDIArea->setActiveSubWindow(SubWindowOf(TagOf(form)));
+            ActivatePageOfForm(page.tag);
+        }
+    }
+    if (!open)
+        AddChildForm(page.create(*this), page.tag);
+    if (cSupporter* supporter = App().Supporter) {
+        if (QAction* opener = findChild<QAction*>(QLatin1String(page.actionName), Qt::FindDirectChildrenOnly))
+            supporter->ShowByComponent(opener);
+    }
 }
 
 void TVLMMain::actLanguageEditExecute()
 {
-    for (QMdiSubWindow* window : MDIArea->subWindowList()) {
-        if (qobject_cast<TFormLanguage*>(window->widget())) {
-            MDIArea->setActiveSubWindow(window);
-            return;
-        }
-    }
-    AddChildForm(new TFormLanguage);
+    OpenSidePage(*SidePageByTarget(QStringLiteral("language.")));
 }
 
-void TVLMMain::actHelpPaneExecute()
+void TVLMMain::actOpenDocumentFolderExecute()
+{
+    OpenExistingFolder(App().Options->GetDocumentFolder());
+}
+
+void TVLMMain::ShowHelpPage(const QString& page)
+{
+    if (cSupporter* supporter = App().Supporter)
+        supporter->ShowPage(page);
+}
+
+void TVLMMain::actHelpSupporterExecute()
 {
     cSupporter* supporter = App().Supporter;
     if (!supporter)
         return;
     supporter->SetVisible(!supporter->GetVisible());
-    actHelpPane->setChecked(supporter->GetVisible());
+    actHelpSupporter->setChecked(supporter->GetVisible());
+}
+
+// The help pane, shown when it was off, on that page.
+void TVLMMain::ShowHelpPaneAt(const QString& page)
+{
+    cSupporter* supporter = App().Supporter;
+    if (!supporter)
+        return;
+    if (!supporter->GetVisible())
+        supporter->SetVisible(true);
+    supporter->ShowPage(page);
+}
+
+void TVLMMain::actHelpContentExecute()
+{
+    ShowHelpPaneAt(QStringLiteral("content"));
+}
+
+void TVLMMain::actHelpFAQExecute()
+{
+    ShowHelpPaneAt(QStringLiteral("faq"));
+}
+
+// The maker's pages open in the user's web browser.
+void TVLMMain::ShowWebPage(const QUrl& url)
+{
+    velmarond::OpenUrl(url);
+}
+
+void TVLMMain::ShowMakerPage(const QString& path)
+{
+    ShowWebPage(velmarond::MakerPageUrl(App().Options->GetWebServer(), path,
+                                        App().Language->GetCurrentLanguage().Code));
+}
+
+void TVLMMain::actTutorialsExecute()
+{
+    ShowMakerPage(QStringLiteral("tutorial.php"));
+}
+
+void TVLMMain::actHelpVersionHistoryExecute()
+{
+    ShowMakerPage(QStringLiteral("versionhistory.php"));
+}
+
+void TVLMMain::actHelpVelmarondInternetExecute()
+{
+    ShowMakerPage(QString());
+}
+
+void TVLMMain::actHelpBlogExecute()
+{
+    ShowWebPage(QUrl(App().Options->GetWebBlog()));
+}
+
+void TVLMMain::actHelpUserGroupExecute()
+{
+    ShowWebPage(QUrl(App().Options->GetWebUserGroup()));
+}
+
+void TVLMMain::actHelpInfoExecute()
+{
+    TFormInfo dialog(this);
+    dialog.exec();
+}
+
+void TVLMMain::ExecuteAction(const QString& command)
+{
+    const cAction::ApplicationCommand read = cAction::ReadApplicationCommand(command);
+    if (!read.error.isEmpty()) {
+        MsgError(read.error);
+        return;
+    }
+    if (read.action.isEmpty())
+        return;
+    if (QAction* action = findChild<QAction*>(read.action, Qt::FindDirectChildrenOnly))
+        action->trigger();
+    else
+        MsgError(cAction::ApplicationMethodError(read.method));
+}
+
+void TVLMMain::ShowInformation(const QString& text)
+{
+    MsgInformation(text);
+}
+
+void TVLMMain::ShowError(const QString& text)
+{
+    MsgError(text);
+}
+
+void TVLMMain::ExecuteApplicationCommand(const QString& body)
+{
+    ExecuteAction(body);
+}
+
+// Plan windows answer no link commands of their own: a "planner." link has
+// no receiver.
+bool TVLMMain::ExecutePlannerCommand(const QString&)
+{
+    return false;
+}
+
+bool TVLMMain::ExecutePageCommand(const QString& target, const QString& body)
+{
+    const SidePage* page = SidePageByTarget(target);
+    if (!page)
+        return false;
+    OpenSidePage(*page);
+    for (QWidget* form : ChildForms()) {
+        if (page->is(form))
+            page->executeAction(form, body);
+    }
+    return true;
 }

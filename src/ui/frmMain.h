@@ -1,11 +1,14 @@
 #pragma once
-// The main window: an MDI frame whose child windows are reached through a
-// tab strip, with the menus built from one table of actions, the language
-// menu, the notice shown while the crane database is read-only, and the
-// receiving side of the hand-over from a second program instance, and the
-// plan windows: opened from files, created new, saved. Plan files it is
-// asked to open while the start screen shows wait in PendingFiles() until
-// the user accepted.
+// The main window: an MDI frame whose child windows - plan windows and side
+// pages - are reached through the tab strip above them, each child paired
+// with its tab by its Tag. The menus come from one table of actions; the
+// window also carries the recent-file menu, the language menu, the skins,
+// the notice shown while the crane database is read-only, the receiving
+// side of the hand-over from a second program instance, and it is the host
+// through which "action::" links reach the windows. Plan files it is asked
+// to open while the start screen shows wait in PendingFiles() until the
+// user accepted.
+#include "app/IActionHost.h"
 #include "platform/TImageList.h"
 
 #include <QKeySequence>
@@ -13,28 +16,42 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <array>
+#include <functional>
 #include <vector>
 
 class QAction;
 class QLabel;
-class TFormPlaner;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QTabBar;
+class QToolBar;
+class QUrl;
+class TFormPlaner;
 class TFormSplat;
+struct SidePage;
 
-class TVLMMain : public QMainWindow
+class TVLMMain : public QMainWindow, public velmarond::IActionHost
 {
     Q_OBJECT
 public:
+    static constexpr int kRecentFileItems = 6;
+
     // splat: the start screen that this window completes (fills its language
     // buttons, translates it, enables it when shown); none after start-up.
     explicit TVLMMain(TFormSplat* splat = nullptr, QWidget* parent = nullptr);
     ~TVLMMain() override;
 
+    // What ends the program when a crane database file is missing at
+    // start (after the report); by default the message loop ends with the
+    // code as soon as it runs.
+    using TerminateHandler = std::function<void(int exitCode)>;
+    static TerminateHandler SetTerminateHandler(TerminateHandler handler);
+
     // One entry of the action table: the field it fills, its object name,
-    // language key, icon of ImageList16x16Main (-1 none), shortcut, handler
-    // and menu.
+    // language key (null: a fixed caption), icon of ImageList16x16Main (-1
+    // none), shortcut, handler and menu.
     struct ActionEntry
     {
         QAction* TVLMMain::*field;
@@ -48,6 +65,7 @@ public:
     static const std::vector<ActionEntry>& Actions();
 
     void Translate();
+    void ApplyColors();
     // Switches to the language of that display name and has every open
     // window translate itself again.
     void mnuLanguageDummyClick(const QString& displayName);
@@ -65,12 +83,15 @@ public:
     void BringToFront();
     QStringList PendingFiles() const { return m_pendingFiles; }
 
-    // Child windows and their tab pages share a tag: plan windows the
-    // number they were given, other pages the next negative one (tag 0).
-    // The page is shown at once unless show is false.
+    // Adds a child window with its tab. tag: a plan window's number; 0 for
+    // a side page, which takes its own fixed number. The page is shown at
+    // once unless show is false. Returns the tag.
     int AddChildForm(QWidget* form, int tag = 0, bool show = true);
+    // The tab of that Tag becomes the current one (every tab of it).
     void ActivatePageOfForm(int tag);
+    // The child window of that Tag goes, with its tab.
     void ClosePageOfForm(int tag);
+    void SetPageCaption(int tag, const QString& caption);
     QWidget* ChildFormOf(int tag) const;
     // The crane database line of the status bar, after it was (re)opened.
     void ShowDatabase();
@@ -80,6 +101,14 @@ public:
     // Every plan window, in the order they were opened.
     QList<TFormPlaner*> PlanWindows() const;
 
+    // The main window's own link commands ("application." methods).
+    void ExecuteAction(const QString& command);
+
+    // Rebuilds the recent-file entries under mnuLastOpenFiles: the newest
+    // six plans of the recent-file list.
+    void UpdateMenu();
+
+    // Handlers of the action table.
     // A new plan with the crane the crane chooser gives.
     void actFileNewExecute();
     // A new plan from the project assistant, once the user finished it.
@@ -93,27 +122,78 @@ public:
     void mnuFileClick();
     // A recent-file entry: its text is the plan's path.
     void mnuLastFileOpenDummyClick(const QAction* item);
+    void actOpenProjectFolderExecute();
     void actFileCloseExecute();
     // Imports the crane exchange files the user chooses.
     void actFileCraneImportExecute();
-    void actOptionsExecute();
+    void actDatabaseCompactExecute();
+    void actDatabaseInfoExecute();
+    // Every skin action: the checked skin type and the planner-coloured
+    // switch are stored and every window takes the colours.
+    void actSkinSilverExecute();
+    void actShowMainMenuToolbarExecute();
+    void actOptionsProgrammExecute();
     void actLanguageEditExecute();
-    void actHelpPaneExecute();
+    void actOpenDocumentFolderExecute();
+    void actHelpSupporterExecute();
+    void actHelpContentExecute();
+    void actHelpFAQExecute();
+    void actTutorialsExecute();
+    void actHelpVersionHistoryExecute();
+    void actHelpBlogExecute();
+    void actHelpUserGroupExecute();
+    void actHelpVelmarondInternetExecute();
+    void actHelpInfoExecute();
+
+    // The link host.
+    void ShowInformation(const QString& text) override;
+    void ShowError(const QString& text) override;
+    void ExecuteApplicationCommand(const QString& body) override;
+    bool ExecutePlannerCommand(const QString& body) override;
+    bool ExecutePageCommand(const QString& target, const QString& body) override;
+    void ShowOptions(int page) override;
 
     QMenu* mnuFile;
+    QMenu* mnuLastOpenFiles;
+    QMenu* mnuOptions;
+    QMenu* mnuDatabase;
+    QMenu* mnuSkin;
     QMenu* mnuLanguage;
-    QMenu* mnuExtras;
+    QMenu* mnuTools;
     QMenu* mnuHelp;
     QAction* actFileNew;
     QAction* actFileAssistant;
     QAction* actFileOpen;
     QAction* actFileSave;
     QAction* actFileSaveAs;
-    QAction* actFileClose;
+    QAction* actOpenProjectFolder;
     QAction* actFileCraneImport;
-    QAction* actOptions;
+    QAction* actFileClose;
+    QAction* actDatabaseCompact;
+    QAction* actDatabaseInfo;
+    QAction* actSkinDefault;
+    QAction* actSkinSilver;
+    QAction* actSkinSkyBlue;
+    QAction* actSkinWhite;
+    QAction* actSkinPlannerColored;
+    QAction* actShowMainMenuToolbar;
+    QAction* actOptionsProgramm;
     QAction* actLanguageEdit;
-    QAction* actHelpPane;
+    QAction* actOpenDocumentFolder;
+    QAction* actHelpSupporter;
+    QAction* actHelpContent;
+    QAction* actHelpFAQ;
+    QAction* actTutorials;
+    QAction* actHelpVersionHistory;
+    QAction* actHelpBlog;
+    QAction* actHelpUserGroup;
+    QAction* actHelpVelmarondInternet;
+    QAction* actHelpInfo;
+    QToolBar* ToolBarMain;
+    // Hosts the tab strip above the child windows.
+    QWidget* Panel1;
+    // One tab per child window; a tab's data is its child's Tag.
+    QTabBar* pcWindow;
     QMdiArea* MDIArea;
     QWidget* pnlDBReadOnly;
     QLabel* lblDBReadOnly;
@@ -125,6 +205,8 @@ public:
     QLabel* pnlPosY;
     // The number of the last plan window; it only grows.
     int PageCounter = 0;
+    // The recent-file entries now under mnuLastOpenFiles, newest first.
+    std::array<QAction*, kRecentFileItems> RecentFileItems{};
     QLabel* ImageLogo;
     TImageList ImageList16x16Main{QSize(16, 16)};
     TImageList ImageList32x16{QSize(32, 16)};
@@ -139,25 +221,43 @@ protected:
 private:
     void BuildMenus();
     void BuildActions();
+    void LayOutMenus();
+    void BuildToolBar();
+    void BuildTabs(QWidget* central);
     void FillLanguageMenu();
     void FillStartScreen();
+    void CheckDatabaseFiles();
+    void RestoreSkinChoices();
     QMdiSubWindow* SubWindowOf(int tag) const;
+    int TabOf(int tag) const;
     void BuildPlannerCoord();
     void OpenPendingFiles();
     // A plan window numbered PageCounter with that caption, not shown yet.
     TFormPlaner* NewPlanWindow(const QString& caption);
     void ShowPlanWindow(TFormPlaner* form);
+    void pcWindowChange(int index);
+    void SubWindowActivated(QMdiSubWindow* window);
     void ActiveChildChanged();
-    // The active plan window's own menu in the menu bar, after File; none
-    // while no plan window is active.
+    // The active plan window's own menu in the menu bar, between Options
+    // and Language; none while no plan window is active.
     void MergePlanMenu();
     void UpdateFileActions();
+    // Opens the side page or brings it forward.
+    void OpenSidePage(const SidePage& page);
+    // The child windows, last opened first.
+    QList<QWidget*> ChildForms() const;
+    void TranslateChildren();
+    void ApplyChildColors();
+    void ShowWebPage(const QUrl& url);
+    // A page of the maker's web site in the current language.
+    void ShowMakerPage(const QString& path);
+    void ShowHelpPage(const QString& page);
+    void ShowHelpPaneAt(const QString& page);
 
     TFormSplat* m_splat;
     bool m_shown = false;
     // While the start screen waits for the user's answer.
     bool m_waitForStart = false;
-    int m_nextSideTag = -1;
     QStringList m_pendingFiles;
     // The plan window menu now in the menu bar; gone with its window.
     QPointer<QAction> m_planMenu;

@@ -99,6 +99,8 @@ void Translate(const cLanguage& language, QAction* action, const QString& key)
 {
     action->setText(language.GetText(key));
     action->setToolTip(Hint(language, key));
+    // The status bar of a main window shows the hint while the pointer is on the action.
+    action->setStatusTip(Hint(language, key));
     SetHelpContext(action, language, key);
 }
 

@@ -195,8 +195,9 @@ TEST_F(MainPlanFilesTest, NewPlansTakeTheChosenCraneAndTheNextNumber)
     main->grab().save(testsupport::OutputDir() + QStringLiteral("/main-new-plans.png"));
 }
 
-// The active plan window's menu stands after File while that window is
-// active, the other plan's when it is, and none once no plan is open.
+// The active plan window's menu stands between Options and Language while
+// that window is active, the other plan's when it is, and none once no plan
+// is open.
 TEST_F(MainPlanFilesTest, TheActivePlanWindowsMenuStandsInTheMenuBar)
 {
     const auto planMenus = [&] {
@@ -217,7 +218,9 @@ TEST_F(MainPlanFilesTest, TheActivePlanWindowsMenuStandsInTheMenuBar)
         main->MDIArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(form->parentWidget()));
         ASSERT_EQ(planMenus().size(), 1);
         EXPECT_EQ(planMenus().first(), form->mnuPlanerMain->menuAction());
-        EXPECT_EQ(main->menuBar()->actions().indexOf(planMenus().first()), 1);
+        EXPECT_EQ(main->menuBar()->actions().indexOf(planMenus().first()),
+                  main->menuBar()->actions().indexOf(main->mnuLanguage->menuAction()) - 1);
+        EXPECT_EQ(main->menuBar()->actions().indexOf(planMenus().first()), 2);
     }
     for (TFormPlaner* form : windows) {
         form->GetPlaner()->Modified = false;

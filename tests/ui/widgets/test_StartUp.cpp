@@ -88,11 +88,16 @@ protected:
         return names;
     }
 
+    // The languages offered: the entries above the separator before the
+    // language editor.
     QStringList MenuEntries() const
     {
         QStringList entries;
-        for (const QAction* action : main->mnuLanguage->actions())
+        for (const QAction* action : main->mnuLanguage->actions()) {
+            if (action->isSeparator())
+                break;
             entries << action->text();
+        }
         return entries;
     }
 
@@ -193,8 +198,9 @@ TEST_F(StartUpTest, DecliningEndsWithoutDatabaseAndKeepsTheStoredUnit)
 
 TEST_F(StartUpTest, AMissingDatabaseIsReportedAndEndsTheProgram)
 {
-    QFile::remove(test.bin + QStringLiteral("Velmarond-us.dat"));
     Start();
+    // Gone while the start screen waits.
+    QFile::remove(test.bin + QStringLiteral("Velmarond-us.dat"));
     splat->rbImperial->setChecked(true);
     splat->btnAccept->click();
     ASSERT_EQ(test.messages.size(), 1u);
@@ -214,7 +220,7 @@ TEST_F(StartUpTest, AReadOnlyDatabaseShowsTheNotice)
     splat->btnAccept->click();
     EXPECT_TRUE(test.app->Database->ReadOnly());
     EXPECT_TRUE(main->pnlDBReadOnly->isVisibleTo(main.get()));
-    EXPECT_EQ(main->lblDBReadOnly->text(), test.Text("main.dbreadonly"));
+    EXPECT_EQ(main->lblDBReadOnly->text(), test.Text("msg.database.readonly"));
 }
 
 // Files wait while the start screen shows and open once it was accepted.
@@ -249,8 +255,8 @@ TEST_F(StartUpTest, ALanguageButtonTranslatesEveryOpenWindow)
     EXPECT_EQ(test.app->Language->GetCurrentLanguage().Code, QStringLiteral("de"));
     EXPECT_EQ(splat->btnAccept->text(), QStringLiteral("Annehmen"));
     EXPECT_EQ(splat->rbMetric->text(), QStringLiteral("Metrisch"));
-    EXPECT_EQ(main->mnuExtras->title(), test.Text("main.extras"));
-    EXPECT_EQ(main->actFileClose->text(), test.Text("main.file.close"));
+    EXPECT_EQ(main->mnuOptions->title(), test.Text("main.options"));
+    EXPECT_EQ(main->actFileClose->text(), test.Text("main.file.exit"));
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Spracheditor"));
     EXPECT_EQ(editor->actSave->text(), QStringLiteral("Speichern"));
     EXPECT_TRUE(splat->RichEULA->toPlainText().contains(QStringLiteral("Lizenzvertrag")));
@@ -333,7 +339,7 @@ TEST_F(StartUpTest, TheLanguageMenuShowsItsTitleBesideTheFlagAndTheKeyboardOpens
         QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
         QCoreApplication::sendEvent(main->mnuLanguage, &down);
     }
-    EXPECT_EQ(visited, (QStringList{"Deutsch", "English", "Deutsch"}));
+    EXPECT_EQ(visited, (QStringList{"Deutsch", "English", test.Text("language")}));
     main->mnuLanguage->grab().save(testsupport::OutputDir() + QStringLiteral("/language-menu-open.png"));
     main->mnuLanguage->hide();
 

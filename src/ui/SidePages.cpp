@@ -1,0 +1,30 @@
+#include "ui/SidePages.h"
+
+#include "ui/MainPictures.h"
+#include "ui/frmLanguage.h"
+
+const std::vector<SidePage>& SidePages()
+{
+    static const std::vector<SidePage> pages = {
+        MakeSidePage<TFormLanguage>(-2, velmarond::ImgLanguage, "language", "language.", "actLanguageEdit"),
+    };
+    return pages;
+}
+
+const SidePage* SidePageOf(const QWidget* form)
+{
+    for (const SidePage& page : SidePages()) {
+        if (form && page.is(form))
+            return &page;
+    }
+    return nullptr;
+}
+
+const SidePage* SidePageByTarget(const QString& target)
+{
+    for (const SidePage& page : SidePages()) {
+        if (target == QLatin1String(page.target))
+            return &page;
+    }
+    return nullptr;
+}
