@@ -17,6 +17,7 @@
 
 #include <QKeySequence>
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -312,6 +313,8 @@ protected:
 private:
     void Build();
     void WireViewInput();
+    // The panels that show a help page when clicked or entered.
+    void WireHelpPages();
     bool HelpEvent(QObject* watched, QEvent* event);
     static PictureHooks& PictureHookSlot();
     void BuildActions();
@@ -359,6 +362,10 @@ private:
     std::unique_ptr<velmarond::ViewNavigation> m_navigation;
     std::unique_ptr<PlanerViewInput> m_viewInput;
     QMenu* PopupMenuImages = nullptr;
+    // The click that showed a help page last (its time), and the control it
+    // showed it for.
+    quint64 m_lastHelpStamp = 0;
+    QPointer<QWidget> m_lastHelpControl;
     std::unique_ptr<velmarond::PlanFileDialogs> m_fileDialogs;
     std::unique_ptr<velmarond::PlanFileCommands> m_files;
     std::unique_ptr<velmarond::ComboValuePainter> m_comboPainter;

@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
+#include <QInputEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -80,6 +81,10 @@ void TFormPlaner::WireViewInput()
         connect(view, &QWidget::customContextMenuRequested, this,
                 [this, view](QPoint at) { PopupMenuImages->popup(view->mapToGlobal(at)); });
     }
+}
+
+void TFormPlaner::WireHelpPages()
+{
     for (const PlanToolCommands::HelpRow& row : PlanToolCommands::HelpTable())
         if (QObject* control = findChild<QObject*>(QLatin1String(row.control)))
             control->installEventFilter(this);
@@ -94,9 +99,18 @@ bool TFormPlaner::HelpEvent(QObject* watched, QEvent* event)
                                                            : nullptr;
     if (!kind)
         return false;
+    // A click a child did not take goes on to its parent as a copy with the
+    // same time: the innermost control's page holds.
+    auto* widget = qobject_cast<QWidget*>(watched);
+    const auto* input = dynamic_cast<const QInputEvent*>(event);
+    const quint64 stamp = input ? input->timestamp() : 0;
+    if (input && stamp == m_lastHelpStamp && widget && m_lastHelpControl && widget->isAncestorOf(m_lastHelpControl))
+        return false;
     for (const PlanToolCommands::HelpRow& row : PlanToolCommands::HelpTable())
         if (watched->objectName() == QLatin1String(row.control) && qstrcmp(row.event, kind) == 0) {
             ShowHelpPage(QLatin1String(row.page));
+            m_lastHelpStamp = stamp;
+            m_lastHelpControl = widget;
             return true;
         }
     return false;

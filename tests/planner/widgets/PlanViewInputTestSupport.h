@@ -72,7 +72,9 @@ protected:
 
     static void Send(QWidget* view, QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons held)
     {
+        static quint64 time = 1000;
         QMouseEvent event(type, QPointF(p), view->mapToGlobal(QPointF(p)), button, held, Qt::NoModifier);
+        event.setTimestamp(++time);
         QApplication::sendEvent(view, &event);
     }
     static void Press(QWidget* view, QPoint p, Qt::MouseButton button = Qt::LeftButton)
