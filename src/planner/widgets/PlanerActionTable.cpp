@@ -17,7 +17,7 @@ const std::vector<TFormPlaner::ActionEntry>& PlanerActionTable()
         {"actRigging", "word.rigging", T::Translate, -1, QKeySequence(Qt::Key_F8), "", &TFormPlaner::actRiggingExecute},
         {"actPrintPreview", "planner.print.preview", T::Translate, PlImgPrintPreview, QKeySequence(Qt::CTRL | Qt::Key_P), "", nullptr},
         {"actHelp", "word.help", T::Translate, PlImgHelp, QKeySequence(Qt::Key_F1), "", &TFormPlaner::actHelpExecute},
-        {"actCopyViewToClipboard", "planner.copyviewtoclipboard", T::Translate, PlImgClipboard, QKeySequence(), "", nullptr},
+        {"actCopyViewToClipboard", "planner.copyviewtoclipboard", T::Translate, PlImgClipboard, QKeySequence(), "", &TFormPlaner::actCopyViewToClipboardExecute},
         {"actHideRightBar", "planner.rightbarhide.hint", T::Hint, PlImgRightBarHide, QKeySequence(), "", &TFormPlaner::actRightBarExecute},
         {"actShowRightBar", "planner.rightbarshow.hint", T::Hint, PlImgRightBarShow, QKeySequence(), "", &TFormPlaner::actRightBarExecute},
         {"actGroundplanEdit", "planner.groundplan.edit", T::Translate, PlImgGroundPlanShown, QKeySequence(), "", &TFormPlaner::actGroundplanEditExecute},

@@ -139,6 +139,7 @@ public:
     void actDrawSelectExecute(QAction* sender);
     void actDrawDeleteExecute(QAction* sender);
     void actDrawDuplicateExecute(QAction* sender);
+    void actCopyViewToClipboardExecute(QAction* sender);
     void PopupMenuImagesPopup();
     void actShowRulerExecute(QAction* sender);
     void tbShowRulerClick();
@@ -313,6 +314,9 @@ protected:
 private:
     void Build();
     void WireViewInput();
+    // The control a copied view is drawn like, by view page; on the four-view
+    // page the focused view's index, -1 for none.
+    QWidget* CopiedControl(int page, int& focusedFourView) const;
     // The panels that show a help page when clicked or entered.
     void WireHelpPages();
     bool HelpEvent(QObject* watched, QEvent* event);

@@ -2,6 +2,12 @@
 // views' mouse input; the rules are in PlanToolCommands and ViewInput.
 #include "app/cApp.h"
 #include "app/widgets/cSupporter.h"
+#include "crane/boom/ChartCellTable.h"
+#include "crane/boom/cKranChart.h"
+#include "crane/core/cCranes.h"
+#include "crane/core/cKran.h"
+#include "planner/IPlanViewSurfaces.h"
+#include "scene/widgets/TOGLPanel.h"
 #include "planner/PictureFileOpen.h"
 #include "planner/PlanToolCommands.h"
 #include "planner/ViewNavigation.h"
@@ -28,6 +34,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
+#include <QPicture>
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QToolButton>
@@ -161,6 +169,60 @@ void TFormPlaner::actDrawDuplicateExecute(QAction* sender)
     Action(QStringLiteral("actDrawSelect"))->trigger();
     ShowHelpOf(sender);
     Planer->Modified = true;
+}
+
+QWidget* TFormPlaner::CopiedControl(int page, int& focusedFourView) const
+{
+    focusedFourView = -1;
+    const TKranView* four[] = {KranView3DFront, KranView3DFromLeft, KranView3DTop, KranViewRotate};
+    switch (page) {
+    case 0: return KranViewFront;
+    case 1: return KranViewFromLeft;
+    case 2: return KranViewTop;
+    case 3:
+        for (int i = 0; i < 4; ++i)
+            if (four[i]->IsFocused()) {
+                focusedFourView = i;
+                return const_cast<TKranView*>(four[i]);
+            }
+        return sgTable;
+    case 4: return KranViewRotationView;
+    case 5: return sgTable;
+    case 6: return kvMeasurements;
+    case 7: return pnlOGL;
+    default: return nullptr;
+    }
+}
+
+void TFormPlaner::actCopyViewToClipboardExecute(QAction*)
+{
+    const int page = pgViews->currentIndex();
+    int focused = -1;
+    QWidget* control = CopiedControl(page, focused);
+    if (!control)
+        return;
+    const int code = PlanToolCommands::CopyViewCode(page, focused);
+    // The four-view page without a focused view copies its chart table,
+    // filled with the active crane's chart first.
+    if (page == ViewNavigation::kPageFourViews && code == 6) {
+        const cKran* crane = Planer->Cranes->GetActiveCrane();
+        velmarond::ChartCellTable* table = m_surfaces->ChartTable(false);
+        if (crane && crane->GetChart() && table && m_surfaces->Language()) {
+            crane->GetChart()->FillGrid(*table, 0, *m_surfaces->Language());
+            m_surfaces->ShowChartTable(false);
+        }
+    }
+    const int width = control->width();
+    const int height = control->height();
+    QPicture picture;
+    Planer->ViewToImage(picture, logicalDpiX(), code, width, height, Planer->PrintPage.get());
+    QImage image(qMax(width, 1), qMax(height, 1), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        picture.play(&painter);
+    }
+    QApplication::clipboard()->setImage(image);
 }
 
 void TFormPlaner::PopupMenuImagesPopup()

@@ -11,10 +11,13 @@
 #include "crane/superstructure/cKranSuperstructure.h"
 #include "crane/undercarriage/cKranChassis.h"
 #include "planner/PlanToolCommands.h"
+#include "planner/ViewNavigation.h"
 #include "site/ObjectKinds.h"
 #include "site/cBaseObject.h"
 #include "site/cObject2D_TwoPoint.h"
 
+#include <QClipboard>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -127,6 +130,26 @@ TEST_F(PlanViewInputTest, CopiedViewsHaveTheirPagesCodes)
                             {4, -1, 4}, {5, -1, 6}, {6, -1, 5}, {7, -1, 8}};
     for (const auto& p : pages)
         EXPECT_EQ(PlanToolCommands::CopyViewCode(p[0], p[1]), p[2]) << p[0] << "/" << p[1];
+}
+
+TEST_F(PlanViewInputTest, CopyViewPutsTheShownOrFocusedViewOnTheClipboard)
+{
+    QClipboard* clipboard = QApplication::clipboard();
+    Choose("actCopyViewToClipboard");
+    QImage copied = clipboard->image();
+    EXPECT_EQ(copied.size(), QSize(600, 400));
+    EXPECT_NE(copied.pixel(300, 399), copied.pixel(1, 1));  // the drawn view, not a blank
+    form->pgViews->setCurrentIndex(ViewNavigation::kPageFourViews);
+    QApplication::processEvents();
+    form->KranView3DTop->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(form->KranView3DTop->IsFocused());
+    Choose("actCopyViewToClipboard");
+    EXPECT_EQ(clipboard->image().size(), form->KranView3DTop->size());
+    form->pgViews->setFocus();
+    QApplication::processEvents();
+    Choose("actCopyViewToClipboard");
+    EXPECT_EQ(clipboard->image().size(), form->sgTable->size());
 }
 
 TEST_F(PlanViewInputTest, PicturesArePlacedCentredFromAFileOrTheClipboard)
