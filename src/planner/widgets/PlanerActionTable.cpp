@@ -13,7 +13,7 @@ const std::vector<TFormPlaner::ActionEntry>& PlanerActionTable()
         {"actClose", "planner.close", T::Translate, PlImgClose, QKeySequence(), "", &TFormPlaner::actCloseExecute},
         {"actSave", "planner.save", T::Translate, PlImgSave, QKeySequence(), "", &TFormPlaner::actSaveExecute},
         {"actSelectCrane", "planner.selectobject", T::Translate, PlImgSelectCrane, QKeySequence(), "", nullptr},
-        {"actLoadChartTable", "planner.loadchart", T::Translate, PlImgLoadChart, QKeySequence(Qt::Key_F7), "", nullptr},
+        {"actLoadChartTable", "planner.loadchart", T::Translate, PlImgLoadChart, QKeySequence(Qt::Key_F7), "", &TFormPlaner::actLoadChartTableExecute},
         {"actRigging", "word.rigging", T::Translate, -1, QKeySequence(Qt::Key_F8), "", &TFormPlaner::actRiggingExecute},
         {"actPrintPreview", "planner.print.preview", T::Translate, PlImgPrintPreview, QKeySequence(Qt::CTRL | Qt::Key_P), "", nullptr},
         {"actHelp", "word.help", T::Translate, PlImgHelp, QKeySequence(Qt::Key_F1), "", &TFormPlaner::actHelpExecute},
