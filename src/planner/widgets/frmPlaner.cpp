@@ -30,6 +30,7 @@
 #include "planner/widgets/PlanerCraneControls.h"
 #include "planner/widgets/PlanerNavigationControls.h"
 #include "planner/widgets/PlanerPictures.h"
+#include "planner/widgets/PlanerViewInput.h"
 #include "planner/widgets/PlanerViewSurfaces.h"
 #include "crane/boom/cKranBoom.h"
 #include "crane/boom/cKranChart.h"
@@ -204,8 +205,8 @@ TFormPlaner::TFormPlaner(QWidget* parent, const cPlanerServices& services) : QWi
     // The plan stays locked until it has been opened or created.
     Planer = std::make_unique<cPlaner>(this, services);
     Planer->UpdatesLocked = true;
-    MouseLinePos = kNoMouseLine;
     m_surfaces = std::make_unique<PlanerViewSurfaces>(*this);
+    WireViewInput();
     m_navigationControls = std::make_unique<PlanerNavigationControls>(*this);
     m_navigation = std::make_unique<ViewNavigation>(*Planer, *m_navigationControls);
     WireNavigation();
@@ -215,6 +216,7 @@ TFormPlaner::TFormPlaner(QWidget* parent, const cPlanerServices& services) : QWi
     m_files = std::make_unique<PlanFileCommands>(*Planer, *m_fileDialogs);
     HostInspectors();
     m_craneControls = std::make_unique<PlanerCraneControls>(*this, *m_inspectorHandlers, m_craneColumn);
+    WireHelpPages();
     PaintChartTables();
     pnlOGL->SetView(Planer->OpenGL.get());
     const int databaseUnit = services.DatabaseUnit ? services.DatabaseUnit() : 0;
@@ -226,7 +228,6 @@ TFormPlaner::TFormPlaner(QWidget* parent, const cPlanerServices& services) : QWi
     m_navigationControls->SetPanoramaGlyph(ViewNavigation::PanoramaGlyph(panorama));
     SetLanguage();
     FillPrinters();
-    ActiveView = nullptr;
     NotebookMain->setCurrentIndex(0);
     pgViews->setCurrentIndex(PageFront);
     ApplyColors();
@@ -1138,6 +1139,7 @@ void TFormPlaner::changeEvent(QEvent* event)
 
 bool TFormPlaner::eventFilter(QObject* watched, QEvent* event)
 {
+    HelpEvent(watched, event);
     if (event->type() == QEvent::Resize) {
         auto* sheet = qobject_cast<QWidget*>(watched);
         auto* content = qobject_cast<QWidget*>(sheet->property("fillContent").value<QObject*>());
@@ -1288,7 +1290,7 @@ void TFormPlaner::Render3DIfVisible()
 void TFormPlaner::RefreshAll()
 {
     if (Planer && m_surfaces)
-        RefreshPlan(*Planer, *m_surfaces, MouseLinePos);
+        RefreshPlan(*Planer, *m_surfaces, InputState().MouseLinePos);
 }
 
 IPlanerWindow::HelpView TFormPlaner::HelpViewTarget()

@@ -9,6 +9,7 @@
 #include "planner/IPlanerWindow.h"
 #include "planner/ChartTableCellPainter.h"
 #include "planner/PlanWindowRules.h"
+#include "planner/PictureFileOpen.h"
 #include "platform/PlanWindowModel.h"
 #include "site/IGroundPlanDialog.h"
 #include "platform/TColor.h"
@@ -16,6 +17,7 @@
 
 #include <QKeySequence>
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -36,6 +38,7 @@ class QTableWidget;
 class QToolBar;
 class QToolButton;
 class PlanerNavigationControls;
+class PlanerViewInput;
 class PlanerViewSurfaces;
 class TFlipPanel;
 class TKranView;
@@ -44,6 +47,8 @@ class cPlaner;
 struct cPlanerServices;
 
 namespace velmarond {
+class IPlanViewSurfaces;
+struct ViewInputState;
 class ComboValuePainter;
 class InspectorView;
 class PlanFileCommands;
@@ -84,6 +89,10 @@ public:
     // disabled.
     static void SetGroundPlanDialogFactory(GroundPlanDialogFactory factory);
     static bool HasGroundPlanDialog();
+    // Where an added picture comes from: the file dialog, the clipboard and
+    // the scanner dialog unless tests or scripted runs put others here.
+    using PictureHooks = velmarond::PictureFileOpen::Hooks;
+    static void SetPictureHooks(PictureHooks hooks);
 
     // With the application's services.
     explicit TFormPlaner(QWidget* parent = nullptr);
@@ -129,6 +138,23 @@ public:
     void actLoadChartTableExecute(QAction* sender);
     velmarond::ViewNavigation& Navigation() { return *m_navigation; }
     void PlaceOnPage(QWidget* control, QWidget* parent);
+    // Mouse input of the crane views, the tools and object commands.
+    velmarond::ViewInputState& InputState();
+    PlanerViewInput& ViewInputWiring() { return *m_viewInput; }
+    velmarond::IPlanViewSurfaces& Surfaces();
+    // The picture waiting in InputState().PictureSource, centred in the view.
+    void OpenPictureFile(TKranView* view, int viewNumber);
+    void actDrawSelectExecute(QAction* sender);
+    void actDrawDeleteExecute(QAction* sender);
+    void actDrawDuplicateExecute(QAction* sender);
+    void actCopyViewToClipboardExecute(QAction* sender);
+    void PopupMenuImagesPopup();
+    void actShowRulerExecute(QAction* sender);
+    void tbShowRulerClick();
+    void actOpenPictureFolderExecute(QAction* sender);
+    void actObjectDuplicateExecute(QAction* sender);
+    void actLoadChartTableExecute(QAction* sender);
+    void actHelpExecute(QAction* sender);
     QAction* Action(const QString& name) const;
     void SetImage(QToolButton* button, int image);
     void SetImage(QAction* action, int image);
@@ -282,6 +308,11 @@ public:
 
     TImageList ImageList1{QSize(16, 16)};
 
+signals:
+    // The selection of drawing objects changed to a non-empty one after a
+    // press or a release in a crane view; editText: a text was just placed.
+    void DrawSelectionChanged(bool editText);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -292,6 +323,14 @@ protected:
 
 private:
     void Build();
+    void WireViewInput();
+    // The control a copied view is drawn like, by view page; on the four-view
+    // page the focused view's index, -1 for none.
+    QWidget* CopiedControl(int page, int& focusedFourView) const;
+    // The panels that show a help page when clicked or entered.
+    void WireHelpPages();
+    bool HelpEvent(QObject* watched, QEvent* event);
+    static PictureHooks& PictureHookSlot();
     void BuildActions();
     void BuildMenus();
     QWidget* BuildPlannerPage();
@@ -330,24 +369,17 @@ private:
 
     velmarond::PlanWindowModel m_cranePanel;  // before the plan, which fills it
 
-    // Private state, in the order the window declares it.
-    int PictureSource = 0;
     std::unique_ptr<cPlaner> Planer;
-    TKranView* ActiveView = nullptr;
-    cVector3D DragDelta;
-    cVector3D DownPoint;
-    cVector3D LastPoint;
-    cVector2D GripPoint;
-    cVector2D MouseLinePos;
-    QPoint DownPixel;
-    cVector3D DownViewOffset;
-    bool Panning = false;
-    bool SkipNextMouseDown = false;
-    bool PolygonPending = false;
-
+    // The view input's state is the window's private state (ViewInputState).
     std::unique_ptr<PlanerViewSurfaces> m_surfaces;
     std::unique_ptr<PlanerNavigationControls> m_navigationControls;
     std::unique_ptr<velmarond::ViewNavigation> m_navigation;
+    std::unique_ptr<PlanerViewInput> m_viewInput;
+    QMenu* PopupMenuImages = nullptr;
+    // The click that showed a help page last (its time), and the control it
+    // showed it for.
+    quint64 m_lastHelpStamp = 0;
+    QPointer<QWidget> m_lastHelpControl;
     std::unique_ptr<velmarond::PlanFileDialogs> m_fileDialogs;
     std::unique_ptr<velmarond::PlanFileCommands> m_files;
     std::unique_ptr<velmarond::ComboValuePainter> m_comboPainter;
