@@ -153,7 +153,6 @@ public:
     void tbShowRulerClick();
     void actOpenPictureFolderExecute(QAction* sender);
     void actObjectDuplicateExecute(QAction* sender);
-    void actLoadChartTableExecute(QAction* sender);
     void actHelpExecute(QAction* sender);
     QAction* Action(const QString& name) const;
     void SetImage(QToolButton* button, int image);

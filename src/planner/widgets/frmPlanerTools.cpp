@@ -272,11 +272,6 @@ void TFormPlaner::actObjectDuplicateExecute(QAction*)
         grid->setCurrentCell(grid->rowCount() - 1, 0);
 }
 
-void TFormPlaner::actLoadChartTableExecute(QAction*)
-{
-    Planer->ShowLoadChartTable();
-}
-
 void TFormPlaner::actHelpExecute(QAction*)
 {
     if (cSupporter* supporter = Supporter()) {
