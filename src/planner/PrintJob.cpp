@@ -10,6 +10,7 @@
 #include "planner/PrintTarget.h"
 #include "planner/cPlaner.h"
 #include "planner/cPrintPage.h"
+#include "platform/FileAccess.h"
 #include "platform/PictureUtils.h"
 #include "platform/SafeSave.h"
 #include "platform/TCanvas.h"
@@ -181,7 +182,9 @@ PrintJobResult PrintJob::ToPdf(cPrintPage& page, const QString& fileName)
         if (QFileInfo::exists(path) && !window.ConfirmOverwrite(path))
             return PrintJobResult::Cancelled;
     }
-    const QByteArray bytes = PdfBytes(page);
+    // A folder without any write permission is read-only, for root too.
+    const bool lockedFolder = IsReadOnlyFile(QFileInfo(path).absolutePath());
+    const QByteArray bytes = lockedFolder ? QByteArray() : PdfBytes(page);
     if (bytes.isEmpty() || !SafeSaveFile(path, bytes)) {
         if (asked)
             window.ShowErrorMessage(QStringLiteral("msg.pdfwritefailed"), path);
