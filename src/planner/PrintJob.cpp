@@ -55,7 +55,9 @@ QSize Scene3DBitmapSize(int width, int height)
 PrintJob::PrintJob(cPlaner& plan) : m_plan(plan), m_moment(QDateTime::currentDateTime())
 {
     if (m_plan.OwnerForm)
-        m_controls = m_plan.OwnerForm->PrintControlState();
+        m_preview = m_plan.OwnerForm->PrintPreview();
+    if (m_preview)
+        m_controls = m_preview->PrintControlState();
 }
 
 QString PrintJob::Text(const char* key) const
@@ -71,10 +73,10 @@ bool PrintJob::HasCrane() const
 
 PrintJobResult PrintJob::Run(int mode, cPrintPage& page, const QString& fileName)
 {
-    if (!m_plan.OwnerForm)
+    if (!m_plan.OwnerForm || !m_preview)
         return PrintJobResult::NoWindow;
     const ScopedWaitCursor wait;
-    IPlanerWindow& window = *m_plan.OwnerForm;
+    IPrintPreviewWindow& window = *m_preview;
     switch (mode) {
     case PrintToPreview: {
         QImage image;
@@ -119,15 +121,16 @@ PrintJobResult PrintJob::ToImage(int mode, cPrintPage& page, QImage& image)
 
 PrintJobResult PrintJob::ToPrinter(cPrintPage& page)
 {
-    IPlanerWindow& window = *m_plan.OwnerForm;
+    IPrintPreviewWindow& window = *m_preview;
+    IPlanerWindow& owner = *m_plan.OwnerForm;
     if (!m_controls.PrinterChosen) {
-        window.ShowErrorMessage(QStringLiteral("msg.noprintdriver"), QString());
+        owner.ShowErrorMessage(QStringLiteral("msg.noprintdriver"), QString());
         return PrintJobResult::NoPrinter;
     }
     QPagedPaintDevice* printer = window.BeginPrinterDocument(m_controls.DocumentName);
     const auto failed = [&] {
         window.AbortPrinterDocument();
-        window.ShowErrorMessage(QStringLiteral("msg.printfailed"), m_controls.DocumentName);
+        owner.ShowErrorMessage(QStringLiteral("msg.printfailed"), m_controls.DocumentName);
         return PrintJobResult::PrinterFailed;
     };
     if (!printer)
@@ -142,7 +145,7 @@ PrintJobResult PrintJob::ToPrinter(cPrintPage& page)
         DrawPage(canvas, page);
     }
     if (!window.EndPrinterDocument()) {
-        window.ShowErrorMessage(QStringLiteral("msg.printfailed"), m_controls.DocumentName);
+        owner.ShowErrorMessage(QStringLiteral("msg.printfailed"), m_controls.DocumentName);
         return PrintJobResult::PrinterFailed;
     }
     return PrintJobResult::Done;
@@ -172,7 +175,7 @@ QByteArray PrintJob::PdfBytes(cPrintPage& page)
 
 PrintJobResult PrintJob::ToPdf(cPrintPage& page, const QString& fileName)
 {
-    IPlanerWindow& window = *m_plan.OwnerForm;
+    IPrintPreviewWindow& window = *m_preview;
     QString path = fileName;
     const bool asked = path.isEmpty();
     if (asked) {
@@ -187,7 +190,7 @@ PrintJobResult PrintJob::ToPdf(cPrintPage& page, const QString& fileName)
     const QByteArray bytes = lockedFolder ? QByteArray() : PdfBytes(page);
     if (bytes.isEmpty() || !SafeSaveFile(path, bytes)) {
         if (asked)
-            window.ShowErrorMessage(QStringLiteral("msg.pdfwritefailed"), path);
+            m_plan.OwnerForm->ShowErrorMessage(QStringLiteral("msg.pdfwritefailed"), path);
         return PrintJobResult::PdfFailed;
     }
     return PrintJobResult::Done;
@@ -267,7 +270,7 @@ void PrintJob::DrawThreeViews(TCanvas& canvas, cPrintPage& page)
     case PrintQuarter::Rotate: PlayView(canvas, page, 4, qx, qy, w2, h2); break;
     case PrintQuarter::Chart:
         if (HasCrane()) {
-            m_plan.OwnerForm->ShowChartTableKind(0);
+            m_preview->ShowChartTableKind(0);
             PlayView(canvas, page, PrintPictures::ChartTable, qx, qy, w2, h2);
         }
         break;
@@ -290,7 +293,7 @@ void PrintJob::DrawChart(TCanvas& canvas, cPrintPage& page)
     const double s = page.Scale;
     const TRect r = page.ImageRect;
     const int kind = m_controls.LoadCapacity ? 0 : 1;
-    m_plan.OwnerForm->ShowChartTableKind(kind);
+    m_preview->ShowChartTableKind(kind);
     PlayView(canvas, page, PrintPictures::ChartTable, r.Left, r.Top, r.Right - r.Left,
              TruncToInt((r.Bottom - r.Top) - (page.MarginRight - 2.0) * s));
     if (!m_controls.TableWarning.isEmpty()) {

@@ -18,9 +18,10 @@
 
 namespace printtest {
 
-class PrintWindow : public planviewtest::ViewWindow
+class PrintWindow : public planviewtest::ViewWindow, public velmarond::IPrintPreviewWindow
 {
 public:
+    velmarond::IPrintPreviewWindow* PrintPreview() override { return this; }
     velmarond::PrintControls PrintControlState() const override { return controls; }
     void ShowPrintPreview(const QImage& page) override { preview = page; ++previews; }
     void CopyPageToClipboard(const QImage& page) override { clipboard = page; }
