@@ -37,6 +37,7 @@ class QToolBar;
 class QToolButton;
 class PlanerNavigationControls;
 class PlanerViewSurfaces;
+class PrintPreviewPage;
 class TFlipPanel;
 class TKranView;
 class TOGLPanel;
@@ -111,6 +112,10 @@ public:
     void pgViewsResize();
     void tbHelpViewINOUTClick();
     void actPrintCancelExecute(QAction* sender);
+    void actPrintPreviewExecute(QAction* sender);
+    void actPrintExecute(QAction* sender);
+    void actPrintPDFExecute(QAction* sender);
+    void actPrintToClipboardExecute(QAction* sender);
     void actCloseExecute(QAction* sender);
     void actSaveExecute(QAction* sender);
     void actGroundplanEditExecute(QAction* sender);
@@ -152,6 +157,9 @@ public:
     void RepaintHelpView() override;
     const velmarond::ChartCellTable* ChartTable() const override;
     QString ChartRadiusText() const override;
+    velmarond::IPrintPreviewWindow* PrintPreview() override;
+    PrintPreviewPage* PrintPreviewControls() const { return m_printPreview; }
+    PlanerViewSurfaces& Surfaces() { return *m_surfaces; }
 
     // Page 0 of NotebookMain: the planner; page 1: the print preview.
     QStackedWidget* NotebookMain;
@@ -337,6 +345,7 @@ private:
     bool PolygonPending = false;
 
     std::unique_ptr<PlanerViewSurfaces> m_surfaces;
+    PrintPreviewPage* m_printPreview = nullptr;  // a child of the window
     std::unique_ptr<PlanerNavigationControls> m_navigationControls;
     std::unique_ptr<velmarond::ViewNavigation> m_navigation;
     std::unique_ptr<velmarond::PlanFileDialogs> m_fileDialogs;
