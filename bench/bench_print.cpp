@@ -7,7 +7,7 @@
 //    "preview_ms", aim < 100).
 #include <benchmark/benchmark.h>
 
-#include "SampleCranePlan.h"
+#include "SamplePlanDocument.h"
 #include "SilentPlanWindow.h"
 
 #include "app/cOptions.h"
@@ -61,28 +61,11 @@ class PrintedPlan
 public:
     PrintedPlan()
     {
-        const QString sample = QDir(QStringLiteral(VELMAROND_BENCH_SHARE_DIR)).filePath(QStringLiteral("Velmarond.dat"));
-        const QString copy = m_dir.filePath(QStringLiteral("Velmarond.dat"));
-        if (!QFile::copy(sample, copy))
+        if (!m_document.Valid())
             return;
-        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-        if (!m_db.Open(copy))
-            return;
-        cPlanerServices services;
-        services.Database = &m_db;
-        services.Options = &m_options;
-        services.UserDataFolder = m_dir.path() + QStringLiteral("/user/");
-        services.CommonDataFolder = m_dir.path() + QStringLiteral("/common/");
-        m_plan = std::make_unique<cPlaner>(&m_window, services);
-        const struct { bench::SampleModel model; double x; } cranes[] = {{{1, 1}, 0.0}, {{2, 7}, -18.0}, {{3, 13}, 18.0}};
-        for (const auto& c : cranes) {
-            if (!bench::AddSampleCrane(*m_plan->Cranes, m_db, c.model, 0.0, c.x * 3.0 + 40.0))
-                return;
-            m_plan->Cranes->GetActiveCrane()->SetOriginX(c.x);
-        }
-        m_plan->Cranes->SetActiveCrane(0);
-        m_plan->Project->Set(QStringLiteral("Name"), QStringLiteral("Harbour crane lift"));
-        m_plan->Project->Set(QStringLiteral("Town"), QStringLiteral("Rotterdam"));
+        cPlaner& plan = m_document.Plan();
+        plan.Project->Set(QStringLiteral("Name"), QStringLiteral("Harbour crane lift"));
+        plan.Project->Set(QStringLiteral("Town"), QStringLiteral("Rotterdam"));
         m_window.gridDimension = 40;
         m_window.controls.Content = PrintContent::ThreeViews;
         m_window.controls.Quarter = PrintQuarter::Rotate;
@@ -92,14 +75,14 @@ public:
     }
 
     bool Valid() const { return m_valid; }
-    cPlaner& Plan() { return *m_plan; }
-    QString Path(const char* name) const { return m_dir.filePath(QLatin1String(name)); }
+    cPlaner& Plan() { return m_document.Plan(); }
+    QString Path(const char* name) const { return m_document.Path(QLatin1String(name)); }
 
     // The whole page as the job draws it, recorded at the PDF's resolution.
     QPicture PageRecording()
     {
-        PrintJob job(*m_plan);
-        cPrintPage& page = *m_plan->PrintPage;
+        PrintJob job(Plan());
+        cPrintPage& page = *Plan().PrintPage;
         const PrintTarget target = job.Prepare(PrintToPdf, page, job.Controls().Paper);
         QPicture picture;
         QPainter painter(&picture);
@@ -110,12 +93,8 @@ public:
     }
 
 private:
-    QTemporaryDir m_dir;
-    cSqliteDB m_db;
-    cPropertyList m_config;
-    cOptions m_options{&m_config};
     PrintWindow m_window;
-    std::unique_ptr<cPlaner> m_plan;
+    bench::SamplePlanDocument m_document{m_window};
     bool m_valid = false;
 };
 

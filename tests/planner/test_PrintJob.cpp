@@ -157,8 +157,9 @@ TEST_F(PrintJobTest, APrinterThatFailsIsToldAndAborted)
     EXPECT_EQ(Job(1), PrintJobResult::Done);
     EXPECT_EQ(window.printerTitle, QStringLiteral("Harbour lift"));
     const QString text = printtest::Run(QStringLiteral("pdftotext"), {window.printerFile, QStringLiteral("-")});
-    if (!text.isEmpty())
+    if (!text.isEmpty()) {
         EXPECT_TRUE(text.contains(QStringLiteral("Harbour crane lift")));
+    }
 }
 
 TEST(PrintJobSizes, The3DPictureIsAtMost2500PixelsWide)

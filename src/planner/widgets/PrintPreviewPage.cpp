@@ -1,6 +1,8 @@
 #include "planner/widgets/PrintPreviewPage.h"
 
+#include "app/cApp.h"
 #include "app/widgets/Messages.h"
+#include "app/widgets/cSupporter.h"
 #include "core/ColorText.h"
 #include "crane/boom/cKranChart.h"
 #include "crane/core/cCranes.h"
@@ -11,6 +13,7 @@
 #include "planner/widgets/TFlipPanel.h"
 #include "planner/widgets/frmPlaner.h"
 #include "ui/MainPictures.h"
+#include "ui/frmOptions.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -139,8 +142,10 @@ void PrintPreviewPage::BuildViewPanel()
     auto* kinds = new QButtonGroup(this);
     rbLoadCapacity = Radio(panel, kinds, "rbLoadCapacity");
     rbPressureLoad = Radio(panel, kinds, "rbPressureLoad");
-    for (QRadioButton* quarter : {rb3ViewsHelping, rb3ViewsRotate, rb3ViewsChart, rb3ViewsNone, rb3Views3D})
-        quarter->setContentsMargins(16, 0, 0, 0);
+    // The fourth quarter's and the chart kind's choices stand indented.
+    for (QRadioButton* sub : {rb3ViewsHelping, rb3ViewsRotate, rb3ViewsChart, rb3ViewsNone, rb3Views3D, rbLoadCapacity,
+                              rbPressureLoad})
+        sub->setStyleSheet(QStringLiteral("margin-left: 16px;"));
     rbViewFront->setChecked(true);
     rb3ViewsHelping->setChecked(true);
     rbLoadCapacity->setChecked(true);
@@ -395,6 +400,7 @@ void PrintPreviewPage::Enter()
     m_window.NotebookMain->setCurrentIndex(1);
     ResizePreview();
     ViewRadioChanged();
+    ShowHelp(false);
 }
 
 void PrintPreviewPage::ViewRadioChanged()
@@ -528,6 +534,26 @@ void PrintPreviewPage::Rebuild()
         return;
     ++m_rebuilds;
     m_window.GetPlaner()->PrintJob(PrintToPreview, m_window.GetPlaner()->PrintPage.get(), QString());
+}
+
+void PrintPreviewPage::OpenOptions()
+{
+    cApp* app = cApp::HasInstance() ? cApp::GetInstance() : nullptr;
+    if (app && app->Options)
+        TFormOptions::Execute(*app->Options, 2);
+    ScheduleRebuild();
+}
+
+void PrintPreviewPage::ShowHelp(bool showPane)
+{
+    cApp* app = cApp::HasInstance() ? cApp::GetInstance() : nullptr;
+    if (!app || !app->Supporter)
+        return;
+    if (showPane && !app->Supporter->GetVisible()) {
+        app->Supporter->SetVisible(true);
+        app->Supporter->ApplyVisible();
+    }
+    app->Supporter->ShowPage(QStringLiteral("planner.print.preview"));
 }
 
 void PrintPreviewPage::Output(int mode)

@@ -42,6 +42,10 @@ public:
     void Enter();
     // Print job mode 1 printer, 2 PDF, 3 clipboard.
     void Output(int mode);
+    // The options dialog on its print page, then the preview anew.
+    void OpenOptions();
+    // The help pane, shown when hidden, on the preview's page.
+    void ShowHelp(bool showPane);
     // One rebuild of the preview in the next turn of the event loop.
     void ScheduleRebuild();
     // The preview picture rebuilt now, while the preview page shows.

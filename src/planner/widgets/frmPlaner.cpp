@@ -1074,6 +1074,8 @@ void TFormPlaner::actPrintPreviewExecute(QAction*) { m_printPreview->Enter(); }
 void TFormPlaner::actPrintExecute(QAction*) { m_printPreview->Output(PrintToPrinter); }
 void TFormPlaner::actPrintPDFExecute(QAction*) { m_printPreview->Output(PrintToPdf); }
 void TFormPlaner::actPrintToClipboardExecute(QAction*) { m_printPreview->Output(PrintToClipboard); }
+void TFormPlaner::actPrintOptionsExecute(QAction*) { m_printPreview->OpenOptions(); }
+void TFormPlaner::actPrintHelpExecute(QAction*) { m_printPreview->ShowHelp(true); }
 IPrintPreviewWindow* TFormPlaner::PrintPreview() { return m_printPreview; }
 
 // Form events.

@@ -116,6 +116,8 @@ public:
     void actPrintExecute(QAction* sender);
     void actPrintPDFExecute(QAction* sender);
     void actPrintToClipboardExecute(QAction* sender);
+    void actPrintOptionsExecute(QAction* sender);
+    void actPrintHelpExecute(QAction* sender);
     void actCloseExecute(QAction* sender);
     void actSaveExecute(QAction* sender);
     void actGroundplanEditExecute(QAction* sender);
