@@ -182,6 +182,23 @@ TEST_F(PrintPageDrawingTest, InLandscapeOneCounterweightBesideTheMainOneAndTwoOn
     EXPECT_EQ(Texts("30" + unit).value(0).Coords.value(1), Texts("12.0" + unit).value(0).Coords.value(1) + 115);
 }
 
+TEST_F(PrintPageDrawingTest, NoCraneDataWithoutDetailsAnActiveCraneOrForCraneType4)
+{
+    const auto detailsShown = [&] {
+        DrawPage(true);
+        return page().DetailsShown && !Texts(language.GetText(QStringLiteral("word.counterweight"))).isEmpty();
+    };
+    EXPECT_FALSE(detailsShown());  // no crane yet
+    BuildSamplePlan();
+    EXPECT_TRUE(detailsShown());
+    page().Details = false;
+    EXPECT_FALSE(detailsShown());
+    EXPECT_EQ(page().ImageRect.Top, page().LogoRect.Bottom);  // the image area takes the room
+    page().Details = true;
+    plan->Cranes->GetActiveCrane()->SetCraneType(4);
+    EXPECT_FALSE(detailsShown());
+}
+
 TEST_F(PrintPageDrawingTest, WithoutAWindowOrCanvasNothingIsDrawn)
 {
     BuildSamplePlan();

@@ -106,8 +106,6 @@ PrintPreviewPage::PrintPreviewPage(TFormPlaner& window) : QObject(&window), m_wi
     BuildTextPanel();
     BuildCustomChartPanel();
     WirePrinter();
-    if (!m_window.rbPortrait->isChecked() && !m_window.rbLandscape->isChecked())
-        m_window.rbPortrait->setChecked(true);
     // The picture stands on a stage as large as the box, placed as the
     // page's proportions ask.
     QScrollArea* box = m_window.sBoxPreview;
