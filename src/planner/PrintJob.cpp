@@ -78,22 +78,18 @@ PrintJobResult PrintJob::Run(int mode, cPrintPage& page, const QString& fileName
     const ScopedWaitCursor wait;
     IPrintPreviewWindow& window = *m_preview;
     switch (mode) {
-    case PrintToPreview: {
+    case PrintToPreview:
+    case PrintToClipboard: {
         QImage image;
         const PrintJobResult result = ToImage(mode, page, image);
-        if (result == PrintJobResult::Done)
+        if (result == PrintJobResult::Done && mode == PrintToPreview)
             window.ShowPrintPreview(image);
+        else if (result == PrintJobResult::Done)
+            window.CopyPageToClipboard(image);
         return result;
     }
     case PrintToPrinter: return ToPrinter(page);
     case PrintToPdf: return ToPdf(page, fileName);
-    case PrintToClipboard: {
-        QImage image;
-        const PrintJobResult result = ToImage(mode, page, image);
-        if (result == PrintJobResult::Done)
-            window.CopyPageToClipboard(image);
-        return result;
-    }
     default: return PrintJobResult::NoPage;
     }
 }
