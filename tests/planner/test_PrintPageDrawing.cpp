@@ -140,6 +140,27 @@ TEST_F(PrintPageDrawingTest, CraneDataLinesFollowTheirConditions)
     EXPECT_FALSE(changed.outriggerBase.endsWith(QStringLiteral(" m")));
 }
 
+TEST_F(PrintPageDrawingTest, ATelescopingOfNoStateIsLeftOut)
+{
+    // The first sample chart's columns without a telescoping state: their
+    // text is "%" alone.
+    ASSERT_TRUE(db.Exec(QStringLiteral("UPDATE teleskopzustand SET zustand='' WHERE idkranlast=1;")));
+    BuildSamplePlan();
+    const cKranChart& chart = *plan->Cranes->GetActiveCrane()->GetChart();
+    ASSERT_FALSE(chart.GetTelescopes().empty());
+    const QString column = QString::number(chart.GetTelescopes().front().CellX);
+    velmarond::ComboChoices choices;
+    choices.lines = {column};
+    choices.selected = 0;
+    choices.text = column;
+    panel.SetChoices(QStringLiteral("nxcboTelescope"), choices);
+    EXPECT_EQ(chart.GetTelescopeStateText(column.toInt()).trimmed(), QStringLiteral("%"));
+    EXPECT_FALSE(Collect(false).telescopingShown);
+    // No lines at all: no telescoping either.
+    panel.SetChoices(QStringLiteral("nxcboTelescope"), velmarond::ComboChoices{});
+    EXPECT_FALSE(Collect(false).telescopingShown);
+}
+
 TEST_F(PrintPageDrawingTest, TheLoadBreakdownListsTheAddedWeightsAboveASumLine)
 {
     BuildSamplePlan();
