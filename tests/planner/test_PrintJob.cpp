@@ -16,14 +16,7 @@ using velmarond::PrintContent;
 using velmarond::PrintJobResult;
 using velmarond::PrintQuarter;
 
-int DrawnPixels(const QImage& image)
-{
-    int drawn = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            drawn += image.pixel(x, y) != qRgb(255, 255, 255);
-    return drawn;
-}
+using planviewtest::DrawnPixels;
 
 class PrintJobTest : public printtest::PrintTest
 {
