@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "RecordedReplay.h"
-#include "SampleCranePlan.h"
+#include "SamplePlanDocument.h"
 #include "SilentPlanWindow.h"
 #include "SiteObjects.h"
 
@@ -62,54 +62,26 @@ class SampleSitePlan
 public:
     SampleSitePlan()
     {
-        const QString sample = QDir(QStringLiteral(VELMAROND_BENCH_SHARE_DIR)).filePath(QStringLiteral("Velmarond.dat"));
-        const QString copy = m_dir.filePath(QStringLiteral("Velmarond.dat"));
-        if (!QFile::copy(sample, copy))
+        if (!m_document.Valid())
             return;
-        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-        if (!m_db.Open(copy))
+        cPlaner& plan = m_document.Plan();
+        AddObjects(*plan.DrawLayer->GetObjectList());
+        if (!plan.ImageStorage->Add(cBackgroundPicture::kGroundPlanName, GroundPlan()))
             return;
-        cPlanerServices services;
-        services.Database = &m_db;
-        services.Options = &m_options;
-        services.UserDataFolder = m_dir.path() + QStringLiteral("/user/");
-        services.CommonDataFolder = m_dir.path() + QStringLiteral("/common/");
-        m_plan = std::make_unique<cPlaner>(&m_window, services);
-        if (!AddCranes())
-            return;
-        AddObjects(*m_plan->DrawLayer->GetObjectList());
-        if (!m_plan->ImageStorage->Add(cBackgroundPicture::kGroundPlanName, GroundPlan()))
-            return;
-        cBackgroundPicture& background = *m_plan->BackgroundPicture;
+        cBackgroundPicture& background = *plan.BackgroundPicture;
         background.SetTopVisible(true);
         background.SetDistanceFactor(50.0);  // 80 m x 60 m
         background.SetGroundPlanCenter({kGroundPlanWidth / 2, kGroundPlanHeight / 2});
-        m_plan->DrawLayer->ViewAngle = 30.0;
+        plan.DrawLayer->ViewAngle = 30.0;
         m_valid = true;
     }
 
     bool Valid() const { return m_valid; }
-    cPlaner& Plan() { return *m_plan; }
+    cPlaner& Plan() { return m_document.Plan(); }
 
 private:
-    bool AddCranes()
-    {
-        const struct { bench::SampleModel model; double x; } cranes[] = {{{1, 1}, 0.0}, {{2, 7}, -18.0}, {{3, 13}, 18.0}};
-        for (const auto& c : cranes) {
-            if (!bench::AddSampleCrane(*m_plan->Cranes, m_db, c.model, 0.0, c.x * 3.0 + 40.0))
-                return false;
-            m_plan->Cranes->GetActiveCrane()->SetOriginX(c.x);
-        }
-        m_plan->Cranes->SetActiveCrane(0);
-        return true;
-    }
-
-    QTemporaryDir m_dir;
-    cSqliteDB m_db;
-    cPropertyList m_config;
-    cOptions m_options{&m_config};
     bench::SilentPlanWindow m_window;
-    std::unique_ptr<cPlaner> m_plan;
+    bench::SamplePlanDocument m_document{m_window};
     bool m_valid = false;
 };
 

@@ -181,6 +181,14 @@ void PrintCraneBlock::SymbolLine(TCanvas& canvas, int symbol, int sx, int y, con
     canvas.TextOut(TruncToInt(sx + m_symbol + 1.0 * m_page.Scale), TruncToInt(y + 1.0 * m_page.Scale), text);
 }
 
+void PrintCraneBlock::NextLine(TCanvas& canvas, int x, int& y, bool shown, const QString& text)
+{
+    if (!shown)
+        return;
+    y += canvas.TextHeight(QStringLiteral("W"));
+    canvas.TextOut(x, y, text);
+}
+
 void PrintCraneBlock::Separator(TCanvas& canvas, int y)
 {
     const int at = TruncToInt(y + 1.0 * m_page.Scale);
@@ -240,19 +248,13 @@ void PrintCraneBlock::DrawPortrait(TCanvas& canvas, const Lines& l)
     canvas.TextOut(TruncToInt(x40 + 1.0 * s + S), TruncToInt(y + 2.0 * s), l.radius);
     SymbolIn(canvas, SymHeight, TRect(x40, TruncToInt(y + S + 1.0 * s), x40 + S, TruncToInt(y + 2 * S + 1.0 * s)));
     canvas.TextOut(TruncToInt(x40 + S + 1.0 * s), TruncToInt(y + S + 3.0 * s), l.height);
-    const auto nextLine = [&](bool shown, const QString& text) {
-        if (shown) {
-            y += th();
-            canvas.TextOut(x, y, text);
-        }
-    };
-    nextLine(l.makerShown, l.maker);
-    nextLine(l.titleShown, l.title);
+    NextLine(canvas, x, y, l.makerShown, l.maker);
+    NextLine(canvas, x, y, l.titleShown, l.title);
     y += th();
     y = TruncToInt(y + 1.0 * s);
     canvas.TextOut(x, y, l.boomType);
-    nextLine(l.addOnShown, l.addOn);
-    nextLine(l.operationModeShown, l.operationMode);
+    NextLine(canvas, x, y, l.addOnShown, l.addOn);
+    NextLine(canvas, x, y, l.operationModeShown, l.operationMode);
     y += th();
     y = std::max(TruncToInt(y + 1.0 * s), yMin);
 
@@ -361,18 +363,12 @@ void PrintCraneBlock::DrawLandscape(TCanvas& canvas, const Lines& l)
                                  y + canvas.TextHeight(QStringLiteral("WWW")) / 2 + 1.0 * s, false);
     font(kValueFont);
     y = mm1(y);
-    const auto nextLine = [&](bool shown, const QString& text) {
-        if (shown) {
-            y += th();
-            canvas.TextOut(x, y, text);
-        }
-    };
-    nextLine(l.makerShown, l.maker);
-    nextLine(l.titleShown, l.title);
+    NextLine(canvas, x, y, l.makerShown, l.maker);
+    NextLine(canvas, x, y, l.titleShown, l.title);
     y = mm1(y + th());
     canvas.TextOut(x, y, l.boomType);
-    nextLine(l.addOnShown, l.addOn);
-    nextLine(l.operationModeShown, l.operationMode);
+    NextLine(canvas, x, y, l.addOnShown, l.addOn);
+    NextLine(canvas, x, y, l.operationModeShown, l.operationMode);
     y = mm1(y + th());
 
     SymbolLine(canvas, SymMainBoom, x, y, l.mainBoom);

@@ -67,6 +67,9 @@ private:
     // The breakdown, the sum line, the current load and the utilisation
     // from y down; sumEnd is the sum line's right end. Gives y after them.
     int DrawLoadCheck(TCanvas& canvas, const Lines& lines, int x, int y, int sumEnd);
+    // A conditional line one text height below y, at x; y moves only when
+    // it is shown.
+    void NextLine(TCanvas& canvas, int x, int& y, bool shown, const QString& text);
     void Separator(TCanvas& canvas, int y);
     int Mm(double millimetres) const;
 

@@ -10,6 +10,7 @@
 #include "planner/PrintTarget.h"
 #include "planner/cPlaner.h"
 #include "planner/cPrintPage.h"
+#include "platform/FileAccess.h"
 #include "platform/PictureUtils.h"
 #include "platform/SafeSave.h"
 #include "platform/TCanvas.h"
@@ -54,7 +55,9 @@ QSize Scene3DBitmapSize(int width, int height)
 PrintJob::PrintJob(cPlaner& plan) : m_plan(plan), m_moment(QDateTime::currentDateTime())
 {
     if (m_plan.OwnerForm)
-        m_controls = m_plan.OwnerForm->PrintControlState();
+        m_preview = m_plan.OwnerForm->PrintPreview();
+    if (m_preview)
+        m_controls = m_preview->PrintControlState();
 }
 
 QString PrintJob::Text(const char* key) const
@@ -70,27 +73,23 @@ bool PrintJob::HasCrane() const
 
 PrintJobResult PrintJob::Run(int mode, cPrintPage& page, const QString& fileName)
 {
-    if (!m_plan.OwnerForm)
+    if (!m_plan.OwnerForm || !m_preview)
         return PrintJobResult::NoWindow;
     const ScopedWaitCursor wait;
-    IPlanerWindow& window = *m_plan.OwnerForm;
+    IPrintPreviewWindow& window = *m_preview;
     switch (mode) {
-    case PrintToPreview: {
+    case PrintToPreview:
+    case PrintToClipboard: {
         QImage image;
         const PrintJobResult result = ToImage(mode, page, image);
-        if (result == PrintJobResult::Done)
+        if (result == PrintJobResult::Done && mode == PrintToPreview)
             window.ShowPrintPreview(image);
+        else if (result == PrintJobResult::Done)
+            window.CopyPageToClipboard(image);
         return result;
     }
     case PrintToPrinter: return ToPrinter(page);
     case PrintToPdf: return ToPdf(page, fileName);
-    case PrintToClipboard: {
-        QImage image;
-        const PrintJobResult result = ToImage(mode, page, image);
-        if (result == PrintJobResult::Done)
-            window.CopyPageToClipboard(image);
-        return result;
-    }
     default: return PrintJobResult::NoPage;
     }
 }
@@ -118,15 +117,16 @@ PrintJobResult PrintJob::ToImage(int mode, cPrintPage& page, QImage& image)
 
 PrintJobResult PrintJob::ToPrinter(cPrintPage& page)
 {
-    IPlanerWindow& window = *m_plan.OwnerForm;
+    IPrintPreviewWindow& window = *m_preview;
+    IPlanerWindow& owner = *m_plan.OwnerForm;
     if (!m_controls.PrinterChosen) {
-        window.ShowErrorMessage(QStringLiteral("msg.noprintdriver"), QString());
+        owner.ShowErrorMessage(QStringLiteral("msg.noprintdriver"), QString());
         return PrintJobResult::NoPrinter;
     }
     QPagedPaintDevice* printer = window.BeginPrinterDocument(m_controls.DocumentName);
     const auto failed = [&] {
         window.AbortPrinterDocument();
-        window.ShowErrorMessage(QStringLiteral("msg.printfailed"), m_controls.DocumentName);
+        owner.ShowErrorMessage(QStringLiteral("msg.printfailed"), m_controls.DocumentName);
         return PrintJobResult::PrinterFailed;
     };
     if (!printer)
@@ -141,7 +141,7 @@ PrintJobResult PrintJob::ToPrinter(cPrintPage& page)
         DrawPage(canvas, page);
     }
     if (!window.EndPrinterDocument()) {
-        window.ShowErrorMessage(QStringLiteral("msg.printfailed"), m_controls.DocumentName);
+        owner.ShowErrorMessage(QStringLiteral("msg.printfailed"), m_controls.DocumentName);
         return PrintJobResult::PrinterFailed;
     }
     return PrintJobResult::Done;
@@ -171,7 +171,7 @@ QByteArray PrintJob::PdfBytes(cPrintPage& page)
 
 PrintJobResult PrintJob::ToPdf(cPrintPage& page, const QString& fileName)
 {
-    IPlanerWindow& window = *m_plan.OwnerForm;
+    IPrintPreviewWindow& window = *m_preview;
     QString path = fileName;
     const bool asked = path.isEmpty();
     if (asked) {
@@ -181,10 +181,12 @@ PrintJobResult PrintJob::ToPdf(cPrintPage& page, const QString& fileName)
         if (QFileInfo::exists(path) && !window.ConfirmOverwrite(path))
             return PrintJobResult::Cancelled;
     }
-    const QByteArray bytes = PdfBytes(page);
+    // A folder without any write permission is read-only, for root too.
+    const bool lockedFolder = IsReadOnlyFile(QFileInfo(path).absolutePath());
+    const QByteArray bytes = lockedFolder ? QByteArray() : PdfBytes(page);
     if (bytes.isEmpty() || !SafeSaveFile(path, bytes)) {
         if (asked)
-            window.ShowErrorMessage(QStringLiteral("msg.pdfwritefailed"), path);
+            m_plan.OwnerForm->ShowErrorMessage(QStringLiteral("msg.pdfwritefailed"), path);
         return PrintJobResult::PdfFailed;
     }
     return PrintJobResult::Done;
@@ -264,7 +266,7 @@ void PrintJob::DrawThreeViews(TCanvas& canvas, cPrintPage& page)
     case PrintQuarter::Rotate: PlayView(canvas, page, 4, qx, qy, w2, h2); break;
     case PrintQuarter::Chart:
         if (HasCrane()) {
-            m_plan.OwnerForm->ShowChartTableKind(0);
+            m_preview->ShowChartTableKind(0);
             PlayView(canvas, page, PrintPictures::ChartTable, qx, qy, w2, h2);
         }
         break;
@@ -287,7 +289,7 @@ void PrintJob::DrawChart(TCanvas& canvas, cPrintPage& page)
     const double s = page.Scale;
     const TRect r = page.ImageRect;
     const int kind = m_controls.LoadCapacity ? 0 : 1;
-    m_plan.OwnerForm->ShowChartTableKind(kind);
+    m_preview->ShowChartTableKind(kind);
     PlayView(canvas, page, PrintPictures::ChartTable, r.Left, r.Top, r.Right - r.Left,
              TruncToInt((r.Bottom - r.Top) - (page.MarginRight - 2.0) * s));
     if (!m_controls.TableWarning.isEmpty()) {

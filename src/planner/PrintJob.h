@@ -22,6 +22,7 @@ class cPrintPage;
 
 namespace velmarond {
 
+class IPrintPreviewWindow;
 class PrintSymbols;
 
 enum class PrintJobResult : int {
@@ -79,6 +80,7 @@ private:
     bool HasCrane() const;
 
     cPlaner& m_plan;
+    IPrintPreviewWindow* m_preview = nullptr;
     PrintControls m_controls;
     QDateTime m_moment;
 };

@@ -16,9 +16,20 @@
 #include "scene/cTerrain.h"
 #include "site/cDraw.h"
 
+#include <QImage>
 #include <memory>
 
 namespace planviewtest {
+
+// The pixels of a picture that are not white.
+inline int DrawnPixels(const QImage& image)
+{
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            drawn += image.pixel(x, y) != qRgb(255, 255, 255);
+    return drawn;
+}
 
 class ViewWindow : public planertest::PlanerWindowRecorder
 {

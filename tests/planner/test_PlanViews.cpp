@@ -439,14 +439,7 @@ TEST_F(PlanViewsTest, WithoutAnActiveCraneTheHelpViewIsWhite)
     EXPECT_EQ(views.helpRepaints, 1);
 }
 
-int DrawnPixels(const QImage& image)
-{
-    int drawn = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            drawn += image.pixel(x, y) != qRgb(255, 255, 255);
-    return drawn;
-}
+using planviewtest::DrawnPixels;
 
 // Pictures to look at: the four views and the help view of a plan with
 // the three sample cranes on a terrain step, a few drawing objects and the

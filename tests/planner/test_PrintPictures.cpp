@@ -31,10 +31,7 @@ int DifferentPixels(const QImage& a, const QImage& b)
     return different;
 }
 
-int DrawnPixels(const QImage& image)
-{
-    return DifferentPixels(image, WhiteImage(image.width(), image.height()));
-}
+using planviewtest::DrawnPixels;
 
 QImage Played(const QPicture& picture, int width, int height)
 {

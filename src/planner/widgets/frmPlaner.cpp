@@ -1,4 +1,5 @@
 #include "planner/widgets/frmPlaner.h"
+#include "planner/widgets/PrintPreviewPage.h"
 
 #include "app/cApp.h"
 #include "app/cOptions.h"
@@ -217,6 +218,7 @@ TFormPlaner::TFormPlaner(QWidget* parent, const cPlanerServices& services) : QWi
     HostInspectors();
     m_craneControls = std::make_unique<PlanerCraneControls>(*this, *m_inspectorHandlers, m_craneColumn);
     WireHelpPages();
+    m_printPreview = new PrintPreviewPage(*this);
     PaintChartTables();
     pnlOGL->SetView(Planer->OpenGL.get());
     const int databaseUnit = services.DatabaseUnit ? services.DatabaseUnit() : 0;
@@ -1083,9 +1085,18 @@ void TFormPlaner::actCloseExecute(QAction*)
 
 void TFormPlaner::actPrintCancelExecute(QAction*)
 {
+    mnuPlanerMain->setEnabled(true);
     NotebookMain->setCurrentIndex(0);
     RefreshAll();
 }
+
+void TFormPlaner::actPrintPreviewExecute(QAction*) { m_printPreview->Enter(); }
+void TFormPlaner::actPrintExecute(QAction*) { m_printPreview->Output(PrintToPrinter); }
+void TFormPlaner::actPrintPDFExecute(QAction*) { m_printPreview->Output(PrintToPdf); }
+void TFormPlaner::actPrintToClipboardExecute(QAction*) { m_printPreview->Output(PrintToClipboard); }
+void TFormPlaner::actPrintOptionsExecute(QAction*) { m_printPreview->OpenOptions(); }
+void TFormPlaner::actPrintHelpExecute(QAction*) { m_printPreview->ShowHelp(true); }
+IPrintPreviewWindow* TFormPlaner::PrintPreview() { return m_printPreview; }
 
 // Form events.
 
@@ -1291,6 +1302,8 @@ void TFormPlaner::RefreshAll()
 {
     if (Planer && m_surfaces)
         RefreshPlan(*Planer, *m_surfaces, InputState().MouseLinePos);
+    if (m_printPreview && NotebookMain->currentIndex() == 1)
+        m_printPreview->ScheduleRebuild();
 }
 
 IPlanerWindow::HelpView TFormPlaner::HelpViewTarget()
@@ -1527,6 +1540,8 @@ void TFormPlaner::ShowBackgroundState(bool panoramaVisible, bool groundPlanVisib
 
 void TFormPlaner::ShowPrintSettings(const cPrintPage&)
 {
+    if (m_printPreview)
+        m_printPreview->ShowSettings();
 }
 
 void TFormPlaner::SetProjectRow(const QString& key, const QString& value)

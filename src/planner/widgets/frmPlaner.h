@@ -40,6 +40,7 @@ class QToolButton;
 class PlanerNavigationControls;
 class PlanerViewInput;
 class PlanerViewSurfaces;
+class PrintPreviewPage;
 class TFlipPanel;
 class TKranView;
 class TOGLPanel;
@@ -121,6 +122,12 @@ public:
     void pgViewsResize();
     void tbHelpViewINOUTClick();
     void actPrintCancelExecute(QAction* sender);
+    void actPrintPreviewExecute(QAction* sender);
+    void actPrintExecute(QAction* sender);
+    void actPrintPDFExecute(QAction* sender);
+    void actPrintToClipboardExecute(QAction* sender);
+    void actPrintOptionsExecute(QAction* sender);
+    void actPrintHelpExecute(QAction* sender);
     void actCloseExecute(QAction* sender);
     void actSaveExecute(QAction* sender);
     void actGroundplanEditExecute(QAction* sender);
@@ -186,6 +193,9 @@ public:
     const velmarond::ChartCellTable* ChartTable() const override;
     QString ChartRadiusText() const override;
     std::unique_ptr<velmarond::ILoadChartTableDialog> CreateLoadChartTableDialog() override;
+    velmarond::IPrintPreviewWindow* PrintPreview() override;
+    PrintPreviewPage* PrintPreviewControls() const { return m_printPreview; }
+    PlanerViewSurfaces& Surfaces() { return *m_surfaces; }
 
     // Page 0 of NotebookMain: the planner; page 1: the print preview.
     QStackedWidget* NotebookMain;
@@ -371,6 +381,7 @@ private:
     std::unique_ptr<cPlaner> Planer;
     // The view input's state is the window's private state (ViewInputState).
     std::unique_ptr<PlanerViewSurfaces> m_surfaces;
+    PrintPreviewPage* m_printPreview = nullptr;  // a child of the window
     std::unique_ptr<PlanerNavigationControls> m_navigationControls;
     std::unique_ptr<velmarond::ViewNavigation> m_navigation;
     std::unique_ptr<PlanerViewInput> m_viewInput;

@@ -1,0 +1,118 @@
+#pragma once
+// The plan window's print preview page: the controls of its "View",
+// "Extras", "Move", "Printer", "Text" and "Custom chart settings" panels,
+// the preview picture, and the printer the print job prints on. It reads
+// and writes the plan's print page settings, answers the print job through
+// IPrintPreviewWindow and rebuilds the preview at most once per turn of
+// the event loop, however many changes came in it.
+#include "planner/IPrintPreviewWindow.h"
+#include "planner/PrintPreviewRules.h"
+
+#include <QObject>
+#include <QPrinter>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QDoubleSpinBox;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QRadioButton;
+class QToolButton;
+class TFormPlaner;
+
+class PrintPreviewPage : public QObject, public velmarond::IPrintPreviewWindow
+{
+public:
+    // The printer setup dialog on the printer; true when confirmed. The
+    // system's dialog by default.
+    using PrinterSetupHook = std::function<bool(QPrinter& printer, QWidget* parent)>;
+    static void SetPrinterSetupHook(PrinterSetupHook hook);
+    // The PDF save dialog: title, filter, suggested name; the chosen name,
+    // empty when cancelled. The system's dialog by default.
+    using SaveNameHook = std::function<QString(const QString& title, const QString& filter, const QString& suggested)>;
+    static void SetSaveNameHook(SaveNameHook hook);
+
+    explicit PrintPreviewPage(TFormPlaner& window);
+    ~PrintPreviewPage() override;
+
+    // Enters the preview with the content of the planner's view page.
+    void Enter();
+    // Print job mode 1 printer, 2 PDF, 3 clipboard.
+    void Output(int mode);
+    // The options dialog on its print page, then the preview anew.
+    void OpenOptions();
+    // The help pane, shown when hidden, on the preview's page.
+    void ShowHelp(bool showPane);
+    // One rebuild of the preview in the next turn of the event loop.
+    void ScheduleRebuild();
+    // The preview picture rebuilt now, while the preview page shows.
+    void Rebuild();
+    int Rebuilds() const { return m_rebuilds; }
+    // The preview picture sized to the scroll box (sBoxPreviewResize).
+    void ResizePreview();
+    // The controls from the plan's print page settings.
+    void ShowSettings();
+
+    // IPrintPreviewWindow.
+    velmarond::PrintControls PrintControlState() const override;
+    void ShowPrintPreview(const QImage& page) override;
+    void CopyPageToClipboard(const QImage& page) override;
+    void ShowChartTableKind(int kind) override;
+    QPagedPaintDevice* BeginPrinterDocument(const QString& title) override;
+    bool EndPrinterDocument() override;
+    void AbortPrinterDocument() override;
+    QString AskPdfFileName(const QString& suggested) override;
+    bool ConfirmOverwrite(const QString& path) override;
+
+    // Controls, by their names.
+    QRadioButton *rbViewFront, *rbViewFromLeft, *rbViewTop, *rbRotationView, *rbMeasurements, *rbChart, *rb3Views,
+        *rb3DView;
+    QRadioButton *rb3ViewsHelping, *rb3ViewsRotate, *rb3ViewsChart, *rb3ViewsNone, *rb3Views3D;
+    QRadioButton *rbLoadCapacity, *rbPressureLoad;
+    QToolButton* tbPrintChartOptions;
+    QMenu* popPrintChartOptions;
+    QAction *popmnuMarkCurrentPosition, *popmnuPrintChartScaleToPage, *popmnuPrintChartCustom;
+    QCheckBox *chkPrintDateTime, *chkPrintDocumentName, *chkPrintDetails, *chkPrintLogo, *chkPrintProject,
+        *chkPrintFooter, *chkPrintUseObjManufacturer, *chkPrintUseObjTitle;
+    QLineEdit *edtPrintObjManufacturer, *edtPrintObjTitle, *edtPrintFooterText;
+    QToolButton *sbMoveViewCenter, *sbMoveViewYUp, *sbMoveViewYDown, *sbMoveViewXLeft, *sbMoveViewXRight,
+        *sbMoveViewZTop, *sbMoveViewZBottom;
+    QPlainTextEdit* memoPrintoutText;
+    QDoubleSpinBox* NxSpinItemPrintOutTextSize;
+    QLineEdit* NxColorItemPrintOutTextColor;
+    QCheckBox* NxCheckBoxItemPrintOutTextVisible;
+    QDoubleSpinBox* NxSpinItemChartCustomFontSize;
+    QToolButton* tbCustomChartSettingExit;
+
+protected:
+    // The scroll box's resizes size the preview.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildViewPanel();
+    void BuildExtrasPanel();
+    void BuildMovePanel();
+    void BuildTextPanel();
+    void BuildCustomChartPanel();
+    void WirePrinter();
+    velmarond::PrintContent Content() const;
+    velmarond::PrintQuarter Quarter() const;
+    void ViewRadioChanged();
+    void ExtrasChanged(QObject* sender);
+    void Move(velmarond::MoveButton button);
+    void PrintTextChanged();
+    void Modified();
+    // The chosen printer set up for printing; false without one.
+    bool PreparePrinter();
+    velmarond::PrintPaper Paper() const;
+    QString Text(const char* key) const;
+
+    TFormPlaner& m_window;
+    QPrinter m_printer{QPrinter::HighResolution};
+    bool m_rebuildPending = false;
+    bool m_filling = false;
+    int m_rebuilds = 0;
+};
