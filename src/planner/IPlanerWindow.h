@@ -17,6 +17,7 @@ class cPrintPage;
 
 namespace velmarond {
 class ChartCellTable;
+class DrawObjectInspector;
 class PlanWindowModel;
 
 class IPlanerWindow : public IPlanWindow
@@ -88,6 +89,8 @@ public:
     enum class FleetCommand { AddCraneToFavorite, EditFavoriteCrane };
     virtual void ShowOutriggerLoadToolBar(bool /*shown*/) {}
     virtual void SetFleetCommand(FleetCommand /*command*/) {}
+    // The drawing-object side panel (null while the window shows none).
+    virtual DrawObjectInspector* DrawObjectPanel() { return nullptr; }
 };
 
 } // namespace velmarond

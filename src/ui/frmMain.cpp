@@ -19,6 +19,7 @@
 #include "ui/frmLanguage.h"
 #include "ui/frmOptions.h"
 #include "ui/frmSplat.h"
+#include "ui/pictures/PictureEditorFactories.h"
 
 #include <QAction>
 #include <QApplication>
@@ -96,6 +97,7 @@ TVLMMain::TVLMMain(TFormSplat* splat, QWidget* parent)
 {
     VLMMain = this;
     setObjectName(QStringLiteral("VLMMain"));
+    velmarond::InstallPictureEditors();
     setWindowTitle(cApp::Title());
     velmarond::FillMainImages(ImageList16x16Main);
     velmarond::FillCraneTypeImages(ImageList32x16);

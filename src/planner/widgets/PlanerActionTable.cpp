@@ -55,7 +55,7 @@ const std::vector<TFormPlaner::ActionEntry>& PlanerActionTable()
         {"actDrawAddImageFile", "planner.draw.image.file", T::Translate, -1, QKeySequence(), "Draw", nullptr},
         {"actDrawAddClipboard", "planner.draw.image.clipboard", T::Translate, -1, QKeySequence(), "Draw", nullptr},
         {"actDrawAddImageTWAIN", "planner.draw.image.twain", T::Translate, -1, QKeySequence(), "Draw", nullptr},
-        {"actDrawImageEdit", "planner.draw.image.edit", T::Translate, -1, QKeySequence(), "Draw", nullptr},
+        {"actDrawImageEdit", "planner.draw.image.edit", T::Translate, -1, QKeySequence(), "Draw", &TFormPlaner::actDrawImageEditExecute},
         {"actObjectAdd", "planner.object.add", T::Translate, -1, QKeySequence(), "Crane", nullptr},
         {"actObjectActivate", "planner.object.activate", T::Translate, -1, QKeySequence(), "Crane", nullptr},
         {"actObjectRemove", "planner.object.remove", T::Translate, -1, QKeySequence(), "Crane", nullptr},

@@ -34,6 +34,11 @@
 #include "crane/load/cKranLoad.h"
 #include "crane/load/widgets/frmRigging.h"
 #include "planner/widgets/ChartTableDelegate.h"
+#include "planner/widgets/DrawObjectPanelHost.h"
+#include "planner/widgets/TerrainPanelWidget.h"
+#include "planner/DrawObjectInspectorRules.h"
+#include "planner/PlanPictureCommands.h"
+#include "platform/Beep.h"
 #include "planner/widgets/TCraneColumn.h"
 #include "planner/widgets/TFlipPanel.h"
 #include "platform/widgets/InspectorView.h"
@@ -96,6 +101,12 @@ TFormPlaner::PrinterSource& PrinterSourceSlot()
 GroundPlanDialogFactory& GroundPlanDialogSlot()
 {
     static GroundPlanDialogFactory factory;
+    return factory;
+}
+
+ImageEditorFactory& ImageEditorSlot()
+{
+    static ImageEditorFactory factory;
     return factory;
 }
 
@@ -185,6 +196,16 @@ void TFormPlaner::SetGroundPlanDialogFactory(GroundPlanDialogFactory factory)
 bool TFormPlaner::HasGroundPlanDialog()
 {
     return static_cast<bool>(GroundPlanDialogSlot());
+}
+
+void TFormPlaner::SetImageEditorFactory(ImageEditorFactory factory)
+{
+    ImageEditorSlot() = std::move(factory);
+}
+
+const ImageEditorFactory& TFormPlaner::ImageEditor()
+{
+    return ImageEditorSlot();
 }
 
 TFormPlaner::TFormPlaner(QWidget* parent) : TFormPlaner(parent, cPlanerServices::FromApp())
@@ -686,7 +707,6 @@ QWidget* TFormPlaner::BuildRightBar()
     auto* layout = NewColumn(column, 1);
     NxFlipPanelProject = NewFlipPanel(column, layout, "NxFlipPanelProject");
     NxFlipPanelTerrain = NewFlipPanel(column, layout, "NxFlipPanelTerrain");
-    AddContainers(NxFlipPanelTerrain, {"pnlTerrain"});
     NxFlipPanelObjects = NewFlipPanel(column, layout, "NxFlipPanelObjects");
     AddContainers(NxFlipPanelObjects, {"tbarCranes", "sgCranes"});
     NxFlipPanelObject = NewFlipPanel(column, layout, "NxFlipPanelObject");
@@ -704,7 +724,6 @@ QWidget* TFormPlaner::BuildRightBar()
     ActionButton(loadBar, "actRigging")->setObjectName(QStringLiteral("tbRigging"));
     NxFlipPanelObject->BodyLayout()->addWidget(loadBar);
     NxFlipPanelDrawingObject = NewFlipPanel(column, layout, "NxFlipPanelDrawingObject");
-    AddContainers(NxFlipPanelDrawingObject, {"NextInspectorDrawObjects", "tbarDrawingObject"});
     layout->addStretch(1);
     ScrollBoxProperty->setWidget(column);
     return ScrollBoxProperty;
@@ -873,6 +892,7 @@ void TFormPlaner::SetLanguage()
     const QString length = app->GetLengthUnitText();
     const QString weight = app->GetWeightUnitText();
     m_cranePanel.TranslateRows([language](const QString& key) { return language->GetText(key); }, length, weight);
+    m_drawObjectPanel.Translate([language](const QString& key) { return language->GetText(key); }, length);
     for (const ActionEntry& entry : Actions()) {
         if (entry.text == ActionText::None)
             continue;
@@ -988,6 +1008,44 @@ void TFormPlaner::HostInspectors()
     m_projectInspector->setObjectName(PlanWindowModel::kProjectInspector);
     m_projectInspector->setMinimumHeight(160);
     NxFlipPanelProject->BodyLayout()->addWidget(m_projectInspector);
+    HostSidePanels();
+}
+
+// The terrain panel and the drawing-object panel.
+void TFormPlaner::HostSidePanels()
+{
+    m_terrainPanel = new TerrainPanelWidget(*Planer, Text(QStringLiteral("word.none")), NxFlipPanelTerrain->Body());
+    NxFlipPanelTerrain->BodyLayout()->addWidget(m_terrainPanel);
+    m_drawObjectPanel.ShowHelpPage = [](const QString& page) {
+        if (App() && App()->Supporter)
+            App()->Supporter->ShowPage(page);
+    };
+    m_drawObjectPanel.Rows().SetChangeHandler(
+        [this](const QString& row, const QString& value) { NextInspectorDrawObjectsChange(row, value); });
+    m_drawObjectHost = std::make_unique<DrawObjectPanelHost>(
+        m_drawObjectPanel, *NxFlipPanelDrawingObject, Action(QStringLiteral("actDrawDelete")),
+        Action(QStringLiteral("actDrawDuplicate")), Action(QStringLiteral("actDrawImageEdit")),
+        [this] { Planer->LayoutDrawObjectInspector(); });
+}
+
+void TFormPlaner::NextInspectorDrawObjectsChange(const QString& row, const QString& value)
+{
+    if (DrawObjectInspectorRules(*Planer).Change(row, value))
+        RefreshAll();
+}
+
+void TFormPlaner::actDrawImageEditExecute(QAction*)
+{
+    switch (PlanPictureCommands::EditSelectedPicture(*Planer, ImageEditorSlot())) {
+    case PlanPictureCommands::EditResult::Edited:
+        RefreshAll();
+        break;
+    case PlanPictureCommands::EditResult::NotAPicture:
+        Beep();
+        break;
+    case PlanPictureCommands::EditResult::Nothing:
+        break;
+    }
 }
 
 // Both chart table grids paint their cells from their cell tables.
@@ -1503,7 +1561,7 @@ void TFormPlaner::SetProjectRow(const QString& key, const QString& value)
 
 ITerrainControls* TFormPlaner::TerrainControls()
 {
-    return nullptr;
+    return m_terrainPanel;
 }
 
 void TFormPlaner::SetPlanCaption(const QString& caption)

@@ -8,9 +8,11 @@
 #include "core/cVector3D.h"
 #include "planner/IPlanerWindow.h"
 #include "planner/ChartTableCellPainter.h"
+#include "planner/DrawObjectInspector.h"
 #include "planner/PlanWindowRules.h"
 #include "platform/PlanWindowModel.h"
 #include "site/IGroundPlanDialog.h"
+#include "site/IImageEditor.h"
 #include "platform/TColor.h"
 #include "platform/TImageList.h"
 
@@ -45,9 +47,11 @@ struct cPlanerServices;
 
 namespace velmarond {
 class ComboValuePainter;
+class DrawObjectPanelHost;
 class InspectorView;
 class PlanFileCommands;
 class PlanInspectorHandlers;
+class TerrainPanelWidget;
 class TCraneColumn;
 class PlanFileDialogs;
 class ViewNavigation;
@@ -83,6 +87,9 @@ public:
     // disabled.
     static void SetGroundPlanDialogFactory(GroundPlanDialogFactory factory);
     static bool HasGroundPlanDialog();
+    // The image editor of picture objects.
+    static void SetImageEditorFactory(ImageEditorFactory factory);
+    static const ImageEditorFactory& ImageEditor();
 
     // With the application's services.
     explicit TFormPlaner(QWidget* parent = nullptr);
@@ -119,6 +126,8 @@ public:
     void actViewStyleExecute(QAction* sender);
     void actRightBarExecute(QAction* sender);
     void actRiggingExecute(QAction* sender);
+    void NextInspectorDrawObjectsChange(const QString& row, const QString& value);
+    void actDrawImageEditExecute(QAction* sender);
     velmarond::ViewNavigation& Navigation() { return *m_navigation; }
     void PlaceOnPage(QWidget* control, QWidget* parent);
     QAction* Action(const QString& name) const;
@@ -147,6 +156,7 @@ public:
     void SetPlanCaption(const QString& caption) override;
     bool AskToLoadPicture(const QString& path) override;
     velmarond::PlanWindowModel* CranePanelModel() override { return &m_cranePanel; }
+    velmarond::DrawObjectInspector* DrawObjectPanel() override { return &m_drawObjectPanel; }
     void RefreshAll() override;
     HelpView HelpViewTarget() override;
     void RepaintHelpView() override;
@@ -315,6 +325,7 @@ private:
     void HelpViewTabChanged(bool refresh);
     void FillPanoramaMenu();
     void HostInspectors();
+    void HostSidePanels();
     void PaintChartTables();
     velmarond::ChartTableCellState ChartCellState() const;
     QString Text(const QString& key) const;
@@ -345,5 +356,8 @@ private:
     std::unique_ptr<velmarond::PlanInspectorHandlers> m_inspectorHandlers;
     velmarond::TCraneColumn* m_craneColumn = nullptr;
     velmarond::InspectorView* m_projectInspector = nullptr;
+    velmarond::DrawObjectInspector m_drawObjectPanel;
+    std::unique_ptr<velmarond::DrawObjectPanelHost> m_drawObjectHost;  // after the panel it shows
+    velmarond::TerrainPanelWidget* m_terrainPanel = nullptr;
     bool m_shown = false;
 };
