@@ -10,6 +10,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace velmarond {
 
 namespace {
@@ -56,7 +58,6 @@ DrawObjectPanelHost::DrawObjectPanelHost(DrawObjectInspector& panel, TFlipPanel&
     // panel out again.
     connect(m_view, &QTreeView::expanded, this, [layout] { layout(); });
     connect(m_view, &QTreeView::collapsed, this, [layout] { layout(); });
-    MeasureHeights();
 }
 
 DrawObjectPanelHost::~DrawObjectPanelHost()
@@ -67,17 +68,33 @@ DrawObjectPanelHost::~DrawObjectPanelHost()
     delete m_view;
 }
 
-int DrawObjectPanelHost::ShownRows() const
+int DrawObjectPanelHost::ShownRows()
 {
+    MeasureHeights();
     return CountShown(*m_view, QModelIndex());
 }
 
+// The header takes in all the panel has around the rows and the tool bar:
+// the header button, the body's margins and spacing, the view's frame.
 void DrawObjectPanelHost::MeasureHeights()
 {
-    m_panel.RowHeight = m_view->sizeHintForRow(0) > 0 ? m_view->sizeHintForRow(0) : m_panel.RowHeight;
+    // The rows are as high as the view draws them, its value cells included.
+    const auto* items = dynamic_cast<InspectorItemModel*>(m_view->model());
+    int rowHeight = 0;
+    for (int column = 0; items && column < 2; ++column) {
+        const QModelIndex heading = items->IndexOf(DrawObjectInspector::kHeading, column);
+        rowHeight = std::max({rowHeight, m_view->visualRect(heading).height(), m_view->sizeHintForIndex(heading).height()});
+    }
+    if (rowHeight > 0)
+        m_panel.RowHeight = rowHeight;
     m_panel.ToolBarHeight = m_toolBar->sizeHint().height();
     const auto* header = m_flipPanel.findChild<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
-    m_panel.HeaderHeight = header ? header->sizeHint().height() : 0;
+    const QMargins margins = m_flipPanel.BodyLayout()->contentsMargins();
+    m_panel.HeaderHeight = (header ? header->sizeHint().height() : 0) + margins.top() + margins.bottom()
+                           + m_flipPanel.BodyLayout()->spacing() + 2 * m_view->frameWidth();
+    // Once laid out, the panel tells exactly what it has beside the rows.
+    if (m_view->isVisible() && m_view->viewport()->height() > 0)
+        m_panel.HeaderHeight = m_flipPanel.height() - m_view->viewport()->height() - m_panel.ToolBarHeight;
 }
 
 void DrawObjectPanelHost::Observe(const QString& what)

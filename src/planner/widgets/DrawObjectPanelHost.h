@@ -33,7 +33,8 @@ public:
 private:
     void Observe(const QString& what);
     void MeasureHeights();
-    int ShownRows() const;
+    // Measures the heights too: rows are as high as the view draws them.
+    int ShownRows();
 
     DrawObjectInspector& m_panel;
     TFlipPanel& m_flipPanel;

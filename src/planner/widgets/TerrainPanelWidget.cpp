@@ -42,6 +42,20 @@ QIcon Swatch(TColor color)
     return QIcon(pixmap);
 }
 
+// The default colours' button: the line colour over the fill colour.
+QIcon DefaultColorsIcon(const TerrainPanelModel::Colors& colors)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::black);
+    painter.setBrush(ToQColor(colors.fill));
+    painter.drawRect(1, 6, 13, 8);
+    painter.setPen(QPen(ToQColor(colors.line), 2));
+    painter.drawLine(1, 6, 14, 6);
+    return QIcon(pixmap);
+}
+
 // Paints the combo's entries as profile pictures, 50 pixels high.
 class ProfileDelegate : public QStyledItemDelegate
 {
@@ -133,7 +147,8 @@ void TerrainProfileCombo::paintEvent(QPaintEvent*)
                                      currentIndex(), false, m_colors());
 }
 
-TerrainPanelWidget::TerrainPanelWidget(cPlaner& plan, const QString& noColorText, QWidget* parent)
+TerrainPanelWidget::TerrainPanelWidget(cPlaner& plan, const std::function<QString(const QString&)>& text,
+                                       QWidget* parent)
     : QWidget(parent), m_plan(plan), m_model(plan)
 {
     setObjectName(QStringLiteral("pnlTerrain"));
@@ -145,12 +160,15 @@ TerrainPanelWidget::TerrainPanelWidget(cPlaner& plan, const QString& noColorText
     BuildPreview();
     column->addWidget(imgGelaende);
     auto* colors = new QGridLayout;
+    const QString noColorText = text(QStringLiteral("word.none"));
     NxColorPickerTerrainLine = new TerrainColorPicker(noColorText, this);
     NxColorPickerTerrainLine->setObjectName(QStringLiteral("NxColorPickerTerrainLine"));
     NxColorPickerTerrainFill = new TerrainColorPicker(noColorText, this);
     NxColorPickerTerrainFill->setObjectName(QStringLiteral("NxColorPickerTerrainFill"));
     sbDefaultTerrainColor = new QToolButton(this);
     sbDefaultTerrainColor->setObjectName(QStringLiteral("sbDefaultTerrainColor"));
+    sbDefaultTerrainColor->setToolTip(text(QStringLiteral("planner.defaultterraincolor.hint")));
+    sbDefaultTerrainColor->setIcon(DefaultColorsIcon(OptionColors()));
     colors->addWidget(NxColorPickerTerrainLine, 0, 0);
     colors->addWidget(NxColorPickerTerrainFill, 0, 1);
     colors->addWidget(sbDefaultTerrainColor, 0, 2);

@@ -60,8 +60,8 @@ class TerrainPanelWidget : public QWidget, public ITerrainControls
 {
     Q_OBJECT
 public:
-    // The plan outlives the panel.
-    TerrainPanelWidget(cPlaner& plan, const QString& noColorText, QWidget* parent = nullptr);
+    // The plan outlives the panel; `text` gives a language key's text.
+    TerrainPanelWidget(cPlaner& plan, const std::function<QString(const QString&)>& text, QWidget* parent = nullptr);
 
     // ITerrainControls.
     void SetTerrainProfileIndex(int index) override;

@@ -1014,7 +1014,8 @@ void TFormPlaner::HostInspectors()
 // The terrain panel and the drawing-object panel.
 void TFormPlaner::HostSidePanels()
 {
-    m_terrainPanel = new TerrainPanelWidget(*Planer, Text(QStringLiteral("word.none")), NxFlipPanelTerrain->Body());
+    m_terrainPanel = new TerrainPanelWidget(
+        *Planer, [this](const QString& key) { return Text(key); }, NxFlipPanelTerrain->Body());
     NxFlipPanelTerrain->BodyLayout()->addWidget(m_terrainPanel);
     m_drawObjectPanel.ShowHelpPage = [](const QString& page) {
         if (App() && App()->Supporter)

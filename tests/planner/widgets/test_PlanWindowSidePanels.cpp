@@ -1,0 +1,177 @@
+// The plan window's terrain panel and drawing-object panel on screen, and
+// the picture editors the window opens for the ground plan and for a
+// picture object.
+#include "app/widgets/WindowTestApp.h"
+#include "planner/DrawObjectInspector.h"
+#include "planner/PlanViewPages.h"
+#include "planner/cPlaner.h"
+#include "planner/widgets/TFlipPanel.h"
+#include "planner/widgets/TerrainPanelWidget.h"
+#include "planner/widgets/frmPlaner.h"
+#include "scene/cOpenGL.h"
+#include "scene/cScene.h"
+#include "scene/cTerrain.h"
+#include "scene/widgets/TOGLPanel.h"
+#include "site/cDraw.h"
+#include "site/cImage.h"
+#include "site/cObjectList.h"
+#include "support/TestSupport.h"
+#include "ui/pictures/PictureEditorFactories.h"
+#include "ui/pictures/frmGroundPlanPicture.h"
+#include "ui/pictures/frmImageEdit.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace velmarond;
+
+namespace {
+
+class PlanWindowSidePanelsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TOGLPanel::SetContextProbe([] { return false; });
+        ASSERT_TRUE(test.app->OpenDatabase(QStringLiteral("Velmarond.dat")));
+    }
+    void TearDown() override
+    {
+        form.reset();
+        TFormPlaner::SetGroundPlanDialogFactory({});
+        TFormPlaner::SetImageEditorFactory({});
+        TOGLPanel::SetContextProbe(nullptr);
+    }
+
+    TFormPlaner& NewPlan()
+    {
+        form = std::make_unique<TFormPlaner>(nullptr);
+        form->OpenFile(QString(), 1, -1);
+        form->resize(1200, 900);
+        return *form;
+    }
+
+    TerrainPanelWidget& Terrain() { return *form->findChild<TerrainPanelWidget*>(QStringLiteral("pnlTerrain")); }
+    cTerrain& PlanTerrain() { return *form->GetPlaner()->OpenGL->GetScene()->GetTerrain(); }
+    cObjectList& Objects() { return *form->GetPlaner()->DrawLayer->GetObjectList(); }
+
+    static void Save(QWidget& widget, const char* name)
+    {
+        EXPECT_TRUE(widget.grab().save(testsupport::OutputDir() + QLatin1Char('/') + QLatin1String(name)));
+    }
+
+    WindowTestApp test;
+    std::unique_ptr<TFormPlaner> form;
+};
+
+TEST_F(PlanWindowSidePanelsTest, TheTerrainPanelAppliesWhatTheUserTypesOnly)
+{
+    NewPlan();
+    ASSERT_NE(form->TerrainControls(), nullptr);
+    form->show();
+    TerrainPanelWidget& panel = Terrain();
+    panel.SetTerrainProfileIndex(2);
+    panel.TerrainProfileChanged();
+    QLineEdit* length1 = panel.Edits[ITerrainControls::EditLength1];
+    EXPECT_TRUE(length1->isVisibleTo(&panel));
+    EXPECT_FALSE(panel.Edits[ITerrainControls::EditHeight2]->isVisibleTo(&panel));
+    EXPECT_EQ(panel.Guide(QStringLiteral("Bevel1"))->width(), panel.logicalDpiX() == 96 ? 103 : 118);
+    // What the program writes is not applied.
+    const double before = PlanTerrain().GetLength1();
+    panel.SetTerrainEditText(ITerrainControls::EditLength1, QStringLiteral("42"));
+    EXPECT_EQ(PlanTerrain().GetLength1(), before);
+    // A typed value is; a refused key still modifies the plan.
+    length1->setFocus();
+    length1->selectAll();
+    QTest::keyClicks(length1, QStringLiteral("-7"));
+    EXPECT_EQ(PlanTerrain().GetLength1(), -7.0);
+    form->GetPlaner()->Modified = false;
+    QTest::keyClick(length1, Qt::Key_A);
+    EXPECT_EQ(length1->text(), QStringLiteral("-7"));
+    EXPECT_TRUE(form->GetPlaner()->Modified);
+}
+
+TEST_F(PlanWindowSidePanelsTest, NoColourInAPickerGivesTheDefault)
+{
+    NewPlan();
+    TerrainPanelWidget& panel = Terrain();
+    panel.NxColorPickerTerrainLine->SetColor(clRed);
+    panel.NxColorPickerTerrainLine->setCurrentIndex(0);
+    emit panel.NxColorPickerTerrainLine->activated(0);
+    EXPECT_EQ(PlanTerrain().GetLineColor().GetColor(), TColor(128));
+    EXPECT_EQ(panel.NxColorPickerTerrainLine->Color(), TColor(128));
+}
+
+TEST_F(PlanWindowSidePanelsTest, ScreenshotsOfTheTerrainComboAndACuboidsInspector)
+{
+    NewPlan();
+    form->show();
+    TerrainPanelWidget& panel = Terrain();
+    panel.SetTerrainProfileIndex(6);
+    panel.TerrainProfileChanged();
+    QApplication::processEvents();
+    Save(panel, "terrain-panel.png");
+    panel.cboTerrain->showPopup();
+    QApplication::processEvents();
+    QAbstractItemView* list = panel.cboTerrain->view();
+    EXPECT_EQ(list->sizeHintForRow(0), TerrainPanelModel::kItemHeight);
+    Save(*list->window(), "terrain-combo-open.png");
+    panel.cboTerrain->hidePopup();
+
+    cPlaner& plan = *form->GetPlaner();
+    plan.DrawLayer->AddObject(10, 1, cVector3D(1, 2, 0), cVector3D(4, 6, 0), QString());
+    Objects().Select(Objects().Count() - 1);
+    plan.FillDrawObjectInspector();
+    QApplication::processEvents();
+    EXPECT_EQ(form->DrawObjectPanel()->Rows().Caption(DrawObjectInspector::kHeading).right(5), QStringLiteral(" (3D)"));
+    EXPECT_TRUE(form->DrawObjectPanel()->Rows().Visible(DrawObjectInspector::kAngle));
+    EXPECT_EQ(form->NxFlipPanelDrawingObject->height(), form->DrawObjectPanel()->PanelHeight());
+    Save(*form->NxFlipPanelDrawingObject, "drawing-object-inspector-cuboid.png");
+}
+
+TEST_F(PlanWindowSidePanelsTest, TheWindowOpensThePictureEditors)
+{
+    InstallPictureEditors();
+    NewPlan();
+    form->show();
+    QStringList opened;
+    const auto closeNext = [&opened] {
+        QTimer::singleShot(0, [&opened] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (qobject_cast<TFormGroundPlanPicture*>(dialog))
+                opened << QStringLiteral("ground plan");
+            else if (qobject_cast<TFormImageEdit*>(dialog))
+                opened << QStringLiteral("image");
+            if (auto* modal = qobject_cast<QDialog*>(dialog))
+                modal->reject();
+        });
+    };
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QApplication::clipboard()->setImage(picture);
+    QAction* groundPlan = form->Action(QStringLiteral("actGroundplanFromClipboard"));
+    ASSERT_TRUE(groundPlan->isEnabled());
+    closeNext();
+    groundPlan->trigger();
+
+    ASSERT_NE(form->GetPlaner()->DrawLayer->AddImageObject(1, cVector3D(0, 0, 0), cVector3D(4, 3, 0), picture),
+              nullptr);
+    Objects().Select(Objects().Count() - 1);
+    form->GetPlaner()->FillDrawObjectInspector();
+    QAction* edit = form->Action(QStringLiteral("actDrawImageEdit"));
+    EXPECT_TRUE(edit->isVisible());
+    closeNext();
+    edit->trigger();
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("ground plan"), QStringLiteral("image")}));
+}
+
+} // namespace
