@@ -28,6 +28,7 @@
 #include "planner/widgets/PlanerActionTable.h"
 #include "planner/widgets/PlanerNavigationControls.h"
 #include "planner/widgets/PlanerPictures.h"
+#include "planner/widgets/PlanerViewInput.h"
 #include "planner/widgets/PlanerViewSurfaces.h"
 #include "crane/boom/cKranBoom.h"
 #include "crane/boom/cKranChart.h"
@@ -222,8 +223,8 @@ TFormPlaner::TFormPlaner(QWidget* parent, const cPlanerServices& services) : QWi
     // The plan stays locked until it has been opened or created.
     Planer = std::make_unique<cPlaner>(this, services);
     Planer->UpdatesLocked = true;
-    MouseLinePos = kNoMouseLine;
     m_surfaces = std::make_unique<PlanerViewSurfaces>(*this);
+    WireViewInput();
     m_navigationControls = std::make_unique<PlanerNavigationControls>(*this);
     m_navigation = std::make_unique<ViewNavigation>(*Planer, *m_navigationControls);
     WireNavigation();
@@ -243,7 +244,6 @@ TFormPlaner::TFormPlaner(QWidget* parent, const cPlanerServices& services) : QWi
     m_navigationControls->SetPanoramaGlyph(ViewNavigation::PanoramaGlyph(panorama));
     SetLanguage();
     FillPrinters();
-    ActiveView = nullptr;
     NotebookMain->setCurrentIndex(0);
     pgViews->setCurrentIndex(PageFront);
     ApplyColors();
@@ -1178,6 +1178,7 @@ void TFormPlaner::changeEvent(QEvent* event)
 
 bool TFormPlaner::eventFilter(QObject* watched, QEvent* event)
 {
+    HelpEvent(watched, event);
     if (event->type() == QEvent::Resize) {
         auto* sheet = qobject_cast<QWidget*>(watched);
         auto* content = qobject_cast<QWidget*>(sheet->property("fillContent").value<QObject*>());
@@ -1328,7 +1329,7 @@ void TFormPlaner::Render3DIfVisible()
 void TFormPlaner::RefreshAll()
 {
     if (Planer && m_surfaces)
-        RefreshPlan(*Planer, *m_surfaces, MouseLinePos);
+        RefreshPlan(*Planer, *m_surfaces, InputState().MouseLinePos);
 }
 
 IPlanerWindow::HelpView TFormPlaner::HelpViewTarget()

@@ -10,6 +10,7 @@
 #include "planner/ChartTableCellPainter.h"
 #include "planner/DrawObjectInspector.h"
 #include "planner/PlanWindowRules.h"
+#include "planner/PictureFileOpen.h"
 #include "platform/PlanWindowModel.h"
 #include "site/IGroundPlanDialog.h"
 #include "site/IImageEditor.h"
@@ -38,6 +39,7 @@ class QTableWidget;
 class QToolBar;
 class QToolButton;
 class PlanerNavigationControls;
+class PlanerViewInput;
 class PlanerViewSurfaces;
 class TFlipPanel;
 class TKranView;
@@ -46,6 +48,8 @@ class cPlaner;
 struct cPlanerServices;
 
 namespace velmarond {
+class IPlanViewSurfaces;
+struct ViewInputState;
 class ComboValuePainter;
 class DrawObjectPanelHost;
 class InspectorView;
@@ -90,6 +94,10 @@ public:
     // The image editor of picture objects.
     static void SetImageEditorFactory(ImageEditorFactory factory);
     static const ImageEditorFactory& ImageEditor();
+    // Where an added picture comes from: the file dialog, the clipboard and
+    // the scanner dialog unless tests or scripted runs put others here.
+    using PictureHooks = velmarond::PictureFileOpen::Hooks;
+    static void SetPictureHooks(PictureHooks hooks);
 
     // With the application's services.
     explicit TFormPlaner(QWidget* parent = nullptr);
@@ -130,6 +138,21 @@ public:
     void actDrawImageEditExecute(QAction* sender);
     velmarond::ViewNavigation& Navigation() { return *m_navigation; }
     void PlaceOnPage(QWidget* control, QWidget* parent);
+    // Mouse input of the crane views, the tools and object commands.
+    velmarond::ViewInputState& InputState();
+    PlanerViewInput& ViewInputWiring() { return *m_viewInput; }
+    velmarond::IPlanViewSurfaces& Surfaces();
+    // The picture waiting in InputState().PictureSource, centred in the view.
+    void OpenPictureFile(TKranView* view, int viewNumber);
+    void actDrawSelectExecute(QAction* sender);
+    void actDrawDeleteExecute(QAction* sender);
+    void actDrawDuplicateExecute(QAction* sender);
+    void PopupMenuImagesPopup();
+    void actShowRulerExecute(QAction* sender);
+    void tbShowRulerClick();
+    void actOpenPictureFolderExecute(QAction* sender);
+    void actObjectDuplicateExecute(QAction* sender);
+    void actHelpExecute(QAction* sender);
     QAction* Action(const QString& name) const;
     void SetImage(QToolButton* button, int image);
     void SetImage(QAction* action, int image);
@@ -283,6 +306,11 @@ public:
 
     TImageList ImageList1{QSize(16, 16)};
 
+signals:
+    // The selection of drawing objects changed to a non-empty one after a
+    // press or a release in a crane view; editText: a text was just placed.
+    void DrawSelectionChanged(bool editText);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -293,6 +321,9 @@ protected:
 
 private:
     void Build();
+    void WireViewInput();
+    bool HelpEvent(QObject* watched, QEvent* event);
+    static PictureHooks& PictureHookSlot();
     void BuildActions();
     void BuildMenus();
     QWidget* BuildPlannerPage();
@@ -332,24 +363,13 @@ private:
 
     velmarond::PlanWindowModel m_cranePanel;  // before the plan, which fills it
 
-    // Private state, in the order the window declares it.
-    int PictureSource = 0;
     std::unique_ptr<cPlaner> Planer;
-    TKranView* ActiveView = nullptr;
-    cVector3D DragDelta;
-    cVector3D DownPoint;
-    cVector3D LastPoint;
-    cVector2D GripPoint;
-    cVector2D MouseLinePos;
-    QPoint DownPixel;
-    cVector3D DownViewOffset;
-    bool Panning = false;
-    bool SkipNextMouseDown = false;
-    bool PolygonPending = false;
-
+    // The view input's state is the window's private state (ViewInputState).
     std::unique_ptr<PlanerViewSurfaces> m_surfaces;
     std::unique_ptr<PlanerNavigationControls> m_navigationControls;
     std::unique_ptr<velmarond::ViewNavigation> m_navigation;
+    std::unique_ptr<PlanerViewInput> m_viewInput;
+    QMenu* PopupMenuImages = nullptr;
     std::unique_ptr<velmarond::PlanFileDialogs> m_fileDialogs;
     std::unique_ptr<velmarond::PlanFileCommands> m_files;
     std::unique_ptr<velmarond::ComboValuePainter> m_comboPainter;

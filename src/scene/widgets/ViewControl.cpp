@@ -51,7 +51,33 @@ void ViewControl::mouseReleaseEvent(QMouseEvent* event)
 
 void ViewControl::mouseMoveEvent(QMouseEvent* event)
 {
-    emit mouseMoved(event->modifiers(), event->position().toPoint());
+    emit mouseMoved(event->modifiers(), event->position().toPoint(), event->buttons());
+}
+
+void ViewControl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // Qt would send the second press alone; the owner sees the double click
+    // first, so that it may have the press ignored.
+    emit mouseDoubleClicked(ButtonNumber(event->button()), event->modifiers(), event->position().toPoint());
+    mousePressEvent(event);
+}
+
+void ViewControl::enterEvent(QEnterEvent* event)
+{
+    QWidget::enterEvent(event);
+    emit mouseEntered();
+}
+
+void ViewControl::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    emit mouseLeft();
+}
+
+void ViewControl::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    emit focusLeft();
 }
 
 void ViewControl::wheelEvent(QWheelEvent* event)

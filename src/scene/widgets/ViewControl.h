@@ -1,6 +1,8 @@
 #pragma once
 // What the two own view controls share: they keep arrow keys and tab for
-// themselves and report mouse, wheel and key events to their owner.
+// themselves and report mouse, wheel and key events to their owner. A move
+// reports the buttons held; a double click comes as the double click, then
+// the press and the release of its second click.
 #include <QPoint>
 #include <QWidget>
 
@@ -18,7 +20,11 @@ public:
 signals:
     void mouseDown(int button, Qt::KeyboardModifiers modifiers, QPoint position);
     void mouseUp(int button, Qt::KeyboardModifiers modifiers, QPoint position);
-    void mouseMoved(Qt::KeyboardModifiers modifiers, QPoint position);
+    void mouseMoved(Qt::KeyboardModifiers modifiers, QPoint position, Qt::MouseButtons buttons);
+    void mouseDoubleClicked(int button, Qt::KeyboardModifiers modifiers, QPoint position);
+    void mouseEntered();
+    void mouseLeft();
+    void focusLeft();
     void mouseWheel(int delta, Qt::KeyboardModifiers modifiers);
     void keyDown(int key, Qt::KeyboardModifiers modifiers);
     void keyUp(int key, Qt::KeyboardModifiers modifiers);
@@ -29,6 +35,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;

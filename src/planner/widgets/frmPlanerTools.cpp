@@ -1,0 +1,255 @@
+// The plan window's tool and object commands and the wiring of its crane
+// views' mouse input; the rules are in PlanToolCommands and ViewInput.
+#include "app/cApp.h"
+#include "app/widgets/cSupporter.h"
+#include "planner/PictureFileOpen.h"
+#include "planner/PlanToolCommands.h"
+#include "planner/ViewNavigation.h"
+#include "planner/cPlaner.h"
+#include "planner/widgets/PlanerViewInput.h"
+#include "planner/widgets/PlanerViewSurfaces.h"
+#include "planner/widgets/TFlipPanel.h"
+#include "planner/widgets/frmPlaner.h"
+#include "platform/Beep.h"
+#include "platform/OpenUrl.h"
+#include "scene/widgets/TKranView.h"
+#include "site/cBackgroundPicture.h"
+#include "site/cDraw.h"
+#include "site/cObjectList.h"
+#include "ui/pictures/frmTWAIN.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QTableWidget>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <functional>
+
+using namespace velmarond;
+
+namespace {
+
+cSupporter* Supporter()
+{
+    cApp* app = cApp::HasInstance() ? cApp::GetInstance() : nullptr;
+    return app ? app->Supporter : nullptr;
+}
+
+void ShowHelpPage(const QString& page)
+{
+    if (cSupporter* supporter = Supporter())
+        supporter->ShowPage(page);
+}
+
+void ShowHelpOf(QObject* component)
+{
+    if (cSupporter* supporter = Supporter(); supporter && component)
+        supporter->ShowByComponent(component);
+}
+
+} // namespace
+
+ViewInputState& TFormPlaner::InputState()
+{
+    return m_viewInput->Input().State();
+}
+
+IPlanViewSurfaces& TFormPlaner::Surfaces()
+{
+    return *m_surfaces;
+}
+
+void TFormPlaner::WireViewInput()
+{
+    m_viewInput = std::make_unique<PlanerViewInput>(*this);
+    PopupMenuImages = new QMenu(this);
+    PopupMenuImages->setObjectName(QStringLiteral("PopupMenuImages"));
+    for (const char* name : {"actDrawDelete", "actCopyViewToClipboard", "actDrawImageEdit"})
+        PopupMenuImages->addAction(Action(QLatin1String(name)));
+    connect(PopupMenuImages, &QMenu::aboutToShow, this, [this] { PopupMenuImagesPopup(); });
+    for (int i = 0; i < ViewInput::kViewCount; ++i) {
+        TKranView* view = m_viewInput->View(i);
+        connect(view, &QWidget::customContextMenuRequested, this,
+                [this, view](QPoint at) { PopupMenuImages->popup(view->mapToGlobal(at)); });
+    }
+    for (const PlanToolCommands::HelpRow& row : PlanToolCommands::HelpTable())
+        if (QObject* control = findChild<QObject*>(QLatin1String(row.control)))
+            control->installEventFilter(this);
+}
+
+bool TFormPlaner::HelpEvent(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    const char* kind = type == QEvent::MouseButtonRelease ? "click"
+                       : type == QEvent::FocusIn           ? "enter"
+                       : type == QEvent::Show              ? "popup"
+                                                           : nullptr;
+    if (!kind)
+        return false;
+    for (const PlanToolCommands::HelpRow& row : PlanToolCommands::HelpTable())
+        if (watched->objectName() == QLatin1String(row.control) && qstrcmp(row.event, kind) == 0) {
+            ShowHelpPage(QLatin1String(row.page));
+            return true;
+        }
+    return false;
+}
+
+void TFormPlaner::actDrawSelectExecute(QAction* sender)
+{
+    m_viewInput->Input().ToolChosen();
+    tbHand->setChecked(false);
+    ShowHelpOf(sender);
+    const QString name = sender ? sender->objectName() : QString();
+    const PlanToolCommands::ToolRow* row = PlanToolCommands::ToolOf(name);
+    if (row && row->tool >= 0)
+        Planer->Tool = row->tool;
+    for (int i = 0; i < ViewInput::kViewCount; ++i)
+        m_viewInput->SetCursor(i, PlanToolCommands::CursorOf(name));
+    if (PlanToolCommands::StartsPolyline(name)) {
+        BandState& band = InputState().Band;
+        band.DownPoint.x = -1.0;
+        band.DownPoint.y = -1.0;
+        band.PolygonPending = true;
+    }
+    if (!PlanToolCommands::KeepsSelection(name)) {
+        for (bool sketch : {false, true})
+            if (cObjectList* list = PlanToolCommands::CommandObjects(*Planer, sketch))
+                list->UnselectAll();
+    }
+    RefreshAll();
+}
+
+void TFormPlaner::actDrawDeleteExecute(QAction* sender)
+{
+    PlanToolCommands::DeleteSelected(*Planer, pgViews->currentIndex() == ViewNavigation::kPageMeasurements);
+    RefreshAll();
+    PlanerViewInput::ApplyCursor(KranViewFront, crDefault);
+    Action(QStringLiteral("actDrawSelect"))->trigger();
+    ShowHelpOf(sender);
+    Planer->Modified = true;
+    NxFlipPanelObject->Expand();
+    NxFlipPanelDrawingObject->hide();
+}
+
+void TFormPlaner::actDrawDuplicateExecute(QAction* sender)
+{
+    PlanToolCommands::DuplicateSelected(*Planer, pgViews->currentIndex() == ViewNavigation::kPageMeasurements);
+    RefreshAll();
+    PlanerViewInput::ApplyCursor(KranViewFront, crDefault);
+    Action(QStringLiteral("actDrawSelect"))->trigger();
+    ShowHelpOf(sender);
+    Planer->Modified = true;
+}
+
+void TFormPlaner::PopupMenuImagesPopup()
+{
+    Action(QStringLiteral("actDrawDelete"))->setEnabled(PlanToolCommands::PopupDeleteEnabled(*Planer));
+    Action(QStringLiteral("actDrawImageEdit"))->setVisible(PlanToolCommands::PopupImageEditVisible(*Planer));
+}
+
+void TFormPlaner::actShowRulerExecute(QAction*)
+{
+    const bool shown = Action(QStringLiteral("actShowRuler"))->isChecked();
+    tbShowRuler->setChecked(shown);
+    if (Planer->DrawLayer)
+        Planer->DrawLayer->ShowRuler = shown;
+    RefreshAll();
+    ShowHelpPage(QStringLiteral("planner.view.ruler"));
+}
+
+void TFormPlaner::tbShowRulerClick()
+{
+    QAction* ruler = Action(QStringLiteral("actShowRuler"));
+    ruler->setChecked(tbShowRuler->isChecked());
+    actShowRulerExecute(ruler);
+}
+
+void TFormPlaner::actOpenPictureFolderExecute(QAction*)
+{
+    const cBackgroundPicture& picture = *Planer->BackgroundPicture;
+    for (const QString& folder : {picture.GetBackgroundFolder(), picture.GetSharedBackgroundFolder()})
+        if (!folder.isEmpty() && QDir(folder).exists()) {
+            OpenUrl(QUrl::fromLocalFile(folder));
+            return;
+        }
+    Beep();
+}
+
+void TFormPlaner::actObjectDuplicateExecute(QAction*)
+{
+    auto* grid = findChild<QTableWidget*>(QStringLiteral("sgCranes"));
+    const QTableWidgetItem* cell = grid && grid->currentRow() >= 0 ? grid->item(grid->currentRow(), 0) : nullptr;
+    bool ok = false;
+    const int index = cell ? cell->text().trimmed().toInt(&ok) : -1;
+    if (!ok || !PlanToolCommands::DuplicateCrane(*Planer, index))
+        return;
+    RefreshAll();
+    if (grid && grid->rowCount() > 0)
+        grid->setCurrentCell(grid->rowCount() - 1, 0);
+}
+
+void TFormPlaner::actHelpExecute(QAction*)
+{
+    if (cSupporter* supporter = Supporter()) {
+        if (!supporter->GetVisible())
+            supporter->SetVisible(true);
+        supporter->ShowPage(QStringLiteral("planner"));
+    }
+}
+
+TFormPlaner::PictureHooks& TFormPlaner::PictureHookSlot()
+{
+    static PictureHooks hooks;
+    return hooks;
+}
+
+void TFormPlaner::SetPictureHooks(PictureHooks hooks)
+{
+    PictureHookSlot() = std::move(hooks);
+}
+
+void TFormPlaner::OpenPictureFile(TKranView* view, int viewNumber)
+{
+    cDraw* layer = Planer->DrawLayer;
+    if (view && layer && layer->GetObjectList()) {
+        // The centre of the view in world units, the layer set up for it.
+        const int viewIndex = m_viewInput->IndexOf(view);
+        const cVector3D centre = m_viewInput->Input().WorldPoint(viewIndex, QPoint(view->width() / 2, view->height() / 2));
+        cVector3D p1, p2;
+        const int unit = Planer->Services().ApplicationUnit ? Planer->Services().ApplicationUnit() : 0;
+        PictureFileOpen::PlacedCorners(centre.x, centre.y, unit, p1, p2);
+        PictureFileOpen::Hooks hooks = PictureHookSlot();
+        if (!hooks.chooseFile)
+            hooks.chooseFile = [this](const QString& filter) {
+                return QFileDialog::getOpenFileName(this, QString(), QString(), filter);
+            };
+        if (!hooks.clipboardImage)
+            hooks.clipboardImage = [] {
+                const QMimeData* data = QApplication::clipboard()->mimeData();
+                return data && data->hasImage() ? qvariant_cast<QImage>(data->imageData()) : QImage();
+            };
+        if (!hooks.acquire)
+            hooks.acquire = [this] {
+                TFormTWAIN scan(nullptr, this);
+                scan.exec();
+                return scan.Tag == 1 ? scan.Picture() : QImage();
+            };
+        if (!hooks.beep)
+            hooks.beep = [] { Beep(); };
+        if (!hooks.message)
+            hooks.message = [this](const QString& key) { ShowErrorMessage(key, QString()); };
+        const auto outcome = PictureFileOpen::Open(InputState().PictureSource, *layer->GetObjectList(), viewNumber,
+                                                   p1, p2, hooks);
+        if (outcome == PictureFileOpen::Outcome::Added)
+            Planer->Modified = true;
+    }
+    Action(QStringLiteral("actDrawSelect"))->trigger();
+}
