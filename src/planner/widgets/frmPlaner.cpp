@@ -37,8 +37,6 @@
 #include "planner/widgets/ChartTableDelegate.h"
 #include "planner/widgets/DrawObjectPanelHost.h"
 #include "planner/widgets/TerrainPanelWidget.h"
-#include "planner/DrawObjectInspectorRules.h"
-#include "planner/PlanPictureCommands.h"
 #include "platform/Beep.h"
 #include "planner/widgets/TCraneColumn.h"
 #include "planner/widgets/TFlipPanel.h"
@@ -102,12 +100,6 @@ TFormPlaner::PrinterSource& PrinterSourceSlot()
 GroundPlanDialogFactory& GroundPlanDialogSlot()
 {
     static GroundPlanDialogFactory factory;
-    return factory;
-}
-
-ImageEditorFactory& ImageEditorSlot()
-{
-    static ImageEditorFactory factory;
     return factory;
 }
 
@@ -197,16 +189,6 @@ void TFormPlaner::SetGroundPlanDialogFactory(GroundPlanDialogFactory factory)
 bool TFormPlaner::HasGroundPlanDialog()
 {
     return static_cast<bool>(GroundPlanDialogSlot());
-}
-
-void TFormPlaner::SetImageEditorFactory(ImageEditorFactory factory)
-{
-    ImageEditorSlot() = std::move(factory);
-}
-
-const ImageEditorFactory& TFormPlaner::ImageEditor()
-{
-    return ImageEditorSlot();
 }
 
 TFormPlaner::TFormPlaner(QWidget* parent) : TFormPlaner(parent, cPlanerServices::FromApp())
@@ -1009,44 +991,6 @@ void TFormPlaner::HostInspectors()
     m_projectInspector->setMinimumHeight(160);
     NxFlipPanelProject->BodyLayout()->addWidget(m_projectInspector);
     HostSidePanels();
-}
-
-// The terrain panel and the drawing-object panel.
-void TFormPlaner::HostSidePanels()
-{
-    m_terrainPanel = new TerrainPanelWidget(
-        *Planer, [this](const QString& key) { return Text(key); }, NxFlipPanelTerrain->Body());
-    NxFlipPanelTerrain->BodyLayout()->addWidget(m_terrainPanel);
-    m_drawObjectPanel.ShowHelpPage = [](const QString& page) {
-        if (App() && App()->Supporter)
-            App()->Supporter->ShowPage(page);
-    };
-    m_drawObjectPanel.Rows().SetChangeHandler(
-        [this](const QString& row, const QString& value) { NextInspectorDrawObjectsChange(row, value); });
-    m_drawObjectHost = std::make_unique<DrawObjectPanelHost>(
-        m_drawObjectPanel, *NxFlipPanelDrawingObject, Action(QStringLiteral("actDrawDelete")),
-        Action(QStringLiteral("actDrawDuplicate")), Action(QStringLiteral("actDrawImageEdit")),
-        [this] { Planer->LayoutDrawObjectInspector(); });
-}
-
-void TFormPlaner::NextInspectorDrawObjectsChange(const QString& row, const QString& value)
-{
-    if (DrawObjectInspectorRules(*Planer).Change(row, value))
-        RefreshAll();
-}
-
-void TFormPlaner::actDrawImageEditExecute(QAction*)
-{
-    switch (PlanPictureCommands::EditSelectedPicture(*Planer, ImageEditorSlot())) {
-    case PlanPictureCommands::EditResult::Edited:
-        RefreshAll();
-        break;
-    case PlanPictureCommands::EditResult::NotAPicture:
-        Beep();
-        break;
-    case PlanPictureCommands::EditResult::Nothing:
-        break;
-    }
 }
 
 // Both chart table grids paint their cells from their cell tables.

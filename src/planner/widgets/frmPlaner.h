@@ -136,6 +136,9 @@ public:
     void actRiggingExecute(QAction* sender);
     void NextInspectorDrawObjectsChange(const QString& row, const QString& value);
     void actDrawImageEditExecute(QAction* sender);
+    void actDrawAddImageExecute(QAction* sender);
+    void PopInsertImagePopup();
+    void KranViewFrontDblClick();
     velmarond::ViewNavigation& Navigation() { return *m_navigation; }
     void PlaceOnPage(QWidget* control, QWidget* parent);
     // Mouse input of the crane views, the tools and object commands.
@@ -303,6 +306,7 @@ public:
     QAction* mnuRigging;
     QMenu* popBackgroundPics;
     QMenu* popGroundPlanEdit;
+    QMenu* PopInsertImage = nullptr;
 
     TImageList ImageList1{QSize(16, 16)};
 
@@ -357,6 +361,7 @@ private:
     void FillPanoramaMenu();
     void HostInspectors();
     void HostSidePanels();
+    void HostPictureCommands();
     void PaintChartTables();
     velmarond::ChartTableCellState ChartCellState() const;
     QString Text(const QString& key) const;

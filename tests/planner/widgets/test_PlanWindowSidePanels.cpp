@@ -3,7 +3,13 @@
 // picture object.
 #include "app/widgets/WindowTestApp.h"
 #include "planner/DrawObjectInspector.h"
+#include "planner/PlanPictureCommands.h"
 #include "planner/PlanViewPages.h"
+#include "planner/ViewInputState.h"
+#include "app/widgets/Messages.h"
+#include "app/cApp.h"
+#include "language/cLanguage.h"
+#include "platform/Beep.h"
 #include "planner/cPlaner.h"
 #include "planner/widgets/TFlipPanel.h"
 #include "planner/widgets/TerrainPanelWidget.h"
@@ -11,6 +17,7 @@
 #include "scene/cOpenGL.h"
 #include "scene/cScene.h"
 #include "scene/cTerrain.h"
+#include "scene/widgets/TKranView.h"
 #include "scene/widgets/TOGLPanel.h"
 #include "site/cDraw.h"
 #include "site/cImage.h"
@@ -25,6 +32,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -69,8 +78,37 @@ protected:
         EXPECT_TRUE(widget.grab().save(testsupport::OutputDir() + QLatin1Char('/') + QLatin1String(name)));
     }
 
+    // The next modal editor is recorded by its kind and closed.
+    void CloseNextEditor()
+    {
+        QTimer::singleShot(0, [this] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (qobject_cast<TFormGroundPlanPicture*>(dialog))
+                opened << QStringLiteral("ground plan");
+            else if (qobject_cast<TFormImageEdit*>(dialog))
+                opened << QStringLiteral("image");
+            if (auto* modal = qobject_cast<QDialog*>(dialog))
+                modal->reject();
+        });
+    }
+
+    // A picture object over the whole top view, selected alone, with the
+    // inspector filled.
+    void SelectLargePicture()
+    {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        Objects().UnselectAll();
+        ASSERT_NE(form->GetPlaner()->DrawLayer->AddImageObject(1, cVector3D(-500, -500, 0), cVector3D(500, 500, 0),
+                                                               picture),
+                  nullptr);
+        Objects().Select(Objects().Count() - 1);
+        form->GetPlaner()->FillDrawObjectInspector();
+    }
+
     WindowTestApp test;
     std::unique_ptr<TFormPlaner> form;
+    QStringList opened;
 };
 
 TEST_F(PlanWindowSidePanelsTest, TheTerrainPanelAppliesWhatTheUserTypesOnly)
@@ -143,35 +181,132 @@ TEST_F(PlanWindowSidePanelsTest, TheWindowOpensThePictureEditors)
     InstallPictureEditors();
     NewPlan();
     form->show();
-    QStringList opened;
-    const auto closeNext = [&opened] {
-        QTimer::singleShot(0, [&opened] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (qobject_cast<TFormGroundPlanPicture*>(dialog))
-                opened << QStringLiteral("ground plan");
-            else if (qobject_cast<TFormImageEdit*>(dialog))
-                opened << QStringLiteral("image");
-            if (auto* modal = qobject_cast<QDialog*>(dialog))
-                modal->reject();
-        });
-    };
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(Qt::darkGreen);
     QApplication::clipboard()->setImage(picture);
     QAction* groundPlan = form->Action(QStringLiteral("actGroundplanFromClipboard"));
     ASSERT_TRUE(groundPlan->isEnabled());
-    closeNext();
+    CloseNextEditor();
     groundPlan->trigger();
 
-    ASSERT_NE(form->GetPlaner()->DrawLayer->AddImageObject(1, cVector3D(0, 0, 0), cVector3D(4, 3, 0), picture),
-              nullptr);
-    Objects().Select(Objects().Count() - 1);
-    form->GetPlaner()->FillDrawObjectInspector();
+    SelectLargePicture();
     QAction* edit = form->Action(QStringLiteral("actDrawImageEdit"));
     EXPECT_TRUE(edit->isVisible());
-    closeNext();
+    CloseNextEditor();
     edit->trigger();
     EXPECT_EQ(opened, (QStringList{QStringLiteral("ground plan"), QStringLiteral("image")}));
+}
+
+TEST_F(PlanWindowSidePanelsTest, ADoubleClickOnThePictureOpensItsEditorOnce)
+{
+    InstallPictureEditors();
+    NewPlan();
+    form->SetViewPageIndex(PageTop);
+    form->show();
+    QApplication::processEvents();
+    SelectLargePicture();
+    CloseNextEditor();
+    // A click, then the double click as the system delivers it: one event
+    // in place of the second press, then the release.
+    const QPoint at(200, 150);
+    QTest::mouseClick(form->KranViewTop, Qt::LeftButton, Qt::NoModifier, at);
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(at), form->KranViewTop->mapToGlobal(QPointF(at)),
+                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form->KranViewTop, &doubleClick);
+    QTest::mouseRelease(form->KranViewTop, Qt::LeftButton, Qt::NoModifier, at);
+    QApplication::processEvents();
+    EXPECT_EQ(opened, QStringList{QStringLiteral("image")});
+    // The press the double click brought was no gesture: the picture stays
+    // selected, nothing is grabbed.
+    EXPECT_FALSE(form->InputState().SkipNextMouseDown);
+    EXPECT_FALSE(form->InputState().ObjectGrabbed);
+    EXPECT_EQ(Objects().GetSelectedCount(), 1);
+    // Two selected: neither the command nor a double click edits.
+    form->GetPlaner()->DrawLayer->AddObject(5, 1, cVector3D(0, 0, 0), cVector3D(2, 2, 0), QString());
+    Objects().Select(Objects().Count() - 1);
+    ASSERT_EQ(Objects().GetSelectedCount(), 2);
+    form->Action(QStringLiteral("actDrawImageEdit"))->trigger();
+    form->KranViewFrontDblClick();
+    EXPECT_EQ(opened.size(), 1);
+}
+
+TEST_F(PlanWindowSidePanelsTest, ASelectionInACraneViewFillsTheInspector)
+{
+    NewPlan();
+    form->SetViewPageIndex(PageTop);
+    form->show();
+    QApplication::processEvents();
+    SelectLargePicture();
+    Objects().UnselectAll();
+    form->DrawObjectPanel()->SetImageEditVisible(false);
+    QTest::mouseClick(form->KranViewTop, Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+    EXPECT_EQ(Objects().GetSelectedCount(), 1);
+    EXPECT_TRUE(form->DrawObjectPanel()->ImageEditVisible());
+    EXPECT_TRUE(form->DrawObjectPanel()->Rows().Visible(DrawObjectInspector::kProportional));
+}
+
+TEST_F(PlanWindowSidePanelsTest, EditingALineOnlyBeeps)
+{
+    NewPlan();
+    int beeps = 0;
+    const BeepHandler previous = SetBeepHandler([&beeps] { ++beeps; });
+    form->GetPlaner()->DrawLayer->AddObject(2, 1, cVector3D(0, 0, 0), cVector3D(3, 4, 0), QString());
+    Objects().Select(Objects().Count() - 1);
+    form->GetPlaner()->Modified = false;
+    form->Action(QStringLiteral("actDrawImageEdit"))->trigger();
+    EXPECT_EQ(beeps, 1);
+    EXPECT_FALSE(form->GetPlaner()->Modified);
+    SetBeepHandler(previous);
+}
+
+TEST_F(PlanWindowSidePanelsTest, TheClipboardCommandWantsAPicture)
+{
+    NewPlan();
+    QAction* fromClipboard = form->Action(QStringLiteral("actDrawAddClipboard"));
+    QApplication::clipboard()->setText(QStringLiteral("no picture"));
+    emit form->PopInsertImage->aboutToShow();
+    EXPECT_FALSE(fromClipboard->isEnabled());
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QApplication::clipboard()->setImage(picture);
+    emit form->PopInsertImage->aboutToShow();
+    EXPECT_TRUE(fromClipboard->isEnabled());
+}
+
+TEST_F(PlanWindowSidePanelsTest, AnAddedPictureGoesWhereThePageSays)
+{
+    NewPlan();
+    form->show();
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QApplication::clipboard()->setImage(picture);
+    QStringList messages;
+    SetMessageHook([&messages](TFormMessageBox::Kind, const QString& text) {
+        messages << text;
+        return 0;
+    });
+    QAction* fromClipboard = form->Action(QStringLiteral("actDrawAddClipboard"));
+    // The load-chart page takes no picture.
+    form->SetViewPageIndex(PageChart);
+    fromClipboard->trigger();
+    EXPECT_EQ(form->InputState().PictureSource, 0);
+    EXPECT_EQ(Objects().Count(), 0);
+    // The four-view page waits for a click into one of its views.
+    form->SetViewPageIndex(PageFourViews);
+    QApplication::processEvents();
+    fromClipboard->trigger();
+    EXPECT_EQ(form->GetPlaner()->Tool, PlanPictureCommands::kPlacePictureTool);
+    EXPECT_EQ(Objects().Count(), 0);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], test.Text("planner.draw.image.addtoview"));
+    QTest::mouseClick(form->KranView3DTop, Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
+    EXPECT_EQ(Objects().GetObjectType(0), 23);
+    EXPECT_EQ(form->GetPlaner()->Tool, 0);
+    // The front page takes it at once.
+    form->SetViewPageIndex(PageFront);
+    fromClipboard->trigger();
+    EXPECT_EQ(Objects().Count(), 2);
+    SetMessageHook({});
 }
 
 } // namespace
