@@ -10,6 +10,7 @@
 #include "planner/ViewInputState.h"
 #include "planner/cPlaner.h"
 #include "planner/widgets/DrawObjectPanelHost.h"
+#include "planner/widgets/PlanerMeasurementsView.h"
 #include "planner/widgets/TFlipPanel.h"
 #include "planner/widgets/TerrainPanelWidget.h"
 #include "platform/Beep.h"
@@ -72,6 +73,7 @@ void TFormPlaner::HostSidePanels()
     // placed opens its text row there.
     connect(this, &TFormPlaner::DrawSelectionChanged, this, [this] { Planer->FillDrawObjectInspector(); });
     HostPictureCommands();
+    new PlanerMeasurementsView(*this);
 }
 
 // The insert-picture menu on the picture tool and in the main menu, and

@@ -20,6 +20,11 @@
 #include "scene/widgets/TKranView.h"
 #include "scene/widgets/TOGLPanel.h"
 #include "site/cDraw.h"
+#include "site/cMeasurementEntities.h"
+#include "site/cObject2D_TwoPoint.h"
+#include "crane/core/cCranes.h"
+#include "crane/core/cKran.h"
+#include "crane/core/cKranMeasurementsView.h"
 #include "site/cImage.h"
 #include "site/cObjectList.h"
 #include "support/TestSupport.h"
@@ -243,6 +248,43 @@ TEST_F(PlanWindowSidePanelsTest, ASelectionInACraneViewFillsTheInspector)
     EXPECT_EQ(Objects().GetSelectedCount(), 1);
     EXPECT_TRUE(form->DrawObjectPanel()->ImageEditVisible());
     EXPECT_TRUE(form->DrawObjectPanel()->Rows().Visible(DrawObjectInspector::kProportional));
+}
+
+TEST_F(PlanWindowSidePanelsTest, TheDimensionViewDrawsOnTheCranesSketch)
+{
+    NewPlan();
+    form->SetViewPageIndex(PageMeasurements);
+    form->show();
+    QApplication::processEvents();
+    form->RefreshAll();
+    cKran& crane = *form->GetPlaner()->Cranes->GetActiveCrane();
+    cKranMeasurementsView& sketch = *crane.GetMeasurementsView();
+    ASSERT_GT(sketch.Scale, 0.0);
+    cObjectList& entities = dynamic_cast<cMeasurementEntities&>(sketch.GetEntities()).GetObjectList();
+    const int before = entities.Count();
+    TKranView* view = form->kvMeasurements;
+    const QPoint a(int(sketch.OriginX) + 20, int(sketch.OriginY) + 10);
+    const QPoint b = a + QPoint(40, 30);
+    // A line by two clicks.
+    form->Action(QStringLiteral("actDrawLine"))->trigger();
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, a);
+    QTest::mouseMove(view, b);
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, b);
+    ASSERT_EQ(entities.Count(), before + 1);
+    const auto* line = dynamic_cast<const cObject2D_TwoPoint*>(entities.GetObject(before));
+    ASSERT_NE(line, nullptr);
+    EXPECT_NEAR(line->GetP2X() - line->GetP1X(), 40.0 / sketch.Scale, 0.01);
+    EXPECT_NEAR(line->GetP2Y() - line->GetP1Y(), 30.0 / sketch.Scale, 0.01);
+    EXPECT_EQ(Objects().Count(), 0);
+    // The text tool places "Text", selects it and opens its row.
+    form->Action(QStringLiteral("actDrawText"))->trigger();
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, b + QPoint(10, 10));
+    ASSERT_EQ(entities.Count(), before + 2);
+    EXPECT_EQ(form->GetPlaner()->Tool, 0);
+    EXPECT_EQ(entities.GetSelectedCount(), 1);
+    EXPECT_EQ(form->DrawObjectPanel()->Rows().Value(DrawObjectInspector::kText), QStringLiteral("Text"));
+    EXPECT_EQ(form->DrawObjectPanel()->EditRow(), DrawObjectInspector::kText);
+    Save(*view, "dimension-view-line-and-text.png");
 }
 
 TEST_F(PlanWindowSidePanelsTest, EditingALineOnlyBeeps)
