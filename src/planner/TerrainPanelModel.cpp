@@ -247,19 +247,19 @@ void TerrainPanelModel::KeyTyped()
 
 TColor TerrainPanelModel::ChooseLineColor(TColor picked)
 {
-    const TColor color = picked == kNoColor ? OptionColors(m_plan.Services().Options).line : picked;
-    if (cTerrain* terrain = Terrain()) {
-        terrain->SetLineColor(color);
-        Settle();
-    }
-    return color;
+    return ChooseColor(picked, &Colors::line, &cTerrain::SetLineColor);
 }
 
 TColor TerrainPanelModel::ChooseFillColor(TColor picked)
 {
-    const TColor color = picked == kNoColor ? OptionColors(m_plan.Services().Options).fill : picked;
+    return ChooseColor(picked, &Colors::fill, &cTerrain::SetFillColor);
+}
+
+TColor TerrainPanelModel::ChooseColor(TColor picked, TColor Colors::*option, void (cTerrain::*apply)(TColor))
+{
+    const TColor color = picked == kNoColor ? OptionColors(m_plan.Services().Options).*option : picked;
     if (cTerrain* terrain = Terrain()) {
-        terrain->SetFillColor(color);
+        (terrain->*apply)(color);
         Settle();
     }
     return color;

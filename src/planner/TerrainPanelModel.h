@@ -88,6 +88,7 @@ public:
 private:
     cTerrain* Terrain() const;
     void Settle();
+    TColor ChooseColor(TColor picked, TColor Colors::*option, void (cTerrain::*apply)(TColor));
 
     cPlaner& m_plan;
 };

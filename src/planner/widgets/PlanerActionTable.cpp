@@ -51,7 +51,7 @@ const std::vector<TFormPlaner::ActionEntry>& PlanerActionTable()
         {"actDrawBall", "planner.draw.sphere", T::Translate, -1, QKeySequence(), "Draw", &TFormPlaner::actDrawSelectExecute},
         {"actDraw3DLine", "planner.draw.3dlinie", T::Translate, -1, QKeySequence(), "Draw", &TFormPlaner::actDrawSelectExecute},
         {"actDrawPentRoof", "planner.draw.pentroof", T::Translate, -1, QKeySequence(), "Draw", &TFormPlaner::actDrawSelectExecute},
-        {"actDrawImage", "planner.draw.image", T::Translate, -1, QKeySequence(), "Draw", nullptr},
+        {"actDrawImage", "planner.draw.image", T::Translate, -1, QKeySequence(), "Draw", &TFormPlaner::actDrawImageExecute},
         {"actDrawAddImageFile", "planner.draw.image.file", T::Translate, -1, QKeySequence(), "Draw", &TFormPlaner::actDrawAddImageExecute},
         {"actDrawAddClipboard", "planner.draw.image.clipboard", T::Translate, -1, QKeySequence(), "Draw", &TFormPlaner::actDrawAddImageExecute},
         {"actDrawAddImageTWAIN", "planner.draw.image.twain", T::Translate, -1, QKeySequence(), "Draw", &TFormPlaner::actDrawAddImageExecute},

@@ -54,30 +54,17 @@ void PlanerMeasurementsView::SetCoordinateTexts(const QString& x, const QString&
     m_window.ViewInputWiring().SetCoordinateTexts(x, y);
 }
 
-QLabel* PlanerMeasurementsView::LabelOf(Label label) const
+// Both label lists name lblL, lblH and lblV in this order.
+IViewInputWindow::Label PlanerMeasurementsView::CraneViewLabel(Label label)
 {
-    switch (label) {
-    case LengthLabel: return m_window.lblL;
-    case HorizontalLabel: return m_window.lblH;
-    case VerticalLabel: return m_window.lblV;
-    }
-    return nullptr;
-}
-
-IViewInputWindow::Label PlanerMeasurementsView::CraneViewLabel(Label label) const
-{
-    switch (label) {
-    case HorizontalLabel: return IViewInputWindow::HorizontalLabel;
-    case VerticalLabel: return IViewInputWindow::VerticalLabel;
-    case LengthLabel: break;
-    }
-    return IViewInputWindow::LengthLabel;
+    return static_cast<IViewInputWindow::Label>(label);
 }
 
 // The labels follow the pointer inside this view.
 void PlanerMeasurementsView::ShowLabel(Label label, bool shown)
 {
-    QLabel* shownLabel = LabelOf(label);
+    QLabel* const labels[] = {m_window.lblL, m_window.lblH, m_window.lblV};
+    QLabel* shownLabel = labels[label];
     if (shown && shownLabel->parentWidget() != m_window.kvMeasurements)
         shownLabel->setParent(m_window.kvMeasurements);
     m_window.ViewInputWiring().ShowLabel(CraneViewLabel(label), shown);
@@ -85,12 +72,12 @@ void PlanerMeasurementsView::ShowLabel(Label label, bool shown)
 
 QSize PlanerMeasurementsView::LabelSize(Label label) const
 {
-    return LabelOf(label)->size();
+    return m_window.ViewInputWiring().LabelSize(CraneViewLabel(label));
 }
 
 void PlanerMeasurementsView::MoveLabel(Label label, QPoint topLeft)
 {
-    LabelOf(label)->move(topLeft);
+    m_window.ViewInputWiring().MoveLabel(CraneViewLabel(label), topLeft);
 }
 
 void PlanerMeasurementsView::SetLabelText(Label label, const QString& text)

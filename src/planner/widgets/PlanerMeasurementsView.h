@@ -35,8 +35,7 @@ public:
     void RefreshAll() override;
 
 private:
-    QLabel* LabelOf(Label label) const;
-    velmarond::IViewInputWindow::Label CraneViewLabel(Label label) const;
+    static velmarond::IViewInputWindow::Label CraneViewLabel(Label label);
 
     TFormPlaner& m_window;
     velmarond::MeasurementsViewInput m_input;

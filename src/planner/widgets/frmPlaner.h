@@ -136,6 +136,7 @@ public:
     void actRiggingExecute(QAction* sender);
     void NextInspectorDrawObjectsChange(const QString& row, const QString& value);
     void actDrawImageEditExecute(QAction* sender);
+    void actDrawImageExecute(QAction* sender);
     void actDrawAddImageExecute(QAction* sender);
     void PopInsertImagePopup();
     void KranViewFrontDblClick();

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QMenu>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -87,12 +88,16 @@ void TFormPlaner::HostPictureCommands()
             menu->addAction(Action(QLatin1String(name)));
         connect(menu, &QMenu::aboutToShow, this, [this] { PopInsertImagePopup(); });
     }
-    QAction* pictureTool = Action(QStringLiteral("actDrawImage"));
-    pictureTool->setMenu(PopInsertImage);
-    pictureTool->setEnabled(true);
+    Action(QStringLiteral("actDrawImage"))->setMenu(PopInsertImage);
     for (TKranView* view :
          {KranViewFront, KranViewFromLeft, KranViewTop, KranView3DFront, KranView3DFromLeft, KranView3DTop})
         connect(view, &TKranView::mouseDoubleClicked, this, [this] { KranViewFrontDblClick(); });
+}
+
+// The picture tool offers where the picture comes from.
+void TFormPlaner::actDrawImageExecute(QAction*)
+{
+    PopInsertImage->popup(QCursor::pos());
 }
 
 void TFormPlaner::actDrawAddImageExecute(QAction* sender)
