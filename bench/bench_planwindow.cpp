@@ -17,8 +17,7 @@
 #include "platform/TCanvas.h"
 #include "site/cDraw.h"
 
-#include "SilentPlanWindow.h"
-#include "SiteObjects.h"
+#include "FourViewPlan.h"
 
 #include "app/cOptions.h"
 #include "core/cPropertyList.h"
@@ -41,96 +40,17 @@ constexpr int kObjects = 500;
 constexpr int kQuarterWidth = 960;
 constexpr int kQuarterHeight = 540;
 
-// Pictures of the quarters' size with a canvas each, as the view controls
-// keep them between two refreshes.
-class PictureSurfaces : public IPlanViewSurfaces
-{
-public:
-    PictureSurfaces()
-    {
-        for (size_t i = 0; i < m_pictures.size(); ++i) {
-            m_pictures[i] = QImage(kQuarterWidth, kQuarterHeight, QImage::Format_RGB32);
-            m_pictures[i].fill(Qt::white);
-            m_canvases[i] = std::make_unique<TCanvas>(&m_pictures[i]);
-        }
-    }
-
-    TCanvas* Canvas(Surface surface) override { return m_canvases[surface].get(); }
-    TRect Client(Surface) const override { return TRect(0, 0, kQuarterWidth, kQuarterHeight); }
-    void Show(Surface) override {}
-    int ViewPage() const override { return velmarond::PageFourViews; }
-    int HelpViewPage() const override { return helpPage; }
-    bool PrintPreviewShows() const override { return false; }
-    bool MiniViewFolded() const override { return true; }
-    bool OutriggerLoadShown() const override { return outriggerLoad; }
-    int ChartTableKind() const override { return 0; }
-    velmarond::ChartCellTable* ChartTable(bool) override { return nullptr; }
-    void ShowChartTable(bool) override {}
-    const cLanguage* Language() const override { return nullptr; }
-    bool RotateAutomatically() const override { return false; }
-    QString SuperstructureAngleText() const override { return QString(); }
-    QString ChassisAngleText() const override { return QString(); }
-    void FollowRotation(int) override {}
-
-    int helpPage = velmarond::HelpPage3D;
-    bool outriggerLoad = false;
-
-private:
-    std::array<QImage, SurfaceCount> m_pictures;
-    std::array<std::unique_ptr<TCanvas>, SurfaceCount> m_canvases;
-};
-
-class FourViewPlan
-{
-public:
-    FourViewPlan()
-    {
-        const QString sample =
-            QDir(QStringLiteral(VELMAROND_BENCH_SHARE_DIR)).filePath(QStringLiteral("Velmarond.dat"));
-        const QString copy = m_dir.filePath(QStringLiteral("Velmarond.dat"));
-        QFile::copy(sample, copy);
-        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-        m_db.Open(copy);
-        cPlanerServices services;
-        services.Database = &m_db;
-        services.Options = &m_options;
-        services.UserDataFolder = m_dir.path() + QStringLiteral("/user/");
-        services.CommonDataFolder = m_dir.path() + QStringLiteral("/common/");
-        plan = std::make_unique<cPlaner>(&m_window, services);
-        plan->LoadFromFile(QString(), 1, -1);
-        plan->Cranes->AddCrane(2, -1);
-        plan->Cranes->AddCrane(3, -1);
-        plan->Cranes->SetActiveCrane(0);
-        // Over the part of the site the views show, in all three views.
-        bench::AddObjectsOfEveryKind(*plan->DrawLayer->GetObjectList(), kObjects, 23,
-                                     bench::ObjectPlacement{-30.0, 30.0, 0.0, 30.0, 1.0, 8.0},
-                                     [](int i, bool) { return i % 3; });
-        plan->UpdatesLocked = false;
-    }
-
-    bool Valid() const { return plan && plan->Cranes->Count() == 3; }
-
-private:
-    QTemporaryDir m_dir;
-    cSqliteDB m_db;
-    cPropertyList m_config;
-    cOptions m_options{&m_config};
-    bench::SilentPlanWindow m_window;
-
-public:
-    std::unique_ptr<cPlaner> plan;
-};
-
 void BM_RefreshFourViewsAgainstBareDrawings(benchmark::State& state)
 {
-    FourViewPlan four;
+    // Over the part of the site the views show, in all three views.
+    bench::FourViewPlan four(kObjects, [](int i) { return i % 3; });
     if (!four.Valid()) {
         state.SkipWithError("the sample plan could not be built");
         return;
     }
     cPlaner& plan = *four.plan;
-    PictureSurfaces surfaces;
-    PictureSurfaces asShown;
+    bench::PictureSurfaces surfaces(kQuarterWidth, kQuarterHeight);
+    bench::PictureSurfaces asShown(kQuarterWidth, kQuarterHeight);
     asShown.helpPage = velmarond::HelpPageDiagram;
     asShown.outriggerLoad = true;
     cVector2D mouseLine;

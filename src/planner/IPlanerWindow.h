@@ -6,12 +6,14 @@
 // The window implements it; tests implement it with a recorder.
 #include "crane/core/IPlanWindow.h"
 #include "planner/ILoadChartTableDialog.h"
+#include "planner/PrintControls.h"
 
 #include <QSize>
 #include <QString>
 #include <memory>
 
 class ITerrainControls;
+class QPagedPaintDevice;
 class TCanvas;
 class cPrintPage;
 
@@ -91,6 +93,29 @@ public:
     virtual void SetFleetCommand(FleetCommand /*command*/) {}
     // The drawing-object side panel (null while the window shows none).
     virtual DrawObjectInspector* DrawObjectPanel() { return nullptr; }
+
+    // The print job's side of the print preview page (planner/PrintJob.h):
+    // the controls it reads, and what it hands back.
+    virtual PrintControls PrintControlState() const { return {}; }
+    // The preview picture shows the page drawn.
+    virtual void ShowPrintPreview(const QImage& /*page*/) {}
+    // The page image onto the clipboard.
+    virtual void CopyPageToClipboard(const QImage& /*page*/) {}
+    // The chart kind's tool buttons down and up and the window's chart
+    // table filled anew (0 load capacity, 1 outrigger force).
+    virtual void ShowChartTableKind(int /*kind*/) {}
+    // A printer document begun on the chosen printer with that title, in
+    // the orientation chosen; null when none could be begun. End finishes
+    // the printed page, Abort drops it; both say whether the printer took
+    // it.
+    virtual QPagedPaintDevice* BeginPrinterDocument(const QString& /*title*/) { return nullptr; }
+    virtual bool EndPrinterDocument() { return false; }
+    virtual void AbortPrinterDocument() {}
+    // The PDF file's name from the save dialog, the suggested name preset;
+    // empty when cancelled. Then whether an existing file may be written
+    // over.
+    virtual QString AskPdfFileName(const QString& /*suggested*/) { return {}; }
+    virtual bool ConfirmOverwrite(const QString& /*path*/) { return false; }
 };
 
 } // namespace velmarond

@@ -13,6 +13,9 @@
 #include "planner/DrawObjectInspectorRules.h"
 #include "planner/IPlanerWindow.h"
 #include "planner/PlanViewDrawing.h"
+#include "planner/PrintJob.h"
+#include "planner/PrintPictures.h"
+#include "planner/PrintSymbols.h"
 #include "planner/cCraneActivation.h"
 #include "planner/cMeasurementsViewDrawing.h"
 #include "planner/cOutriggerLoadReport.h"
@@ -93,6 +96,7 @@ cPlanerServices cPlanerServices::FromApp()
     services.WeightUnitText = [app] { return app->GetWeightUnitText(); };
     services.ApplicationUnit = [app] { return app->GetUnit(); };
     services.AreaUnitText = [app] { return app->GetAreaUnitText(); };
+    services.Language = app->Language.get();
     return services;
 }
 
@@ -441,4 +445,33 @@ void cPlaner::UpdateOutriggerLoadReport(TCanvas* canvas, const TRect& rect, bool
 void cPlaner::DrawMeasurementsView(TCanvas* canvas, const TRect& rect)
 {
     cMeasurementsViewDrawing(*this).Draw(canvas, rect);
+}
+
+void cPlaner::ViewToImage(QPicture& picture, int pixelsPerInch, int kind, int width, int height, cPrintPage* page)
+{
+    velmarond::PrintPictures(*this).ViewToImage(picture, pixelsPerInch, kind, width, height, page);
+}
+
+velmarond::PrintJobResult cPlaner::PrintJob(int mode, cPrintPage* page, const QString& fileName)
+{
+    if (!page)
+        return velmarond::PrintJobResult::NoPage;
+    return velmarond::PrintJob(*this).Run(mode, *page, fileName);
+}
+
+bool cPlaner::PreparePrintTarget(int mode, cPrintPage* page, const velmarond::PrintPaper& paper)
+{
+    return page && HasWindow() && velmarond::PrintJob(*this).Prepare(mode, *page, paper).Valid;
+}
+
+void cPlaner::DrawPrintPage(int /*mode*/, cPrintPage* page)
+{
+    if (page && HasWindow())
+        velmarond::PrintJob(*this).DrawFurniture(*page);
+}
+
+void cPlaner::DrawPrintSymbol(TCanvas* canvas, int index, TRect rect)
+{
+    if (canvas)
+        velmarond::PrintJob::Symbols().Draw(*canvas, index, rect);
 }

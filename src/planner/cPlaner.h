@@ -19,11 +19,13 @@
 #include <functional>
 #include <memory>
 
+class QPicture;
 class TCanvas;
 class cBackgroundPicture;
 class cCranes;
 class cDraw;
 class cImageStorage;
+class cLanguage;
 class cLastOpenFiles;
 class cOpenGL;
 class cOptions;
@@ -33,6 +35,8 @@ class cSqliteDB;
 
 namespace velmarond {
 class IPlanerWindow;
+enum class PrintJobResult : int;
+struct PrintPaper;
 }
 
 // What a plan document takes from the application.
@@ -55,6 +59,9 @@ struct cPlanerServices
     std::function<int()> ApplicationUnit;
     // The area unit of the open crane database ("m²" or "sq ft").
     std::function<QString()> AreaUnitText;
+    // The language table the crane's text functions and the printed page
+    // read; null: the page prints no crane data or captions.
+    const cLanguage* Language = nullptr;
 
     // The application's own.
     static cPlanerServices FromApp();
@@ -136,6 +143,20 @@ public:
     // dimensions and its measurement objects (cMeasurementsViewDrawing). The
     // canvas origin and the drawing layer keep the view's transform.
     void DrawMeasurementsView(TCanvas* canvas, const TRect& rect);
+    // One view or picture recorded into picture at width x height pixels,
+    // fonts sized for pixelsPerInch (planner/PrintPictures.h): kinds 0, 1,
+    // 2, 4 the 2D views, 5 the measurements view, 6 the load-chart table
+    // (page read for it), 7 the load-radius diagram, 8 the 3D scene.
+    void ViewToImage(QPicture& picture, int pixelsPerInch, int kind, int width, int height, cPrintPage* page);
+    // The print job (planner/PrintJob.h): mode 0 the preview picture, 1 the
+    // printer, 2 a PDF file (fileName, else asked for), 3 the clipboard.
+    velmarond::PrintJobResult PrintJob(int mode, cPrintPage* page, const QString& fileName);
+    // The page geometry of mode on that paper; false without a page.
+    bool PreparePrintTarget(int mode, cPrintPage* page, const velmarond::PrintPaper& paper);
+    // The page furniture and crane data on page's canvas, prepared.
+    void DrawPrintPage(int mode, cPrintPage* page);
+    // Print symbol index stretched into rect.
+    static void DrawPrintSymbol(TCanvas* canvas, int index, TRect rect);
 
     // Fields, in the plan's order.
     velmarond::IPlanerWindow* OwnerForm = nullptr;

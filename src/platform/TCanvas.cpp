@@ -5,6 +5,7 @@
 #include <QPagedPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPicture>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -627,6 +628,27 @@ void TCanvas::DoStretchDraw(const TRect& rect, const QImage& image)
         return;
     m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     m_painter->drawImage(target, image);
+}
+
+void TCanvas::DrawPicture(int x, int y, const QPicture& picture)
+{
+    if (!picture.isNull())
+        DoDrawPicture(x, y, picture);
+}
+
+void TCanvas::DoDrawPicture(int x, int y, const QPicture& picture)
+{
+    if (!IsActive())
+        return;
+    // The painter plays a picture scaled by the ratio of this device's
+    // resolution to the picture's: the recording is in this device's pixels
+    // already, so that ratio is taken back.
+    m_painter->save();
+    m_painter->translate(x, y);
+    m_painter->scale(static_cast<double>(picture.logicalDpiX()) / m_device->logicalDpiX(),
+                     static_cast<double>(picture.logicalDpiY()) / m_device->logicalDpiY());
+    m_painter->drawPicture(0, 0, picture);
+    m_painter->restore();
 }
 
 void TCanvas::DoStretchDrawSource(const TRect& rect, const QImage& image, const TRect& source)

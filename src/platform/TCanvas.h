@@ -42,6 +42,7 @@
 
 class QImage;
 class QPaintDevice;
+class QPicture;
 class QPainter;
 
 // The values are those of the GDI arc directions.
@@ -130,6 +131,10 @@ public:
     // picture) stretched into rect; nothing when no pixel of it is left.
     void StretchDraw(const TRect& rect, const QImage& image, const TRect& source);
 
+    // A recorded picture with its top-left corner at (x, y): one recorded
+    // pixel on one pixel of this canvas, whatever the two resolutions.
+    void DrawPicture(int x, int y, const QPicture& picture);
+
     // Raster targets only: the colour at (x, y), -1 elsewhere or outside.
     TColor Pixel(int x, int y) const;
     void SetPixel(int x, int y, TColor color);
@@ -177,6 +182,7 @@ protected:
     virtual void DoDraw(int x, int y, const QImage& image);
     virtual void DoStretchDraw(const TRect& rect, const QImage& image);
     virtual void DoStretchDrawSource(const TRect& rect, const QImage& image, const TRect& source);
+    virtual void DoDrawPicture(int x, int y, const QPicture& picture);
     virtual TColor DoPixel(int x, int y) const;
     virtual void DoSetPixel(int x, int y, TColor color);
     virtual void DoSetPixels(const QList<QPoint>& points, TColor color);

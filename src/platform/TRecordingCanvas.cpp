@@ -1,5 +1,7 @@
 #include "platform/TRecordingCanvas.h"
 
+#include <QPicture>
+
 QString TCanvasCall::ToString() const
 {
     QStringList numbers;
@@ -124,6 +126,11 @@ QSize TRecordingCanvas::DoTextExtent(const QString& text) const
 void TRecordingCanvas::DoDraw(int x, int y, const QImage& image)
 {
     Record(QStringLiteral("Draw"), {x, y}).ImageSize = image.size();
+}
+
+void TRecordingCanvas::DoDrawPicture(int x, int y, const QPicture& picture)
+{
+    Record(QStringLiteral("DrawPicture"), {x, y}).ImageSize = picture.boundingRect().size();
 }
 
 void TRecordingCanvas::DoStretchDraw(const TRect& rect, const QImage& image)

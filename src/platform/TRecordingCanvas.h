@@ -19,7 +19,7 @@ struct TCanvasCall
     // "Ellipse", "FillRect", "FrameRect", "Arc", "Pie", "ArcTo",
     // "SetArcDirection", "SetViewportOrigin", "BeginPath", "EndPath",
     // "StrokeAndFillPath", "TextOut", "TextRect", "Draw", "StretchDraw",
-    // "SetPixel", "SetPixels", "NewPage".
+    // "SetPixel", "SetPixels", "NewPage", "DrawPicture".
     QString Name;
     // In call order; LineTo records its start (the pen position) first:
     // x1, y1, x2, y2. Rectangles give Left, Top, Right, Bottom; Arc and Pie the
@@ -31,7 +31,7 @@ struct TCanvasCall
     // then the source.
     QList<int> Coords;
     QString Text;        // TextOut, TextRect
-    QSize ImageSize;     // Draw, StretchDraw
+    QSize ImageSize;     // Draw, StretchDraw, DrawPicture (its bounding size)
     TColor Color = 0;    // SetPixel, SetPixels (x, y of every point in Coords)
     TPen Pen;
     TBrush Brush;
@@ -81,6 +81,7 @@ protected:
     void DoDraw(int x, int y, const QImage& image) override;
     void DoStretchDraw(const TRect& rect, const QImage& image) override;
     void DoStretchDrawSource(const TRect& rect, const QImage& image, const TRect& source) override;
+    void DoDrawPicture(int x, int y, const QPicture& picture) override;
     TColor DoPixel(int x, int y) const override;
     void DoSetPixel(int x, int y, TColor color) override;
     void DoSetPixels(const QList<QPoint>& points, TColor color) override;

@@ -2,6 +2,7 @@
 
 #include "app/cApp.h"
 #include "app/widgets/cSupporter.h"
+#include "planner/widgets/PlanerViewInput.h"
 #include "planner/widgets/frmPlaner.h"
 #include "scene/widgets/TKranView.h"
 
@@ -95,10 +96,11 @@ void PlanerNavigationControls::SetHandDown(bool down)
 
 void PlanerNavigationControls::SetCraneViewsCursor(ViewCursor cursor)
 {
-    const Qt::CursorShape shape = cursor == CursorHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor;
+    // The cursor is the views' input state too.
+    const int shape = cursor == CursorHandPoint ? velmarond::crHandPoint : velmarond::crArrow;
     for (TKranView* view : {m_window.KranViewFront, m_window.KranViewFromLeft, m_window.KranViewTop,
                             m_window.KranView3DFront, m_window.KranView3DFromLeft, m_window.KranView3DTop})
-        view->setCursor(shape);
+        PlanerViewInput::ApplyCursor(view, shape);
 }
 
 void PlanerNavigationControls::ExecuteDrawSelect()

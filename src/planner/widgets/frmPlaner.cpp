@@ -215,6 +215,7 @@ TFormPlaner::TFormPlaner(QWidget* parent, const cPlanerServices& services) : QWi
     });
     m_files = std::make_unique<PlanFileCommands>(*Planer, *m_fileDialogs);
     HostInspectors();
+    WireHelpPages();
     PaintChartTables();
     pnlOGL->SetView(Planer->OpenGL.get());
     const int databaseUnit = services.DatabaseUnit ? services.DatabaseUnit() : 0;

@@ -19,6 +19,7 @@
 
 #include <QKeySequence>
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -151,11 +152,13 @@ public:
     void actDrawSelectExecute(QAction* sender);
     void actDrawDeleteExecute(QAction* sender);
     void actDrawDuplicateExecute(QAction* sender);
+    void actCopyViewToClipboardExecute(QAction* sender);
     void PopupMenuImagesPopup();
     void actShowRulerExecute(QAction* sender);
     void tbShowRulerClick();
     void actOpenPictureFolderExecute(QAction* sender);
     void actObjectDuplicateExecute(QAction* sender);
+    void actLoadChartTableExecute(QAction* sender);
     void actHelpExecute(QAction* sender);
     QAction* Action(const QString& name) const;
     void SetImage(QToolButton* button, int image);
@@ -327,6 +330,11 @@ protected:
 private:
     void Build();
     void WireViewInput();
+    // The control a copied view is drawn like, by view page; on the four-view
+    // page the focused view's index, -1 for none.
+    QWidget* CopiedControl(int page, int& focusedFourView) const;
+    // The panels that show a help page when clicked or entered.
+    void WireHelpPages();
     bool HelpEvent(QObject* watched, QEvent* event);
     static PictureHooks& PictureHookSlot();
     void BuildActions();
@@ -376,6 +384,10 @@ private:
     std::unique_ptr<velmarond::ViewNavigation> m_navigation;
     std::unique_ptr<PlanerViewInput> m_viewInput;
     QMenu* PopupMenuImages = nullptr;
+    // The click that showed a help page last (its time), and the control it
+    // showed it for.
+    quint64 m_lastHelpStamp = 0;
+    QPointer<QWidget> m_lastHelpControl;
     std::unique_ptr<velmarond::PlanFileDialogs> m_fileDialogs;
     std::unique_ptr<velmarond::PlanFileCommands> m_files;
     std::unique_ptr<velmarond::ComboValuePainter> m_comboPainter;

@@ -2,6 +2,12 @@
 // views' mouse input; the rules are in PlanToolCommands and ViewInput.
 #include "app/cApp.h"
 #include "app/widgets/cSupporter.h"
+#include "crane/boom/ChartCellTable.h"
+#include "crane/boom/cKranChart.h"
+#include "crane/core/cCranes.h"
+#include "crane/core/cKran.h"
+#include "planner/IPlanViewSurfaces.h"
+#include "scene/widgets/TOGLPanel.h"
 #include "planner/PictureFileOpen.h"
 #include "planner/PlanToolCommands.h"
 #include "planner/ViewNavigation.h"
@@ -24,9 +30,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
+#include <QInputEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
+#include <QPicture>
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QToolButton>
@@ -80,6 +89,10 @@ void TFormPlaner::WireViewInput()
         connect(view, &QWidget::customContextMenuRequested, this,
                 [this, view](QPoint at) { PopupMenuImages->popup(view->mapToGlobal(at)); });
     }
+}
+
+void TFormPlaner::WireHelpPages()
+{
     for (const PlanToolCommands::HelpRow& row : PlanToolCommands::HelpTable())
         if (QObject* control = findChild<QObject*>(QLatin1String(row.control)))
             control->installEventFilter(this);
@@ -94,9 +107,18 @@ bool TFormPlaner::HelpEvent(QObject* watched, QEvent* event)
                                                            : nullptr;
     if (!kind)
         return false;
+    // A click a child did not take goes on to its parent as a copy with the
+    // same time: the innermost control's page holds.
+    auto* widget = qobject_cast<QWidget*>(watched);
+    const auto* input = dynamic_cast<const QInputEvent*>(event);
+    const quint64 stamp = input ? input->timestamp() : 0;
+    if (input && stamp == m_lastHelpStamp && widget && m_lastHelpControl && widget->isAncestorOf(m_lastHelpControl))
+        return false;
     for (const PlanToolCommands::HelpRow& row : PlanToolCommands::HelpTable())
         if (watched->objectName() == QLatin1String(row.control) && qstrcmp(row.event, kind) == 0) {
             ShowHelpPage(QLatin1String(row.page));
+            m_lastHelpStamp = stamp;
+            m_lastHelpControl = widget;
             return true;
         }
     return false;
@@ -149,6 +171,60 @@ void TFormPlaner::actDrawDuplicateExecute(QAction* sender)
     Planer->Modified = true;
 }
 
+QWidget* TFormPlaner::CopiedControl(int page, int& focusedFourView) const
+{
+    focusedFourView = -1;
+    const TKranView* four[] = {KranView3DFront, KranView3DFromLeft, KranView3DTop, KranViewRotate};
+    switch (page) {
+    case 0: return KranViewFront;
+    case 1: return KranViewFromLeft;
+    case 2: return KranViewTop;
+    case 3:
+        for (int i = 0; i < 4; ++i)
+            if (four[i]->IsFocused()) {
+                focusedFourView = i;
+                return const_cast<TKranView*>(four[i]);
+            }
+        return sgTable;
+    case 4: return KranViewRotationView;
+    case 5: return sgTable;
+    case 6: return kvMeasurements;
+    case 7: return pnlOGL;
+    default: return nullptr;
+    }
+}
+
+void TFormPlaner::actCopyViewToClipboardExecute(QAction*)
+{
+    const int page = pgViews->currentIndex();
+    int focused = -1;
+    QWidget* control = CopiedControl(page, focused);
+    if (!control)
+        return;
+    const int code = PlanToolCommands::CopyViewCode(page, focused);
+    // The four-view page without a focused view copies its chart table,
+    // filled with the active crane's chart first.
+    if (page == ViewNavigation::kPageFourViews && code == 6) {
+        const cKran* crane = Planer->Cranes->GetActiveCrane();
+        velmarond::ChartCellTable* table = m_surfaces->ChartTable(false);
+        if (crane && crane->GetChart() && table && m_surfaces->Language()) {
+            crane->GetChart()->FillGrid(*table, 0, *m_surfaces->Language());
+            m_surfaces->ShowChartTable(false);
+        }
+    }
+    const int width = control->width();
+    const int height = control->height();
+    QPicture picture;
+    Planer->ViewToImage(picture, logicalDpiX(), code, width, height, Planer->PrintPage.get());
+    QImage image(qMax(width, 1), qMax(height, 1), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        picture.play(&painter);
+    }
+    QApplication::clipboard()->setImage(image);
+}
+
 void TFormPlaner::PopupMenuImagesPopup()
 {
     Action(QStringLiteral("actDrawDelete"))->setEnabled(PlanToolCommands::PopupDeleteEnabled(*Planer));
@@ -194,6 +270,11 @@ void TFormPlaner::actObjectDuplicateExecute(QAction*)
     RefreshAll();
     if (grid && grid->rowCount() > 0)
         grid->setCurrentCell(grid->rowCount() - 1, 0);
+}
+
+void TFormPlaner::actLoadChartTableExecute(QAction*)
+{
+    Planer->ShowLoadChartTable();
 }
 
 void TFormPlaner::actHelpExecute(QAction*)

@@ -12,6 +12,8 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QEnterEvent>
+#include <QStringList>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -138,6 +140,39 @@ TEST(KranView, WithoutMouseFocusAClickStillReportsButNeverFocuses)
     EXPECT_FALSE(w.first->IsFocused());
     w.first->Paint();
     EXPECT_FALSE(IsBlack(w.first->PaintBuffer(), 0, 0));
+}
+
+TEST(KranView, ADoubleClickComesAsDoubleClickPressReleaseAndMovesReportHeldButtons)
+{
+    Window<TKranView> w;
+    QStringList seen;
+    TKranView* view = w.first;
+    QObject::connect(view, &TKranView::mouseDoubleClicked, [&] { seen << QStringLiteral("double"); });
+    QObject::connect(view, &TKranView::mouseDown, [&] { seen << QStringLiteral("down"); });
+    QObject::connect(view, &TKranView::mouseUp, [&] { seen << QStringLiteral("up"); });
+    QObject::connect(view, &TKranView::mouseEntered, [&] { seen << QStringLiteral("enter"); });
+    QObject::connect(view, &TKranView::mouseLeft, [&] { seen << QStringLiteral("leave"); });
+    Qt::MouseButtons held;
+    QObject::connect(view, &TKranView::mouseMoved,
+                     [&](Qt::KeyboardModifiers, QPoint, Qt::MouseButtons buttons) { held = buttons; });
+    const QPoint at(4, 4);
+    Click(view, at);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, at, view->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(view, &twice);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, view->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(view, &release);
+    EXPECT_EQ(seen, QStringList({"down", "up", "double", "down", "up"}));
+    QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+    EXPECT_TRUE(held.testFlag(Qt::LeftButton));
+    const QPointF local(at);
+    QEnterEvent enter(local, local, view->mapToGlobal(local));
+    QApplication::sendEvent(view, &enter);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(view, &leave);
+    EXPECT_EQ(seen.mid(5), QStringList({"enter", "leave"}));
 }
 
 TEST(KranView, ArrowsAndTabStayWithTheView)

@@ -1,0 +1,86 @@
+#pragma once
+// One print job of a plan: the page prepared on its target, the content
+// the print page's view choice asks for drawn into the image area (2D
+// pictures recorded as vector pictures in the target's pixels, 3D pictures
+// as bitmaps), the page furniture and crane data drawn over it, and the
+// target finished: the preview picture shown, the printer's page ended,
+// the PDF file written, or the page image put on the clipboard.
+//
+// Preview, PDF and clipboard need no printer: without one they use A4 at
+// 600 dots per inch. Printing does, and is refused without one.
+#include "planner/PrintControls.h"
+#include "planner/PrintPageDrawing.h"
+#include "platform/TRect.h"
+
+#include <QPicture>
+#include <QSize>
+#include <QString>
+
+class TCanvas;
+class cPlaner;
+class cPrintPage;
+
+namespace velmarond {
+
+class PrintSymbols;
+
+enum class PrintJobResult : int {
+    Done,
+    Cancelled,      // the save dialog cancelled, or an existing file not to be replaced
+    NoWindow,
+    NoPrinter,      // printing asked for without a printer ("msg.noprintdriver")
+    NoPage,         // no page to draw on: an empty preview, no paper
+    PrinterFailed,  // the printer refused the document; it was aborted ("msg.printfailed")
+    PdfFailed,      // the PDF file could not be written; the old one is kept ("msg.pdfwritefailed")
+};
+
+// The 3D picture of a content area: at most 2500 pixels wide, the height
+// in proportion.
+QSize Scene3DBitmapSize(int width, int height);
+
+class PrintJob
+{
+public:
+    explicit PrintJob(cPlaner& plan);
+
+    // One whole job in mode 0 preview, 1 printer, 2 PDF, 3 clipboard. A
+    // file name in mode 2 writes that file without asking; its failure is
+    // returned and not told. Other failures are told to the window.
+    PrintJobResult Run(int mode, cPrintPage& page, const QString& fileName);
+
+    // DetailsShown and the page geometry for mode on that paper (the
+    // window's, or the printer's pixels in mode 1); invalid without a page.
+    PrintTarget Prepare(int mode, cPrintPage& page, const PrintPaper& paper);
+    // The content, the furniture and the crane data on canvas, prepared.
+    void DrawPage(TCanvas& canvas, cPrintPage& page);
+    // The page furniture and crane data alone.
+    void DrawFurniture(cPrintPage& page);
+
+    const PrintControls& Controls() const { return m_controls; }
+    // The print symbols, made once.
+    static const PrintSymbols& Symbols();
+    // The moment printed on the page; now by default.
+    void SetMoment(const QDateTime& moment) { m_moment = moment; }
+
+private:
+    PrintJobResult ToImage(int mode, cPrintPage& page, QImage& image);
+    PrintJobResult ToPrinter(cPrintPage& page);
+    PrintJobResult ToPdf(cPrintPage& page, const QString& fileName);
+    // The page as a one-page PDF document; empty when it cannot be drawn.
+    QByteArray PdfBytes(cPrintPage& page);
+    void DrawContent(TCanvas& canvas, cPrintPage& page);
+    void DrawThreeViews(TCanvas& canvas, cPrintPage& page);
+    void DrawChart(TCanvas& canvas, cPrintPage& page);
+    void DrawMeasurements(TCanvas& canvas, cPrintPage& page);
+    void Draw3D(TCanvas& canvas, const TRect& rect, QSize size);
+    // A recorded picture of kind at width x height, played at (x, y).
+    void PlayView(TCanvas& canvas, cPrintPage& page, int kind, int x, int y, int width, int height);
+    QString Text(const char* key) const;
+    bool HasCrane() const;
+
+    cPlaner& m_plan;
+    PrintControls m_controls;
+    QDateTime m_moment;
+};
+
+} // namespace velmarond
