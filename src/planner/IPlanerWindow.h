@@ -18,6 +18,7 @@ class cPrintPage;
 
 namespace velmarond {
 class ChartCellTable;
+class DrawObjectInspector;
 class PlanWindowModel;
 
 class IPlanerWindow : public IPlanWindow
@@ -89,6 +90,8 @@ public:
     enum class FleetCommand { AddCraneToFavorite, EditFavoriteCrane };
     virtual void ShowOutriggerLoadToolBar(bool /*shown*/) {}
     virtual void SetFleetCommand(FleetCommand /*command*/) {}
+    // The drawing-object side panel (null while the window shows none).
+    virtual DrawObjectInspector* DrawObjectPanel() { return nullptr; }
 
     // The print preview page the print job reads and hands its page to;
     // null while the window has none.

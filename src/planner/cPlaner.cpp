@@ -10,6 +10,7 @@
 #include "files/LoadFileVersion1.h"
 #include "files/LoadFileVersion2.h"
 #include "planner/ChartTableDrawing.h"
+#include "planner/DrawObjectInspectorRules.h"
 #include "planner/IPlanerWindow.h"
 #include "planner/PlanViewDrawing.h"
 #include "planner/PrintJob.h"
@@ -373,6 +374,21 @@ void cPlaner::UpdateCraneConfiguration(int level)
 void cPlaner::LayoutInspectors()
 {
     m_cascade->LayoutInspectors();
+}
+
+void cPlaner::FillDrawObjectInspector()
+{
+    velmarond::DrawObjectInspectorRules(*this).Fill();
+}
+
+void cPlaner::ApplyDrawObjectInspector(const QString& changedRow)
+{
+    velmarond::DrawObjectInspectorRules(*this).Apply(changedRow);
+}
+
+void cPlaner::LayoutDrawObjectInspector()
+{
+    velmarond::DrawObjectInspectorRules(*this).Layout();
 }
 
 // The configuration cascade of the active crane: each list offers only what

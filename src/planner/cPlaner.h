@@ -101,6 +101,12 @@ public:
     // Each inspector as tall as its visible rows, the crane side panel as
     // tall as its content.
     void LayoutInspectors();
+    // The drawing-object inspector (planner/DrawObjectInspectorRules.h):
+    // rows for the selection, the objects' values into the rows but the
+    // edited one (empty: all), the panel's height.
+    void FillDrawObjectInspector();
+    void ApplyDrawObjectInspector(const QString& changedRow = QString());
+    void LayoutDrawObjectInspector();
 
     // The cranes of the plan (planner/cPlanCranes.h, cCraneActivation.h).
     void AddCrane(int craneId, int fleetId);

@@ -35,6 +35,7 @@
 #include "ui/frmInfo.h"
 #include "ui/frmOptions.h"
 #include "ui/frmSplat.h"
+#include "ui/pictures/PictureEditorFactories.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -192,6 +193,7 @@ TVLMMain::TVLMMain(TFormSplat* splat, QWidget* parent)
 {
     VLMMain = this;
     setObjectName(QStringLiteral("VLMMain"));
+    velmarond::InstallPictureEditors();
     setWindowTitle(cApp::Title());
     setMinimumSize(600, 400);
     velmarond::FillMainImages(ImageList16x16Main);

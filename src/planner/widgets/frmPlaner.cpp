@@ -39,6 +39,9 @@
 #include "crane/load/widgets/frmRigging.h"
 #include "editors/frmSelectLoadTable.h"
 #include "planner/widgets/ChartTableDelegate.h"
+#include "planner/widgets/DrawObjectPanelHost.h"
+#include "planner/widgets/TerrainPanelWidget.h"
+#include "platform/Beep.h"
 #include "planner/widgets/TCraneColumn.h"
 #include "planner/widgets/TFlipPanel.h"
 #include "platform/widgets/InspectorView.h"
@@ -694,7 +697,6 @@ QWidget* TFormPlaner::BuildRightBar()
     auto* layout = NewColumn(column, 1);
     NxFlipPanelProject = NewFlipPanel(column, layout, "NxFlipPanelProject");
     NxFlipPanelTerrain = NewFlipPanel(column, layout, "NxFlipPanelTerrain");
-    AddContainers(NxFlipPanelTerrain, {"pnlTerrain"});
     NxFlipPanelObjects = NewFlipPanel(column, layout, "NxFlipPanelObjects");
     NxFlipPanelObject = NewFlipPanel(column, layout, "NxFlipPanelObject");
     QWidget* movements = NewPanel(NxFlipPanelObject->Body(), "pnlCraneMovments");
@@ -710,7 +712,6 @@ QWidget* TFormPlaner::BuildRightBar()
     ActionButton(loadBar, "actRigging")->setObjectName(QStringLiteral("tbRigging"));
     NxFlipPanelObject->BodyLayout()->addWidget(loadBar);
     NxFlipPanelDrawingObject = NewFlipPanel(column, layout, "NxFlipPanelDrawingObject");
-    AddContainers(NxFlipPanelDrawingObject, {"NextInspectorDrawObjects", "tbarDrawingObject"});
     layout->addStretch(1);
     ScrollBoxProperty->setWidget(column);
     return ScrollBoxProperty;
@@ -879,6 +880,7 @@ void TFormPlaner::SetLanguage()
     const QString length = app->GetLengthUnitText();
     const QString weight = app->GetWeightUnitText();
     m_cranePanel.TranslateRows([language](const QString& key) { return language->GetText(key); }, length, weight);
+    m_drawObjectPanel.Translate([language](const QString& key) { return language->GetText(key); }, length);
     for (const ActionEntry& entry : Actions()) {
         if (entry.text == ActionText::None)
             continue;
@@ -994,6 +996,7 @@ void TFormPlaner::HostInspectors()
     m_projectInspector->setObjectName(PlanWindowModel::kProjectInspector);
     m_projectInspector->setMinimumHeight(160);
     NxFlipPanelProject->BodyLayout()->addWidget(m_projectInspector);
+    HostSidePanels();
 }
 
 // Both chart table grids paint their cells from their cell tables.
@@ -1551,7 +1554,7 @@ void TFormPlaner::SetProjectRow(const QString& key, const QString& value)
 
 ITerrainControls* TFormPlaner::TerrainControls()
 {
-    return nullptr;
+    return m_terrainPanel;
 }
 
 void TFormPlaner::SetPlanCaption(const QString& caption)

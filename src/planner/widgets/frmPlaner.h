@@ -8,10 +8,12 @@
 #include "core/cVector3D.h"
 #include "planner/IPlanerWindow.h"
 #include "planner/ChartTableCellPainter.h"
+#include "planner/DrawObjectInspector.h"
 #include "planner/PlanWindowRules.h"
 #include "planner/PictureFileOpen.h"
 #include "platform/PlanWindowModel.h"
 #include "site/IGroundPlanDialog.h"
+#include "site/IImageEditor.h"
 #include "platform/TColor.h"
 #include "platform/TImageList.h"
 
@@ -51,10 +53,12 @@ namespace velmarond {
 class IPlanViewSurfaces;
 struct ViewInputState;
 class ComboValuePainter;
+class DrawObjectPanelHost;
 class InspectorView;
 class PlanFileCommands;
 class PlanInspectorHandlers;
 class PlanerCraneControls;
+class TerrainPanelWidget;
 class TCraneColumn;
 class PlanFileDialogs;
 class ViewNavigation;
@@ -90,6 +94,9 @@ public:
     // disabled.
     static void SetGroundPlanDialogFactory(GroundPlanDialogFactory factory);
     static bool HasGroundPlanDialog();
+    // The image editor of picture objects.
+    static void SetImageEditorFactory(ImageEditorFactory factory);
+    static const ImageEditorFactory& ImageEditor();
     // Where an added picture comes from: the file dialog, the clipboard and
     // the scanner dialog unless tests or scripted runs put others here.
     using PictureHooks = velmarond::PictureFileOpen::Hooks;
@@ -143,6 +150,12 @@ public:
     velmarond::PlanerCraneControls* CraneControls() const { return m_craneControls.get(); }
     // The active crane's chart list; the chosen chart configures the crane.
     void actLoadChartTableExecute(QAction* sender);
+    void NextInspectorDrawObjectsChange(const QString& row, const QString& value);
+    void actDrawImageEditExecute(QAction* sender);
+    void actDrawImageExecute(QAction* sender);
+    void actDrawAddImageExecute(QAction* sender);
+    void PopInsertImagePopup();
+    void KranViewFrontDblClick();
     velmarond::ViewNavigation& Navigation() { return *m_navigation; }
     void PlaceOnPage(QWidget* control, QWidget* parent);
     // Mouse input of the crane views, the tools and object commands.
@@ -187,6 +200,7 @@ public:
     void SetPlanCaption(const QString& caption) override;
     bool AskToLoadPicture(const QString& path) override;
     velmarond::PlanWindowModel* CranePanelModel() override { return &m_cranePanel; }
+    velmarond::DrawObjectInspector* DrawObjectPanel() override { return &m_drawObjectPanel; }
     void RefreshAll() override;
     HelpView HelpViewTarget() override;
     void RepaintHelpView() override;
@@ -314,6 +328,7 @@ public:
     QAction* mnuRigging;
     QMenu* popBackgroundPics;
     QMenu* popGroundPlanEdit;
+    QMenu* PopInsertImage = nullptr;
 
     TImageList ImageList1{QSize(16, 16)};
 
@@ -372,6 +387,8 @@ private:
     void HelpViewTabChanged(bool refresh);
     void FillPanoramaMenu();
     void HostInspectors();
+    void HostSidePanels();
+    void HostPictureCommands();
     void PaintChartTables();
     velmarond::ChartTableCellState ChartCellState() const;
     QString Text(const QString& key) const;
@@ -397,5 +414,8 @@ private:
     velmarond::TCraneColumn* m_craneColumn = nullptr;
     velmarond::InspectorView* m_projectInspector = nullptr;
     std::unique_ptr<velmarond::PlanerCraneControls> m_craneControls;
+    velmarond::DrawObjectInspector m_drawObjectPanel;
+    std::unique_ptr<velmarond::DrawObjectPanelHost> m_drawObjectHost;  // after the panel it shows
+    velmarond::TerrainPanelWidget* m_terrainPanel = nullptr;
     bool m_shown = false;
 };
