@@ -3,6 +3,7 @@
 #include "planner/IPlanViewSurfaces.h"
 #include "planner/widgets/PlanerViewInput.h"
 #include "planner/widgets/frmPlaner.h"
+#include "planner/widgets/PlanerViewSurfaces.h"
 #include "scene/widgets/TKranView.h"
 
 #include <QLabel>

@@ -3,6 +3,7 @@
 #include "planner/PlanToolCommands.h"
 #include "planner/cPlaner.h"
 #include "planner/widgets/TFlipPanel.h"
+#include "planner/widgets/PlanerViewSurfaces.h"
 #include "planner/widgets/frmPlaner.h"
 #include "scene/ITerrainControls.h"
 #include "scene/widgets/TKranView.h"

@@ -161,7 +161,6 @@ public:
     // Mouse input of the crane views, the tools and object commands.
     velmarond::ViewInputState& InputState();
     PlanerViewInput& ViewInputWiring() { return *m_viewInput; }
-    velmarond::IPlanViewSurfaces& Surfaces();
     // The picture waiting in InputState().PictureSource, centred in the view.
     void OpenPictureFile(TKranView* view, int viewNumber);
     void actDrawSelectExecute(QAction* sender);

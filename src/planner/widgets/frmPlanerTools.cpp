@@ -71,11 +71,6 @@ ViewInputState& TFormPlaner::InputState()
     return m_viewInput->Input().State();
 }
 
-IPlanViewSurfaces& TFormPlaner::Surfaces()
-{
-    return *m_surfaces;
-}
-
 void TFormPlaner::WireViewInput()
 {
     m_viewInput = std::make_unique<PlanerViewInput>(*this);
