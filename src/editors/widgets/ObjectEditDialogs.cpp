@@ -1,5 +1,7 @@
 #include "editors/widgets/ObjectEditDialogs.h"
 
+#include "editors/frmLoadData.h"
+#include "editors/frmLoadDataNew.h"
 #include "editors/widgets/frmCounterweight.h"
 #include "editors/widgets/frmCraneLattice.h"
 #include "editors/widgets/frmCraneSuspendCounterweight.h"
@@ -38,13 +40,19 @@ std::unique_ptr<velmarond::IFormDialog> TObjectEditDialogs::OpenPartDialog(Role 
     }
 }
 
-// The chart forms are plugged in by the load chart editor's side.
+// The two chart forms live as long as the program (made with the main
+// window); without them the editor opens no chart.
 velmarond::INewChartDialog* TObjectEditDialogs::NewChartDialog()
 {
-    return nullptr;
+    return FormLoadDataNew;
 }
 
 velmarond::IChartEditor* TObjectEditDialogs::ChartEditor()
 {
-    return nullptr;
+    if (FormLoadData) {
+        // The chart editor's free-movement commands open their range dialog
+        // over the chart editor.
+        FormLoadData->SetFreeMovementDialogs([](Role role) { return TObjectEditDialogs(FormLoadData).OpenPartDialog(role); });
+    }
+    return FormLoadData;
 }

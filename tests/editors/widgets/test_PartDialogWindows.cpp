@@ -10,6 +10,8 @@
 #include "crane/core/cKran.h"
 #include "crane/superstructure/cKranSuperstructure.h"
 #include "crane/undercarriage/cKranOutriggerbase.h"
+#include "editors/frmLoadData.h"
+#include "editors/frmLoadDataNew.h"
 #include "editors/widgets/ModalDriver.h"
 #include "editors/widgets/ObjectEditDialogs.h"
 #include "editors/widgets/frmCounterweight.h"
@@ -173,3 +175,17 @@ TEST_F(PartDialogWindowsTest, PicturesOfTheFiveDialogs)
 }
 
 } // namespace
+
+TEST_F(PartDialogWindowsTest, TheRecordEditorOpensTheProgramsOwnChartForms)
+{
+    EXPECT_EQ(dialogs.ChartEditor(), nullptr);
+    EXPECT_EQ(dialogs.NewChartDialog(), nullptr);
+    TFormLoadData editor;
+    TFormLoadDataNew newChart;
+    FormLoadData = &editor;
+    FormLoadDataNew = &newChart;
+    EXPECT_EQ(dialogs.ChartEditor(), &editor);
+    EXPECT_EQ(dialogs.NewChartDialog(), &newChart);
+    FormLoadData = nullptr;
+    FormLoadDataNew = nullptr;
+}
