@@ -104,12 +104,14 @@ private:
     QString m_problem;
 };
 
-// The PDF files CUPS-PDF wrote since `since` into the job owner's folder.
+// The PDF files CUPS-PDF wrote since `since` into the job owner's folder,
+// newest first. The folder is the user's own, so a test run beside this one
+// may print into it too.
 QStringList PrintedSince(const QDateTime& since)
 {
     QStringList found;
     const QDir out(QDir::homePath() + QStringLiteral("/PDF"));
-    for (const QFileInfo& info : out.entryInfoList({QStringLiteral("*.pdf")}, QDir::Files))
+    for (const QFileInfo& info : out.entryInfoList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time))
         if (info.lastModified() >= since.addSecs(-1))
             found << info.filePath();
     return found;
@@ -142,7 +144,7 @@ TEST(CupsPrinting, ThePlanPrintedOnACupsPdfQueueShowsThePage)
             QThread::msleep(100);
             printed = PrintedSince(started);
         }
-        ASSERT_EQ(printed.size(), 1) << "CUPS-PDF wrote no file";
+        ASSERT_FALSE(printed.isEmpty()) << "CUPS-PDF wrote no file";
         QThread::msleep(500);
         // The same page as a PDF file of the window, both as pictures (the
         // printer's filters turn text into outlines): the same sheet.
