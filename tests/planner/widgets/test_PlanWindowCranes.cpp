@@ -62,6 +62,7 @@ protected:
     void TearDown() override
     {
         form.reset();
+        TFormCraneChoice::SetHandler({});
         SetMessageHook(nullptr);
         TFormPlaner::SetPrinterSource({});
         TOGLPanel::SetContextProbe(nullptr);
@@ -93,7 +94,6 @@ TEST_F(PlanWindowCranesTest, TheChooseModelCommandGivesTheActiveCraneTheChosenMo
     answer = QStringLiteral("no such crane");  // the chooser is cancelled
     action->trigger();
     EXPECT_EQ(Active()->GetCraneID(), 2);
-    TFormCraneChoice::SetHandler({});
 }
 
 TEST_F(PlanWindowCranesTest, TheCraneListShowsThePlansCranesAndLooksRight)
