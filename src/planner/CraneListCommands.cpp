@@ -12,6 +12,7 @@
 #include "planner/cUpdatesLock.h"
 #include "platform/Beep.h"
 #include "platform/PlanWindowModel.h"
+#include "platform/WaitCursor.h"
 #include "scene/cOpenGL.h"
 
 namespace velmarond {
@@ -74,6 +75,21 @@ void CraneListCommands::Add()
     m_plan.AddCrane(craneId, fleetId);
     if (m_window.setCranePanelVisible && Crane() != nullptr)
         m_window.setCranePanelVisible(true);
+}
+
+void CraneListCommands::ChooseModel()
+{
+    if (Crane() == nullptr) {
+        Add();
+        return;
+    }
+    if (!m_window.chooseCrane)
+        return;
+    const auto [craneId, fleetId] = m_window.chooseCrane();
+    if (craneId == -1)
+        return;
+    const ScopedWaitCursor wait;
+    m_plan.SelectCrane(m_plan.Cranes->GetActiveIndex(), craneId, fleetId);
 }
 
 // The 3D scene follows the crane made active.

@@ -62,6 +62,9 @@ public:
     int CraneOfRow(int row) const;
 
     void Add();
+    // Another model for the active crane from the crane chooser; without an
+    // active crane it adds one instead.
+    void ChooseModel();
     void Activate(int row);
     void Remove(int row);
     void Numbers(bool show);

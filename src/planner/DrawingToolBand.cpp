@@ -72,6 +72,12 @@ void DrawingToolBand::Start(BandState& band, const cVector3D& start)
     band.LastPoint = start;
 }
 
+void DrawingToolBand::StartDrag(BandState& band, int tool, const cVector3D& start)
+{
+    Start(band, start);
+    band.PolygonPending = IsPolylineTool(tool);
+}
+
 void DrawingToolBand::DrawBand(const DrawingTarget& target, int tool, const cVector3D& a, const cVector3D& b,
                                TPenMode mode)
 {

@@ -82,6 +82,10 @@ public:
 
     // A band from `start`, its end there too.
     static void Start(BandState& band, const cVector3D& start);
+    // A band begun by a drag from `start`: a polyline tool's figure makes
+    // its own polyline at its first vertex, so no polyline drawn before
+    // gets its vertices or is removed by its right click.
+    static void StartDrag(BandState& band, int tool, const cVector3D& start);
     // The band and, for the closed polyline, its closing band, erased at the
     // old end and drawn to `last`.
     static void Update(const DrawingTarget& target, int tool, BandState& band, const cVector3D& last);

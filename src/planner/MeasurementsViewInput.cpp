@@ -175,11 +175,8 @@ void MeasurementsViewInput::BandMove(bool leftHeld, QPoint pixel)
 {
     const int tool = m_plan.Tool;
     BandState& band = m_state.Band;
-    if (!band.DrawingActive && leftHeld && tool != Band::kToolSelect && Band::FarEnough(m_state.DownPixel, pixel)) {
-        Band::Start(band, WorldPoint(m_state.DownPixel));
-        // The figure's own polygon is made at its first vertex.
-        band.PolygonPending = Band::IsPolylineTool(tool);
-    }
+    if (!band.DrawingActive && leftHeld && tool != Band::kToolSelect && Band::FarEnough(m_state.DownPixel, pixel))
+        Band::StartDrag(band, tool, WorldPoint(m_state.DownPixel));
     if (!band.DrawingActive || tool == Band::kToolSelect)
         return;
     Band::Update(Target(), tool, band, cVector3D(m_state.DisplayedPoint.x, m_state.DisplayedPoint.y, 0.0));

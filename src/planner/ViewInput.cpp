@@ -282,7 +282,7 @@ void ViewInput::BandMove(int view, bool leftHeld, QPoint pixel)
     BandState& band = m_state.Band;
     const int tool = m_plan.Tool;
     if (!band.DrawingActive && leftHeld && Band::FarEnough(m_state.DownPixel, pixel))
-        Band::Start(band, WorldPoint(view, m_state.DownPixel));
+        Band::StartDrag(band, tool, WorldPoint(view, m_state.DownPixel));
     if (!band.DrawingActive)
         return;
     // The origin is the sender's again after the guide lines.

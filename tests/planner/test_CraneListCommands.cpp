@@ -290,4 +290,29 @@ TEST_F(CraneListCommandsTest, AddTakesTheChosenCraneAndShowsItsPanel)
     EXPECT_TRUE(cranePanelVisible.value_or(false));
 }
 
+TEST_F(CraneListCommandsTest, ChooseModelReplacesTheActiveCranesModelOrAddsTheFirstCrane)
+{
+    chosen = {2, -1};
+    commands->ChooseModel();
+    ASSERT_EQ(plan->Cranes->Count(), 1) << "without an active crane the chosen one is added";
+    EXPECT_EQ(Active()->GetCraneID(), 2);
+    plan->AddCrane(1, -1);
+    const int active = plan->Cranes->GetActiveIndex();
+    const int other = 1 - active;
+    const int otherId = CraneAt(other)->GetCraneID();
+    plan->Modified = false;
+
+    chosen = {-1, -1};
+    commands->ChooseModel();
+    EXPECT_FALSE(plan->Modified) << "nothing chosen, nothing changed";
+
+    chosen = {3, -1};
+    commands->ChooseModel();
+    ASSERT_EQ(plan->Cranes->Count(), 2);
+    EXPECT_EQ(plan->Cranes->GetActiveIndex(), active);
+    EXPECT_EQ(Active()->GetCraneID(), 3);
+    EXPECT_EQ(CraneAt(other)->GetCraneID(), otherId);
+    EXPECT_TRUE(plan->Modified);
+}
+
 } // namespace

@@ -12,7 +12,7 @@ const std::vector<TFormPlaner::ActionEntry>& PlanerActionTable()
     static const std::vector<TFormPlaner::ActionEntry> table = {
         {"actClose", "planner.close", T::Translate, PlImgClose, QKeySequence(), "", &TFormPlaner::actCloseExecute},
         {"actSave", "planner.save", T::Translate, PlImgSave, QKeySequence(), "", &TFormPlaner::actSaveExecute},
-        {"actSelectCrane", "planner.selectobject", T::Translate, PlImgSelectCrane, QKeySequence(), "", nullptr},
+        {"actSelectCrane", "planner.selectobject", T::Translate, PlImgSelectCrane, QKeySequence(), "", &TFormPlaner::actCraneCommandExecute},
         {"actLoadChartTable", "planner.loadchart", T::Translate, PlImgLoadChart, QKeySequence(Qt::Key_F7), "", &TFormPlaner::actLoadChartTableExecute},
         {"actRigging", "word.rigging", T::Translate, -1, QKeySequence(Qt::Key_F8), "", &TFormPlaner::actRiggingExecute},
         {"actPrintPreview", "planner.print.preview", T::Translate, PlImgPrintPreview, QKeySequence(Qt::CTRL | Qt::Key_P), "", &TFormPlaner::actPrintPreviewExecute},

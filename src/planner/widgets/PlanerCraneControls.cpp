@@ -385,6 +385,8 @@ void PlanerCraneControls::Execute(QAction* action)
     }
     if (name == QLatin1String("actObjectAdd")) {
         m_list->Add();
+    } else if (name == QLatin1String("actSelectCrane")) {
+        m_list->ChooseModel();
     } else if (name == QLatin1String("actObjectActivate")) {
         m_list->Activate(row);
     } else if (name == QLatin1String("actObjectRemove")) {

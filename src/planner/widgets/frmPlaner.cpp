@@ -987,6 +987,9 @@ void TFormPlaner::HostInspectors()
     // The column's inspectors keep the names the window's texts and colours use.
     m_craneColumn->CraneInspector()->setObjectName(PlanWindowModel::kCraneInspector);
     m_craneColumn->LoadInspector()->setObjectName(PlanWindowModel::kLoadInspector);
+    // A category opened in either inspector lays the crane panel out again.
+    for (InspectorView* view : {m_craneColumn->CraneInspector(), m_craneColumn->LoadInspector()})
+        connect(view, &QTreeView::expanded, this, [this] { Planer->LayoutInspectors(); });
     connect(m_craneColumn, &TCraneColumn::ActionRequested, this, [this](const QString& name) {
         if (QAction* action = Action(name); action && action->isEnabled())
             action->trigger();

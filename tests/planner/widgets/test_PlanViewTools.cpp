@@ -9,6 +9,7 @@
 #include "site/ObjectKinds.h"
 #include "site/cBaseObject.h"
 #include "site/cObject2D_TwoPoint.h"
+#include "site/cPolygone.h"
 
 #include <QLabel>
 
@@ -102,6 +103,42 @@ TEST_F(PlanViewInputTest, PolylinesByClicksAndByDragHoldEveryPoint)
     Click(view, Front(8, 8), Qt::RightButton);
     EXPECT_EQ(Objects().Count(), 2);
     EXPECT_EQ(Plan().Tool, otPolygone);
+}
+
+// A plan whose last object is an unfinished closed polygon, as a file may
+// hold it, and an input that has not armed a new polyline (a fresh window's).
+TEST_F(PlanViewInputTest, APolygonBegunByADragLeavesThePlansLastPolygonAsItWas)
+{
+    cDraw& layer = *Plan().DrawLayer;
+    layer.AddObject(otClosedPolygone, 0, cVector3D(10, 10, 0), cVector3D(10, 10, 0), QString());
+    dynamic_cast<cPolygone*>(Objects().GetObject(0))->AddPoint(cVector2D(11, 10));
+    form->RefreshAll();
+    TKranView* view = form->KranViewFront;
+    Choose("actDrawClosedPolygone");
+    const auto unarmed = [this] { State().Band.PolygonPending = false; };
+    const auto oldPolygonKept = [this](const char* step) {
+        EXPECT_EQ(Objects().GetObjectType(0), otClosedPolygone) << step;
+        ASSERT_EQ(Objects().GetPointCount(0), 2) << step;
+        EXPECT_DOUBLE_EQ(Objects().GetPoint(0, 1).x, 11.0) << step;
+    };
+
+    // A right click removes only the figure's own unfinished polygon.
+    unarmed();
+    Drag(view, Front(2, 0), Front(3, 0));
+    ASSERT_EQ(Objects().Count(), 2);
+    Click(view, Front(6, 6), Qt::RightButton);
+    EXPECT_EQ(Objects().Count(), 1);
+    oldPolygonKept("right click");
+
+    // A finished figure is a polygon of its own.
+    unarmed();
+    Drag(view, Front(2, 0), Front(3, 0));
+    Click(view, Front(3, 1));
+    Click(view, Front(6, 6), Qt::RightButton);
+    ASSERT_EQ(Objects().Count(), 2);
+    oldPolygonKept("finished figure");
+    EXPECT_EQ(Objects().GetPointCount(1), 3);
+    EXPECT_DOUBLE_EQ(Objects().GetPoint(1, 0).x, 2.0);
 }
 
 TEST_F(PlanViewInputTest, SelectToolClicksDragsFramesAndClears)

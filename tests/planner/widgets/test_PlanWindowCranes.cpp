@@ -12,6 +12,7 @@
 #include "crane/core/cKran.h"
 #include "crane/core/cKranMeasurementsView.h"
 #include "crane/load/cKranLoad.h"
+#include "db/CraneList.h"
 #include "planner/PlanViewPages.h"
 #include "planner/cPlaner.h"
 #include "planner/widgets/PlanerCraneControls.h"
@@ -21,6 +22,7 @@
 #include "platform/widgets/CommonDialogs.h"
 #include "scene/widgets/TKranView.h"
 #include "scene/widgets/TOGLPanel.h"
+#include "ui/frmCraneChoice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,6 +31,7 @@
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +62,7 @@ protected:
     void TearDown() override
     {
         form.reset();
+        TFormCraneChoice::SetHandler({});
         SetMessageHook(nullptr);
         TFormPlaner::SetPrinterSource({});
         TOGLPanel::SetContextProbe(nullptr);
@@ -71,6 +75,26 @@ protected:
     std::unique_ptr<TFormPlaner> form;
     QStringList messages;
 };
+
+TEST_F(PlanWindowCranesTest, TheChooseModelCommandGivesTheActiveCraneTheChosenModel)
+{
+    QString answer = QStringLiteral("2");
+    TFormCraneChoice::SetHandler([&answer](TFormCraneChoice& dialog) {
+        const QList<QTreeWidgetItem*> rows = dialog.lvCranes->findItems(answer, Qt::MatchExactly, ColCraneId);
+        if (rows.isEmpty())
+            return false;
+        dialog.lvCranes->setCurrentItem(rows.first());
+        return true;
+    });
+    QAction* action = form->Action(QStringLiteral("actSelectCrane"));
+    ASSERT_TRUE(action->isEnabled());
+    action->trigger();
+    EXPECT_EQ(form->GetPlaner()->Cranes->Count(), 1);
+    EXPECT_EQ(Active()->GetCraneID(), 2);
+    answer = QStringLiteral("no such crane");  // the chooser is cancelled
+    action->trigger();
+    EXPECT_EQ(Active()->GetCraneID(), 2);
+}
 
 TEST_F(PlanWindowCranesTest, TheCraneListShowsThePlansCranesAndLooksRight)
 {

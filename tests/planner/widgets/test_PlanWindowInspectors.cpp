@@ -11,11 +11,13 @@
 #include "crane/core/cKran.h"
 #include "crane/load/cKranLoad.h"
 #include "crane/load/widgets/frmRigging.h"
+#include "planner/DrawObjectInspector.h"
 #include "planner/PlanViewPages.h"
 #include "planner/cPlaner.h"
 #include "planner/widgets/TFlipPanel.h"
 #include "planner/widgets/frmPlaner.h"
 #include "platform/PlanWindowModel.h"
+#include "platform/widgets/InspectorItemModel.h"
 #include "platform/widgets/InspectorView.h"
 #include "scene/widgets/TOGLPanel.h"
 
@@ -92,6 +94,44 @@ TEST_F(PlanWindowInspectorsTest, ANewPlanShowsItsCraneInTheCraneInspector)
     form->ScrollBoxProperty->setFixedWidth(380);
     QApplication::processEvents();
     EXPECT_TRUE(form->grab().save(testsupport::OutputDir() + QStringLiteral("/plan-window-inspectors.png")));
+}
+
+// Each inspector's height is made stale, then a category of it is opened.
+TEST_F(PlanWindowInspectorsTest, OpeningACategoryInAnInspectorLaysItsPanelOutAgain)
+{
+    Open(QString(), 1);
+    DrawObjectInspector& drawObjects = *form->DrawObjectPanel();
+    const auto height = [&](const QString& name) {
+        return name == DrawObjectInspector::kName ? drawObjects.PanelHeight() : Panel().Height(name);
+    };
+    const auto makeStale = [&](const QString& name) {
+        constexpr int kStale = 7;
+        if (name == DrawObjectInspector::kName)
+            drawObjects.SetPanelHeight(kStale);
+        else
+            Panel().SetHeight(name, kStale);
+        return kStale;
+    };
+    for (const QString& name : {PlanWindowModel::kCraneInspector, PlanWindowModel::kLoadInspector,
+                                DrawObjectInspector::kName}) {
+        InspectorView* view = nullptr;
+        for (InspectorView* candidate : form->findChildren<InspectorView*>())
+            if (candidate->Inspector().Name() == name)
+                view = candidate;
+        ASSERT_NE(view, nullptr) << name.toStdString();
+        const InspectorModel& rows = view->Inspector();
+        QString category;
+        for (const QString& row : rows.Rows())
+            if (category.isEmpty() && !rows.Children(row).isEmpty())
+                category = row;
+        ASSERT_FALSE(category.isEmpty()) << name.toStdString();
+        const QModelIndex index = dynamic_cast<const InspectorItemModel&>(*view->model()).IndexOf(category, 0);
+        view->collapse(index);
+        const int stale = makeStale(name);
+        view->expand(index);
+        EXPECT_NE(height(name), stale) << name.toStdString();
+        EXPECT_GT(height(name), 0) << name.toStdString();
+    }
 }
 
 TEST_F(PlanWindowInspectorsTest, AChoiceInTheCraneInspectorGivesTheCraneThatConfiguration)
