@@ -63,6 +63,18 @@ QPair<QString, QString> UpDownActions(const QString& control)
     return {};
 }
 
+// A panel of rows in the colour the window gives it by its name.
+QWidget* RowPanel(QWidget* parent, const QString& name)
+{
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(name);
+    panel->setAutoFillBackground(true);
+    auto* rows = new QVBoxLayout(panel);
+    rows->setContentsMargins(4, 2, 4, 2);
+    rows->setSpacing(1);
+    return panel;
+}
+
 QString ColorName(TColor color)
 {
     return QColor(cColor::Red(color), cColor::Green(color), cColor::Blue(color)).name();
@@ -137,7 +149,7 @@ QWidget* TCraneColumn::MakeInfoPanel()
     auto* grid = new QGridLayout(info);
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setVerticalSpacing(1);
-    const auto text = [this](const char* key) { return m_texts.text ? m_texts.text(QLatin1String(key)) : QString(); };
+    const auto text = [this](const char* key) { return Text(key); };
     int line = 0;
     for (const InfoRow& row : kInfoRows) {
         grid->addWidget(new QLabel(text(row.titleKey), info), line, 0);
@@ -244,31 +256,19 @@ QWidget* TCraneColumn::AngleRow(QWidget* parent, const char* picture, const char
 
 QWidget* TCraneColumn::MakeAnglePanel()
 {
-    auto* angles = new QWidget(this);
-    angles->setObjectName(QStringLiteral("pnlAngels"));
-    angles->setAutoFillBackground(true);
-    auto* rows = new QVBoxLayout(angles);
-    rows->setContentsMargins(4, 2, 4, 2);
-    rows->setSpacing(1);
-    rows->addWidget(AngleRow(angles, "imgSuperstructure", "word.superstructure.rotate",
-                             "lblSuperstructureAngle",
-                             "UpDownSuperstructure"));
-    rows->addWidget(AngleRow(angles, "imgChassis", "word.chassis.rotate", "lblChassisAngle", "UpDownChassis"));
+    QWidget* angles = RowPanel(this, QStringLiteral("pnlAngels"));
+    angles->layout()->addWidget(AngleRow(angles, "imgSuperstructure", "word.superstructure.rotate",
+                                         "lblSuperstructureAngle", "UpDownSuperstructure"));
+    angles->layout()->addWidget(AngleRow(angles, "imgChassis", "word.chassis.rotate", "lblChassisAngle", "UpDownChassis"));
     return angles;
 }
 
 QWidget* TCraneColumn::MakeLoadPanel()
 {
-    auto* load = new QWidget(this);
-    const QString name = QStringLiteral("pnlLoad");
-    load->setObjectName(name);
-    load->setAutoFillBackground(true);
-    m_controls.insert(name, load);
-    auto* rows = new QVBoxLayout(load);
-    rows->setContentsMargins(4, 2, 4, 2);
-    rows->setSpacing(1);
-    rows->addWidget(AngleRow(load, "imgLoadRotate", "word.load.rotate", "lblLoadAngle", "UpDownLoadRotate"));
-    rows->addWidget(MakeTrolley(load));
+    QWidget* load = RowPanel(this, QStringLiteral("pnlLoad"));
+    m_controls.insert(load->objectName(), load);
+    load->layout()->addWidget(AngleRow(load, "imgLoadRotate", "word.load.rotate", "lblLoadAngle", "UpDownLoadRotate"));
+    load->layout()->addWidget(MakeTrolley(load));
     return load;
 }
 

@@ -284,6 +284,19 @@ TEST_F(PlanWindowCranesTest, ALockedSlewingControlNeitherSlewsNorResets)
     EXPECT_TRUE(right->isEnabled());
 }
 
+TEST_F(PlanWindowCranesTest, TheRotationViewFollowsTheSlewedSuperstructureAndTheTurnedChassis)
+{
+    form->show();
+    form->pgViews->setCurrentIndex(PageRotation);
+    QApplication::processEvents();
+    form->ToolButtonRotateAutmatically->setChecked(true);
+    Arrow(*form, "UpDownSuperstructure", true)->click();
+    Arrow(*form, "UpDownChassis", true)->click();
+    const double sum = Active()->GetSuperstructure()->GetAngle() + Active()->GetChassis()->GetAngle();
+    ASSERT_GT(sum, 0.0);
+    EXPECT_EQ(form->RotationPosition(), int(sum));
+}
+
 TEST_F(PlanWindowCranesTest, TheTrolleyShowsOnlyForASelfErectingCraneAndItsArrowsMoveIt)
 {
     QWidget* trolley = form->findChild<QWidget*>(QStringLiteral("pnlMobilkran"));
