@@ -415,4 +415,52 @@ void CraneMoveCommands::VisibleLoad(bool down)
     Changed("planner.object.load.propertys");
 }
 
+namespace {
+
+// The pictures that turn a part back: the label that echoes its angle, the
+// up-down control that must be enabled, the part's angle setter and the
+// help page. The load's angle lives only in its label, so any caption
+// counts; the other two are reset unless they already read "0".
+struct AngleReset
+{
+    const char* picture;
+    const char* label;
+    const char* upDown;
+    bool anyCaption;
+    void (*setAngle)(cKran& crane, double degrees);
+    const char* page;
+};
+
+const AngleReset kAngleResets[] = {
+    {"imgSuperstructure", "lblSuperstructureAngle", "UpDownSuperstructure", false,
+     [](cKran& crane, double degrees) { crane.GetSuperstructure()->SetAngle(degrees); },
+     "planner.object.rotate.superstructure"},
+    {"imgChassis", "lblChassisAngle", "UpDownChassis", false,
+     [](cKran& crane, double degrees) { crane.GetChassis()->SetAngle(degrees); }, "planner.object.rotate.chassis"},
+    {"imgLoadRotate", "lblLoadAngle", "UpDownLoadRotate", true,
+     [](cKran& crane, double degrees) { crane.GetBoom()->GetLoad()->SetAngle(degrees); },
+     "planner.object.rotate.load"},
+};
+
+} // namespace
+
+bool CraneMoveCommands::ResetAngle(const QString& picture)
+{
+    const auto reset = std::find_if(std::begin(kAngleResets), std::end(kAngleResets),
+                                    [&picture](const AngleReset& entry) { return picture == QLatin1String(entry.picture); });
+    if (reset == std::end(kAngleResets))
+        return false;
+    const QString label = QLatin1String(reset->label);
+    const QString caption = m_panel.Caption(label);
+    const bool turned = reset->anyCaption ? !caption.isEmpty() : caption != QLatin1String("0");
+    cKran* crane = Crane();
+    if (crane && turned && m_panel.Enabled(QLatin1String(reset->upDown))) {
+        m_panel.SetCaption(label, QStringLiteral("0"));
+        reset->setAngle(*crane, 0.0);
+        Refresh();
+    }
+    Help(reset->page);
+    return true;
+}
+
 } // namespace velmarond

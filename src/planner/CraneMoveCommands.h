@@ -11,7 +11,8 @@
 // itself. Which choice a boom kind steps, and which one after it when the
 // first is at its end, is a table. A step that cannot go on beeps and
 // changes nothing. The rope stops at 0, the trolley within the chart's
-// radius range ("Chart.MinRadius" to "Chart.MaxRadius").
+// radius range ("Chart.MinRadius" to "Chart.MaxRadius"). Resetting an
+// angle by its picture leaves the plan's modified flag as it is.
 #include <QString>
 
 #include <functional>
@@ -54,6 +55,11 @@ public:
     void Trolley(bool next);
     void DropLoad();
     void VisibleLoad(bool down);
+    // A click on the picture of the superstructure, the chassis or the load
+    // rotation ("imgSuperstructure", "imgChassis", "imgLoadRotate") turns
+    // that part back to 0 while its up-down control is enabled; the help
+    // page shows in any case. False for a name that is no such picture.
+    bool ResetAngle(const QString& picture);
 
     // Which choice rows a boom kind steps (CraneMoveCommands.cpp).
     struct Rule;

@@ -1,12 +1,15 @@
 // The crane movement commands on a plan of a crane with a chart row of
 // every boom kind: which choice each boom kind steps and which one after it,
 // the beep at the end, the luffing jib and main boom angles, the rope and
-// the trolley within their limits, load slewing around the circle.
+// the trolley within their limits, load slewing around the circle, a
+// part's picture turning it back to 0.
 #include "CascadeTestSupport.h"
 #include "PlanerTestSupport.h"
 
 #include "crane/load/cKranHook.h"
 #include "crane/load/cKranLoad.h"
+#include "crane/superstructure/cKranSuperstructure.h"
+#include "crane/undercarriage/cKranChassis.h"
 #include "planner/CraneMoveCommands.h"
 #include "planner/PlanInspectorHandlers.h"
 
@@ -272,6 +275,60 @@ TEST_F(CraneMoveCommandsTest, WithoutAnActiveCraneNoCommandDoesAnything)
     EXPECT_FALSE(commands->Execute(QStringLiteral("actObjectAdd")));
     EXPECT_FALSE(plan->Modified);
     EXPECT_TRUE(pages.isEmpty());
+}
+
+TEST_F(CraneMoveCommandsTest, APicturesClickTurnsItsPartBackWhileItsUpDownIsEnabled)
+{
+    cKran& crane = *Crane();
+    const auto angles = [&crane] {
+        return std::array{crane.GetSuperstructure()->GetAngle(), crane.GetChassis()->GetAngle(),
+                          crane.GetBoom()->GetLoad()->GetAngle()};
+    };
+    struct Case
+    {
+        const char* picture;
+        int part;  // 0 superstructure, 1 chassis, 2 load
+        const char* label;
+        const char* upDown;
+        const char* caption;
+        bool enabled;
+        bool reset;
+        const char* page;
+    };
+    const Case cases[] = {
+        {"imgSuperstructure", 0, "lblSuperstructureAngle", "UpDownSuperstructure", "30.0", true, true,
+         "planner.object.rotate.superstructure"},
+        {"imgSuperstructure", 0, "lblSuperstructureAngle", "UpDownSuperstructure", "30.0", false, false,
+         "planner.object.rotate.superstructure"},
+        {"imgSuperstructure", 0, "lblSuperstructureAngle", "UpDownSuperstructure", "0", true, false,
+         "planner.object.rotate.superstructure"},
+        {"imgChassis", 1, "lblChassisAngle", "UpDownChassis", "30.0", true, true, "planner.object.rotate.chassis"},
+        {"imgChassis", 1, "lblChassisAngle", "UpDownChassis", "30.0", false, false, "planner.object.rotate.chassis"},
+        {"imgLoadRotate", 2, "lblLoadAngle", "UpDownLoadRotate", "30.0", true, true, "planner.object.rotate.load"},
+        {"imgLoadRotate", 2, "lblLoadAngle", "UpDownLoadRotate", "", true, false, "planner.object.rotate.load"},
+    };
+    for (const Case& c : cases) {
+        crane.GetSuperstructure()->SetAngle(30.0);
+        crane.GetChassis()->SetAngle(30.0);
+        crane.GetBoom()->GetLoad()->SetAngle(30.0);
+        const auto before = angles();
+        panel.SetCaption(QLatin1String(c.label), QLatin1String(c.caption));
+        panel.SetEnabled(QLatin1String(c.upDown), c.enabled);
+        plan->Modified = false;
+        refreshes = 0;
+        pages.clear();
+        EXPECT_TRUE(commands->ResetAngle(QLatin1String(c.picture)));
+        const auto after = angles();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_DOUBLE_EQ(after[i], c.reset && i == c.part ? 0.0 : before[i]) << c.picture << " " << c.caption << " " << i;
+        EXPECT_EQ(panel.Caption(QLatin1String(c.label)), c.reset ? QStringLiteral("0") : QLatin1String(c.caption))
+            << c.picture;
+        EXPECT_EQ(refreshes, c.reset ? 1 : 0) << c.picture;
+        EXPECT_EQ(pages, QStringList{QLatin1String(c.page)}) << "the help page shows in any case";
+        EXPECT_FALSE(plan->Modified) << "a reset leaves the modified flag";
+        panel.SetEnabled(QLatin1String(c.upDown), true);
+    }
+    EXPECT_FALSE(commands->ResetAngle(QStringLiteral("imgLoadUpDown")));
 }
 
 } // namespace

@@ -184,6 +184,10 @@ PlanerCraneControls::PlanerCraneControls(TFormPlaner& form, PlanInspectorHandler
     for (const auto& [name, circle] : kCircleActions)
         ControlChanged(QLatin1String(name));
     ControlChanged(QStringLiteral("tbVisibleLoad"));
+    if (m_column) {
+        connect(m_column, &TCraneColumn::PictureClicked, this, [this](const QString& picture) { m_moves->ResetAngle(picture); });
+        connect(m_column, &TCraneColumn::TrolleyRequested, this, [this](bool next) { m_moves->Trolley(next); });
+    }
 }
 
 PlanerCraneControls::~PlanerCraneControls()

@@ -3,6 +3,7 @@
 #include "app/cApp.h"
 #include "planner/PlanWindowLayout.h"
 #include "planner/widgets/frmPlaner.h"
+#include "platform/PlanWindowModel.h"
 #include "scene/widgets/TKranView.h"
 
 #include <QLabel>
@@ -122,12 +123,12 @@ bool PlanerViewSurfaces::RotateAutomatically() const
 
 QString PlanerViewSurfaces::SuperstructureAngleText() const
 {
-    return m_window.lblSuperstructureAngle->text();
+    return m_window.CranePanelModel()->Caption(QStringLiteral("lblSuperstructureAngle"));
 }
 
 QString PlanerViewSurfaces::ChassisAngleText() const
 {
-    return m_window.lblChassisAngle->text();
+    return m_window.CranePanelModel()->Caption(QStringLiteral("lblChassisAngle"));
 }
 
 void PlanerViewSurfaces::FollowRotation(int position)

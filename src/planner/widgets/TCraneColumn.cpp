@@ -1,6 +1,7 @@
 #include "planner/widgets/TCraneColumn.h"
 
 #include "core/cColor.h"
+#include "planner/PlanToolCommands.h"
 #include "platform/PlanWindowModel.h"
 #include "platform/TColor.h"
 #include "platform/widgets/InspectorView.h"
@@ -45,6 +46,35 @@ constexpr std::pair<const char*, const char*> kSpinButtons[] = {
     {"JvSpinButtonLoadUpDown", "planner.loadupdown.hint"},
 };
 
+// The width of the parts' pictures, so that their rows line up.
+constexpr int kPictureWidth = 150;
+
+// The trolley's up-down and the panel that shows its radius.
+const QString kTrolley = QStringLiteral("JvUpDownLoadCat");
+const QString kTrolleyRadius = QStringLiteral("pnlSelfErectingMobilCraneRopePosition");
+
+// The action of each arrow of an up-down control: left, right.
+QPair<QString, QString> UpDownActions(const QString& control)
+{
+    for (const PlanToolCommands::UpDownRow& row : PlanToolCommands::UpDownTable()) {
+        if (control == QLatin1String(row.control))
+            return {QLatin1String(row.previous), QLatin1String(row.next)};
+    }
+    return {};
+}
+
+// A panel of rows in the colour the window gives it by its name.
+QWidget* RowPanel(QWidget* parent, const QString& name)
+{
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(name);
+    panel->setAutoFillBackground(true);
+    auto* rows = new QVBoxLayout(panel);
+    rows->setContentsMargins(4, 2, 4, 2);
+    rows->setSpacing(1);
+    return panel;
+}
+
 QString ColorName(TColor color)
 {
     return QColor(cColor::Red(color), cColor::Green(color), cColor::Blue(color)).name();
@@ -75,14 +105,20 @@ TCraneColumn::TCraneColumn(PlanWindowModel& panel, Texts texts, QWidget* parent)
     layout->addWidget(m_title);
     layout->addWidget(MakeInfoPanel());
     layout->addWidget(MakeMovementPanel());
+    layout->addWidget(MakeAnglePanel());
+    layout->addWidget(MakeLoadPanel());
     m_craneInspector = new InspectorView(panel.CraneInspector(), this);
     m_loadInspector = new InspectorView(panel.LoadInspector(), this);
     layout->addWidget(m_craneInspector, 3);
     layout->addWidget(m_loadInspector, 2);
     panel.SetControlObserver([this](const QString& control) { ControlChanged(control); });
     ControlChanged(QStringLiteral("NxFlipPanelObject"));
-    for (auto it = m_controls.constBegin(); it != m_controls.constEnd(); ++it)
+    // The up-down controls the move commands ask about may not be known to
+    // the panel yet.
+    for (auto it = m_controls.constBegin(); it != m_controls.constEnd(); ++it) {
+        panel.AddControl(it.key());
         ControlChanged(it.key());
+    }
 }
 
 QLabel* TCraneColumn::ValueLabel(const QString& name)
@@ -113,7 +149,7 @@ QWidget* TCraneColumn::MakeInfoPanel()
     auto* grid = new QGridLayout(info);
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setVerticalSpacing(1);
-    const auto text = [this](const char* key) { return m_texts.text ? m_texts.text(QLatin1String(key)) : QString(); };
+    const auto text = [this](const char* key) { return Text(key); };
     int line = 0;
     for (const InfoRow& row : kInfoRows) {
         grid->addWidget(new QLabel(text(row.titleKey), info), line, 0);
@@ -168,6 +204,100 @@ QWidget* TCraneColumn::MakeMovementPanel()
     return movement;
 }
 
+QString TCraneColumn::Text(const char* key) const
+{
+    return m_texts.text ? m_texts.text(QLatin1String(key)) : QString();
+}
+
+// An up-down control: a left and a right arrow, each one step.
+QWidget* TCraneColumn::UpDown(QWidget* parent, const QString& name, const std::function<void(bool next)>& step)
+{
+    auto* upDown = new QWidget(parent);
+    upDown->setObjectName(name);
+    auto* arrows = new QHBoxLayout(upDown);
+    arrows->setContentsMargins(0, 0, 0, 0);
+    arrows->setSpacing(0);
+    for (const auto& [arrow, next] : {std::pair{Qt::LeftArrow, false}, std::pair{Qt::RightArrow, true}}) {
+        auto* button = new QToolButton(upDown);
+        button->setArrowType(arrow);
+        button->setFixedSize(18, 18);
+        connect(button, &QToolButton::clicked, this, [step, next = next] { step(next); });
+        arrows->addWidget(button);
+    }
+    return upDown;
+}
+
+// A part's row: its picture (a click turns the part back), the angle it
+// stands at and the up-down that turns it.
+QWidget* TCraneColumn::AngleRow(QWidget* parent, const char* picture, const char* titleKey, const char* label,
+                                const char* upDown)
+{
+    auto* row = new QWidget(parent);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    auto* image = new QToolButton(row);
+    image->setObjectName(QLatin1String(picture));
+    image->setText(Text(titleKey));
+    image->setAutoRaise(true);
+    image->setFixedWidth(kPictureWidth);
+    connect(image, &QToolButton::clicked, this, [this, name = image->objectName()] { emit PictureClicked(name); });
+    line->addWidget(image);
+    line->addWidget(ValueLabel(QLatin1String(label)), 1);
+    line->addWidget(new QLabel(QStringLiteral("°"), row));
+    const QString control = QLatin1String(upDown);
+    const QPair<QString, QString> actions = UpDownActions(control);
+    QWidget* arrows = UpDown(row, control, [this, actions](bool next) {
+        emit ActionRequested(next ? actions.second : actions.first);
+    });
+    m_controls.insert(control, arrows);
+    line->addWidget(arrows);
+    return row;
+}
+
+QWidget* TCraneColumn::MakeAnglePanel()
+{
+    QWidget* angles = RowPanel(this, QStringLiteral("pnlAngels"));
+    angles->layout()->addWidget(AngleRow(angles, "imgSuperstructure", "word.superstructure.rotate",
+                                         "lblSuperstructureAngle", "UpDownSuperstructure"));
+    angles->layout()->addWidget(AngleRow(angles, "imgChassis", "word.chassis.rotate", "lblChassisAngle", "UpDownChassis"));
+    return angles;
+}
+
+QWidget* TCraneColumn::MakeLoadPanel()
+{
+    QWidget* load = RowPanel(this, QStringLiteral("pnlLoad"));
+    m_controls.insert(load->objectName(), load);
+    load->layout()->addWidget(AngleRow(load, "imgLoadRotate", "word.load.rotate", "lblLoadAngle", "UpDownLoadRotate"));
+    load->layout()->addWidget(MakeTrolley(load));
+    return load;
+}
+
+// The trolley of a self-erecting crane: its picture, the radius it runs
+// at and its up-down; shown only for such a crane.
+QWidget* TCraneColumn::MakeTrolley(QWidget* parent)
+{
+    auto* trolley = new QWidget(parent);
+    const QString name = QStringLiteral("pnlMobilkran");
+    trolley->setObjectName(name);
+    m_controls.insert(name, trolley);
+    auto* line = new QHBoxLayout(trolley);
+    line->setContentsMargins(0, 0, 0, 0);
+    auto* image = new QLabel(Text("planner.loadcatmove.hint"), trolley);
+    image->setObjectName(QStringLiteral("Image19"));
+    image->setAlignment(Qt::AlignCenter);
+    image->setFixedWidth(kPictureWidth);
+    line->addWidget(image);
+    auto* radius = new QLabel(trolley);
+    radius->setObjectName(kTrolleyRadius);
+    radius->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    radius->setFrameShape(QFrame::StyledPanel);
+    m_controls.insert(kTrolleyRadius, radius);
+    line->addWidget(radius, 1);
+    line->addWidget(new QLabel(m_texts.lengthUnit, trolley));
+    line->addWidget(UpDown(trolley, kTrolley, [this](bool next) { emit TrolleyRequested(next); }));
+    return trolley;
+}
+
 void TCraneColumn::ControlChanged(const QString& control)
 {
     if (control == QLatin1String("NxFlipPanelObject")) {
@@ -178,8 +308,12 @@ void TCraneColumn::ControlChanged(const QString& control)
     if (widget == nullptr)
         return;
     widget->setVisible(m_panel.Visible(control));
-    if (control == kPressureToken) {
+    if (control == kPressureToken || control == kTrolleyRadius) {
         static_cast<QLabel*>(widget)->setText(m_panel.Caption(control));
+        return;
+    }
+    if (control.startsWith(QLatin1String("UpDown"))) {
+        widget->setEnabled(m_panel.Enabled(control));
         return;
     }
     if (auto* label = qobject_cast<QLabel*>(widget); label && control.startsWith(QLatin1String("lbl"))) {

@@ -2,10 +2,12 @@
 // The crane column of the plan window's right bar: the active crane's
 // title, the load information panel (current and permitted load,
 // utilisation, radius, height, outrigger load, the traffic-light
-// pictures), the crane movement spin buttons and the crane and load
-// inspectors. Everything it shows comes from the plan window's side-panel
-// model and follows it; the spin buttons only name the move action each
-// arrow runs, the window executes it.
+// pictures), the crane movement spin buttons, the angle panel (slewing the
+// superstructure, turning the chassis), the load panel (turning the load,
+// the trolley of a self-erecting crane) and the crane and load inspectors.
+// Everything it shows comes from the plan window's side-panel model and
+// follows it; the buttons only name the move action each arrow runs, the
+// window executes it.
 #include <QHash>
 #include <QString>
 #include <QWidget>
@@ -44,10 +46,21 @@ public:
 
 signals:
     void ActionRequested(const QString& action);
+    // A click on a part's picture ("imgSuperstructure", "imgChassis",
+    // "imgLoadRotate"): that part's angle goes back to 0.
+    void PictureClicked(const QString& picture);
+    // The trolley one step out (next) or in.
+    void TrolleyRequested(bool next);
 
 private:
     QWidget* MakeInfoPanel();
     QWidget* MakeMovementPanel();
+    QWidget* MakeAnglePanel();
+    QWidget* MakeLoadPanel();
+    QWidget* MakeTrolley(QWidget* parent);
+    QWidget* UpDown(QWidget* parent, const QString& name, const std::function<void(bool next)>& step);
+    QWidget* AngleRow(QWidget* parent, const char* picture, const char* titleKey, const char* label, const char* upDown);
+    QString Text(const char* key) const;
     QLabel* ValueLabel(const QString& name);
     QLabel* Picture(const QString& name, const QString& text, const QString& color);
 

@@ -699,15 +699,6 @@ QWidget* TFormPlaner::BuildRightBar()
     NxFlipPanelTerrain = NewFlipPanel(column, layout, "NxFlipPanelTerrain");
     NxFlipPanelObjects = NewFlipPanel(column, layout, "NxFlipPanelObjects");
     NxFlipPanelObject = NewFlipPanel(column, layout, "NxFlipPanelObject");
-    QWidget* movements = NewPanel(NxFlipPanelObject->Body(), "pnlCraneMovments");
-    auto* angles = new QHBoxLayout(movements);
-    angles->setContentsMargins(0, 0, 0, 0);
-    lblSuperstructureAngle = NewLabel(movements, "lblSuperstructureAngle");
-    lblChassisAngle = NewLabel(movements, "lblChassisAngle");
-    angles->addWidget(lblSuperstructureAngle);
-    angles->addWidget(lblChassisAngle);
-    movements->hide();
-    NxFlipPanelObject->BodyLayout()->addWidget(movements);
     auto* loadBar = NewToolBar(NxFlipPanelObject->Body(), "tbLoad");
     ActionButton(loadBar, "actRigging")->setObjectName(QStringLiteral("tbRigging"));
     NxFlipPanelObject->BodyLayout()->addWidget(loadBar);

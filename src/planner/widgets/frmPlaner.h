@@ -294,8 +294,6 @@ public:
     TFlipPanel* NxFlipPanelObjects;
     TFlipPanel* NxFlipPanelObject;
     TFlipPanel* NxFlipPanelDrawingObject;
-    QLabel* lblSuperstructureAngle;
-    QLabel* lblChassisAngle;
 
     QToolBar* ToolBarPrint;
     QLabel* lblTopPrintPreview;

@@ -2,20 +2,26 @@
 // crane list shows the plan's cranes, a key in a crane view steps the
 // active crane, the wheel over the dimension view zooms that page, and the
 // command words of help-page links run the window's actions or tell their
-// error.
+// error, the crane column's arrows turn the superstructure, the chassis and
+// the load and move the trolley, and the parts' pictures turn them back.
 #include "support/TestSupport.h"
 
 #include "app/widgets/Messages.h"
 #include "app/widgets/WindowTestApp.h"
+#include "core/NumberText.h"
 #include "crane/boom/cKranBoom.h"
+#include "crane/boom/cKranChart.h"
 #include "crane/core/cCranes.h"
 #include "crane/core/cKran.h"
 #include "crane/core/cKranMeasurementsView.h"
 #include "crane/load/cKranLoad.h"
+#include "crane/superstructure/cKranSuperstructure.h"
+#include "crane/undercarriage/cKranChassis.h"
 #include "db/CraneList.h"
 #include "planner/PlanViewPages.h"
 #include "planner/cPlaner.h"
 #include "planner/widgets/PlanerCraneControls.h"
+#include "planner/widgets/TCraneColumn.h"
 #include "planner/widgets/TFlipPanel.h"
 #include "planner/widgets/frmPlaner.h"
 #include "platform/PlanWindowModel.h"
@@ -26,6 +32,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
 #include <QTableWidget>
@@ -35,6 +42,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <memory>
 
 using namespace velmarond;
@@ -224,6 +233,124 @@ TEST_F(PlanWindowCranesTest, TheCraneColumnsSpinButtonsAndTheOutriggerFoldButton
     visible->click();
     EXPECT_EQ(load.GetVisible(), !shown);
     EXPECT_EQ(form->CranePanelModel()->ImageIndex(QStringLiteral("tbVisibleLoad")), shown ? 120 : 119);
+}
+
+// The left or right arrow of an up-down control of the crane column.
+QToolButton* Arrow(const TFormPlaner& form, const char* upDown, bool right)
+{
+    QWidget* control = form.findChild<QWidget*>(QLatin1String(upDown));
+    const QList<QToolButton*> arrows = control ? control->findChildren<QToolButton*>() : QList<QToolButton*>{};
+    return arrows.size() == 2 ? arrows[right ? 1 : 0] : nullptr;
+}
+
+QString LabelText(const TFormPlaner& form, const char* label)
+{
+    const auto* found = form.findChild<QLabel*>(QLatin1String(label));
+    return found ? found->text() : QStringLiteral("<none>");
+}
+
+TEST_F(PlanWindowCranesTest, TheAngleAndLoadArrowsTurnThePartsAndTheirPicturesTurnThemBack)
+{
+    cKran& crane = *Active();
+    const std::function<double()> superstructure = [&crane] { return crane.GetSuperstructure()->GetAngle(); };
+    const std::function<double()> chassis = [&crane] { return crane.GetChassis()->GetAngle(); };
+    const std::function<double()> load = [&crane] { return crane.GetBoom()->GetLoad()->GetAngle(); };
+    struct Case
+    {
+        const char* upDown;
+        const char* label;
+        const char* picture;
+        std::function<double()> angle;
+    };
+    const Case cases[] = {
+        {"UpDownSuperstructure", "lblSuperstructureAngle", "imgSuperstructure", superstructure},
+        {"UpDownChassis", "lblChassisAngle", "imgChassis", chassis},
+        {"UpDownLoadRotate", "lblLoadAngle", "imgLoadRotate", load},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(Arrow(*form, c.upDown, false), nullptr) << c.upDown;
+        // The right arrow turns one step on, the label shows where the part stands.
+        Arrow(*form, c.upDown, true)->click();
+        const double stepped = c.angle();
+        EXPECT_GT(stepped, 0.0) << c.upDown;
+        EXPECT_EQ(LabelText(*form, c.label), FormatFloat(QStringLiteral("0.0"), stepped)) << c.upDown;
+        // The left arrow turns it back.
+        Arrow(*form, c.upDown, false)->click();
+        EXPECT_NEAR(std::fmod(c.angle(), 360.0), 0.0, 1e-9) << c.upDown;
+        EXPECT_EQ(LabelText(*form, c.label), QStringLiteral("0.0")) << c.upDown;
+
+        Arrow(*form, c.upDown, true)->click();
+        auto* picture = form->findChild<QToolButton*>(QLatin1String(c.picture));
+        ASSERT_NE(picture, nullptr) << c.picture;
+        EXPECT_EQ(picture->toolTip(), form->findChild<QWidget*>(QLatin1String(c.upDown))->toolTip()) << c.picture;
+        EXPECT_FALSE(picture->toolTip().isEmpty()) << c.picture;
+        picture->click();
+        EXPECT_DOUBLE_EQ(c.angle(), 0.0) << c.picture;
+        EXPECT_EQ(LabelText(*form, c.label), QStringLiteral("0")) << c.picture;
+    }
+}
+
+TEST_F(PlanWindowCranesTest, ALockedSlewingControlNeitherSlewsNorResets)
+{
+    // Working over the rear only locks the slewing control.
+    PlanWindowModel& panel = *form->CranePanelModel();
+    Active()->GetSuperstructure()->SetAngle(20.0);
+    panel.SetCaption(QStringLiteral("lblSuperstructureAngle"), QStringLiteral("20.0"));
+    panel.SetEnabled(QStringLiteral("UpDownSuperstructure"), false);
+    QToolButton* right = Arrow(*form, "UpDownSuperstructure", true);
+    ASSERT_NE(right, nullptr);
+    EXPECT_FALSE(right->isEnabled());
+    right->click();
+    form->findChild<QToolButton*>(QStringLiteral("imgSuperstructure"))->click();
+    EXPECT_DOUBLE_EQ(Active()->GetSuperstructure()->GetAngle(), 20.0);
+    EXPECT_EQ(LabelText(*form, "lblSuperstructureAngle"), QStringLiteral("20.0"));
+    panel.SetEnabled(QStringLiteral("UpDownSuperstructure"), true);
+    EXPECT_TRUE(right->isEnabled());
+}
+
+TEST_F(PlanWindowCranesTest, TheRotationViewFollowsTheSlewedSuperstructureAndTheTurnedChassis)
+{
+    form->show();
+    form->pgViews->setCurrentIndex(PageRotation);
+    QApplication::processEvents();
+    form->ToolButtonRotateAutmatically->setChecked(true);
+    Arrow(*form, "UpDownSuperstructure", true)->click();
+    Arrow(*form, "UpDownChassis", true)->click();
+    const double sum = Active()->GetSuperstructure()->GetAngle() + Active()->GetChassis()->GetAngle();
+    ASSERT_GT(sum, 0.0);
+    EXPECT_EQ(form->RotationPosition(), int(sum));
+}
+
+TEST_F(PlanWindowCranesTest, TheTrolleyShowsOnlyForASelfErectingCraneAndItsArrowsMoveIt)
+{
+    QWidget* trolley = form->findChild<QWidget*>(QStringLiteral("pnlMobilkran"));
+    ASSERT_NE(trolley, nullptr);
+    form->show();
+    QApplication::processEvents();
+    EXPECT_FALSE(trolley->isVisible()) << "the sample's first crane is a truck crane";
+    form->GetPlaner()->AddCrane(3, -1);
+    PlanWindowModel& panel = *form->CranePanelModel();
+    QApplication::processEvents();
+    EXPECT_TRUE(trolley->isVisible()) << "a self-erecting crane has a trolley";
+
+    // The right arrow runs the trolley out one rope step, the left one in.
+    const cKranChart& chart = *Active()->GetChart();
+    ASSERT_GT(chart.GetMaxRadius(), chart.GetMinRadius() + 1.0);
+    const QString position = QStringLiteral("pnlSelfErectingMobilCraneRopePosition");
+    panel.SetCaption(position, FormatFloat(QStringLiteral("0.00"), chart.GetMinRadius()));
+    const auto shown = [this] { return StrToFloatLocale(LabelText(*form, "pnlSelfErectingMobilCraneRopePosition")); };
+    Arrow(*form, "JvUpDownLoadCat", true)->click();
+    const double out = chart.GetMinRadius() + 0.5;
+    EXPECT_DOUBLE_EQ(shown(), out);
+    EXPECT_DOUBLE_EQ(Active()->GetBoom()->GetRadius(), out);
+    Arrow(*form, "JvUpDownLoadCat", false)->click();
+    EXPECT_DOUBLE_EQ(shown(), chart.GetMinRadius());
+
+    auto* column = form->findChild<TCraneColumn*>(QStringLiteral("CraneColumn"));
+    ASSERT_NE(column, nullptr);
+    form->ScrollBoxProperty->setFixedWidth(380);
+    QApplication::processEvents();
+    EXPECT_TRUE(column->grab().save(testsupport::OutputDir() + QStringLiteral("/crane-column-panels.png")));
 }
 
 } // namespace
