@@ -70,6 +70,9 @@ public:
 
     // False when the painter could not begin on the device.
     bool IsActive() const;
+    // True when the canvas paints on a picture in memory (not a widget, a
+    // printer or a recording), which any one thread at a time may paint on.
+    bool PaintsOnImage() const { return RasterImage() != nullptr; }
     // The resolution fonts are sized for.
     int PixelsPerInch() const { return m_pixelsPerInch; }
 

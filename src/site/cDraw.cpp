@@ -7,6 +7,7 @@
 #include "core/cMath2d.h"
 #include "core/cPropertyList.h"
 #include "crane/core/cKran.h"
+#include "platform/PoolThreadPainting.h"
 #include "platform/TCanvas.h"
 #include "scene/cGLParam.h"
 #include "site/AlignedFigures.h"
@@ -14,6 +15,7 @@
 #include "site/DrawingOptions.h"
 #include "site/IEditCaptions.h"
 #include "site/ObjectKinds.h"
+#include "site/RecordedEditCaptions.h"
 #include "site/ScreenPixels.h"
 #include "site/SolidBodies3D.h"
 #include "site/SolidOutlines.h"
@@ -43,6 +45,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 using namespace velmarond;
 
@@ -533,13 +536,29 @@ void cDraw::DrawSelectedObjects(cObjectList* list, TCanvas* canvas, TCanvas* fro
 {
     if (!list)
         return;
-    for (int k = 0; k < list->GetSelectedCount(); ++k) {
-        const int i = list->GetSelectedIndex(k);
-        const cBaseObject* object = list->GetObject(i);
-        if (object && !object->IsLocked())
-            DrawEditFeedback(list, canvas, frontCanvas, leftCanvas, topCanvas, i, delta, current,
-                             list->GetHitMode(), view, captions, ViewAngle);
+    const auto draw = [&](IEditCaptions* to) {
+        for (int k = 0; k < list->GetSelectedCount(); ++k) {
+            const int i = list->GetSelectedIndex(k);
+            const cBaseObject* object = list->GetObject(i);
+            if (object && !object->IsLocked())
+                DrawEditFeedback(list, canvas, frontCanvas, leftCanvas, topCanvas, i, delta,
+                                 current, list->GetHitMode(), view, to, ViewAngle);
+        }
+    };
+    // On pictures in memory the whole batch paints on one pool thread (see
+    // PaintOnPoolThread); the captions belong to the window and are set here.
+    const TCanvas* const targets[] = {canvas, frontCanvas, leftCanvas, topCanvas};
+    const bool onImages = std::all_of(std::begin(targets), std::end(targets), [](const TCanvas* c) {
+        return !c || c->PaintsOnImage();
+    });
+    if (!onImages) {
+        draw(captions);
+        return;
     }
+    RecordedEditCaptions recorded;
+    PaintOnPoolThread([&] { draw(captions ? &recorded : nullptr); });
+    if (captions)
+        recorded.ReplayTo(*captions);
 }
 
 void cDraw::DrawEditFeedback(cObjectList* list, TCanvas* canvas, TCanvas* frontCanvas,
