@@ -161,8 +161,12 @@ void FillMainImages(TImageList& list)
     list.Set(ImgClose, Standard(QStyle::SP_DialogCloseButton));
     list.Set(ImgNew, Standard(QStyle::SP_FileIcon));
     list.Set(ImgSave, Standard(QStyle::SP_DialogSaveButton));
+    list.Set(ImgWelcome, Standard(QStyle::SP_DirHomeIcon));
     list.Set(ImgHelp, Standard(QStyle::SP_DialogHelpButton));
+    list.Set(ImgWebbrowser, Standard(QStyle::SP_DriveNetIcon));
+    list.Set(ImgObjectOverview, Symbol16(QColor(0x6B, 0x9C, 0xD8)));
     list.Set(ImgAllCranes, Symbol16(kCraneYellow));
+    list.Set(ImgCompare, Standard(QStyle::SP_FileDialogListView));
     list.Set(ImgCancel, Standard(QStyle::SP_DialogCancelButton));
     list.Set(ImgCreate, Standard(QStyle::SP_DialogApplyButton));
     list.Set(ImgEdit, Standard(QStyle::SP_FileDialogContentsView));

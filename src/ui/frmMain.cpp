@@ -110,6 +110,18 @@ struct SkinAction
     QAction* TVLMMain::*action;
     int type;
 };
+// The action that opens each side page, by the page's link target.
+struct PageOpener
+{
+    QAction* TVLMMain::*action;
+    const char* target;
+};
+constexpr PageOpener kPageOpeners[] = {
+    {&TVLMMain::actFileWelcome, "welcome."},     {&TVLMMain::actOptionsObjectOverview, "objectoverview."},
+    {&TVLMMain::actExtras, "extras."},           {&TVLMMain::actCompareCranes, "compare."},
+    {&TVLMMain::actWebbrowser, "webbrowser."},   {&TVLMMain::actLanguageEdit, "language."},
+};
+
 constexpr SkinAction kSkinActions[] = {
     {&TVLMMain::actSkinDefault, -1},
     {&TVLMMain::actSkinSilver, 0},
@@ -137,8 +149,12 @@ const std::vector<TVLMMain::ActionEntry>& TVLMMain::Actions()
          QKeySequence(), &TVLMMain::actOpenProjectFolderExecute, &TVLMMain::mnuFile},
         {&TVLMMain::actFileCraneImport, "actFileCraneImport", "main.file.craneimport", ImgFolder, QKeySequence(),
          &TVLMMain::actFileCraneImportExecute, &TVLMMain::mnuFile},
+        {&TVLMMain::actFileWelcome, "actFileWelcome", "welcome", ImgWelcome, QKeySequence(Qt::Key_F2),
+         &TVLMMain::actFileWelcomeExecute, &TVLMMain::mnuFile},
         {&TVLMMain::actFileClose, "actFileClose", "main.file.exit", ImgClose, QKeySequence(QKeySequence::Quit),
          &TVLMMain::actFileCloseExecute, &TVLMMain::mnuFile},
+        {&TVLMMain::actOptionsObjectOverview, "actOptionsObjectOverview", "objectoverview", ImgObjectOverview,
+         QKeySequence(Qt::Key_F4), &TVLMMain::actOptionsObjectOverviewExecute, &TVLMMain::mnuOptions},
         {&TVLMMain::actDatabaseCompact, "actDatabaseCompact", "main.options.database.vacuum", -1, QKeySequence(),
          &TVLMMain::actDatabaseCompactExecute, &TVLMMain::mnuDatabase},
         {&TVLMMain::actDatabaseInfo, "actDatabaseInfo", "main.options.database.info", -1, QKeySequence(),
@@ -159,6 +175,12 @@ const std::vector<TVLMMain::ActionEntry>& TVLMMain::Actions()
          &TVLMMain::actOptionsProgrammExecute, &TVLMMain::mnuOptions},
         {&TVLMMain::actLanguageEdit, "actLanguageEdit", "language", ImgLanguage, QKeySequence(),
          &TVLMMain::actLanguageEditExecute, &TVLMMain::mnuLanguage},
+        {&TVLMMain::actExtras, "actExtras", "extras", ImgExtras, QKeySequence(), &TVLMMain::actExtrasExecute,
+         &TVLMMain::mnuTools},
+        {&TVLMMain::actCompareCranes, "actCompareCranes", "compare", ImgCompare, QKeySequence(),
+         &TVLMMain::actCompareCranesExecute, &TVLMMain::mnuTools},
+        {&TVLMMain::actWebbrowser, "actWebbrowser", "webbrowser", ImgWebbrowser, QKeySequence(Qt::CTRL | Qt::Key_W),
+         &TVLMMain::actWebbrowserExecute, &TVLMMain::mnuTools},
         {&TVLMMain::actOpenDocumentFolder, "actOpenDocumentFolder", "main.mydocumentfolder", ImgFolder,
          QKeySequence(), &TVLMMain::actOpenDocumentFolderExecute, &TVLMMain::mnuTools},
         {&TVLMMain::actHelpSupporter, "actHelpSupporter", "word.interactivehelp", ImgHelp, QKeySequence(Qt::Key_F1),
@@ -239,6 +261,7 @@ TVLMMain::TVLMMain(TFormSplat* splat, QWidget* parent)
 
     BuildMenus();
     BuildActions();
+    HideMissingPageOpeners();
     LayOutMenus();
     BuildToolBar();
     Translate();
@@ -377,7 +400,9 @@ void TVLMMain::LayOutMenus()
     mnuFile->insertSeparator(actOpenProjectFolder);
     mnuFile->insertMenu(actOpenProjectFolder, mnuLastOpenFiles);
     mnuFile->insertSeparator(actFileCraneImport);
+    mnuFile->insertSeparator(actFileWelcome);
     mnuFile->insertSeparator(actFileClose);
+    mnuOptions->insertSeparator(actOptionsProgramm);
     mnuOptions->insertMenu(actOptionsProgramm, mnuDatabase);
     mnuOptions->insertSeparator(actOptionsProgramm);
     mnuOptions->insertMenu(actOptionsProgramm, mnuSkin);
@@ -385,6 +410,7 @@ void TVLMMain::LayOutMenus()
     mnuSkin->insertSeparator(actSkinPlannerColored);
     mnuSkin->insertSeparator(actShowMainMenuToolbar);
     mnuLanguage->insertSeparator(actLanguageEdit)->setObjectName(QStringLiteral("N6"));
+    mnuTools->insertSeparator(actOpenDocumentFolder);
     for (QAction* before : {actTutorials, actHelpVersionHistory, actHelpBlog, actHelpInfo})
         mnuHelp->insertSeparator(before);
 }
@@ -402,6 +428,9 @@ void TVLMMain::BuildToolBar()
     ToolBarMain->addAction(actFileOpen);
     ToolBarMain->addSeparator();
     ToolBarMain->addAction(actFileAssistant);
+    ToolBarMain->addSeparator();
+    ToolBarMain->addAction(actWebbrowser);
+    ToolBarMain->addAction(actExtras);
     ToolBarMain->addSeparator();
     ToolBarMain->addAction(actHelpSupporter);
     ToolBarMain->addSeparator();
@@ -1056,9 +1085,47 @@ void TVLMMain::OpenSidePage(const SidePage& page)
     }
 }
 
+void TVLMMain::OpenSidePageOf(const char* target)
+{
+    if (const SidePage* page = SidePageByTarget(QLatin1String(target)))
+        OpenSidePage(*page);
+}
+
+void TVLMMain::actFileWelcomeExecute()
+{
+    OpenSidePageOf("welcome.");
+}
+
+void TVLMMain::actOptionsObjectOverviewExecute()
+{
+    OpenSidePageOf("objectoverview.");
+}
+
+void TVLMMain::actExtrasExecute()
+{
+    OpenSidePageOf("extras.");
+}
+
+void TVLMMain::actCompareCranesExecute()
+{
+    OpenSidePageOf("compare.");
+}
+
+void TVLMMain::actWebbrowserExecute()
+{
+    OpenSidePageOf("webbrowser.");
+}
+
 void TVLMMain::actLanguageEditExecute()
 {
-    OpenSidePage(*SidePageByTarget(QStringLiteral("language.")));
+    OpenSidePageOf("language.");
+}
+
+// An opener whose page the program does not have is not offered.
+void TVLMMain::HideMissingPageOpeners()
+{
+    for (const PageOpener& opener : kPageOpeners)
+        (this->*opener.action)->setVisible(SidePageByTarget(QLatin1String(opener.target)) != nullptr);
 }
 
 void TVLMMain::actOpenDocumentFolderExecute()

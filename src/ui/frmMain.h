@@ -133,6 +133,12 @@ public:
     void actSkinSilverExecute();
     void actShowMainMenuToolbarExecute();
     void actOptionsProgrammExecute();
+    // The side-page openers: each opens its page or brings it forward.
+    void actFileWelcomeExecute();
+    void actOptionsObjectOverviewExecute();
+    void actExtrasExecute();
+    void actCompareCranesExecute();
+    void actWebbrowserExecute();
     void actLanguageEditExecute();
     void actOpenDocumentFolderExecute();
     void actHelpSupporterExecute();
@@ -168,6 +174,8 @@ public:
     QAction* actFileSaveAs;
     QAction* actOpenProjectFolder;
     QAction* actFileCraneImport;
+    QAction* actFileWelcome;
+    QAction* actOptionsObjectOverview;
     QAction* actFileClose;
     QAction* actDatabaseCompact;
     QAction* actDatabaseInfo;
@@ -179,6 +187,9 @@ public:
     QAction* actShowMainMenuToolbar;
     QAction* actOptionsProgramm;
     QAction* actLanguageEdit;
+    QAction* actExtras;
+    QAction* actCompareCranes;
+    QAction* actWebbrowser;
     QAction* actOpenDocumentFolder;
     QAction* actHelpSupporter;
     QAction* actHelpContent;
@@ -244,6 +255,8 @@ private:
     void UpdateFileActions();
     // Opens the side page or brings it forward.
     void OpenSidePage(const SidePage& page);
+    void OpenSidePageOf(const char* target);
+    void HideMissingPageOpeners();
     // The child windows, last opened first.
     QList<QWidget*> ChildForms() const;
     void TranslateChildren();

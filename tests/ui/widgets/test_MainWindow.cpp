@@ -18,6 +18,7 @@
 #include "platform/OpenUrl.h"
 #include "support/TestSupport.h"
 #include "ui/RecentFileList.h"
+#include "ui/SidePages.h"
 #include "ui/frmDBInfo.h"
 #include "ui/frmFileOperation.h"
 #include "ui/frmInfo.h"
@@ -154,6 +155,24 @@ TEST_F(MainWindowTest, PlansOfEqualNamesInTwoFoldersArePickedByTheirTab)
     EXPECT_EQ(TabTexts(), QStringList{"yard.plan"});
     QCoreApplication::processEvents();
     main->grab().save(testsupport::OutputDir() + QStringLiteral("/main-plan-tab.png"));
+}
+
+// Each page opener is offered exactly when the program has its page, with
+// the page's caption.
+TEST_F(MainWindowTest, PageOpenersFollowTheSidePages)
+{
+    const std::pair<QAction*, const char*> openers[] = {
+        {main->actFileWelcome, "welcome."}, {main->actOptionsObjectOverview, "objectoverview."},
+        {main->actExtras, "extras."},       {main->actCompareCranes, "compare."},
+        {main->actWebbrowser, "webbrowser."}, {main->actLanguageEdit, "language."},
+    };
+    for (const auto& [action, target] : openers) {
+        const SidePage* page = SidePageByTarget(QLatin1String(target));
+        EXPECT_EQ(action->isVisible(), page != nullptr) << target;
+        if (page) {
+            EXPECT_EQ(action->text(), test.Text(page->captionKey)) << target;
+        }
+    }
 }
 
 TEST_F(MainWindowTest, ASidePageOpenedTwiceStaysOneAndAnswersItsLinks)
