@@ -67,8 +67,20 @@ private:
     QString m_captions[2];
 };
 
+// The icon view with a margin above its items.
+class ProjectFolderIconView : public QListView
+{
+public:
+    using QListView::QListView;
+    void SetTopMargin(int margin)
+    {
+        setBackgroundRole(QPalette::Base);
+        setViewportMargins(0, margin, 0, 0);
+    }
+};
+
 ProjectFolderListView::ProjectFolderListView(QWidget* parent)
-    : QStackedWidget(parent), m_rows(new ProjectFolderRows(this)), m_icons(new QListView(this)),
+    : QStackedWidget(parent), m_rows(new ProjectFolderRows(this)), m_icons(new ProjectFolderIconView(this)),
       m_report(new QTreeView(this))
 {
     m_icons->setObjectName(QStringLiteral("lvProjectFolderIcons"));
@@ -163,7 +175,9 @@ void ProjectFolderListView::SetViewStyle(int style)
     m_icons->setMovement(QListView::Static);
     m_icons->setIconSize(icons ? QSize(32, 32) : QSize(16, 16));
     const int line = fontMetrics().height();
-    m_icons->setGridSize(icons ? QSize(120, 40 + 2 * line) : QSize(kListColumnWidth, qMax(18, line + 4)));
+    m_icons->setGridSize(icons ? QSize(120, 44 + 2 * line) : QSize(kListColumnWidth, qMax(18, line + 4)));
+    // Large icons keep off the top edge.
+    m_icons->SetTopMargin(icons ? 6 : 0);
     m_icons->setWordWrap(icons);
     setCurrentWidget(m_icons);
 }
@@ -179,6 +193,11 @@ void ProjectFolderListView::SetIcons(const QPixmap& small, const QPixmap& large)
     icon.addPixmap(small);
     icon.addPixmap(large);
     m_rows->SetIcon(icon);
+}
+
+QListView* ProjectFolderListView::IconView() const
+{
+    return m_icons;
 }
 
 QWidget* ProjectFolderListView::CurrentView() const

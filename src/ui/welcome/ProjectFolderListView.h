@@ -15,6 +15,7 @@
 
 class QListView;
 class QTreeView;
+class ProjectFolderIconView;
 class ProjectFolderRows;
 
 class ProjectFolderListView : public QStackedWidget
@@ -44,7 +45,7 @@ public:
     // The picture of every plan: small for list and report, large for icons.
     void SetIcons(const QPixmap& small, const QPixmap& large);
 
-    QListView* IconView() const { return m_icons; }
+    QListView* IconView() const;
     QTreeView* ReportView() const { return m_report; }
     // The view of the current style.
     QWidget* CurrentView() const;
@@ -62,7 +63,7 @@ private:
     void Watch(QWidget* view);
 
     ProjectFolderRows* m_rows;
-    QListView* m_icons;
+    ProjectFolderIconView* m_icons;
     QTreeView* m_report;
     int m_style = List;
 };

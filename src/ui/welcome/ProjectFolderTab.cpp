@@ -114,6 +114,7 @@ ProjectFolderTab::ProjectFolderTab(QWidget* parent) : QWidget(parent)
 
     auto* folderLine = new QHBoxLayout;
     folderLine->setContentsMargins(8, 2, 8, 4);
+    folderLine->setSpacing(8);
     lblFolderCaption = new QLabel(this);
     lblFolderCaption->setObjectName(QStringLiteral("lblFolderCaption"));
     lblFolder = new QLabel(this);

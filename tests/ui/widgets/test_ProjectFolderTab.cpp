@@ -100,6 +100,30 @@ protected:
         tab->tbDeletePlannerFile->trigger();
     }
 
+    // The options dialog gets the folder and is confirmed or cancelled as
+    // soon as it shows.
+    static void AnswerOptions(const QString& path, bool confirm)
+    {
+        QTimer::singleShot(0, [path, confirm]() {
+            auto* dialog = qobject_cast<TFormOptions*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->edtSavingPath->setText(path);
+            if (confirm)
+                dialog->btnOKClick();
+            else
+                dialog->btnCancel->click();
+        });
+    }
+
+    QString OtherFolder() const
+    {
+        const QString other = test.dir.filePath(QStringLiteral("other"));
+        QDir().mkpath(other);
+        QFile plan(QDir(other).filePath(QStringLiteral("yard.plan")));
+        EXPECT_TRUE(plan.open(QIODevice::WriteOnly));
+        return other;
+    }
+
     WindowTestApp test{false};
     QString folder;
     std::unique_ptr<ProjectFolderTab> tab;
@@ -317,32 +341,50 @@ TEST_F(ProjectFolderTabTest, TheFolderLineOpensOnlyAnExistingFolder)
 
 TEST_F(ProjectFolderTabTest, SettingTheFolderInTheOptionsListsTheNewFolder)
 {
-    const QString other = test.dir.filePath(QStringLiteral("other"));
-    ASSERT_TRUE(QDir().mkpath(other));
-    QFile plan(QDir(other).filePath(QStringLiteral("yard.plan")));
-    ASSERT_TRUE(plan.open(QIODevice::WriteOnly));
-    plan.close();
+    const QString other = OtherFolder();
     tab->ShownAsTab();
-    const auto answer = [](const QString& path, bool confirm) {
-        QTimer::singleShot(0, [path, confirm]() {
-            auto* dialog = qobject_cast<TFormOptions*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            dialog->edtSavingPath->setText(path);
-            if (confirm)
-                dialog->btnOKClick();
-            else
-                dialog->btnCancel->click();
-        });
-    };
-    answer(test.dir.filePath(QStringLiteral("ignored")), false);
+    AnswerOptions(test.dir.filePath(QStringLiteral("ignored")), false);
     tab->tbSetProjectFolder->trigger();
     EXPECT_EQ(tab->Folder(), folder);
     EXPECT_EQ(Captions(), kAll);
 
-    answer(other, true);
+    AnswerOptions(other, true);
     tab->actSetupProjectFolderExecute();
     EXPECT_EQ(tab->lblFolder->text(), QDir::toNativeSeparators(other));
     EXPECT_EQ(Captions(), QStringList{"yard.plan"});
+}
+
+TEST_F(ProjectFolderTabTest, OptionsConfirmedInTheMainWindowRefreshTheTab)
+{
+    ASSERT_TRUE(test.app->OpenDatabase(QStringLiteral("Velmarond.dat")));
+    TVLMMain main;
+    main.show();
+    auto* page = new QWidget;
+    auto* hosted = new ProjectFolderTab(page);
+    main.AddChildForm(page, 99);
+    hosted->ShownAsTab();
+    EXPECT_EQ(hosted->lvProjectFolder->Count(), 3);
+    AnswerOptions(OtherFolder(), true);
+    main.ShowOptions(0);
+    EXPECT_EQ(hosted->lvProjectFolder->Count(), 1);
+    EXPECT_EQ(hosted->lvProjectFolder->Caption(0), QStringLiteral("yard.plan"));
+}
+
+TEST_F(ProjectFolderTabTest, PicturesOfTheThreeStyles)
+{
+    for (int i = 1; i <= 24; ++i)
+        Write(QStringLiteral("Site %1.plan").arg(i, 2, 10, QLatin1Char('0')), kCurrentPlan);
+    tab->show();
+    tab->ShownAsTab();
+    Select(QStringLiteral("B.plan"));
+    for (const auto& [style, name] : {std::pair{3, "report"}, std::pair{0, "icons"}, std::pair{2, "list"}}) {
+        tab->SetViewStyle(style);
+        QApplication::processEvents();
+        const QImage picture = tab->grab().toImage();
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_TRUE(picture.save(testsupport::OutputDir() + QStringLiteral("/projectfolder_%1.png").arg(name)));
+    }
+    EXPECT_EQ(tab->lblProject->text(), QStringLiteral("Hall South"));
 }
 
 } // namespace
