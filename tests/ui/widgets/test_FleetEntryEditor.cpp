@@ -7,6 +7,7 @@
 
 #include "app/widgets/WindowTestApp.h"
 #include "db/cSqliteDB.h"
+#include "editors/widgets/ModalDriver.h"
 #include "platform/widgets/TColorPanel.h"
 #include "support/TestSupport.h"
 #include "ui/catalogue/frmFavorite.h"
@@ -70,6 +71,8 @@ TEST_F(FleetEntryEditorTest, StoredTextsReadIntoTheDialogAndBackUnchanged)
         form.FleetTreeID = 2;
         form.hide();
         form.show();  // a show selects the entry's folder
+        if (c.rectangle)
+            form.grab().save(testsupport::OutputDir() + QStringLiteral("/fleet-entry-editor.png"));
         form.btnOKClick();
         EXPECT_EQ(form.FleetID, 1);
         EXPECT_EQ(Settings(1), QString::fromLatin1(c.text));
@@ -187,7 +190,20 @@ TEST_F(FleetEntryEditorTest, ANewFolderIsNamedInPlace)
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents();  // the editor hands its text over queued
     EXPECT_EQ(Value(QStringLiteral("SELECT text FROM fleettree WHERE id=?;"), {id}), QStringLiteral("Mobile 'A'"));
-    form.grab().save(testsupport::OutputDir() + QStringLiteral("/fleet-entry-editor.png"));
+    form.grab().save(testsupport::OutputDir() + QStringLiteral("/fleet-entry-editor-new-folder.png"));
+}
+
+TEST_F(FleetEntryEditorTest, ThePlanWindowsFormSavesTheValuesOfThePlacedCrane)
+{
+    const std::unique_ptr<velmarond::IFleetEntryForm> form = TFormFavorite::Factory()();
+    form->SetCraneId(3);
+    form->LoadFleetEntry(-1);
+    form->FillFromCrane({255, 65535, 18.5, 1, 0.8, 0.3});
+    editortest::WhenModal([](QWidget* dialog) { editortest::Click(dialog, "btnOK"); });
+    form->ShowModal();
+    ASSERT_NE(form->FleetId(), -1);
+    EXPECT_EQ(Settings(form->FleetId()), QStringLiteral("COLOR:255,65535;MASS:18.5;OUTRIGGER:1,0.8;"));
+    EXPECT_EQ(Value(QStringLiteral("SELECT idkran FROM fuhrpark WHERE id=?;"), {form->FleetId()}), QStringLiteral("3"));
 }
 
 } // namespace
