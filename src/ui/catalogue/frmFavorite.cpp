@@ -64,10 +64,16 @@ QLineEdit* NumberEdit(QWidget* parent, const char* name)
     return edit;
 }
 
-QLabel* BoldLabel(QWidget* parent, const char* name)
+QLabel* Label(QWidget* parent, const char* name)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+QLabel* BoldLabel(QWidget* parent, const char* name)
+{
+    QLabel* label = Label(parent, name);
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
@@ -88,6 +94,14 @@ QIcon FootIcon(bool circle)
     else
         painter.drawRect(QRectF(3.5, 3.5, 13, 13));
     return QIcon(pixmap);
+}
+
+// Caption, field and unit side by side in a line of the grid.
+void AddFieldRow(QGridLayout* grid, int row, std::initializer_list<QWidget*> widgets)
+{
+    int column = 0;
+    for (QWidget* widget : widgets)
+        grid->addWidget(widget, row, column++);
 }
 
 QToolButton* FootButton(QWidget* parent, const char* name, bool circle)
@@ -165,8 +179,7 @@ velmarond::FleetEntryFormFactory TFormFavorite::Factory()
 
 QLabel* TFormFavorite::KeyedLabel(QWidget* parent, const char* name, const char* key)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
+    QLabel* label = Label(parent, name);
     m_captions.push_back({label, key});
     return label;
 }
@@ -267,12 +280,9 @@ QGroupBox* TFormFavorite::BuildOutriggerGroup()
     m_massText = KeyedLabel(gbOutriggerLoad, "lblTotalCraneMassText", "favorite.totalcranemasstext");
     m_massText->setWordWrap(true);
     grid->addWidget(m_massText, 0, 0, 1, 3);
-    grid->addWidget(KeyedLabel(gbOutriggerLoad, "lblCraneMass", "word.cranemass"), 1, 0);
     editCraneMass = NumberEdit(gbOutriggerLoad, "editCraneMass");
-    grid->addWidget(editCraneMass, 1, 1);
-    m_massUnit = new QLabel(gbOutriggerLoad);
-    m_massUnit->setObjectName(QStringLiteral("lblCraneMassUnit"));
-    grid->addWidget(m_massUnit, 1, 2);
+    m_massUnit = Label(gbOutriggerLoad, "lblCraneMassUnit");
+    AddFieldRow(grid, 1, {KeyedLabel(gbOutriggerLoad, "lblCraneMass", "word.cranemass"), editCraneMass, m_massUnit});
 
     m_footText = KeyedLabel(gbOutriggerLoad, "lblOutriggerFootType", "favorite.outriggerfoottype");
     grid->addWidget(m_footText, 2, 0);
@@ -289,21 +299,14 @@ QGroupBox* TFormFavorite::BuildOutriggerGroup()
     shapes->addStretch();
     grid->addLayout(shapes, 2, 1, 1, 2);
 
-    lblOutriggerDiameterLength = new QLabel(gbOutriggerLoad);
-    lblOutriggerDiameterLength->setObjectName(QStringLiteral("lblOutriggerDiameterLength"));
+    lblOutriggerDiameterLength = Label(gbOutriggerLoad, "lblOutriggerDiameterLength");
     edtOutriggerDiameterLength = NumberEdit(gbOutriggerLoad, "edtOutriggerDiameterLength");
-    m_lengthUnit = new QLabel(gbOutriggerLoad);
-    m_lengthUnit->setObjectName(QStringLiteral("lblOutriggerDiameterLengthUnit"));
-    grid->addWidget(lblOutriggerDiameterLength, 3, 0);
-    grid->addWidget(edtOutriggerDiameterLength, 3, 1);
-    grid->addWidget(m_lengthUnit, 3, 2);
+    m_lengthUnit = Label(gbOutriggerLoad, "lblOutriggerDiameterLengthUnit");
+    AddFieldRow(grid, 3, {lblOutriggerDiameterLength, edtOutriggerDiameterLength, m_lengthUnit});
     lblOutriggerWidth = KeyedLabel(gbOutriggerLoad, "lblOutriggerWidth", "word.width");
     edtOutriggerWidth = NumberEdit(gbOutriggerLoad, "edtOutriggerWidth");
-    lblOutriggerWidthUnit = new QLabel(gbOutriggerLoad);
-    lblOutriggerWidthUnit->setObjectName(QStringLiteral("lblOutriggerWidthUnit"));
-    grid->addWidget(lblOutriggerWidth, 4, 0);
-    grid->addWidget(edtOutriggerWidth, 4, 1);
-    grid->addWidget(lblOutriggerWidthUnit, 4, 2);
+    lblOutriggerWidthUnit = Label(gbOutriggerLoad, "lblOutriggerWidthUnit");
+    AddFieldRow(grid, 4, {lblOutriggerWidth, edtOutriggerWidth, lblOutriggerWidthUnit});
 
     connect(sbOutriggerFootRectangle, &QToolButton::clicked, this, [this] { sbOutriggerFootRectangleClick(); });
     connect(sbOutriggerFootCircle, &QToolButton::clicked, this, [this] { sbOutriggerFootRectangleClick(); });
