@@ -84,8 +84,12 @@ FleetFolderTree::FleetFolderTree(QTreeWidget* tree, std::function<cSqliteDB&()> 
     connect(actFavoriteFolderAdd, &QAction::triggered, this, [this] { AddFolder(); });
     connect(actFavoriteFolderRename, &QAction::triggered, this, [this] { RenameFolder(); });
     connect(actFavoriteFolderDelete, &QAction::triggered, this, [this] { DeleteFolder(); });
-    connect(tree->itemDelegate(), &QAbstractItemDelegate::commitData, this,
-            [this] { Edited(m_tree->currentItem()); });
+    // A name the user typed, not one a fill sets: the item is the one the
+    // editor stands on.
+    connect(tree->itemDelegate(), &QAbstractItemDelegate::commitData, this, [this](QWidget* editor) {
+        if (editor && editor->parentWidget() == m_tree->viewport())
+            Edited(m_tree->itemAt(editor->geometry().center()));
+    });
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(tree, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (SelectedFleetNode())

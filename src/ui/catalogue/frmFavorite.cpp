@@ -426,8 +426,7 @@ void TFormFavorite::FillFromCrane(const CraneValues& values)
     (values.footType == 0 ? sbOutriggerFootRectangle : sbOutriggerFootCircle)->setChecked(true);
     sbOutriggerFootRectangleClick();
     edtOutriggerDiameterLength->setText(NumberOf(values.footLength));
-    if (values.footType == 0)
-        edtOutriggerWidth->setText(NumberOf(values.footWidth));
+    edtOutriggerWidth->setText(NumberOf(values.footWidth));
 }
 
 void TFormFavorite::sbOutriggerFootRectangleClick()
