@@ -5,7 +5,9 @@
 // folder of the tree, a fleet entry of the list (moved into the folder) or
 // a crane of the list (a new fleet entry in that folder, with the crane
 // model's colours). The page places the actions in its menus and tool bars
-// and enables the three entry actions by its selection rules.
+// and enables the three entry actions by its selection rules; the tree's
+// selection, its popup menu, the name editing and the drags are followed
+// from construction on.
 #include <QObject>
 
 class QAction;
