@@ -11,6 +11,7 @@
 #include "platform/widgets/TColorPanel.h"
 #include "support/TestSupport.h"
 #include "ui/catalogue/frmFavorite.h"
+#include "ui/frmMain.h"
 #include "ui/widgets/FleetDragDriver.h"
 
 #include <QAction>
@@ -55,6 +56,7 @@ TEST_F(FleetEntryEditorTest, StoredTextsReadIntoTheDialogAndBackUnchanged)
         {"COLOR:12632256,8421504;MASS:36;OUTRIGGER:0,0.6,0.6;", true, "0.6", "0.6"},
         {"COLOR:255,65535;MASS:18.5;OUTRIGGER:1,0.8;", false, "0.8", ""},
     };
+    const auto main = std::make_unique<TVLMMain>();  // the tree's pictures
     for (const Case& c : cases) {
         ASSERT_TRUE(Db().Exec(QStringLiteral("UPDATE fuhrpark SET sonstiges=? WHERE id=1;"), {c.text}));
         TFormFavorite form;
