@@ -50,11 +50,17 @@ QString Text(const char* key)
     return App().Language->GetText(QString::fromLatin1(key));
 }
 
+template <class Widget>
+Widget* Named(QWidget* parent, const char* name)
+{
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
 QLineEdit* Edit(QWidget* parent, const char* name)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    return edit;
+    return Named<QLineEdit>(parent, name);
 }
 
 QLineEdit* NumberEdit(QWidget* parent, const char* name)
@@ -66,9 +72,7 @@ QLineEdit* NumberEdit(QWidget* parent, const char* name)
 
 QLabel* Label(QWidget* parent, const char* name)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
+    return Named<QLabel>(parent, name);
 }
 
 QLabel* BoldLabel(QWidget* parent, const char* name)
@@ -78,6 +82,13 @@ QLabel* BoldLabel(QWidget* parent, const char* name)
     font.setBold(true);
     label->setFont(font);
     return label;
+}
+
+QPushButton* PanelButton(QWidget* panel, const char* name, int picture)
+{
+    auto* button = Named<QPushButton>(panel, name);
+    button->setIcon(velmarond::MainIcon(picture));
+    return button;
 }
 
 // The foot shape pictures of the two buttons: a square, a circle.
@@ -106,8 +117,7 @@ void AddFieldRow(QGridLayout* grid, int row, std::initializer_list<QWidget*> wid
 
 QToolButton* FootButton(QWidget* parent, const char* name, bool circle)
 {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
+    auto* button = Named<QToolButton>(parent, name);
     button->setCheckable(true);
     button->setIcon(FootIcon(circle));
     button->setIconSize(QSize(20, 20));
@@ -140,12 +150,9 @@ TFormFavorite::TFormFavorite(QWidget* owner)
     frame->addLayout(body, 1);
 
     pnlButtons = AddButtonPanel(this, frame, "Bevel1", "pnlButtons");
-    btnHelp = new QPushButton(velmarond::MainIcon(velmarond::ImgHelp), QString(), pnlButtons);
-    btnHelp->setObjectName(QStringLiteral("btnHelp"));
-    btnCancel = new QPushButton(velmarond::MainIcon(velmarond::ImgCancel), QString(), pnlButtons);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnOK = new QPushButton(velmarond::MainIcon(velmarond::ImgOK), QString(), pnlButtons);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnHelp = PanelButton(pnlButtons, "btnHelp", velmarond::ImgHelp);
+    btnCancel = PanelButton(pnlButtons, "btnCancel", velmarond::ImgCancel);
+    btnOK = PanelButton(pnlButtons, "btnOK", velmarond::ImgOK);
     btnOK->setDefault(true);
     auto* buttons = static_cast<QBoxLayout*>(pnlButtons->layout());
     buttons->insertWidget(0, btnHelp);
@@ -197,10 +204,8 @@ QWidget* TFormFavorite::BuildEntryFields()
     edtVintage = Edit(fields, "edtVintage");
     edtSerialnumber = Edit(fields, "edtSerialnumber");
     edtChassisnumber = Edit(fields, "edtChassisnumber");
-    pnlChassisColor = new TColorPanel(fields);
-    pnlChassisColor->setObjectName(QStringLiteral("pnlChassisColor"));
-    pnlSuperstructureColor = new TColorPanel(fields);
-    pnlSuperstructureColor->setObjectName(QStringLiteral("pnlSuperstructureColor"));
+    pnlChassisColor = Named<TColorPanel>(fields, "pnlChassisColor");
+    pnlSuperstructureColor = Named<TColorPanel>(fields, "pnlSuperstructureColor");
     for (TColorPanel* panel : {pnlChassisColor, pnlSuperstructureColor})
         panel->setFixedSize(60, 20);
 
@@ -243,11 +248,9 @@ QWidget* TFormFavorite::BuildFolderTree()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     layout->addWidget(KeyedLabel(side, "lblFavoriteFolder", "word.favoritefolder"));
-    ToolBar1 = new QToolBar(side);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1 = Named<QToolBar>(side, "ToolBar1");
     ToolBar1->setIconSize(QSize(16, 16));
-    tvOverview = new QTreeWidget(side);
-    tvOverview->setObjectName(QStringLiteral("tvOverview"));
+    tvOverview = Named<QTreeWidget>(side, "tvOverview");
     tvOverview->setHeaderHidden(true);
     tvOverview->setSelectionBehavior(QAbstractItemView::SelectRows);
     Folders = new velmarond::FleetFolderTree(
@@ -274,8 +277,7 @@ QWidget* TFormFavorite::BuildFolderTree()
 
 QGroupBox* TFormFavorite::BuildOutriggerGroup()
 {
-    gbOutriggerLoad = new QGroupBox(this);
-    gbOutriggerLoad->setObjectName(QStringLiteral("gbOutriggerLoad"));
+    gbOutriggerLoad = Named<QGroupBox>(this, "gbOutriggerLoad");
     auto* grid = new QGridLayout(gbOutriggerLoad);
     m_massText = KeyedLabel(gbOutriggerLoad, "lblTotalCraneMassText", "favorite.totalcranemasstext");
     m_massText->setWordWrap(true);
