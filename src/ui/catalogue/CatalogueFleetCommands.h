@@ -23,6 +23,7 @@ class CatalogueFleetCommands : public QObject
 {
     Q_OBJECT
 public:
+    // The host's tree and list must exist; the host outlives the commands.
     explicit CatalogueFleetCommands(ICatalogueFleetHost& host, QObject* parent = nullptr);
     ~CatalogueFleetCommands() override;
 
