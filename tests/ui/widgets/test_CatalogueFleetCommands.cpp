@@ -137,6 +137,12 @@ TEST_F(CatalogueFleetCommandsTest, AFleetEntryDraggedOntoTheRootLiesInTheRoot)
     host->Show(Node(1, 2));
     host->Pick(QStringLiteral("1"));
     {
+        fleettest::ScopedDropOn drop(&host->tree, Node(0, 1));  // a manufacturer takes no drop
+        fleettest::DragItem(&host->list, host->Row(QStringLiteral("1")));
+        EXPECT_FALSE(drop.moveAccepted);
+    }
+    EXPECT_EQ(Folder(1), QStringLiteral("2"));
+    {
         fleettest::ScopedDropOn drop(&host->tree, Node(1, -1));
         fleettest::DragItem(&host->list, host->Row(QStringLiteral("1")));
         EXPECT_EQ(drop.drags, 1);
