@@ -8,9 +8,11 @@
 #include "app/cApp.h"
 #include "app/cInstanceChannel.h"
 #include "app/widgets/cSupporter.h"
+#include "planner/widgets/PlanerCraneControls.h"
 #include "platform/Beep.h"
 #include "site/cImageStorage.h"
 #include "ui/StartUp.h"
+#include "ui/catalogue/frmFavorite.h"
 #include "ui/frmMain.h"
 #include "ui/frmSplat.h"
 
@@ -59,6 +61,7 @@ int Run(QApplication& app)
     // The chart editor and the new-chart dialog live as long as the main window.
     FormLoadData = new TFormLoadData(main.get());
     FormLoadDataNew = new TFormLoadDataNew(main.get());
+    velmarond::PlanerCraneControls::SetFleetEntryFormFactory(TFormFavorite::Factory());
     QObject::connect(&channel, &cInstanceChannel::Received, main.get(), &TVLMMain::WMCopyData);
     QObject::connect(&channel, &cInstanceChannel::ActivateRequested, main.get(), &TVLMMain::BringToFront);
     channel.Listen();
