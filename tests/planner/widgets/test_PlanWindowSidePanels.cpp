@@ -38,6 +38,7 @@
 #include "ui/pictures/frmImageEdit.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -218,6 +219,17 @@ TEST_F(PlanWindowSidePanelsTest, TheObjectInspectorShowsTheKindsPicturesInTheSki
     const QPoint inPicture(heading.left() + 2 + 8, heading.top() + (heading.height() - 16) / 2 + 8);
     EXPECT_EQ(shown.pixel(inPicture), picture.pixel(8, 8));
     Save(*form->NxFlipPanelDrawingObject, "drawing-object-inspector-pictures.png");
+    // The line width steps by 0.01 in its spin editor.
+    const QModelIndex width = items->IndexOf(DrawObjectInspector::kLineWidth, 1);
+    view->setCurrentIndex(width);
+    view->edit(width);
+    QApplication::processEvents();
+    auto* spin = view->findChild<QAbstractSpinBox*>();
+    ASSERT_NE(spin, nullptr);
+    const double before = Objects().GetObject(Objects().GetSelectedIndex(0))->GetLineWidth();
+    QTest::keyClick(spin, Qt::Key_Up);
+    EXPECT_NEAR(Objects().GetObject(Objects().GetSelectedIndex(0))->GetLineWidth(), before + 0.01, 1e-9);
+    Save(*form->NxFlipPanelDrawingObject, "drawing-object-inspector-spin.png");
 
     const TColor background = cColor::ResolveColor(test.app->Skin->background);
     EXPECT_EQ(view->GridColor(), clSilver);

@@ -204,6 +204,8 @@ TEST_F(InspectorViewTest, TheSpinEditorStepsInsideTheRowsRange)
     QApplication::sendEvent(spin, &wheel);
     EXPECT_EQ(model.Value("spin"), QStringLiteral("1000"));
     EXPECT_EQ(int(spin->stepEnabled()), int(QAbstractSpinBox::StepDownEnabled));
+    QApplication::processEvents();
+    view.grab().save(QDir(testsupport::OutputDir()).filePath("inspector_spin_editor.png"));
     events.clear();
     spin->selectAll();
     QTest::keyClicks(spin, "1500");
