@@ -190,6 +190,8 @@ const TImageList& DrawObjectPictures()
         for (const auto& [type, shape] : kShapes) {
             const ObjectKind* kind = FindKind(type);
             pictures.Set(kind->ImageIndex, Picture(shape));
+            if (kind->StartImageIndex < 0)
+                continue;  // a flat kind: no point pictures
             pictures.Set(kind->StartImageIndex, Picture(shape, Corner::Start));
             pictures.Set(kind->EndImageIndex, Picture(shape, Corner::End));
         }

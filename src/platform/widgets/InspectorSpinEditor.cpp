@@ -11,7 +11,6 @@ InspectorSpinEditor::InspectorSpinEditor(InspectorModel& model, const QString& r
     : QAbstractSpinBox(parent), m_model(model), m_row(row)
 {
     setFrame(false);
-    setKeyboardTracking(false);
     FollowModel();
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { m_typed = true; });
     connect(this, &QAbstractSpinBox::editingFinished, this, [this] {
