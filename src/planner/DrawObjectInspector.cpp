@@ -1,5 +1,8 @@
 #include "planner/DrawObjectInspector.h"
 
+#include <limits>
+#include <utility>
+
 namespace velmarond {
 
 const QString DrawObjectInspector::kName = QStringLiteral("NextInspectorDrawObjects");
@@ -71,6 +74,15 @@ const RowEntry kRows[] = {
     {&I::kEndZ, Kind::Calc, &I::kEnd, "", Suffix::Length},
 };
 
+// The spin rows: the angle steps by whole degrees; font size and line width
+// by their fine steps, up to 1000 and never below 0.
+const std::pair<const QString*, InspectorModel::SpinRange> kSpinRanges[] = {
+    {&I::kAngle, {1.0, -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
+                  QStringLiteral("0.0")}},
+    {&I::kFontSize, {0.05, 0.0, 1000.0, QString()}},
+    {&I::kLineWidth, {0.01, 0.0, 1000.0, QString()}},
+};
+
 const RowEntry* FindEntry(const QString& row)
 {
     for (const RowEntry& entry : kRows) {
@@ -96,6 +108,8 @@ DrawObjectInspector::DrawObjectInspector() : m_rows(kName)
     }
     for (const QString* point : {&kStartX, &kStartY, &kStartZ, &kEndX, &kEndY, &kEndZ})
         m_rows.SetCaption(*point, AxisCaption(*point));
+    for (const auto& [row, range] : kSpinRanges)
+        m_rows.SetRange(*row, range);
 }
 
 QString DrawObjectInspector::CaptionKey(const QString& row)
@@ -115,26 +129,6 @@ void DrawObjectInspector::Translate(const std::function<QString(const QString&)>
         else if (entry.suffix == Suffix::Degree)
             m_rows.SetSuffix(*entry.name, QStringLiteral("\u00B0"));
     }
-}
-
-int DrawObjectInspector::ImageIndex(const QString& row) const
-{
-    if (row == kHeading)
-        return m_headingImage;
-    if (row == kStart)
-        return m_startImage;
-    if (row == kEnd)
-        return m_endImage;
-    return -1;
-}
-
-void DrawObjectInspector::SetImageIndex(const QString& row, int index)
-{
-    int* slot = row == kHeading ? &m_headingImage : row == kStart ? &m_startImage : row == kEnd ? &m_endImage : nullptr;
-    if (!slot || *slot == index)
-        return;
-    *slot = index;
-    Changed(row);
 }
 
 void DrawObjectInspector::SetImageEditVisible(bool visible)

@@ -48,8 +48,8 @@ public:
     // The window's image-edit action, shown only for one selected picture.
     static const QString kImageEditAction;  // actDrawImageEdit
 
-    // Told the name of what changed: a row's picture, the action, the
-    // panel height, or kEditRow when a row is to be opened for editing.
+    // Told the name of what changed: the action, the panel height, or
+    // kEditRow when a row is to be opened for editing.
     using Observer = std::function<void(const QString& what)>;
     static const QString kPanelHeight;
     static const QString kEditRow;
@@ -67,9 +67,10 @@ public:
     void Translate(const std::function<QString(const QString&)>& text, const QString& lengthUnit);
     static QString CaptionKey(const QString& row);
 
-    // The picture index of a toolbar row (heading, start, end); -1 none.
-    int ImageIndex(const QString& row) const;
-    void SetImageIndex(const QString& row, int index);
+    // The picture of a toolbar row (heading, start, end) in the plan
+    // window's image list, kept by the row; -1 none.
+    int ImageIndex(const QString& row) const { return m_rows.ImageIndex(row); }
+    void SetImageIndex(const QString& row, int index) { m_rows.SetImageIndex(row, index); }
 
     bool ImageEditVisible() const { return m_imageEditVisible; }
     void SetImageEditVisible(bool visible);
@@ -100,9 +101,6 @@ private:
     void Changed(const QString& what) const;
 
     InspectorModel m_rows;
-    int m_headingImage = -1;
-    int m_startImage = -1;
-    int m_endImage = -1;
     bool m_imageEditVisible = false;
     QString m_editRow;
     int m_panelHeight = 0;

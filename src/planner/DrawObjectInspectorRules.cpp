@@ -31,7 +31,6 @@ using I = DrawObjectInspector;
 
 constexpr TColor kEmptyFillColor = 0xC0C0C0;
 const QString kSizeFormat = QStringLiteral("0.000");
-const QString kAngleFormat = QStringLiteral("0.0");
 
 struct KindPage
 {
@@ -240,7 +239,7 @@ void DrawObjectInspectorRules::Apply(const QString& changedRow)
         size(I::kLength, solid->GetSizeX());
         size(I::kHeight, solid->GetSizeY());
         size(I::kDepth, solid->GetSizeZ());
-        SetNumber(I::kAngle, changedRow, kAngleFormat, solid->GetRotationY());
+        SetNumber(I::kAngle, changedRow, rows.Range(I::kAngle).pattern, solid->GetRotationY());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace velmarond {
@@ -317,6 +318,59 @@ void InspectorModel::SetCustomDraw(const QString& row, bool custom)
     }
 }
 
+bool InspectorModel::IsCategory(const QString& row) const
+{
+    const Row* found = Find(row);
+    if (!found)
+        return false;
+    if (found->kind == InspectorItemKind::Toolbar)
+        return found->buttonsDown.empty();
+    return found->kind == InspectorItemKind::Text && found->readOnly && !Children(row).isEmpty();
+}
+
+int InspectorModel::ImageIndex(const QString& row) const
+{
+    const Row* found = Find(row);
+    return found ? found->imageIndex : -1;
+}
+
+void InspectorModel::SetImageIndex(const QString& row, int index)
+{
+    Row* found = Find(row);
+    if (!found || found->imageIndex == index)
+        return;
+    found->imageIndex = index;
+    Updated(row);
+}
+
+InspectorModel::SpinRange InspectorModel::Range(const QString& row) const
+{
+    const Row* found = Find(row);
+    return found ? found->range : SpinRange();
+}
+
+void InspectorModel::SetRange(const QString& row, const SpinRange& range)
+{
+    if (Row* found = Find(row))
+        found->range = range;
+}
+
+bool InspectorModel::Accepts(const QString& row, const QString& text) const
+{
+    const Row* found = Find(row);
+    if (!found || found->kind != InspectorItemKind::Spin)
+        return found != nullptr;
+    double value = 0.0;
+    return TryStrToFloatLocale(text, value) && value >= found->range.minimum && value <= found->range.maximum;
+}
+
+QString InspectorModel::Stepped(const QString& row, int steps) const
+{
+    const SpinRange range = Range(row);
+    const double value = std::clamp(Number(row) + steps * range.step, range.minimum, range.maximum);
+    return range.pattern.isEmpty() ? FloatToStr(value) : FormatFloat(range.pattern, value);
+}
+
 int InspectorModel::ButtonCount(const QString& row) const
 {
     const Row* found = Find(row);
@@ -350,11 +404,24 @@ void InspectorModel::UserEdited(const QString& row, const QString& text)
 {
     if (!HasRow(row) || ReadOnly(row))
         return;
+    if (!Accepts(row, text)) {
+        Updated(row);
+        return;
+    }
     SetValue(row, text);
     if (m_edit)
         m_edit(row, Value(row));
     if (m_afterEdit)
         m_afterEdit(row);
+}
+
+void InspectorModel::UserStepped(const QString& row, int steps)
+{
+    if (Kind(row) != InspectorItemKind::Spin)
+        return;
+    const QString stepped = Stepped(row, steps);
+    if (stepped != Value(row))
+        UserEdited(row, stepped);
 }
 
 void InspectorModel::UserChose(const QString& row, int index)

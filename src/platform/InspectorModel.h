@@ -28,6 +28,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 class TCanvas;
@@ -53,6 +54,17 @@ public:
     using ViewObserver = std::function<void(const QString& row)>;
     static const QString kStructure;
     static const QString kEndEditing;
+
+    // A spin row's step (its buttons, the wheel, the arrow keys) and the
+    // range its value must lie in, both ends included; `pattern` formats a
+    // stepped value (empty: the general number form).
+    struct SpinRange
+    {
+        double step = 1.0;
+        double minimum = -std::numeric_limits<double>::infinity();
+        double maximum = std::numeric_limits<double>::infinity();
+        QString pattern;
+    };
 
     // While one lives, the model raises no change event. Scopes nest.
     class Silence
@@ -132,14 +144,36 @@ public:
     bool CustomDraw(const QString& row) const;
     void SetCustomDraw(const QString& row, bool custom);
 
+    // A category heads other rows and takes no value: a toolbar row without
+    // buttons, or a read-only text row that holds rows. Views show it
+    // across both columns, its caption in bold.
+    bool IsCategory(const QString& row) const;
+
+    // The row's picture in the view's image list; -1 for none.
+    int ImageIndex(const QString& row) const;
+    void SetImageIndex(const QString& row, int index);
+
+    // Spin rows.
+    SpinRange Range(const QString& row) const;
+    void SetRange(const QString& row, const SpinRange& range);
+    // Whether the row takes the text as its value: a spin row only a number
+    // inside its range; every other row any text.
+    bool Accepts(const QString& row, const QString& text) const;
+    // The value `steps` steps on from the row's value (none counts as 0),
+    // held inside the range.
+    QString Stepped(const QString& row, int steps) const;
+
     // Toolbar rows: their buttons and which are down.
     int ButtonCount(const QString& row) const;
     void SetButtonCount(const QString& row, int count);
     bool ButtonDown(const QString& row, int button) const;
     void SetButtonDown(const QString& row, int button, bool down);
 
-    // What the user did, as a view tells it. Read-only rows take no value.
+    // What the user did, as a view tells it. Read-only rows take no value;
+    // a spin row takes none it does not accept, and its view shows the
+    // value it keeps. A step that leaves the value as it is does nothing.
     void UserEdited(const QString& row, const QString& text);
+    void UserStepped(const QString& row, int steps);
     void UserChose(const QString& row, int index);
     void UserChecked(const QString& row, bool checked);
     void UserKeyPress(const QString& row, QChar key);
@@ -175,6 +209,8 @@ private:
         bool visible = true;
         bool readOnly = false;
         bool customDraw = false;
+        int imageIndex = -1;
+        SpinRange range;
         std::vector<bool> buttonsDown;
     };
 

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -178,6 +179,20 @@ TEST_F(InspectorModelTest, RowsFormATreeInTheirOrder)
     EXPECT_EQ(model.VisibleRowCount(), 5);
 }
 
+TEST_F(InspectorModelTest, CategoriesHeadRowsAndTakeNoValue)
+{
+    model.AddRow("project", InspectorItemKind::Text);
+    model.AddRow("number", InspectorItemKind::Text, "project");
+    model.SetReadOnly("other", true);
+    EXPECT_TRUE(model.IsCategory("head"));      // a toolbar row without buttons
+    EXPECT_FALSE(model.IsCategory("style"));    // one with buttons
+    EXPECT_FALSE(model.IsCategory("project"));  // a text row the user may edit
+    model.SetReadOnly("project", true);
+    EXPECT_TRUE(model.IsCategory("project"));   // read-only and holding rows
+    EXPECT_FALSE(model.IsCategory("other"));    // read-only, holding none
+    EXPECT_FALSE(model.IsCategory("combo"));    // a combo holding rows
+}
+
 TEST_F(InspectorModelTest, ToolbarButtonsAreDownOneByOne)
 {
     model.SetButtonDown("style", 1, true);
@@ -200,6 +215,99 @@ TEST_F(InspectorModelTest, OnlyCustomDrawnRowsReachTheDrawHandler)
     EXPECT_TRUE(model.DrawLine("combo", canvas, true, TRect(0, 0, 10, 10), 1));
     EXPECT_FALSE(model.DrawRow("calc", canvas, TRect(0, 0, 10, 10)));
     EXPECT_EQ(drawn, (QStringList{"combo 0 2 1", "combo 1 1 0"}));
+}
+
+} // namespace
+
+namespace {
+
+// A spin row of step 0.05 from 0 to 1000: what a step or a typed text
+// leaves in it, and whether the window hears of a change.
+struct SpinCase
+{
+    const char* start;
+    int steps;          // the buttons, wheel or arrow keys; 0: typed
+    const char* typed;
+    const char* value;
+    bool changes;
+};
+
+const SpinCase kSpinCases[] = {
+    {"1", 1, "", "1,05", true},
+    {"1", -3, "", "0,85", true},
+    {"999,98", 1, "", "1000", true},     // held at the maximum
+    {"1000", 1, "", "1000", false},      // at the maximum: nothing
+    {"0,02", -1, "", "0", true},         // held at the minimum
+    {"0", -1, "", "0", false},           // at the minimum: nothing
+    {"", 1, "", "0,05", true},           // no value counts as 0
+    {"2000", -1, "", "1000", true},      // a stored value beyond: back inside
+    {"5", 0, "1000", "1000", true},      // typed: the ends belong to the range
+    {"5", 0, "1000,01", "5", false},     // typed beyond the maximum: kept
+    {"5", 0, "-0,5", "5", false},        // typed below the minimum: kept
+    {"5", 0, "abc", "5", false},         // no number: kept
+    {"5", 0, "", "5", false},
+};
+
+TEST(InspectorSpinRow, StepsAndTypedValuesStayInsideTheRange)
+{
+    testsupport::ScopedDecimalSeparator comma{QLatin1Char(',')};
+    for (const SpinCase& c : kSpinCases) {
+        InspectorModel model{QStringLiteral("nxInspectorSpin")};
+        model.AddRow("size", InspectorItemKind::Spin);
+        model.SetRange("size", {0.05, 0.0, 1000.0, QString()});
+        model.SetValue("size", QString::fromUtf8(c.start));
+        QStringList events;
+        int viewTold = 0;
+        model.SetChangeHandler([&](const QString& row, const QString& value) { events << row + "=" + value; });
+        model.SetViewObserver([&](const QString&) { ++viewTold; });
+        if (c.steps != 0)
+            model.UserStepped("size", c.steps);
+        else
+            model.UserEdited("size", QString::fromUtf8(c.typed));
+        const std::string label = std::string(c.start) + " " + std::to_string(c.steps) + " " + c.typed;
+        EXPECT_EQ(model.Value("size"), QString::fromUtf8(c.value)) << label;
+        EXPECT_EQ(events.size(), c.changes ? 1 : 0) << label;
+        // A refused text is still told, so that the view shows the kept value.
+        if (c.steps == 0)
+            EXPECT_GT(viewTold, 0) << label;
+    }
+}
+
+TEST(InspectorSpinRow, ASteppedValueTakesTheRowsPatternAndAnUnboundedRowAnyNumber)
+{
+    testsupport::ScopedDecimalSeparator comma{QLatin1Char(',')};
+    InspectorModel model{QStringLiteral("nxInspectorSpin")};
+    model.AddRow("angle", InspectorItemKind::Spin);
+    model.AddRow("text", InspectorItemKind::Text);
+    model.SetRange("angle", {1.0, -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
+                             QStringLiteral("0.0")});
+    model.SetValue("angle", "359,5");
+    model.UserStepped("angle", 1);
+    EXPECT_EQ(model.Value("angle"), QStringLiteral("360,5"));
+    model.UserEdited("angle", "-7200");
+    EXPECT_EQ(model.Value("angle"), QStringLiteral("-7200"));
+    // Other rows take any text and do not step.
+    EXPECT_TRUE(model.Accepts("text", "abc"));
+    model.UserStepped("text", 1);
+    EXPECT_EQ(model.Value("text"), QString());
+}
+
+TEST(InspectorRowPicture, EachRowKeepsItsPictureAndTellsTheView)
+{
+    InspectorModel model{QStringLiteral("nxInspectorPictures")};
+    model.AddRow("head", InspectorItemKind::Toolbar);
+    model.AddRow("start", InspectorItemKind::Toolbar, "head");
+    QStringList told;
+    model.SetViewObserver([&](const QString& row) { told << row; });
+    EXPECT_EQ(model.ImageIndex("head"), -1);
+    model.SetImageIndex("head", 35);
+    model.SetImageIndex("start", 49);
+    model.SetImageIndex("start", 49);  // the same again: nothing to tell
+    model.SetImageIndex("missing", 3);
+    EXPECT_EQ(model.ImageIndex("head"), 35);
+    EXPECT_EQ(model.ImageIndex("start"), 49);
+    EXPECT_EQ(model.ImageIndex("missing"), -1);
+    EXPECT_EQ(told, (QStringList{"head", "start"}));
 }
 
 } // namespace

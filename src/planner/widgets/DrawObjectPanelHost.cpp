@@ -1,6 +1,7 @@
 #include "planner/widgets/DrawObjectPanelHost.h"
 
 #include "planner/DrawObjectInspector.h"
+#include "planner/widgets/DrawObjectPictures.h"
 #include "planner/widgets/TFlipPanel.h"
 #include "platform/widgets/InspectorItemModel.h"
 #include "platform/widgets/InspectorView.h"
@@ -40,6 +41,7 @@ DrawObjectPanelHost::DrawObjectPanelHost(DrawObjectInspector& panel, TFlipPanel&
     : m_panel(panel), m_flipPanel(flipPanel), m_imageEdit(imageEditAction)
 {
     m_view = new InspectorView(panel.Rows(), flipPanel.Body());
+    m_view->SetImages(&DrawObjectPictures());
     m_toolBar = new QToolBar(flipPanel.Body());
     m_toolBar->setObjectName(QStringLiteral("tbarDrawingObject"));
     m_toolBar->setIconSize(QSize(16, 16));

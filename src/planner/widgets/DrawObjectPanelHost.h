@@ -1,6 +1,7 @@
 #pragma once
 // Shows the drawing-object side panel on screen: the inspector view of
-// NextInspectorDrawObjects with its position group collapsed at start, the
+// NextInspectorDrawObjects with the kind pictures of its heading and point
+// groups and its position group collapsed at start, the
 // tool bar tbarDrawingObject (delete, duplicate, image edit) below it, the
 // image-edit action shown as the panel model says, a row opened for
 // editing on the model's request, and the flip panel's height as the plan

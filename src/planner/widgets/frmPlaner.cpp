@@ -925,13 +925,18 @@ void TFormPlaner::ApplyColor(QWidget* widget, int role, TColor color)
             SetBackgroundColor(grid->verticalHeader(), color);
         }
         break;
-    case PlanWindowColor::PlainToolBar:
     case PlanWindowColor::GridLines:
     case PlanWindowColor::Margin:
+        if (auto* view = qobject_cast<InspectorView*>(widget)) {
+            const bool grid = role == PlanWindowColor::GridLines;
+            view->SetColors(grid ? color : view->GridColor(), grid ? view->CategoryColor() : color);
+        }
+        break;
+    case PlanWindowColor::PlainToolBar:
     case PlanWindowColor::GradientStart:
     case PlanWindowColor::GradientEnd:
-        // Tool bars here draw plainly; inspectors and gradients take their
-        // colours from the properties when they are shown.
+        // Tool bars here draw plainly; gradients take their colours from
+        // the properties when they are shown.
         widget->setProperty(QByteArray("color") + QByteArray::number(role), color);
         break;
     }

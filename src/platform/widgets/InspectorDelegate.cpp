@@ -4,8 +4,10 @@
 #include "core/cColor.h"
 #include "platform/InspectorModel.h"
 #include "platform/TCanvas.h"
+#include "platform/TImageList.h"
 #include "platform/widgets/InspectorComboEditor.h"
 #include "platform/widgets/InspectorItemModel.h"
+#include "platform/widgets/InspectorSpinEditor.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -13,20 +15,19 @@
 #include <QPainter>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace velmarond {
 
 namespace {
 
 constexpr int kButtonWidth = 22;
+// Space left of a picture; the caption keeps its own margin right of it.
+constexpr int kPictureInset = 2;
 
 TRect ToTRect(const QRect& r)
 {
     return TRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
-}
-
-bool IsHeading(const InspectorModel& model, const QString& row)
-{
-    return model.Kind(row) == InspectorItemKind::Toolbar && model.ButtonCount(row) == 0;
 }
 
 } // namespace
@@ -39,26 +40,26 @@ void InspectorDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
 {
     const InspectorModel& model = m_items.Inspector();
     const QString row = m_items.RowName(index);
-    if (IsHeading(model, row)) {
-        painter->fillRect(option.rect, option.palette.button());
-        QFont bold = option.font;
-        bold.setBold(true);
-        painter->setFont(bold);
-        painter->setPen(option.palette.buttonText().color());
-        painter->drawText(option.rect.adjusted(3, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, model.Caption(row));
+    if (model.IsCategory(row)) {
+        PaintHeading(painter, option, row);
         return;
     }
     if (index.column() == 1 && model.Kind(row) == InspectorItemKind::Toolbar) {
         PaintButtons(painter, option.rect, row);
+        PaintGridLines(painter, option.rect, false);
         return;
     }
     if (index.column() == 1) {
         TCanvas canvas(painter);
-        if (model.DrawRow(row, canvas, ToTRect(option.rect)))
+        if (model.DrawRow(row, canvas, ToTRect(option.rect))) {
+            PaintGridLines(painter, option.rect, false);
             return;
+        }
     }
     QStyleOptionViewItem shown = option;
     TColor swatch = 0;
+    if (index.column() == 0)
+        shown.rect = PaintPicture(painter, option.rect, row);
     if (index.column() == 1 && model.Kind(row) == InspectorItemKind::Color
         && TryStringToColor(model.Value(row), swatch)) {
         // A colour row shows its colour beside its text.
@@ -71,6 +72,61 @@ void InspectorDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     if (model.ReadOnly(row))
         shown.palette.setColor(QPalette::Text, option.palette.color(QPalette::Disabled, QPalette::Text));
     QStyledItemDelegate::paint(painter, shown, index);
+    PaintGridLines(painter, option.rect, index.column() == 0);
+}
+
+// A category row across both columns: its colour, its picture, its caption
+// in bold.
+void InspectorDelegate::PaintHeading(QPainter* painter, const QStyleOptionViewItem& option, const QString& row) const
+{
+    painter->fillRect(option.rect, ToQColor(cColor::ResolveColor(m_look.categories)));
+    const QRect text = PaintPicture(painter, option.rect, row);
+    QFont bold = option.font;
+    bold.setBold(true);
+    painter->setFont(bold);
+    painter->setPen(option.palette.buttonText().color());
+    painter->drawText(text.adjusted(3, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, m_items.Inspector().Caption(row));
+    PaintGridLines(painter, option.rect, false);
+}
+
+QRect InspectorDelegate::PictureRect(const QRect& cell, const QString& row) const
+{
+    const int index = m_items.Inspector().ImageIndex(row);
+    if (!m_look.images || index < 0 || index >= m_look.images->Count() || m_look.images->Pixmap(index).isNull())
+        return {};
+    const QSize size = m_look.images->Size();
+    return QRect(QPoint(cell.left() + kPictureInset, cell.top() + (cell.height() - size.height()) / 2), size);
+}
+
+QRect InspectorDelegate::PaintPicture(QPainter* painter, const QRect& cell, const QString& row) const
+{
+    const QRect picture = PictureRect(cell, row);
+    if (picture.isEmpty())
+        return cell;
+    TCanvas canvas(painter);
+    canvas.Draw(picture.left(), picture.top(), m_look.images->Pixmap(m_items.Inspector().ImageIndex(row)).toImage());
+    QRect rest = cell;
+    rest.setLeft(picture.right() + 1);
+    return rest;
+}
+
+void InspectorDelegate::PaintGridLines(QPainter* painter, const QRect& cell, bool caption) const
+{
+    painter->save();
+    painter->setPen(ToQColor(cColor::ResolveColor(m_look.grid)));
+    painter->drawLine(cell.bottomLeft(), cell.bottomRight());
+    if (caption)
+        painter->drawLine(cell.topRight(), cell.bottomRight());
+    painter->restore();
+}
+
+QSize InspectorDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    // Rows leave room for a picture and the grid line below it.
+    if (m_look.images)
+        size.setHeight(std::max(size.height(), m_look.images->Size().height() + 3));
+    return size;
 }
 
 void InspectorDelegate::PaintButtons(QPainter* painter, const QRect& cell, const QString& row) const
@@ -98,6 +154,8 @@ QWidget* InspectorDelegate::createEditor(QWidget* parent, const QStyleOptionView
     const QString row = m_items.RowName(index);
     if (model.Kind(row) == InspectorItemKind::Combo)
         return new InspectorComboEditor(model, row, parent);
+    if (model.Kind(row) == InspectorItemKind::Spin)
+        return new InspectorSpinEditor(model, row, parent);
     auto* edit = new QLineEdit(parent);
     edit->setFrame(false);
     auto typed = std::make_shared<bool>(false);
@@ -115,6 +173,10 @@ void InspectorDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
 {
     if (auto* combo = qobject_cast<InspectorComboEditor*>(editor)) {
         combo->FollowModel();
+        return;
+    }
+    if (auto* spin = qobject_cast<InspectorSpinEditor*>(editor)) {
+        spin->FollowModel();
         return;
     }
     if (auto* edit = qobject_cast<QLineEdit*>(editor)) {

@@ -12,6 +12,7 @@
 #include "crane/load/widgets/RiggingPictures.h"
 #include "db/cSqliteDB.h"
 #include "language/cLanguage.h"
+#include "language/widgets/LanguageTranslator.h"
 #include "planner/AssistantSketch.h"
 #include "planner/PlanInspectorHandlers.h"
 #include "planner/cProject.h"
@@ -800,7 +801,7 @@ void TFormAssistant::Translate()
     btnCancel->setText(Text("word.cancel"));
     btnPrevius->setText(Text("word.previous"));
     btnNext->setText(Text("word.next"));
-    btnHelp->setText(Text("word.help"));
+    velmarond::Translate(language, btnHelp, QStringLiteral("word.help"));
     btnRotateChassis->setToolTip(Text("word.chassis.rotate"));
     for (QLabel* unit : {lbl_m, lbl_m2, lbl_m3, lbl_m4})
         unit->setText(length);
@@ -844,6 +845,7 @@ void TFormAssistant::ApplyColors()
     const TColor background = cColor::ResolveColor(App().Skin->background);
     velmarond::SetBackgroundColor(this, background);
     velmarond::SetBackgroundColor(pnl1, cColor::Darken(background, 10.0));
+    NextInspectorProject->SetColors(clSilver, background);
 }
 
 // --- events --------------------------------------------------------------------

@@ -11,7 +11,12 @@
 #include "language/cLanguage.h"
 #include "platform/Beep.h"
 #include "planner/cPlaner.h"
+#include "app/cSkin.h"
+#include "core/cColor.h"
+#include "planner/widgets/DrawObjectPictures.h"
 #include "planner/widgets/TFlipPanel.h"
+#include "platform/widgets/InspectorItemModel.h"
+#include "platform/widgets/InspectorView.h"
 #include "planner/widgets/TerrainPanelWidget.h"
 #include "planner/widgets/frmPlaner.h"
 #include "scene/cOpenGL.h"
@@ -33,6 +38,7 @@
 #include "ui/pictures/frmImageEdit.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -179,6 +185,58 @@ TEST_F(PlanWindowSidePanelsTest, ScreenshotsOfTheTerrainComboAndACuboidsInspecto
     EXPECT_TRUE(form->DrawObjectPanel()->Rows().Visible(DrawObjectInspector::kAngle));
     EXPECT_EQ(form->NxFlipPanelDrawingObject->height(), form->DrawObjectPanel()->PanelHeight());
     Save(*form->NxFlipPanelDrawingObject, "drawing-object-inspector-cuboid.png");
+}
+
+// The object inspector shows the kind's picture in its heading and the
+// solid's start and end pictures in its point groups, from the window's
+// pictures of the drawing-object kinds; the skin gives it and the crane
+// and load inspectors their grid and category colours.
+TEST_F(PlanWindowSidePanelsTest, TheObjectInspectorShowsTheKindsPicturesInTheSkinsColours)
+{
+    NewPlan();
+    form->show();
+    cPlaner& plan = *form->GetPlaner();
+    plan.DrawLayer->AddObject(10, 1, cVector3D(1, 2, 0), cVector3D(4, 6, 0), QString());
+    Objects().Select(Objects().Count() - 1);
+    plan.FillDrawObjectInspector();
+    auto* view = form->findChild<InspectorView*>(DrawObjectInspector::kName);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Images(), &DrawObjectPictures());
+    const InspectorModel& rows = form->DrawObjectPanel()->Rows();
+    EXPECT_EQ(rows.ImageIndex(DrawObjectInspector::kHeading), 35);
+    EXPECT_EQ(rows.ImageIndex(DrawObjectInspector::kStart), 49);
+    EXPECT_EQ(rows.ImageIndex(DrawObjectInspector::kEnd), 50);
+    for (int index : {35, 49, 50})
+        EXPECT_FALSE(DrawObjectPictures().Pixmap(index).isNull()) << index;
+
+    // The heading's picture is on screen, left in its row.
+    auto* items = static_cast<InspectorItemModel*>(view->model());
+    view->expand(items->IndexOf(DrawObjectInspector::kPosition, 0));
+    QApplication::processEvents();
+    const QRect heading = view->visualRect(items->IndexOf(DrawObjectInspector::kHeading, 0));
+    const QImage shown = view->viewport()->grab().toImage();
+    const QImage picture = DrawObjectPictures().Pixmap(35).toImage();
+    const QPoint inPicture(heading.left() + 2 + 8, heading.top() + (heading.height() - 16) / 2 + 8);
+    EXPECT_EQ(shown.pixel(inPicture), picture.pixel(8, 8));
+    Save(*form->NxFlipPanelDrawingObject, "drawing-object-inspector-pictures.png");
+    // The line width steps by 0.01 in its spin editor.
+    const QModelIndex width = items->IndexOf(DrawObjectInspector::kLineWidth, 1);
+    view->setCurrentIndex(width);
+    view->edit(width);
+    QApplication::processEvents();
+    auto* spin = view->findChild<QAbstractSpinBox*>();
+    ASSERT_NE(spin, nullptr);
+    const double before = Objects().GetObject(Objects().GetSelectedIndex(0))->GetLineWidth();
+    QTest::keyClick(spin, Qt::Key_Up);
+    EXPECT_NEAR(Objects().GetObject(Objects().GetSelectedIndex(0))->GetLineWidth(), before + 0.01, 1e-9);
+    Save(*form->NxFlipPanelDrawingObject, "drawing-object-inspector-spin.png");
+
+    const TColor background = cColor::ResolveColor(test.app->Skin->background);
+    EXPECT_EQ(view->GridColor(), clSilver);
+    EXPECT_EQ(cColor::ResolveColor(view->CategoryColor()), background);
+    auto* load = form->findChild<InspectorView*>(QStringLiteral("NextInspectorLoadOther"));
+    ASSERT_NE(load, nullptr);
+    EXPECT_EQ(cColor::ResolveColor(load->CategoryColor()), test.app->Skin->GetColored() ? TColor(0x60FFD9) : background);
 }
 
 TEST_F(PlanWindowSidePanelsTest, TheWindowOpensThePictureEditors)

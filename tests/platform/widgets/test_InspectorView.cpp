@@ -1,15 +1,21 @@
 // The inspector on screen: hidden rows, an open editor that follows what
-// the code writes and hands on only what the user does.
+// the code writes and hands on only what the user does, spin rows that
+// step inside their range, the rows' pictures and the colours.
 #include <gtest/gtest.h>
 
 #include "platform/InspectorModel.h"
+#include "platform/TImageList.h"
 #include "platform/widgets/InspectorComboEditor.h"
 #include "platform/widgets/InspectorItemModel.h"
+#include "platform/widgets/InspectorSpinEditor.h"
 #include "platform/widgets/InspectorView.h"
+#include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -26,6 +32,8 @@ protected:
         model.AddRow("combo", InspectorItemKind::Combo, "head");
         model.AddRow("calc", InspectorItemKind::Calc, "head");
         model.AddRow("check", InspectorItemKind::Check, "head");
+        model.AddRow("spin", InspectorItemKind::Spin, "head");
+        model.SetRange("spin", {0.05, 0.0, 1000.0, QString()});
         model.SetLines("combo", {"a", "b", "c"});
         model.SetChangeHandler([this](const QString& row, const QString& value) { events << "change " + row + "=" + value; });
         model.SetEditHandler([this](const QString& row, const QString& value) { events << "edit " + row + "=" + value; });
@@ -42,13 +50,44 @@ protected:
         view.setCurrentIndex(Cell(row));
         view.edit(Cell(row));
         QApplication::processEvents();
+        // Editors closed before go first, so that only the open one is found.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return view.findChild<Editor*>();
     }
 
+    QRect RowRect(const char* row, int column = 0) const
+    {
+        return view.visualRect(Cell(row).siblingAtColumn(column));
+    }
+    QImage Shown()
+    {
+        QApplication::processEvents();
+        return view.viewport()->grab().toImage();
+    }
+
+    testsupport::ScopedDecimalSeparator comma{QLatin1Char(',')};
     InspectorModel model{QStringLiteral("nxInspectorTest")};
     InspectorView view{model};
     QStringList events;
 };
+
+// The smallest rectangle holding every pixel of the colour.
+QRect Extent(const QImage& image, QRgb color)
+{
+    QRect found;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (color & 0xFFFFFF))
+                found |= QRect(x, y, 1, 1);
+    return found;
+}
+
+QPixmap Filled(QColor color)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(color);
+    return pixmap;
+}
 
 TEST_F(InspectorViewTest, AnOpenEditorFollowsTheCodeAndNeverWritesBack)
 {
@@ -86,6 +125,112 @@ TEST_F(InspectorViewTest, HiddenRowsAreLeftOut)
     EXPECT_FALSE(view.isRowHidden(caption.row(), caption.parent()));
     model.SetVisible("calc", false);
     EXPECT_TRUE(view.isRowHidden(caption.row(), caption.parent()));
+}
+
+// A row's picture lies left in its caption cell, 16 pixels square, and
+// the caption moves right of it; a heading shows its picture beside its
+// caption too, and a row without a picture shows none.
+TEST_F(InspectorViewTest, RowsShowTheirPicturesFromTheViewsImageList)
+{
+    TImageList pictures(QSize(16, 16));
+    pictures.Set(35, Filled(QColor(0xFF, 0x00, 0x00)));
+    pictures.Set(2, Filled(QColor(0x00, 0x00, 0xFF)));
+    model.SetCaption("head", "Cuboid (3D)");
+    model.SetCaption("calc", "Length");
+    model.SetImageIndex("head", 35);
+    model.SetImageIndex("calc", 2);
+    model.SetImageIndex("check", 7);  // no picture at that index
+    view.SetImages(&pictures);
+    const QImage shown = Shown();
+    shown.save(QDir(testsupport::OutputDir()).filePath("inspector_row_pictures.png"));
+
+    const QRect heading = RowRect("head");
+    const QRect red = Extent(shown, qRgb(0xFF, 0, 0));
+    EXPECT_EQ(red.size(), QSize(16, 16));
+    EXPECT_EQ(red.left(), heading.left() + 2);
+    EXPECT_TRUE(heading.contains(red));
+    const QRect caption = RowRect("calc");
+    const QRect blue = Extent(shown, qRgb(0, 0, 0xFF));
+    EXPECT_EQ(blue.size(), QSize(16, 16));
+    EXPECT_EQ(blue.left(), caption.left() + 2);
+    EXPECT_TRUE(caption.contains(blue));
+    EXPECT_GE(caption.height(), 18);
+
+    model.SetImageIndex("head", -1);
+    EXPECT_TRUE(Extent(Shown(), qRgb(0xFF, 0, 0)).isEmpty());
+    view.SetImages(nullptr);
+    EXPECT_TRUE(Extent(Shown(), qRgb(0, 0, 0xFF)).isEmpty());
+}
+
+// The spin editor's buttons and arrow keys step by the row's step and stop
+// at its ends; a typed value outside the range leaves the row as it was.
+TEST_F(InspectorViewTest, TheSpinEditorStepsInsideTheRowsRange)
+{
+    struct Case
+    {
+        const char* start;
+        Qt::Key key;
+        const char* value;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"1", Qt::Key_Up, "1,05", true},          {"1", Qt::Key_Down, "0,95", true},
+        {"999,99", Qt::Key_Up, "1000", true},     {"1000", Qt::Key_Up, "1000", false},
+        {"0", Qt::Key_Down, "0", false},          {"0,01", Qt::Key_PageDown, "0", true},
+    };
+    for (const Case& c : cases) {
+        model.SetValue("spin", QString::fromUtf8(c.start));
+        events.clear();
+        auto* spin = OpenEditor<velmarond::InspectorSpinEditor>("spin");
+        ASSERT_NE(spin, nullptr);
+        EXPECT_EQ(spin->text(), QString::fromUtf8(c.start));
+        QTest::keyClick(spin, c.key);
+        EXPECT_EQ(model.Value("spin"), QString::fromUtf8(c.value)) << c.start;
+        EXPECT_EQ(spin->text(), QString::fromUtf8(c.value)) << c.start;
+        EXPECT_EQ(events.size(), c.changes ? 2 : 0) << c.start;  // change, edit
+        view.setCurrentIndex(Cell("calc"));
+    }
+
+    // The wheel steps as the buttons do.
+    model.SetValue("spin", "999,9");
+    auto* spin = OpenEditor<velmarond::InspectorSpinEditor>("spin");
+    ASSERT_NE(spin, nullptr);
+    const QPointF inside(spin->rect().center());
+    QWheelEvent wheel(inside, spin->mapToGlobal(inside), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(spin, &wheel);
+    EXPECT_EQ(model.Value("spin"), QStringLiteral("999,95"));
+    QApplication::sendEvent(spin, &wheel);
+    QApplication::sendEvent(spin, &wheel);
+    EXPECT_EQ(model.Value("spin"), QStringLiteral("1000"));
+    EXPECT_EQ(int(spin->stepEnabled()), int(QAbstractSpinBox::StepDownEnabled));
+    QApplication::processEvents();
+    view.grab().save(QDir(testsupport::OutputDir()).filePath("inspector_spin_editor.png"));
+    events.clear();
+    spin->selectAll();
+    QTest::keyClicks(spin, "1500");
+    QTest::keyClick(spin, Qt::Key_Return);
+    EXPECT_EQ(model.Value("spin"), QStringLiteral("1000"));
+    EXPECT_TRUE(events.isEmpty());
+}
+
+// One call gives the grid lines and the category rows with the margin
+// their colours.
+TEST_F(InspectorViewTest, TheColoursCallPaintsGridLinesCategoriesAndMargin)
+{
+    view.SetColors(0xC0C0C0, 0x60FFD9);  // colour values, blue in the high byte
+    EXPECT_EQ(view.GridColor(), 0xC0C0C0u);
+    EXPECT_EQ(view.CategoryColor(), 0x60FFD9u);
+    const QImage shown = Shown();
+    shown.save(QDir(testsupport::OutputDir()).filePath("inspector_colors.png"));
+    const QRgb category = qRgb(0xD9, 0xFF, 0x60);
+    const QRect heading = RowRect("head");
+    EXPECT_EQ(shown.pixel(view.viewport()->width() - 5, heading.center().y()), category);
+    const QRect check = RowRect("check");
+    EXPECT_EQ(shown.pixel(check.left() - 3, check.center().y()), category);  // the margin
+    const QRect value = RowRect("check", 1);
+    EXPECT_EQ(shown.pixel(value.center().x(), value.bottom()), qRgb(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(shown.pixel(check.right(), check.center().y()), qRgb(0xC0, 0xC0, 0xC0));
 }
 
 } // namespace

@@ -4,7 +4,10 @@
 // the edit page and the crane step go to test-output.
 #include <gtest/gtest.h>
 
+#include "app/cSkin.h"
 #include "app/widgets/WindowTestApp.h"
+#include "core/cColor.h"
+#include "platform/widgets/InspectorView.h"
 #include "core/cPropertyList.h"
 #include "crane/core/cCranes.h"
 #include "crane/core/cKran.h"
@@ -188,6 +191,25 @@ TEST_F(AssistantTest, AChosenCraneShowsItsLabelsAndSurvivesARefillWithoutASelect
     form->lblTitleLoadClick(0);
     EXPECT_EQ(form->SelectedCraneId, -1);
     EXPECT_TRUE(form->lblSelectCrane->text().isEmpty());
+}
+
+// The project inspector takes the skin's grid and category colours, and
+// the Help button its hint.
+TEST_F(AssistantTest, TheProjectInspectorTakesTheSkinsColoursAndHelpHasItsHint)
+{
+    auto form = Shown();
+    auto* inspector = form->findChild<velmarond::InspectorView*>(QStringLiteral("NextInspectorProject"));
+    ASSERT_NE(inspector, nullptr);
+    EXPECT_EQ(inspector->GridColor(), clSilver);
+    EXPECT_EQ(inspector->CategoryColor(), cColor::ResolveColor(test.app->Skin->background));
+    EXPECT_FALSE(test.Text("word.help.hint").isEmpty());
+    EXPECT_EQ(form->btnHelp->toolTip(), test.Text("word.help.hint"));
+    form->lblTitleLoadClick(2);
+    ASSERT_GT(form->lvCranes->topLevelItemCount(), 0);
+    form->lvCranes->topLevelItem(0)->setSelected(true);
+    form->lblTitleLoadClick(3);
+    ASSERT_EQ(form->pcAssistant->currentWidget(), form->tsProject);
+    Save(*form, "assistant_project_colors.png");
 }
 
 TEST_F(AssistantTest, CancelAndTheCloseBoxEndItWithoutAPlan)
