@@ -1,0 +1,85 @@
+// The method tables of the extras page and of the web browser page, and the
+// page names an extras link may open.
+#include <gtest/gtest.h>
+
+#include "app/HelpPages.h"
+#include "app/PageCommands.h"
+
+namespace {
+
+using velmarond::PageCommand;
+
+struct Case
+{
+    const char* command;
+    const char* method;
+    const char* action;
+    const char* argument;
+    const char* error;
+};
+
+void Check(PageCommand (*read)(const QString&), const Case& c)
+{
+    const PageCommand result = read(QString::fromUtf8(c.command));
+    EXPECT_TRUE(result.forPage) << c.command;
+    EXPECT_EQ(result.method, QString::fromUtf8(c.method)) << c.command;
+    EXPECT_EQ(result.action, QString::fromUtf8(c.action)) << c.command;
+    EXPECT_EQ(result.argument, QString::fromUtf8(c.argument)) << c.command;
+    EXPECT_EQ(result.error, QString::fromUtf8(c.error)) << c.command;
+}
+
+TEST(PageCommands, TheExtrasTableAndAnUnknownName)
+{
+    const Case cases[] = {
+        {"extras.show()", "show(", "", "", ""},
+        {"extras.close()", "close(", "actClose", "", ""},
+        {"extras.open('tools.htm')", "open(", "", "tools.htm", ""},
+        {"extras.open('../x.htm')", "open(", "", "../x.htm", ""},
+        {"extras.zoom()", "zoom(", "", "", "action::extras: Don't find method: zoom("},
+    };
+    for (const Case& c : cases)
+        Check(velmarond::ReadExtrasCommand, c);
+}
+
+TEST(PageCommands, TheWebBrowserTableAndAnUnknownName)
+{
+    const Case cases[] = {
+        {"webbrowser.show()", "show(", "", "", ""},
+        {"webbrowser.close()", "close(", "actClose", "", ""},
+        {"webbrowser.print()", "print(", "actPrint", "", ""},
+        {"webbrowser.home()", "home(", "actHome", "", ""},
+        {"webbrowser.refresh()", "refresh(", "actRefresh", "", ""},
+        {"webbrowser.stop()", "stop(", "actStop", "", ""},
+        {"webbrowser.back()", "back(", "actBack", "", ""},
+        {"webbrowser.forward()", "forward(", "actForward", "", ""},
+        {"webbrowser.screenshot()", "screenshot(", "actScreenshot", "", ""},
+        {"webbrowser.velmarond()", "velmarond(", "actVelmarond", "", ""},
+        {"webbrowser.open('https://a.example/?q=1')", "open(", "", "https://a.example/?q=1", ""},
+        {"webbrowser.zoom()", "zoom(", "", "", "action::webbrowser: Don't find method: zoom("},
+    };
+    for (const Case& c : cases)
+        Check(velmarond::ReadWebbrowserCommand, c);
+}
+
+TEST(PageCommands, ACommandOfAnotherTargetIsNotRead)
+{
+    for (const char* command : {"webbrowser.show()", "application.info()", ""}) {
+        const PageCommand result = velmarond::ReadExtrasCommand(QString::fromUtf8(command));
+        EXPECT_FALSE(result.forPage) << command;
+        EXPECT_TRUE(result.error.isEmpty()) << command;
+    }
+}
+
+TEST(ExtrasPageFiles, PlainNamesOfTheLanguageFolderOnly)
+{
+    const QString folder = velmarond::ExtrasFolder(QStringLiteral("/share/"));
+    EXPECT_EQ(folder, QStringLiteral("/share/extras/"));
+    EXPECT_EQ(velmarond::ExtrasPageFile(folder, QStringLiteral("de"), QStringLiteral("tools.htm")),
+              QStringLiteral("/share/extras/de/tools.htm"));
+    for (const char* refused : {"../x.htm", "..", "sub/x.htm", "sub\\x.htm", "/etc/passwd", "C:\\x.htm", ""})
+        EXPECT_TRUE(velmarond::ExtrasPageFile(folder, QStringLiteral("en"), QString::fromUtf8(refused)).isEmpty())
+            << refused;
+    EXPECT_TRUE(velmarond::ExtrasPageFile(folder, QStringLiteral("../en"), QStringLiteral("index.htm")).isEmpty());
+}
+
+} // namespace
