@@ -9,56 +9,47 @@ namespace {
 
 using velmarond::PageCommand;
 
-struct Case
-{
-    const char* command;
-    const char* method;
-    const char* action;
-    const char* argument;
-    const char* error;
-};
+using Reader = PageCommand (*)(const QString&);
 
-void Check(PageCommand (*read)(const QString&), const Case& c)
+TEST(PageCommands, TheTablesOfBothPagesWithAnUnknownNameEach)
 {
-    const PageCommand result = read(QString::fromUtf8(c.command));
-    EXPECT_TRUE(result.forPage) << c.command;
-    EXPECT_EQ(result.method, QString::fromUtf8(c.method)) << c.command;
-    EXPECT_EQ(result.action, QString::fromUtf8(c.action)) << c.command;
-    EXPECT_EQ(result.argument, QString::fromUtf8(c.argument)) << c.command;
-    EXPECT_EQ(result.error, QString::fromUtf8(c.error)) << c.command;
-}
-
-TEST(PageCommands, TheExtrasTableAndAnUnknownName)
-{
-    const Case cases[] = {
-        {"extras.show()", "show(", "", "", ""},
-        {"extras.close()", "close(", "actClose", "", ""},
-        {"extras.open('tools.htm')", "open(", "", "tools.htm", ""},
-        {"extras.open('../x.htm')", "open(", "", "../x.htm", ""},
-        {"extras.zoom()", "zoom(", "", "", "action::extras: Don't find method: zoom("},
+    const Reader extras = velmarond::ReadExtrasCommand;
+    const Reader browser = velmarond::ReadWebbrowserCommand;
+    const struct
+    {
+        Reader read;
+        const char* command;
+        const char* method;
+        const char* action;
+        const char* argument;
+        const char* error;
+    } cases[] = {
+        {extras, "extras.show()", "show(", "", "", ""},
+        {extras, "extras.close()", "close(", "actClose", "", ""},
+        {extras, "extras.open('tools.htm')", "open(", "", "tools.htm", ""},
+        {extras, "extras.open('../x.htm')", "open(", "", "../x.htm", ""},
+        {extras, "extras.zoom()", "zoom(", "", "", "action::extras: Don't find method: zoom("},
+        {browser, "webbrowser.show()", "show(", "", "", ""},
+        {browser, "webbrowser.close()", "close(", "actClose", "", ""},
+        {browser, "webbrowser.print()", "print(", "actPrint", "", ""},
+        {browser, "webbrowser.home()", "home(", "actHome", "", ""},
+        {browser, "webbrowser.refresh()", "refresh(", "actRefresh", "", ""},
+        {browser, "webbrowser.stop()", "stop(", "actStop", "", ""},
+        {browser, "webbrowser.back()", "back(", "actBack", "", ""},
+        {browser, "webbrowser.forward()", "forward(", "actForward", "", ""},
+        {browser, "webbrowser.screenshot()", "screenshot(", "actScreenshot", "", ""},
+        {browser, "webbrowser.velmarond()", "velmarond(", "actVelmarond", "", ""},
+        {browser, "webbrowser.open('https://a.example/?q=1')", "open(", "", "https://a.example/?q=1", ""},
+        {browser, "webbrowser.zoom()", "zoom(", "", "", "action::webbrowser: Don't find method: zoom("},
     };
-    for (const Case& c : cases)
-        Check(velmarond::ReadExtrasCommand, c);
-}
-
-TEST(PageCommands, TheWebBrowserTableAndAnUnknownName)
-{
-    const Case cases[] = {
-        {"webbrowser.show()", "show(", "", "", ""},
-        {"webbrowser.close()", "close(", "actClose", "", ""},
-        {"webbrowser.print()", "print(", "actPrint", "", ""},
-        {"webbrowser.home()", "home(", "actHome", "", ""},
-        {"webbrowser.refresh()", "refresh(", "actRefresh", "", ""},
-        {"webbrowser.stop()", "stop(", "actStop", "", ""},
-        {"webbrowser.back()", "back(", "actBack", "", ""},
-        {"webbrowser.forward()", "forward(", "actForward", "", ""},
-        {"webbrowser.screenshot()", "screenshot(", "actScreenshot", "", ""},
-        {"webbrowser.velmarond()", "velmarond(", "actVelmarond", "", ""},
-        {"webbrowser.open('https://a.example/?q=1')", "open(", "", "https://a.example/?q=1", ""},
-        {"webbrowser.zoom()", "zoom(", "", "", "action::webbrowser: Don't find method: zoom("},
-    };
-    for (const Case& c : cases)
-        Check(velmarond::ReadWebbrowserCommand, c);
+    for (const auto& c : cases) {
+        const PageCommand result = c.read(QString::fromUtf8(c.command));
+        EXPECT_TRUE(result.forPage) << c.command;
+        EXPECT_EQ(result.method, QString::fromUtf8(c.method)) << c.command;
+        EXPECT_EQ(result.action, QString::fromUtf8(c.action)) << c.command;
+        EXPECT_EQ(result.argument, QString::fromUtf8(c.argument)) << c.command;
+        EXPECT_EQ(result.error, QString::fromUtf8(c.error)) << c.command;
+    }
 }
 
 TEST(PageCommands, ACommandOfAnotherTargetIsNotRead)

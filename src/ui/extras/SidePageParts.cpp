@@ -1,6 +1,8 @@
 #include "ui/extras/SidePageParts.h"
 
+#include "app/PageCommands.h"
 #include "app/cApp.h"
+#include "app/widgets/Messages.h"
 #include "app/widgets/cSupporter.h"
 #include "language/cLanguage.h"
 #include "language/widgets/LanguageTranslator.h"
@@ -38,10 +40,18 @@ void TranslatePage(QWidget* form, const char* captionKey)
     form->setProperty(kHelpContextProperty, language.GetHelpContext(key));
 }
 
-void TriggerPageAction(QWidget* form, const QString& actionName)
+void RunPageCommand(QWidget* form, const PageCommand& command, const std::function<void(const QString&)>& open)
 {
-    if (QAction* action = form->findChild<QAction*>(actionName, Qt::FindDirectChildrenOnly))
-        action->trigger();
+    if (!command.forPage)
+        return;
+    if (!command.error.isEmpty())
+        MsgError(command.error);
+    else if (command.method == QLatin1String("open("))
+        open(command.argument);
+    else if (!command.action.isEmpty()) {
+        if (QAction* action = form->findChild<QAction*>(command.action, Qt::FindDirectChildrenOnly))
+            action->trigger();
+    }
 }
 
 void ClosePage(QWidget* form)

@@ -4,11 +4,15 @@
 #include <QIcon>
 #include <QString>
 
+#include <functional>
+
 class QAction;
 class QToolBar;
 class QWidget;
 
 namespace velmarond {
+
+struct PageCommand;
 
 // An action of the page with its object name and language key.
 QAction* MakePageAction(QWidget* owner, const char* name, const char* key, const QIcon& icon);
@@ -16,8 +20,9 @@ QAction* MakePageAction(QWidget* owner, const char* name, const char* key, const
 QToolBar* MakePageToolBar(QWidget* owner, const char* name);
 // Every keyed text of the page; its caption and help context from captionKey.
 void TranslatePage(QWidget* form, const char* captionKey);
-// Runs the page's action of that object name.
-void TriggerPageAction(QWidget* form, const QString& actionName);
+// Carries out a command read from the page's method table: the error box
+// for a method not in it, "open(" with its argument, or the page action.
+void RunPageCommand(QWidget* form, const PageCommand& command, const std::function<void(const QString&)>& open);
 // The child window around the page closes with it, and its tab goes.
 void ClosePage(QWidget* form);
 // The help pane shows that page (when it is on).

@@ -6,7 +6,6 @@
 #include "app/PageCommands.h"
 #include "app/cApp.h"
 #include "app/cSkin.h"
-#include "app/widgets/Messages.h"
 #include "app/widgets/cSupporter.h"
 #include "language/cLanguage.h"
 #include "language/widgets/LanguageTranslator.h"
@@ -117,15 +116,8 @@ void TFormExtras::FollowLink(const QUrl& link)
 
 void TFormExtras::ExecuteAction(const QString& command)
 {
-    const velmarond::PageCommand read = velmarond::ReadExtrasCommand(command);
-    if (!read.forPage)
-        return;
-    if (!read.error.isEmpty())
-        MsgError(read.error);
-    else if (read.method == QLatin1String("open("))
-        OpenPage(read.argument);
-    else if (!read.action.isEmpty())
-        velmarond::TriggerPageAction(this, read.action);
+    velmarond::RunPageCommand(this, velmarond::ReadExtrasCommand(command),
+                              [this](const QString& page) { OpenPage(page); });
 }
 
 void TFormExtras::actCloseExecute()

@@ -229,15 +229,8 @@ void TFormWebbrowser::ApplyColors()
 
 void TFormWebbrowser::ExecuteAction(const QString& command)
 {
-    const velmarond::PageCommand read = velmarond::ReadWebbrowserCommand(command);
-    if (!read.forPage)
-        return;
-    if (!read.error.isEmpty())
-        MsgError(read.error);
-    else if (read.method == QLatin1String("open("))
-        Navigate(read.argument);
-    else if (!read.action.isEmpty())
-        velmarond::TriggerPageAction(this, read.action);
+    velmarond::RunPageCommand(this, velmarond::ReadWebbrowserCommand(command),
+                              [this](const QString& address) { Navigate(address); });
 }
 
 void TFormWebbrowser::Navigate(const QString& address)

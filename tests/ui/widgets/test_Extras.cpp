@@ -4,13 +4,10 @@
 // refused, and a picture of the index.
 #include <gtest/gtest.h>
 
-#include "app/cAction.h"
-#include "app/widgets/WindowTestApp.h"
-#include "platform/OpenUrl.h"
 #include "support/TestSupport.h"
 #include "ui/extras/TPageBrowser.h"
 #include "ui/extras/frmExtras.h"
-#include "ui/frmMain.h"
+#include "ui/widgets/MainWindowFixture.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -23,37 +20,20 @@
 
 namespace {
 
-class ExtrasTest : public ::testing::Test
+class ExtrasTest : public MainWindowFixture
 {
 protected:
     void SetUp() override
     {
-        test.app->Action = &action;
-        main = std::make_unique<TVLMMain>();
-        main->resize(900, 620);
-        main->show();
-        velmarond::SetUrlOpenHandler([this](const QUrl& url) {
-            opened << url.toString();
-            return true;
-        });
+        MainWindowFixture::SetUp();
         main->actExtras->trigger();
         extras = qobject_cast<TFormExtras*>(main->ChildFormOf(-1));
         ASSERT_NE(extras, nullptr);
     }
-    void TearDown() override
-    {
-        velmarond::SetUrlOpenHandler({});
-        main.reset();
-        test.app->Action = nullptr;
-    }
 
     QString Page(const char* name) const { return test.common + QStringLiteral("extras/en/") + QLatin1String(name); }
 
-    WindowTestApp test{false};
-    cAction action{test.bin, test.common, test.bin};
-    std::unique_ptr<TVLMMain> main;
     TFormExtras* extras = nullptr;
-    QStringList opened;
 };
 
 TEST_F(ExtrasTest, OpensOnTheIndexOfTheCurrentLanguage)
@@ -112,6 +92,18 @@ TEST_F(ExtrasTest, LinkCommandsOpenOnlyFileNamesOfThePageFolder)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(main->ChildFormOf(-1), nullptr);
     EXPECT_EQ(main->pcWindow->count(), 0);
+}
+
+TEST_F(ExtrasTest, ALanguageSwitchTranslatesThePageAndLeavesItsPage)
+{
+    extras->FollowLink(QUrl(QStringLiteral("tools.htm")));
+    main->mnuLanguageDummyClick(QStringLiteral("Deutsch"));
+    EXPECT_EQ(main->pcWindow->tabText(main->pcWindow->currentIndex()), test.Text("extras"));
+    EXPECT_EQ(extras->actClose->text(), QStringLiteral("Schließen"));
+    EXPECT_EQ(extras->WebBrowser->ShownFile(), Page("tools.htm"));
+    // The next page opened comes from the new language's folder.
+    action.Execute(QStringLiteral("action::extras.open('index.htm')"));
+    EXPECT_EQ(extras->WebBrowser->ShownFile(), test.common + QStringLiteral("extras/de/index.htm"));
 }
 
 } // namespace

@@ -4,18 +4,15 @@
 // rendered.
 #include <gtest/gtest.h>
 
-#include "app/cAction.h"
 #include "app/cSkin.h"
-#include "app/widgets/WindowTestApp.h"
 #include "editors/frmLoadData.h"
 #include "editors/frmLoadDataNew.h"
 #include "planner/PlanViewPages.h"
 #include "planner/widgets/frmPlaner.h"
-#include "platform/OpenUrl.h"
 #include "scene/widgets/TOGLPanel.h"
 #include "ui/extras/frmExtras.h"
 #include "ui/extras/frmWebbrowser.h"
-#include "ui/frmMain.h"
+#include "ui/widgets/MainWindowFixture.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -31,29 +28,20 @@
 
 namespace {
 
-class MainFrameTest : public ::testing::Test
+class MainFrameTest : public MainWindowFixture
 {
 protected:
     void SetUp() override
     {
         TOGLPanel::SetContextProbe([] { return false; });
         ASSERT_TRUE(test.app->OpenDatabase(QStringLiteral("Velmarond.dat")));
-        test.app->Action = &action;
-        main = std::make_unique<TVLMMain>();
-        main->resize(900, 620);
-        main->show();
-        velmarond::SetUrlOpenHandler([this](const QUrl& url) {
-            opened << url.toString();
-            return true;
-        });
+        MainWindowFixture::SetUp();
     }
     void TearDown() override
     {
-        velmarond::SetUrlOpenHandler({});
         FormLoadData = nullptr;
         FormLoadDataNew = nullptr;
-        main.reset();
-        test.app->Action = nullptr;
+        MainWindowFixture::TearDown();
         TOGLPanel::SetContextProbe({});
     }
 
@@ -67,10 +55,6 @@ protected:
 
     static QColor Background(const QWidget* widget) { return widget->palette().color(QPalette::Window); }
 
-    WindowTestApp test{false};
-    cAction action{test.bin, test.common, test.bin};
-    std::unique_ptr<TVLMMain> main;
-    QStringList opened;
 };
 
 TEST_F(MainFrameTest, TheMakersPagesGoThroughTheWebBrowserPage)

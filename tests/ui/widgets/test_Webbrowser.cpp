@@ -4,13 +4,10 @@
 // links, the screenshot, the printout and the logo.
 #include <gtest/gtest.h>
 
-#include "app/cAction.h"
-#include "app/widgets/WindowTestApp.h"
-#include "platform/OpenUrl.h"
 #include "support/TestSupport.h"
 #include "ui/extras/TPageBrowser.h"
 #include "ui/extras/frmWebbrowser.h"
-#include "ui/frmMain.h"
+#include "ui/widgets/MainWindowFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,28 +25,15 @@
 
 namespace {
 
-class WebbrowserTest : public ::testing::Test
+class WebbrowserTest : public MainWindowFixture
 {
 protected:
     void SetUp() override
     {
-        test.app->Action = &action;
-        main = std::make_unique<TVLMMain>();
-        main->resize(900, 620);
-        main->show();
-        velmarond::SetUrlOpenHandler([this](const QUrl& url) {
-            opened << url.toString();
-            return true;
-        });
+        MainWindowFixture::SetUp();
         main->actWebbrowser->trigger();
         browser = qobject_cast<TFormWebbrowser*>(main->ChildFormOf(-6));
         ASSERT_NE(browser, nullptr);
-    }
-    void TearDown() override
-    {
-        velmarond::SetUrlOpenHandler({});
-        main.reset();
-        test.app->Action = nullptr;
     }
 
     QString Extras(const char* name) const { return test.common + QStringLiteral("extras/en/") + QLatin1String(name); }
@@ -64,11 +48,7 @@ protected:
         return path;
     }
 
-    WindowTestApp test{false};
-    cAction action{test.bin, test.common, test.bin};
-    std::unique_ptr<TVLMMain> main;
     TFormWebbrowser* browser = nullptr;
-    QStringList opened;
 };
 
 TEST_F(WebbrowserTest, StartsAtItsHomePageWithAddressesOfNoRealService)
