@@ -29,4 +29,16 @@ QString HelpPageFile(const QString& helpFolder, const QString& code, const QStri
     return helpFolder + code + QLatin1Char('/') + page + QStringLiteral(".htm");
 }
 
+QString ExtrasFolder(const QString& commonDataFolder)
+{
+    return commonDataFolder + QStringLiteral("extras/");
+}
+
+QString ExtrasPageFile(const QString& extrasFolder, const QString& code, const QString& page)
+{
+    if (!IsSafeName(code) || !IsSafeName(page))
+        return QString();
+    return extrasFolder + code + QLatin1Char('/') + page;
+}
+
 } // namespace velmarond

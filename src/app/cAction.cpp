@@ -4,6 +4,7 @@
 #include "app/Folders.h"
 #include "app/HelpPages.h"
 #include "app/IActionHost.h"
+#include "app/PageCommands.h"
 #include "app/Updater.h"
 #include "platform/Beep.h"
 #include "platform/OpenUrl.h"
@@ -64,8 +65,7 @@ QString cAction::ApplicationMethodError(const QString& method)
 
 cAction::ApplicationCommand cAction::ReadApplicationCommand(const QString& command)
 {
-    static const QString target = QStringLiteral("application.");
-    static const std::array<std::pair<const char*, const char*>, 16> methods{{
+    static constexpr std::array<velmarond::PageMethod, 16> methods{{
         {"close(", "actFileClose"},
         {"importobject(", "actFileCraneImport"},
         {"plannernew(", "actFileNew"},
@@ -83,20 +83,9 @@ cAction::ApplicationCommand cAction::ReadApplicationCommand(const QString& comma
         {"info(", "actHelpInfo"},
         {"content(", "actHelpContent"},
     }};
-    ApplicationCommand result;
-    if (!command.startsWith(target))
-        return result;
-    QString rest = command;
-    rest.remove(target);
-    result.method = GetCommandName(rest);
-    for (const auto& [name, action] : methods) {
-        if (result.method == QLatin1String(name)) {
-            result.action = QLatin1String(action);
-            return result;
-        }
-    }
-    result.error = ApplicationMethodError(result.method);
-    return result;
+    const velmarond::PageCommand read =
+        velmarond::ReadPageCommand(QStringLiteral("application."), QStringLiteral("application"), methods, command);
+    return ApplicationCommand{read.method, read.action, read.error};
 }
 
 QString cAction::GetHelpFolder() const
@@ -106,7 +95,7 @@ QString cAction::GetHelpFolder() const
 
 QString cAction::GetExtrasFolder() const
 {
-    return m_dataFolder + QStringLiteral("extras/");
+    return velmarond::ExtrasFolder(m_dataFolder);
 }
 
 QString cAction::GetProgramPath(const QString& word) const

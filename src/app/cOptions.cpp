@@ -19,6 +19,8 @@ constexpr Key kUpdateServer{"app.update.server", Kind::Text, 0, 0};
 constexpr Key kWebServer{"app.web.server", Kind::Text, 0, 0};
 constexpr Key kWebBlog{"app.web.blog", Kind::Text, 0, 0};
 constexpr Key kWebUserGroup{"app.web.usergroup", Kind::Text, 0, 0};
+constexpr Key kWebSearch{"app.web.search", Kind::Text, 0, 0};
+constexpr Key kWebMap{"app.web.map", Kind::Text, 0, 0};
 constexpr Key kCranePressureFactor{"crane.pressure.factor", Kind::Number, 0.65, 0.65};
 constexpr Key kFavoriteChassisColor{"color.default.favorite.chassis", Kind::Colour, 0xC0C0C0, 0xC0C0C0};
 constexpr Key kFavoriteSuperstructureColor{"color.default.favorite.superstructure", Kind::Colour, 0x808080, 0x808080};
@@ -75,6 +77,7 @@ const std::vector<Key>& cOptions::Keys()
 {
     static const std::vector<Key> keys = {
         kSavePath, kDocumentFolder, kUpdateIncludeBeta, kUpdateServer, kWebServer, kWebBlog, kWebUserGroup,
+        kWebSearch, kWebMap,
         kCranePressureFactor,
         kFavoriteChassisColor, kFavoriteSuperstructureColor, kFontSize, kMainBoomWidth, kShortJibWidth,
         kDrawingLineWidth, kRopeWidth, kLoadWidth, kMoveRope, kMoveAntiTwoBlockSwitch, kMoveMainBoomAngle,
@@ -203,6 +206,16 @@ QString cOptions::GetWebUserGroup() const
 }
 
 void cOptions::SetWebUserGroup(const QString& value) { SetText(kWebUserGroup, value); }
+
+QString cOptions::GetWebSearch() const
+{
+    return m_config->GetString(Name(kWebSearch), QStringLiteral("https://search.velmarond.example/"));
+}
+
+QString cOptions::GetWebMap() const
+{
+    return m_config->GetString(Name(kWebMap), QStringLiteral("https://maps.velmarond.example/"));
+}
 
 double cOptions::GetCranePressureFactor() const { return Number(kCranePressureFactor); }
 void cOptions::SetCranePressureFactor(double value) { SetNumber(kCranePressureFactor, value); }

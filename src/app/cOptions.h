@@ -61,6 +61,11 @@ public:
     void SetWebBlog(const QString& value);
     QString GetWebUserGroup() const;
     void SetWebUserGroup(const QString& value);
+    // The first entries of the web browser page's address list besides the
+    // maker's site: a search page and a map page ("app.web.search",
+    // "app.web.map").
+    QString GetWebSearch() const;
+    QString GetWebMap() const;
     double GetCranePressureFactor() const;
     void SetCranePressureFactor(double value);
     TColor GetDefaultFavoriteChassisColor() const;

@@ -1,12 +1,16 @@
 #include "ui/SidePages.h"
 
 #include "ui/MainPictures.h"
+#include "ui/extras/frmExtras.h"
+#include "ui/extras/frmWebbrowser.h"
 #include "ui/frmLanguage.h"
 
 const std::vector<SidePage>& SidePages()
 {
     static const std::vector<SidePage> pages = {
         MakeSidePage<TFormLanguage>(-2, velmarond::ImgLanguage, "language", "language.", "actLanguageEdit"),
+        MakeSidePage<TFormExtras>(-1, velmarond::ImgExtras, "extras", "extras.", "actExtras"),
+        MakeSidePage<TFormWebbrowser>(-6, velmarond::ImgWebbrowser, "webbrowser", "webbrowser.", "actWebbrowser"),
     };
     return pages;
 }

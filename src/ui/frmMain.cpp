@@ -4,6 +4,7 @@
 #include "app/WebAddresses.h"
 #include "app/cAction.h"
 #include "app/cApp.h"
+#include "app/cIdleHook.h"
 #include "app/cLastOpenFiles.h"
 #include "app/cOptions.h"
 #include "app/cSkin.h"
@@ -12,6 +13,8 @@
 #include "core/cColor.h"
 #include "db/DatabaseInfo.h"
 #include "db/cSqliteDB.h"
+#include "editors/frmLoadData.h"
+#include "editors/frmLoadDataNew.h"
 #include "language/cLanguage.h"
 #include "language/widgets/LanguageTranslator.h"
 #include "planner/OpenPlanRules.h"
@@ -25,6 +28,7 @@
 #include "scene/cOpenGL.h"
 #include "ui/CraneExchangeDialogs.h"
 #include "ui/assistant/frmAssistant.h"
+#include "ui/extras/frmWebbrowser.h"
 #include "ui/MainPictures.h"
 #include "ui/MenuBarIconTextStyle.h"
 #include "ui/SidePages.h"
@@ -277,6 +281,7 @@ TVLMMain::TVLMMain(TFormSplat* splat, QWidget* parent)
     RestoreSkinChoices();
     ApplyColors();
     resize(1024, 700);
+    m_idle = new cIdleHook([this]() { ApplicationEvents1Idle(); }, this);
 }
 
 TVLMMain::~TVLMMain()
@@ -603,6 +608,21 @@ void TVLMMain::showEvent(QShowEvent* event)
         m_splat->btnAccept->setEnabled(true);
         m_splat->btnDecline->setEnabled(true);
     }
+}
+
+void TVLMMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (y() < -10)
+        move(x(), 0);
+}
+
+void TVLMMain::ApplicationEvents1Idle()
+{
+    if (QGuiApplication::applicationState() != Qt::ApplicationActive)
+        return;
+    if (TFormPlaner* plan = ActivePlanWindow())
+        plan->Render3DIfVisible();
 }
 
 void TVLMMain::closeEvent(QCloseEvent* event)
@@ -1022,8 +1042,17 @@ void TVLMMain::actSkinSilverExecute()
     }
     skin.SetColored(actSkinPlannerColored->isChecked());
     ApplyColors();
+    ApplyDialogColors();
     ApplyChildColors();
     update();
+}
+
+void TVLMMain::ApplyDialogColors()
+{
+    if (FormLoadData)
+        FormLoadData->ApplyColors();
+    if (FormLoadDataNew)
+        FormLoadDataNew->ApplyColors();
 }
 
 void TVLMMain::ApplyChildColors()
@@ -1147,12 +1176,8 @@ void TVLMMain::actHelpSupporterExecute()
 // The help pane, shown when it was off, on that page.
 void TVLMMain::ShowHelpPaneAt(const QString& page)
 {
-    cSupporter* supporter = App().Supporter;
-    if (!supporter)
-        return;
-    if (!supporter->GetVisible())
-        supporter->SetVisible(true);
-    supporter->ShowPage(page);
+    if (cSupporter* supporter = App().Supporter)
+        supporter->ShowPaneAt(page);
 }
 
 void TVLMMain::actHelpContentExecute()
@@ -1165,10 +1190,13 @@ void TVLMMain::actHelpFAQExecute()
     ShowHelpPaneAt(QStringLiteral("faq"));
 }
 
-// The maker's pages open in the user's web browser.
+// The web browser page opens (or comes forward) and takes the address.
 void TVLMMain::ShowWebPage(const QUrl& url)
 {
-    velmarond::OpenUrl(url);
+    actWebbrowserExecute();
+    QMdiSubWindow* window = MDIArea->currentSubWindow();
+    if (auto* browser = window ? qobject_cast<TFormWebbrowser*>(window->widget()) : nullptr)
+        browser->Navigate(url.toString());
 }
 
 void TVLMMain::ShowMakerPage(const QString& path)

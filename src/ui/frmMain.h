@@ -30,6 +30,7 @@ class QToolBar;
 class QUrl;
 class TFormPlaner;
 class TFormSplat;
+class cIdleHook;
 struct SidePage;
 
 class TVLMMain : public QMainWindow, public velmarond::IActionHost
@@ -150,6 +151,11 @@ public:
     void actHelpUserGroupExecute();
     void actHelpVelmarondInternetExecute();
     void actHelpInfoExecute();
+    // The application's idle moment: the active plan window, while the
+    // program has the focus, keeps its 3D view rendered.
+    void ApplicationEvents1Idle();
+    // The long-lived dialogs of the main window take the skin's colours.
+    void ApplyDialogColors();
 
     // The link host.
     void ShowInformation(const QString& text) override;
@@ -228,6 +234,8 @@ protected:
     void changeEvent(QEvent* event) override;
     // The child windows are asked first; one that stays open keeps the program running.
     void closeEvent(QCloseEvent* event) override;
+    // A window whose top edge went above the screen comes back down.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildMenus();
@@ -274,6 +282,7 @@ private:
     QStringList m_pendingFiles;
     // The plan window menu now in the menu bar; gone with its window.
     QPointer<QAction> m_planMenu;
+    cIdleHook* m_idle = nullptr;
 };
 
 // The main window while it exists.

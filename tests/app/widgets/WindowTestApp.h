@@ -1,8 +1,8 @@
 #pragma once
 // An application object for window tests, over private copies of the
-// shipped data: the language tables and help pages in its common data
-// folder and the two sample crane databases beside its program, so tests
-// may change them. Message boxes are answered by `answer` and recorded.
+// shipped data: the language tables, help pages and extras pages in its
+// common data folder and the two sample crane databases beside its program,
+// so tests may change them. Message boxes are answered by `answer` and recorded.
 #include "app/AppTestSetup.h"
 #include "app/cApp.h"
 #include "language/cLanguage.h"
@@ -27,7 +27,7 @@ public:
         cApp::Setup setup = AppTestSetup(dir.path());
         common = dir.filePath(QStringLiteral("common/"));
         bin = dir.filePath(QStringLiteral("bin/"));
-        for (const char* folder : {"language", "help"})
+        for (const char* folder : {"language", "help", "extras"})
             CopyFolder(testsupport::ShareDir() + QLatin1Char('/') + QLatin1String(folder),
                        common + QLatin1String(folder));
         for (const char* file : {"Velmarond.dat", "Velmarond-us.dat"}) {

@@ -26,6 +26,7 @@
 #include "ui/frmOptions.h"
 #include "ui/frmMain.h"
 #include "ui/frmWait.h"
+#include "ui/widgets/MainWindowFixture.h"
 #include "platform/widgets/TBusyBand.h"
 
 #include <QAction>
@@ -66,26 +67,14 @@ void OnNextDialog(std::function<void(Dialog&)> inspect)
     });
 }
 
-class MainWindowTest : public ::testing::Test
+class MainWindowTest : public MainWindowFixture
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(test.app->OpenDatabase(QStringLiteral("Velmarond.dat")));
-        test.app->Action = &action;
-        main = std::make_unique<TVLMMain>();
+        MainWindowFixture::SetUp();
         main->resize(1000, 640);
-        main->show();
-        velmarond::SetUrlOpenHandler([this](const QUrl& url) {
-            opened << url.toString();
-            return true;
-        });
-    }
-    void TearDown() override
-    {
-        velmarond::SetUrlOpenHandler({});
-        main.reset();
-        test.app->Action = nullptr;
     }
 
     QString Write(const QString& name) const
@@ -118,11 +107,6 @@ protected:
     {
         test.app->LastOpenFiles->Add(path, QStringLiteral("Yard"), {}, {}, {}, {}, {}, {}, {});
     }
-
-    WindowTestApp test{false};
-    cAction action{test.bin, test.common, test.bin};
-    std::unique_ptr<TVLMMain> main;
-    QStringList opened;
 };
 
 TEST_F(MainWindowTest, PlansOfEqualNamesInTwoFoldersArePickedByTheirTab)
