@@ -92,6 +92,13 @@ TEST_F(AssistantCraneListTest, CranesNoChartCellAllowsAreNeverSearched)
     EXPECT_EQ(list.Rows().size(), 2u);
 }
 
+// "crane/fleet entry/chart/boom type/outline points" of a row.
+QString RowKey(const List::TListViewData& c)
+{
+    return QStringLiteral("%1/%2/%3/%4/%5")
+        .arg(c.CraneId).arg(c.FleetId).arg(c.ChartId).arg(c.BoomType).arg(c.BoomPoints.size());
+}
+
 // What the list must hold: every candidate searched, none dropped before.
 QStringList SearchEveryCandidate(cSqliteDB& db, const cOptions& options, List::Source source, const QString& load,
                                  const QString& radius, double obstacleX, double obstacleY)
@@ -100,8 +107,7 @@ QStringList SearchEveryCandidate(cSqliteDB& db, const cOptions& options, List::S
     for (List::TListViewData& c : List(db, options).Candidates(source)) {
         if (cKranBoom::AssistantSearch(db, options, c.CraneId, load, radius, obstacleX, obstacleY, c.BoomType,
                                        c.ChartId, c.BoomPoints))
-            rows << QStringLiteral("%1/%2/%3/%4/%5")
-                        .arg(c.CraneId).arg(c.FleetId).arg(c.ChartId).arg(c.BoomType).arg(c.BoomPoints.size());
+            rows << RowKey(c);
     }
     return rows;
 }
@@ -110,8 +116,7 @@ QStringList Found(const List& list)
 {
     QStringList rows;
     for (const List::TListViewData& c : list.Rows())
-        rows << QStringLiteral("%1/%2/%3/%4/%5")
-                    .arg(c.CraneId).arg(c.FleetId).arg(c.ChartId).arg(c.BoomType).arg(c.BoomPoints.size());
+        rows << RowKey(c);
     return rows;
 }
 

@@ -60,6 +60,18 @@ protected:
     QList<QUrl> opened;
 };
 
+// The pane docked into `below` (400 x 300), then into `above` (300 x 200)
+// opened over it.
+void DockIntoOneOverAnother(cSupporter& pane, QDialog& below, QDialog& above)
+{
+    below.resize(400, 300);
+    below.show();
+    pane.Dock(&below);
+    above.resize(300, 200);
+    above.show();
+    pane.Dock(&above);
+}
+
 int SupporterWindows()
 {
     int count = 0;
@@ -161,13 +173,8 @@ TEST_F(SupporterTest, ADialogOpenedOverTheHolderBorrowsThePaneAndGivesItBack)
 {
     pane.Window()->setGeometry(40, 30, 410, 200);
     QDialog below;
-    below.resize(400, 300);
-    below.show();
-    pane.Dock(&below);
     QDialog above;
-    above.resize(300, 200);
-    above.show();
-    pane.Dock(&above);
+    DockIntoOneOverAnother(pane, below, above);
     EXPECT_EQ(pane.Window()->parentWidget(), &above);
     EXPECT_EQ(above.width(), 550);
     EXPECT_EQ(below.width(), 400);  // nothing left in the room it had made
@@ -187,13 +194,8 @@ TEST_F(SupporterTest, ADialogOpenedOverTheHolderBorrowsThePaneAndGivesItBack)
 TEST_F(SupporterTest, SwitchedOffInTheUpperDialogThePaneStaysOff)
 {
     QDialog below;
-    below.resize(400, 300);
-    below.show();
-    pane.Dock(&below);
     QDialog above;
-    above.resize(300, 200);
-    above.show();
-    pane.Dock(&above);
+    DockIntoOneOverAnother(pane, below, above);
     pane.ToggleDocked(&above);
     EXPECT_FALSE(pane.GetVisible());
     EXPECT_EQ(above.width(), 300);
