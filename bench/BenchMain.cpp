@@ -1,8 +1,14 @@
-// Shared main of the benchmark programs: a headless Qt application, then
-// Google Benchmark.
+// Shared main of the benchmark programs: a headless Qt application (one
+// with widgets for the window benchmarks), then Google Benchmark.
 #include <benchmark/benchmark.h>
 
+#ifdef VELMAROND_BENCH_WIDGETS
+#include <QApplication>
+using BenchApplication = QApplication;
+#else
 #include <QGuiApplication>
+using BenchApplication = QGuiApplication;
+#endif
 #include <QStandardPaths>
 #include <cstdlib>
 
@@ -11,7 +17,7 @@ int main(int argc, char** argv)
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QStandardPaths::setTestModeEnabled(true);
-    QGuiApplication app(argc, argv);
+    BenchApplication app(argc, argv);
     ::benchmark::Initialize(&argc, argv);
     if (::benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -190,6 +190,10 @@ void cSqliteDB::ApplyDefensiveSettings()
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     sqlite3_progress_handler(m_db, kProgressSteps, &cSqliteDB::OnProgress, this);
+    // Room for the load charts of a large crane database: a search over
+    // every crane reads them all, and a small cache would throw away what
+    // the next search reads again. Pages are taken only as they are read.
+    sqlite3_exec(m_db, "PRAGMA cache_size=-65536;", nullptr, nullptr, nullptr);
 }
 
 int cSqliteDB::OnProgress(void* self)

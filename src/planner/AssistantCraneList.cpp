@@ -8,7 +8,7 @@
 #include "db/cSqliteDB.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace velmarond {
 
@@ -71,23 +71,18 @@ std::vector<AssistantCraneList::TListViewData> AssistantCraneList::AllCandidates
     return candidates;
 }
 
-std::vector<int> AssistantCraneList::CranesThatCanLift(double load, double radius) const
+void AssistantCraneList::DropCranesThatCannotLift(std::vector<TListViewData>& candidates, double load,
+                                                  double radius) const
 {
-    // The rule of CanLiftAtRadius for every crane at once: a text in a
-    // number column permits nothing.
-    const sqlite_result rows = m_db.Query(
-        QStringLiteral("SELECT kran.id FROM kran WHERE EXISTS (SELECT 1 FROM kranlast JOIN kranlastdaten"
-                       " ON kranlastdaten.idkranlast = kranlast.id WHERE kranlast.idkran = kran.id"
-                       " AND kranlastdaten.traglast >= ? AND kranlastdaten.ausladung >= ?"
-                       " AND kranlastdaten.ausladung <> 1000"
-                       " AND typeof(kranlastdaten.traglast) IN ('integer', 'real')"
-                       " AND typeof(kranlastdaten.ausladung) IN ('integer', 'real'));"),
-        {load, radius});
-    std::vector<int> ids;
-    ids.reserve(rows.size());
-    for (const sqlite_fields& row : rows)
-        ids.push_back(StrToIntDef(row.value(u"id"), -1));
-    return ids;
+    // Only the candidates are asked, each crane once (a fleet may hold a
+    // crane twice): a small fleet in a large database costs little.
+    std::unordered_map<int, bool> canLift;
+    std::erase_if(candidates, [&](const TListViewData& c) {
+        const auto [known, added] = canLift.try_emplace(c.CraneId, false);
+        if (added)
+            known->second = CanLiftAtRadius(m_db, c.CraneId, load, radius);
+        return !known->second;
+    });
 }
 
 void AssistantCraneList::Fill(Source source, const QString& load, const QString& radius,
@@ -98,10 +93,8 @@ void AssistantCraneList::Fill(Source source, const QString& load, const QString&
     double radiusValue = 0.0;
     if (!ReadLoadSearch(load, radius, loadValue, radiusValue))
         return;
-    const std::vector<int> lifting = CranesThatCanLift(loadValue, radiusValue);
-    const std::unordered_set<int> canLift(lifting.begin(), lifting.end());
     std::vector<TListViewData> candidates = Candidates(source);
-    std::erase_if(candidates, [&](const TListViewData& c) { return !canLift.contains(c.CraneId); });
+    DropCranesThatCannotLift(candidates, loadValue, radiusValue);
 
     const int critical = CriticalBorderline(borderlines, StrToFloatLocale(radius));
     const double obstacleX = critical < 0 ? -1.0 : borderlines[size_t(critical)].distance;

@@ -2,8 +2,8 @@
 // The crane step of the project assistant: the cranes of the user's fleet,
 // or of the whole crane database, for which the configuration search finds
 // a load chart that lifts the load at the radius and clears the critical
-// borderline. Cranes that no chart cell allows at all are dropped by one
-// query first and never loaded. The rows keep the order they were
+// borderline. Cranes that no chart cell allows at all are dropped first
+// and never loaded. The rows keep the order they were
 // collected in (fleet entries by capacity; all cranes by manufacturer name,
 // then crane type, capacity and boom length) until a header sorts them.
 #include "core/cVector2D.h"
@@ -78,9 +78,9 @@ public:
 private:
     std::vector<TListViewData> FleetCandidates() const;
     std::vector<TListViewData> AllCandidates() const;
-    // The ids of the cranes with a chart cell of at least the load at a
-    // radius not below the given one (the reach row excluded).
-    std::vector<int> CranesThatCanLift(double load, double radius) const;
+    // Removes the candidates whose crane has no chart cell of at least the
+    // load at a radius not below the given one (the reach row excluded).
+    void DropCranesThatCannotLift(std::vector<TListViewData>& candidates, double load, double radius) const;
 
     cSqliteDB& m_db;
     const cOptions& m_options;

@@ -8,16 +8,27 @@
 #include "platform/PictureUtils.h"
 
 #include <QBuffer>
+#include <QRegion>
 #include <QPainter>
 #include <QFile>
 #include <QFileInfo>
 #include <QTransform>
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 using namespace velmarond;
 
 namespace {
 
 constexpr int kArrowFontSize = 14;
+
+// The picture inside the margins (empty when they meet).
+QRect InnerRect(QSize picture, const PictureMargins& m)
+{
+    return QRect(m.Left, m.Top, picture.width() - m.Left - m.Right, picture.height() - m.Top - m.Bottom);
+}
 
 void Line(TCanvas& canvas, QPoint a, QPoint b)
 {
@@ -151,31 +162,120 @@ cPictureEditor::ViewImages cPictureEditor::ViewCache() const
             line[x] = qRgb(qRed(p) * 3 / 4, qGreen(p) * 3 / 4, qBlue(p) * 3 / 4 + 64);
         }
     }
+    if (const auto fit = FitMiniView(m_picture.size())) {
+        const QSize small = fit->PictureRect(m_picture.size()).size();
+        images.SmallPlain = images.Plain.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        images.SmallTinted = images.Tinted.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     return images;
 }
 
-void cPictureEditor::DrawView(QPainter& painter, const ViewImages& images, const QRect& part, bool arrowOn,
-                              TColor colour) const
+QImage cPictureEditor::Thumbnail(const ViewImages& images, bool arrowOn, TColor colour) const
 {
-    if (!images.Plain.rect().contains(part))
-        painter.fillRect(part, Qt::white);
-    const int w = m_picture.width();
-    const int h = m_picture.height();
-    const PictureMargins& m = Margins;
-    const auto drawFrom = [&](const QImage& source, const QRect& area) {
-        const QRect shown = area.intersected(part);
-        if (!shown.isEmpty())
-            painter.drawImage(shown.topLeft(), source, shown);
-    };
-    drawFrom(images.Plain, QRect(m.Left, m.Top, w - m.Left - m.Right, h - m.Top - m.Bottom));
-    drawFrom(images.Tinted, QRect(0, 0, w, m.Top));
-    drawFrom(images.Tinted, QRect(0, h - m.Bottom, w, m.Bottom));
-    drawFrom(images.Tinted, QRect(0, m.Top, m.Left, h - m.Bottom - m.Top));
-    drawFrom(images.Tinted, QRect(w - m.Right, m.Top, m.Right, h - m.Bottom - m.Top));
+    if (images.SmallPlain.isNull())
+        return {};
+    QImage thumbnail = images.SmallTinted;
+    QPainter painter(&thumbnail);
+    const double sx = double(thumbnail.width()) / m_picture.width();
+    const double sy = double(thumbnail.height()) / m_picture.height();
+    const QRect inner = InnerRect(m_picture.size(), Margins);
+    const QRect small(QPoint(int(inner.left() * sx), int(inner.top() * sy)),
+                      QPoint(int((inner.left() + inner.width()) * sx) - 1, int((inner.top() + inner.height()) * sy) - 1));
+    if (!inner.isEmpty() && !small.isEmpty())
+        painter.drawImage(small.topLeft(), images.SmallPlain, small);
+    painter.scale(sx, sy);
     TCanvas canvas(&painter);
     DrawMargins(canvas);
     if (arrowOn)
         DrawDistanceArrow(canvas, colour);
+    return thumbnail;
+}
+
+void cPictureEditor::DrawView(QPainter& painter, const ViewImages& images, const QRegion& part, bool arrowOn,
+                              TColor colour) const
+{
+    const int w = m_picture.width();
+    const int h = m_picture.height();
+    const PictureMargins& m = Margins;
+    const QRect inner = InnerRect(m_picture.size(), m);
+    // Picture part by part, each under its own rectangle: an image drawn
+    // under a clip of several rectangles takes a much slower path.
+    for (const QRect& rect : part) {
+        painter.setClipRect(rect);
+        if (!images.Plain.rect().contains(rect))
+            painter.fillRect(rect, Qt::white);
+        const auto drawFrom = [&](const QImage& source, const QRect& area) {
+            const QRect shown = area.intersected(rect);
+            if (!shown.isEmpty())
+                painter.drawImage(shown.topLeft(), source, shown);
+        };
+        drawFrom(images.Plain, inner);
+        drawFrom(images.Tinted, QRect(0, 0, w, m.Top));
+        drawFrom(images.Tinted, QRect(0, h - m.Bottom, w, m.Bottom));
+        drawFrom(images.Tinted, QRect(0, m.Top, m.Left, h - m.Bottom - m.Top));
+        drawFrom(images.Tinted, QRect(w - m.Right, m.Top, m.Right, h - m.Bottom - m.Top));
+    }
+    painter.setClipRegion(part);
+    TCanvas canvas(&painter);
+    DrawMargins(canvas);
+    if (arrowOn)
+        DrawDistanceArrow(canvas, colour);
+}
+
+QRegion cPictureEditor::MoveRegion(const OverlayPlace& before, bool arrowOn) const
+{
+    if (!HasPicture())
+        return {};
+    const QSize size = m_picture.size();
+    QRegion region;
+    if (!(before.Margins == Margins)) {
+        region |= FrameRegion(before.Margins) | FrameRegion(Margins);
+        region |= QRegion(InnerRect(size, before.Margins)).xored(QRegion(InnerRect(size, Margins)));
+    }
+    if (arrowOn && (before.ArrowStart != ArrowStart || before.ArrowEnd != ArrowEnd))
+        region |= ArrowRegion(before.ArrowStart, before.ArrowEnd) | ArrowRegion(ArrowStart, ArrowEnd);
+    return region;
+}
+
+QRegion cPictureEditor::FrameRegion(const PictureMargins& margins) const
+{
+    // One band along each side of the frame, as wide as a grip and a pixel
+    // to spare: it holds the frame's line and the grips on that side. Few
+    // rectangles paint faster than many small ones.
+    constexpr int g = kGripHalfSize + 1;
+    const QRect inner = InnerRect(m_picture.size(), margins);
+    const int left = inner.left();
+    const int top = inner.top();
+    const int right = inner.left() + inner.width();
+    const int bottom = inner.top() + inner.height();
+    QRegion region;
+    region |= QRect(QPoint(left - g, top - g), QPoint(right + g, top + g));
+    region |= QRect(QPoint(left - g, bottom - 1 - g), QPoint(right + g, bottom + g));
+    region |= QRect(QPoint(left - g, top - g), QPoint(left + g, bottom + g));
+    region |= QRect(QPoint(right - 1 - g, top - g), QPoint(right + g, bottom + g));
+    return region;
+}
+
+QRegion cPictureEditor::ArrowRegion(QPoint start, QPoint end)
+{
+    // A box round each end for its head and bar, and the line (pen 2) in
+    // pieces of at most 64 pixels along its longer axis, so that a long
+    // slanted arrow does not repaint the whole rectangle it spans. The label
+    // is not drawn while a press is in progress.
+    constexpr int kSpare = 3;
+    constexpr int kEnd = int(kArrowHeadLength) + 2 + kSpare;
+    QRegion region;
+    region |= QRect(start - QPoint(kEnd, kEnd), start + QPoint(kEnd, kEnd));
+    region |= QRect(end - QPoint(kEnd, kEnd), end + QPoint(kEnd, kEnd));
+    const QPoint d = end - start;
+    const int steps = std::max(1, std::max(std::abs(d.x()), std::abs(d.y())) / 64);
+    QPoint from = start;
+    for (int i = 1; i <= steps; ++i) {
+        const QPoint to = start + QPoint(d.x() * i / steps, d.y() * i / steps);
+        region |= QRect(from, to).normalized().adjusted(-kSpare, -kSpare, kSpare, kSpare);
+        from = to;
+    }
+    return region;
 }
 
 void cPictureEditor::DrawMargins(TCanvas& canvas) const
@@ -206,13 +306,16 @@ void cPictureEditor::DrawDistanceArrow(TCanvas& canvas, TColor colour) const
     canvas.Pen().SetMode(TPenMode::Copy);
     canvas.Pen().SetStyle(TPenStyle::Solid);
     Line(canvas, ArrowStart, ArrowEnd);
+    // The label, and with it the measuring of its text, only while no press
+    // is in progress.
+    const bool labelled = !m_mouseDown;
     canvas.Font().SetSize(kArrowFontSize);
-    const QString label = DistanceText();
-    const QSize extent = canvas.TextExtent(label);
+    const QString label = labelled ? DistanceText() : QString();
+    const QSize extent = labelled ? canvas.TextExtent(label) : QSize();
     const auto layout = LayOutArrow(ArrowStart, ArrowEnd, extent.width(), extent.height());
     if (layout) {
         const auto& q = layout->Q;
-        if (!m_mouseDown) {
+        if (labelled) {
             canvas.Brush().SetStyle(TBrushStyle::Clear);
             canvas.Font().SetColor(colour);
             TextOutRotated(label, canvas, q[0].x(), q[0].y(), layout->Theta);

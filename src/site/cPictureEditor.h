@@ -13,6 +13,7 @@
 #include <QString>
 
 class QPainter;
+class QRegion;
 class TCanvas;
 
 class cPictureEditor
@@ -60,16 +61,37 @@ public:
     int CursorAt(QPoint pointer, bool arrowOn) const;
 
     // The picture as the view paints it, made once per load or turn: plain,
-    // and tinted for the cut-off bands.
+    // and tinted for the cut-off bands; both also at the mini view's size.
     struct ViewImages
     {
         QImage Plain;
         QImage Tinted;
+        QImage SmallPlain;
+        QImage SmallTinted;
     };
     ViewImages ViewCache() const;
     // A part of the view: the picture inside the frame plain, the bands
     // tinted, the crop frame and, when `arrowOn`, the arrow over it.
-    void DrawView(QPainter& painter, const ViewImages& images, const QRect& part, bool arrowOn, TColor colour) const;
+    void DrawView(QPainter& painter, const ViewImages& images, const QRegion& part, bool arrowOn,
+                  TColor colour) const;
+
+    // The view at the mini view's size (null without a picture): the small
+    // pictures with the crop frame and, when `arrowOn`, the arrow over them.
+    QImage Thumbnail(const ViewImages& images, bool arrowOn, TColor colour) const;
+
+    // Where the overlay lies: a move repaints only what it changed.
+    struct OverlayPlace
+    {
+        PictureMargins Margins;
+        QPoint ArrowStart;
+        QPoint ArrowEnd;
+    };
+    OverlayPlace Place() const { return {Margins, ArrowStart, ArrowEnd}; }
+    // The pixels a move from `before` to the present place changes while a
+    // press is in progress (no label): the frame, grips and, when `arrowOn`,
+    // the arrow where they were and where they are, and the band between
+    // the old and the new frame whose tint changed.
+    QRegion MoveRegion(const OverlayPlace& before, bool arrowOn) const;
 
     // The crop frame and its grips.
     void DrawMargins(TCanvas& canvas) const;
@@ -96,6 +118,11 @@ public:
     bool SavePng(const QString& path) const;
 
 private:
+    // The pixels the frame and grips, or the arrow without its label, of
+    // that place cover.
+    QRegion FrameRegion(const PictureMargins& margins) const;
+    static QRegion ArrowRegion(QPoint start, QPoint end);
+
     QImage m_picture;
     double m_distance = 10.0;
     double m_factor = 0.0;

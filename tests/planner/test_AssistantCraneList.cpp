@@ -5,6 +5,7 @@
 #include "app/cOptions.h"
 #include "core/NumberText.h"
 #include "core/cPropertyList.h"
+#include "crane/boom/cKranBoom.h"
 #include "db/cSqliteDB.h"
 #include "planner/AssistantCraneList.h"
 #include "support/DatabaseTestSupport.h"
@@ -89,6 +90,91 @@ TEST_F(AssistantCraneListTest, CranesNoChartCellAllowsAreNeverSearched)
               [&](int, int count) { counts.push_back(count); });
     EXPECT_EQ(counts, (std::vector<int>{2, 2}));
     EXPECT_EQ(list.Rows().size(), 2u);
+}
+
+// "crane/fleet entry/chart/boom type/outline points" of a row.
+QString RowKey(const List::TListViewData& c)
+{
+    return QStringLiteral("%1/%2/%3/%4/%5")
+        .arg(c.CraneId).arg(c.FleetId).arg(c.ChartId).arg(c.BoomType).arg(c.BoomPoints.size());
+}
+
+// What the list must hold: every candidate searched, none dropped before.
+QStringList SearchEveryCandidate(cSqliteDB& db, const cOptions& options, List::Source source, const QString& load,
+                                 const QString& radius, double obstacleX, double obstacleY)
+{
+    QStringList rows;
+    for (List::TListViewData& c : List(db, options).Candidates(source)) {
+        if (cKranBoom::AssistantSearch(db, options, c.CraneId, load, radius, obstacleX, obstacleY, c.BoomType,
+                                       c.ChartId, c.BoomPoints))
+            rows << RowKey(c);
+    }
+    return rows;
+}
+
+QStringList Found(const List& list)
+{
+    QStringList rows;
+    for (const List::TListViewData& c : list.Rows())
+        rows << RowKey(c);
+    return rows;
+}
+
+TEST(AssistantCraneListDrop, LeavesExactlyTheRowsOfSearchingEveryCandidate)
+{
+    struct Lift
+    {
+        const char* load;
+        const char* radius;
+        double obstacleX;
+        double obstacleY;
+    };
+    // Metric and imperial sample databases; the fleet holds one crane twice,
+    // one cell's load is a text and one reach row carries a large load:
+    // neither may let a crane through that the search would not list.
+    struct Database
+    {
+        const char* file;
+        std::vector<Lift> lifts;
+    };
+    const Database databases[] = {
+        {"Velmarond.dat",
+         {{"2", "10", -1, -1}, {"10", "10", -1, -1}, {"60", "3", -1, -1}, {"0.5", "25", -1, -1},
+          {"250", "8", -1, -1}, {"10", "10", 6, 8}, {"2", "20", 10, 30}}},
+        {"Velmarond-us.dat",
+         {{"4000", "30", -1, -1}, {"20000", "30", -1, -1}, {"1000", "80", -1, -1}, {"20000", "30", 20, 25}}},
+    };
+    size_t listed = 0;
+    for (const Database& d : databases) {
+        QTemporaryDir dir;
+        cSqliteDB db;
+        ASSERT_TRUE(db.Open(testsupport::CopySampleDatabase(dir, QString::fromLatin1(d.file))));
+        ASSERT_TRUE(db.Exec(QStringLiteral("INSERT INTO fuhrpark(idkran, kennzeichen) VALUES (1, 'QX 789');")));
+        ASSERT_TRUE(db.Exec(QStringLiteral(
+            "UPDATE kranlastdaten SET traglast = 'much' WHERE id = (SELECT min(id) FROM kranlastdaten"
+            " WHERE idkranlast IN (SELECT id FROM kranlast WHERE idkran = 3));")));
+        ASSERT_TRUE(db.Exec(QStringLiteral(
+            "UPDATE kranlastdaten SET traglast = 100000 WHERE ausladung = 1000 AND idkranlast ="
+            " (SELECT min(id) FROM kranlast WHERE idkran = 3);")));
+        cPropertyList config;
+        cOptions options(&config);
+        List list(db, options);
+        for (const List::Source source : {List::Source::Fleet, List::Source::All}) {
+            for (const Lift& lift : d.lifts) {
+                const QString load = QString::fromLatin1(lift.load);
+                const QString radius = QString::fromLatin1(lift.radius);
+                std::vector<velmarond::AssistantBorderline> borderlines;
+                if (lift.obstacleX >= 0)
+                    borderlines.push_back({lift.obstacleX, 1.0, lift.obstacleY});
+                list.Fill(source, load, radius, borderlines);
+                listed += list.Rows().size();
+                EXPECT_EQ(Found(list),
+                          SearchEveryCandidate(db, options, source, load, radius, lift.obstacleX, lift.obstacleY))
+                    << d.file << " " << lift.load << " at " << lift.radius;
+            }
+        }
+    }
+    EXPECT_GT(listed, 10u);
 }
 
 TEST_F(AssistantCraneListTest, TheCriticalBorderlineShapesTheFoundBoom)

@@ -11,6 +11,8 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
+#include <QRegion>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -173,6 +175,56 @@ TEST(PictureEdit, GripDragsStayInsideThePicture)
     EXPECT_TRUE(IsOnGrip({10, 10}, {16, 4}));
     EXPECT_FALSE(IsOnGrip({10, 10}, {17, 10}));
     EXPECT_EQ(ClampMargins({50, 40}, {60, 10, 60, 45}), (PictureMargins{49, 10, 0, 29}));
+}
+
+namespace {
+
+QImage RenderView(const cPictureEditor& editor, const cPictureEditor::ViewImages& cache, const QRegion& part,
+                  QImage target)
+{
+    QPainter painter(&target);
+    painter.setClipRegion(part);
+    editor.DrawView(painter, cache, part, true, clRed);
+    return target;
+}
+
+} // namespace
+
+TEST(PictureEdit, AMoveRepaintsOnlyWhatItChangedAndTheViewEndsAsIfPaintedWhole)
+{
+    struct Move
+    {
+        const char* what;
+        QPoint press;
+        QPoint to;
+    };
+    // Frame 40..360 x 30..270 of a 400 x 300 picture, arrow (100, 200) to (300, 120).
+    const Move moves[] = {
+        {"grip 3 in", {360, 30}, {330, 60}},
+        {"grip 8 out", {360, 270}, {380, 290}},
+        {"grip 1 past the edges", {40, 30}, {-50, -40}},
+        {"grip 2 down", {200, 30}, {200, 120}},
+        {"arrow end", {300, 120}, {250, 40}},
+        {"whole arrow", {200, 160}, {230, 190}},
+        {"arrow start onto its end", {100, 200}, {300, 120}},
+    };
+    for (const Move& move : moves) {
+        cPictureEditor editor;
+        editor.LoadImage(Picture(400, 300));
+        editor.Margins = {40, 30, 40, 30};
+        editor.ArrowStart = {100, 200};
+        editor.ArrowEnd = {300, 120};
+        const cPictureEditor::ViewImages cache = editor.ViewCache();
+        const QRegion whole(QRect(0, 0, 400, 300));
+        editor.Press(move.press, true);
+        const QImage before = RenderView(editor, cache, whole, QImage(400, 300, QImage::Format_RGB32));
+        const cPictureEditor::OverlayPlace place = editor.Place();
+        ASSERT_NE(editor.Drag(move.to), cPictureEditor::MoveResult::Nothing) << move.what;
+        const QRegion changed = editor.MoveRegion(place, true);
+        EXPECT_EQ(RenderView(editor, cache, changed, before), RenderView(editor, cache, whole, before)) << move.what;
+        // Far from every change, nothing is repainted.
+        EXPECT_FALSE(changed.contains(QPoint(200, 250))) << move.what;
+    }
 }
 
 TEST(PictureEdit, CentreCrossStopsAtTheVisibleEdge)

@@ -218,8 +218,9 @@ void cSupporter::ApplyVisible()
 
 void cSupporter::SavePosition()
 {
-    // A window never built has not moved from the stored place.
-    if (!m_config || !m_window)
+    // A window never built has not moved from the stored place; a docked
+    // one has a place inside its dialog, not on the screen.
+    if (!m_config || !m_window || m_window->parentWidget())
         return;
     const QRect frame = m_window->geometry();
     m_config->SetInteger(kLeftKey, frame.left());
@@ -236,6 +237,10 @@ void cSupporter::Dock(QWidget* host)
     if (host == m_host)
         return;
     SavePosition();
+    // A dialog opened over the one that holds the pane borrows it; the one
+    // beneath takes it back when the borrower lets it float.
+    if (m_host)
+        m_hostsBeneath.emplace_back(m_host);
     LeaveHost();
     Widen(host, kDockWidth);
     TFormSupporter* window = Window();
@@ -250,25 +255,32 @@ void cSupporter::Dock(QWidget* host)
 void cSupporter::LeaveHost()
 {
     m_hostWatcher.reset();
-    if (m_host) {
-        QMargins margins = m_host->contentsMargins();
-        margins.setRight(std::max(0, margins.right() - kDockWidth));
-        m_host->setContentsMargins(margins);
-    }
+    // The dialog the pane leaves is as narrow again as before it came.
+    if (m_host)
+        Widen(m_host, -kDockWidth);
     m_host = nullptr;
+}
+
+QWidget* cSupporter::HostBeneath()
+{
+    while (!m_hostsBeneath.empty()) {
+        QWidget* host = m_hostsBeneath.back();
+        m_hostsBeneath.pop_back();
+        if (host && host != m_host && host->isVisible())
+            return host;
+    }
+    return nullptr;
 }
 
 void cSupporter::Undock(QWidget* host)
 {
+    // Switched off: no dialog beneath takes it back. Only the dialog that
+    // holds the pane is narrowed (a pane floating beside this one leaves
+    // it as it is).
+    Q_UNUSED(host);
+    m_hostsBeneath.clear();
     SetVisible(false);
     Float();
-    if (!host)
-        return;
-    const int width = host->width() - kDockWidth;
-    if (host->minimumWidth() == host->maximumWidth())
-        host->setFixedWidth(width);
-    else
-        host->resize(width, host->height());
 }
 
 void cSupporter::ToggleDocked(QWidget* host)
@@ -284,6 +296,14 @@ void cSupporter::ToggleDocked(QWidget* host)
 
 void cSupporter::Float()
 {
+    if (GetVisible()) {
+        if (QWidget* beneath = HostBeneath()) {
+            LeaveHost();
+            Dock(beneath);
+            return;
+        }
+    }
+    m_hostsBeneath.clear();
     TFormSupporter* window = Window();
     if (!GetVisible())
         window->hide();

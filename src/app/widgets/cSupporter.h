@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class cLanguage;
 class cPropertyList;
@@ -92,6 +93,9 @@ private:
     QString LanguageCode() const;
     QString PageFileOf(const QString& code) const;
     void LeaveHost();
+    // The nearest dialog still shown that held the pane before the one
+    // holding it now.
+    QWidget* HostBeneath();
 
     cPropertyList* m_config;
     std::function<const cLanguage*()> m_language;
@@ -99,6 +103,7 @@ private:
     QString m_page = QStringLiteral("default");
     velmarond::ICommandDispatcher* m_dispatcher = nullptr;
     QPointer<QWidget> m_host;
+    std::vector<QPointer<QWidget>> m_hostsBeneath;
     std::unique_ptr<QObject> m_hostWatcher;
     QPointer<TFormSupporter> m_window;
     std::unique_ptr<QObject> m_activationWatcher;

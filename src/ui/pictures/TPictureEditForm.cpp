@@ -88,7 +88,8 @@ TPictureEditForm::TPictureEditForm(const QString& captionKey, int statusPanels, 
             StartMoverWhenOutside(point);
             ArrowMoved();
         } else {
-            RedrawPicture();
+            // The view repainted what the margins changed.
+            RefreshBesideView();
         }
     });
     connect(img, &TPictureEditView::Released, this, [this] {
@@ -196,11 +197,16 @@ void TPictureEditForm::SetArrowOn(bool on)
 
 void TPictureEditForm::RedrawPicture()
 {
+    img->update();
+    RefreshBesideView();
+}
+
+void TPictureEditForm::RefreshBesideView()
+{
     if (ArrowOn()) {
         Editor.UpdateFactor();
         SetPanel(FactorPanel(), Editor.FactorText(App().GetLengthUnitText()));
     }
-    img->update();
     UpdateMiniView();
 }
 
@@ -221,12 +227,7 @@ void TPictureEditForm::UpdateMiniView()
         imgSmall->update();
         return;
     }
-    const auto fit = velmarond::FitMiniView(Editor.PictureSize());
-    QImage thumbnail;
-    if (fit) {
-        const QRect area = fit->PictureRect(Editor.PictureSize());
-        thumbnail = img->Thumbnail(area.size());
-    }
+    const QImage thumbnail = img->Thumbnail();
     cPictureEditor::MiniViewParts parts;
     parts.Arrow = ArrowOn();
     parts.Visible = QRect(ScrollPosition(), ScrollBox1->size());

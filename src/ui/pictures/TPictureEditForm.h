@@ -30,9 +30,8 @@ public:
 
     void LoadImage(const QImage& picture);
     void SetDistance(double distance);
-    // Rebuilds the view's overlay, the factor, the status texts and the mini
-    // view.
-    virtual void RedrawPicture();
+    // Repaints the whole view, then RefreshBesideView.
+    void RedrawPicture();
     bool ArrowOn() const;
     QScrollArea* View() const { return ScrollBox1; }
     TPictureEditView* PictureView() const { return img; }
@@ -54,6 +53,9 @@ protected:
     virtual QString SaveTitleKey() const = 0;
     virtual int FactorPanel() const = 0;
     virtual void PictureLoaded() {}
+    // What shows the overlay beside the view: the factor and its status
+    // text, the mini view (and what a form adds).
+    virtual void RefreshBesideView();
     virtual void PrepareMiniView(cPictureEditor::MiniViewParts&) const {}
     virtual void ArrowMoved() {}
     // Puts the mini view (and what a form adds below it) at the top right.

@@ -21,7 +21,7 @@ void TPictureEditView::PictureChanged()
     update();
 }
 
-void TPictureEditView::Paint(QPainter& painter, const QRect& part) const
+void TPictureEditView::Paint(QPainter& painter, const QRegion& part) const
 {
     m_editor.DrawView(painter, m_cache, part, m_arrowOn, m_arrowColour);
 }
@@ -35,22 +35,15 @@ QImage TPictureEditView::Rendered(const QRect& part) const
     return image;
 }
 
-QImage TPictureEditView::Thumbnail(QSize size) const
+QImage TPictureEditView::Thumbnail() const
 {
-    const QSize full = m_editor.PictureSize();
-    if (size.isEmpty() || full.isEmpty())
-        return {};
-    QImage image(size, QImage::Format_RGB32);
-    QPainter painter(&image);
-    painter.scale(double(size.width()) / full.width(), double(size.height()) / full.height());
-    Paint(painter, QRect(QPoint(0, 0), full));
-    return image;
+    return m_editor.Thumbnail(m_cache, m_arrowOn, m_arrowColour);
 }
 
 void TPictureEditView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    Paint(painter, event->rect());
+    Paint(painter, event->region());
 }
 
 void TPictureEditView::mousePressEvent(QMouseEvent* event)
@@ -58,6 +51,8 @@ void TPictureEditView::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     m_editor.Press(event->position().toPoint(), m_arrowOn);
+    // The arrow's label is not shown while a press is in progress.
+    update();
     emit Pressed();
 }
 
@@ -67,10 +62,11 @@ void TPictureEditView::mouseMoveEvent(QMouseEvent* event)
     setCursor(static_cast<Qt::CursorShape>(m_editor.CursorAt(point, m_arrowOn)));
     if (!(event->buttons() & Qt::LeftButton))
         return;
+    const cPictureEditor::OverlayPlace before = m_editor.Place();
     const auto result = m_editor.Drag(point);
     if (result == cPictureEditor::MoveResult::Nothing)
         return;
-    update();
+    update(m_editor.MoveRegion(before, m_arrowOn));
     emit Moved(point, static_cast<int>(result));
 }
 

@@ -1,14 +1,12 @@
 #pragma once
 // The picture at 100 % inside the editor's scroll area: the picture is
 // painted from a cache made per load or turn, the crop frame, grips and
-// arrow are an overlay painted over it on every move.
+// arrow are an overlay over it; a move repaints only the pixels it changed.
 #include "platform/TColor.h"
 #include "site/cPictureEditor.h"
 
 #include <QImage>
 #include <QWidget>
-
-
 
 class TPictureEditView : public QWidget
 {
@@ -24,9 +22,8 @@ public:
     TColor ArrowColour() const { return m_arrowColour; }
     // The picture with the overlay, as the view shows it, of that part.
     QImage Rendered(const QRect& part) const;
-    // The whole view shrunk to that size, for the mini view; only the pixels
-    // of the small picture are sampled.
-    QImage Thumbnail(QSize size) const;
+    // The whole view at the mini view's size, from the cache's small pictures.
+    QImage Thumbnail() const;
 
 signals:
     void Pressed();
@@ -42,7 +39,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    void Paint(QPainter& painter, const QRect& part) const;
+    void Paint(QPainter& painter, const QRegion& part) const;
 
     cPictureEditor& m_editor;
     cPictureEditor::ViewImages m_cache;

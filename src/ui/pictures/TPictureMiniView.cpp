@@ -9,6 +9,8 @@ TPictureMiniView::TPictureMiniView(const cPictureEditor& editor, QWidget* parent
     : QWidget(parent), m_editor(editor)
 {
     setFixedSize(velmarond::kMiniViewSize, velmarond::kMiniViewSize);
+    // It fills all of itself: what lies beneath is not painted again.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TPictureMiniView::SetThumbnail(const QImage& thumbnail)

@@ -128,9 +128,9 @@ void TFormImageEdit::pnlDimensionPenColorClick()
     RedrawPicture();
 }
 
-void TFormImageEdit::RedrawPicture()
+void TFormImageEdit::RefreshBesideView()
 {
-    TPictureEditForm::RedrawPicture();
+    TPictureEditForm::RefreshBesideView();
     if (ArrowOn())
         DrawHelpViews();
 }

@@ -32,9 +32,9 @@ public:
 
     void actDimensioningImageExecute();
     void pnlDimensionPenColorClick();
-    void RedrawPicture() override;
 
 protected:
+    void RefreshBesideView() override;
     QString SaveTitleKey() const override { return QStringLiteral("planner.imageedit.saveimage"); }
     int FactorPanel() const override { return 3; }
     void ArrowMoved() override;

@@ -60,6 +60,18 @@ protected:
     QList<QUrl> opened;
 };
 
+// The pane docked into `below` (400 x 300), then into `above` (300 x 200)
+// opened over it.
+void DockIntoOneOverAnother(cSupporter& pane, QDialog& below, QDialog& above)
+{
+    below.resize(400, 300);
+    below.show();
+    pane.Dock(&below);
+    above.resize(300, 200);
+    above.show();
+    pane.Dock(&above);
+}
+
 int SupporterWindows()
 {
     int count = 0;
@@ -155,6 +167,63 @@ TEST_F(SupporterTest, DockingWidensTheDialogByTheFixedWidthAndFloatingRestoresTh
     EXPECT_FALSE(pane.GetVisible());
     EXPECT_EQ(pane.Window()->parentWidget(), nullptr);
     EXPECT_EQ(pane.Window()->geometry(), QRect(40, 30, 300, 200));
+}
+
+TEST_F(SupporterTest, ADialogOpenedOverTheHolderBorrowsThePaneAndGivesItBack)
+{
+    pane.Window()->setGeometry(40, 30, 410, 200);
+    QDialog below;
+    QDialog above;
+    DockIntoOneOverAnother(pane, below, above);
+    EXPECT_EQ(pane.Window()->parentWidget(), &above);
+    EXPECT_EQ(above.width(), 550);
+    EXPECT_EQ(below.width(), 400);  // nothing left in the room it had made
+    // What the upper dialog's destructor does: the pane goes back below.
+    pane.Float();
+    EXPECT_EQ(pane.Window()->parentWidget(), &below);
+    EXPECT_EQ(below.width(), 650);
+    EXPECT_EQ(above.width(), 300);
+    EXPECT_TRUE(pane.GetVisible());
+    // Docked twice, the floating place is still the one on the screen.
+    pane.Float();
+    EXPECT_EQ(pane.Window()->parentWidget(), nullptr);
+    EXPECT_EQ(below.width(), 400);
+    EXPECT_EQ(pane.Window()->geometry(), QRect(40, 30, 410, 200));
+}
+
+TEST_F(SupporterTest, SwitchedOffInTheUpperDialogThePaneStaysOff)
+{
+    QDialog below;
+    QDialog above;
+    DockIntoOneOverAnother(pane, below, above);
+    pane.ToggleDocked(&above);
+    EXPECT_FALSE(pane.GetVisible());
+    EXPECT_EQ(above.width(), 300);
+    pane.Float();
+    EXPECT_EQ(pane.Window()->parentWidget(), nullptr);
+    EXPECT_FALSE(pane.Window()->isVisible());
+    EXPECT_EQ(below.width(), 400);
+    // Switching it off in a dialog that does not hold it narrows nothing.
+    pane.SetVisible(true);
+    pane.ToggleDocked(&below);
+    EXPECT_FALSE(pane.GetVisible());
+    EXPECT_EQ(below.width(), 400);
+}
+
+TEST_F(SupporterTest, ADialogShownAgainOrMovedKeepsThePaneAtItsRightEdge)
+{
+    QDialog host;
+    host.resize(400, 300);
+    host.show();
+    pane.Dock(&host);
+    host.hide();
+    host.show();
+    pane.Dock(&host);
+    EXPECT_EQ(host.width(), 650);
+    host.move(host.pos() + QPoint(70, 40));
+    QApplication::processEvents();
+    EXPECT_EQ(pane.Window()->geometry(), QRect(400, 0, 250, 300));
+    EXPECT_EQ(pane.Window()->mapTo(&host, QPoint(0, 0)), QPoint(400, 0));
 }
 
 TEST_F(SupporterTest, AHandEditedPositionOutOfAnyRangeStaysOnTheScreensSide)

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "app/widgets/WindowTestApp.h"
+#include "app/widgets/frmSupporter.h"
 #include "platform/widgets/CommonDialogs.h"
 #include "ui/pictures/TPictureEditView.h"
 #include "ui/pictures/frmGroundPlanPicture.h"
 #include "ui/pictures/frmImageEdit.h"
 #include "ui/pictures/frmTWAIN.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QPainter>
@@ -20,6 +22,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTemporaryDir>
+
+#include <memory>
 
 namespace {
 
@@ -107,6 +111,44 @@ TEST_F(PictureEditorWindows, CentreCrossDraggedAboveTheTopStopsAtTheVisibleEdge)
     QTest::mouseRelease(cross, Qt::LeftButton, {}, QPoint(15, -400));
     EXPECT_EQ(form.GetCenter().y(), 135);
     EXPECT_EQ(form.PanelText(3), "x:300  y:135");
+}
+
+TEST(PictureEditorHelpPane, DocksIntoTheEditorShownAndFloatsWhenTheLastOneGoes)
+{
+    WindowTestApp test;
+    cSupporter& pane = *test.app->Supporter;
+    pane.SetVisible(true);
+    auto ground = std::make_unique<TFormGroundPlanPicture>();
+    Settle(*ground);
+    EXPECT_EQ(pane.DockHost(), ground.get());
+    EXPECT_EQ(ground->width(), 845 + cSupporter::kDockWidth);
+    {
+        // A dialog opened from the editor takes the pane while it is shown.
+        TFormImageEdit image;
+        Settle(image);
+        EXPECT_EQ(pane.DockHost(), &image);
+        EXPECT_EQ(ground->width(), 845);
+        image.actCancelExecute();
+    }
+    EXPECT_EQ(pane.DockHost(), ground.get());
+    EXPECT_EQ(ground->width(), 845 + cSupporter::kDockWidth);
+    // The help button switches it off and on again inside the editor.
+    QAction* help = nullptr;
+    for (QAction* action : ground->findChildren<QAction*>())
+        if (action->text() == test.Text("word.help"))
+            help = action;
+    ASSERT_NE(help, nullptr);
+    help->trigger();
+    EXPECT_FALSE(pane.GetVisible());
+    EXPECT_EQ(ground->width(), 845);
+    help->trigger();
+    EXPECT_EQ(pane.DockHost(), ground.get());
+    EXPECT_EQ(ground->width(), 845 + cSupporter::kDockWidth);
+    ground->actOKExecute();
+    ground.reset();
+    EXPECT_EQ(pane.DockHost(), nullptr);
+    EXPECT_EQ(pane.Window()->parentWidget(), nullptr);
+    EXPECT_TRUE(pane.Window()->isVisible());
 }
 
 TEST_F(PictureEditorWindows, ImageEditorWithAndWithoutDimensioning)
