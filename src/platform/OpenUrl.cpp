@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QStringList>
 
 namespace velmarond {
@@ -33,6 +34,19 @@ bool OpenUrl(const QUrl& url)
 {
     if (!url.isValid() || !Allowed(url))
         return false;
+    if (Handler())
+        return Handler()(url);
+    return QDesktopServices::openUrl(url);
+}
+
+bool OpenPictureFile(const QString& file)
+{
+    if (!QFileInfo(file).isFile())
+        return false;
+    const QByteArray format = QImageReader::imageFormat(file);
+    if (format != "jpeg" && format != "bmp")
+        return false;
+    const QUrl url = QUrl::fromLocalFile(file);
     if (Handler())
         return Handler()(url);
     return QDesktopServices::openUrl(url);

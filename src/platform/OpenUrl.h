@@ -14,6 +14,9 @@ using UrlOpenHandler = std::function<bool(const QUrl& url)>;
 
 // False when refused or when the desktop could not open it.
 bool OpenUrl(const QUrl& url);
+// A JPEG or BMP picture file, judged by its content, in the desktop's
+// picture viewer; any other file is refused.
+bool OpenPictureFile(const QString& file);
 // Installs the handler and returns the one it replaces; an empty handler
 // goes back to the desktop services.
 UrlOpenHandler SetUrlOpenHandler(UrlOpenHandler handler);

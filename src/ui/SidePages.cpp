@@ -1,12 +1,15 @@
 #include "ui/SidePages.h"
 
 #include "ui/MainPictures.h"
+#include "ui/catalogue/frmObjectOverview.h"
 #include "ui/frmLanguage.h"
 
 const std::vector<SidePage>& SidePages()
 {
     static const std::vector<SidePage> pages = {
         MakeSidePage<TFormLanguage>(-2, velmarond::ImgLanguage, "language", "language.", "actLanguageEdit"),
+        MakeSidePage<TFormObjectOverview>(-3, velmarond::ImgObjectOverview, "objectoverview", "objectoverview.",
+                                          "actOptionsObjectOverview"),
     };
     return pages;
 }
