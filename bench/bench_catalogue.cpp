@@ -2,8 +2,9 @@
 // synthetic crane database of 2,000 cranes of five manufacturers (the
 // tables and indexes of the shipped crane database, no charts):
 //  - a keystroke in the search field: the rows read for the node filtered
-//    by the text typed so far, counter "ms" (target < 100) and its ratio to
-//    copying the rows alone ("ratio_to_copy");
+//    by the text typed so far, counter "ms" (target < 100), and its ratio to
+//    reading the rows with a bare sqlite3_step loop over their query
+//    ("ratio_to_query": what the kept rows spare per key);
 //  - the first fill of the all-cranes node: reading and formatting its rows
 //    against a bare sqlite3_step loop over the same query reading every
 //    column as text, counter "ratio" (target <= 1.5).
@@ -94,6 +95,33 @@ const CraneTable* TableOrSkip(benchmark::State& state)
     return nullptr;
 }
 
+// The query the list reads for the all-cranes node.
+const char kAllCranes[] =
+    "SELECT kran.id AS kranid, kran.idhersteller, kran.seriennr, kran.quelltyp, kran.quelle, kran.krantyp,"
+    " kran.bezeichnung, kran.tragfaehigkeit, kran.auslegerlaenge FROM kran"
+    " ORDER BY kran.tragfaehigkeit, kran.bezeichnung, kran.auslegerlaenge;";
+
+// The floor: every column of every row of the query, as text.
+size_t BareRead(sqlite3* raw)
+{
+    size_t sum = 0;
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(raw, kAllCranes, -1, &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        for (int i = 0; i < sqlite3_column_count(statement); ++i)
+            sum += static_cast<size_t>(sqlite3_column_bytes(statement, i)) + (sqlite3_column_text(statement, i) != nullptr);
+    }
+    sqlite3_finalize(statement);
+    return sum;
+}
+
+sqlite3* OpenBare(const CraneTable& table)
+{
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(QFile::encodeName(table.Path()).constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    return raw;
+}
+
 void BM_KeystrokeOnTwoThousandCranes(benchmark::State& state)
 {
     const CraneTable* table = TableOrSkip(state);
@@ -107,8 +135,9 @@ void BM_KeystrokeOnTwoThousandCranes(benchmark::State& state)
     // The text as it grows key by key, one search per key.
     const QStringList typed{QStringLiteral("q"), QStringLiteral("qu"), QStringLiteral("qua"), QStringLiteral("2"),
                             QStringLiteral("25"), QStringLiteral("257")};
+    sqlite3* raw = OpenBare(*table);
     double ours = 0.0;
-    double copy = 0.0;
+    double bare = 0.0;
     int keys = 0;
     size_t kept = 0;
     for (auto _ : state) {
@@ -116,25 +145,19 @@ void BM_KeystrokeOnTwoThousandCranes(benchmark::State& state)
             const auto t0 = Clock::now();
             const std::vector<velmarond::CraneListRow> rows = cache.Filtered(db, all, text);
             const auto t1 = Clock::now();
-            const std::vector<velmarond::CraneListRow> copied = cache.Rows(db, all);
+            kept += rows.size() + BareRead(raw);
             const auto t2 = Clock::now();
             ours += Seconds(t0, t1);
-            copy += Seconds(t1, t2);
-            kept += rows.size() + copied.size();
+            bare += Seconds(t1, t2);
             ++keys;
         }
     }
+    sqlite3_close(raw);
     benchmark::DoNotOptimize(kept);
     state.counters["ms"] = 1000.0 * ours / keys;
-    state.counters["ratio_to_copy"] = copy > 0.0 ? ours / copy : 0.0;
+    state.counters["ratio_to_query"] = bare > 0.0 ? ours / bare : 0.0;
 }
 BENCHMARK(BM_KeystrokeOnTwoThousandCranes)->Unit(benchmark::kMillisecond);
-
-// The query the list reads for the all-cranes node.
-const char kAllCranes[] =
-    "SELECT kran.id AS kranid, kran.idhersteller, kran.seriennr, kran.quelltyp, kran.quelle, kran.krantyp,"
-    " kran.bezeichnung, kran.tragfaehigkeit, kran.auslegerlaenge FROM kran"
-    " ORDER BY kran.tragfaehigkeit, kran.bezeichnung, kran.auslegerlaenge;";
 
 void BM_FirstFillAgainstItsQuery(benchmark::State& state)
 {
@@ -143,8 +166,7 @@ void BM_FirstFillAgainstItsQuery(benchmark::State& state)
         return;
     cSqliteDB db;
     db.Open(table->Path());
-    sqlite3* raw = nullptr;
-    sqlite3_open_v2(QFile::encodeName(table->Path()).constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3* raw = OpenBare(*table);
     double ours = 0.0;
     double bare = 0.0;
     size_t sum = 0;
@@ -153,14 +175,7 @@ void BM_FirstFillAgainstItsQuery(benchmark::State& state)
         velmarond::CraneRowCache cache;
         sum += cache.Reload(db, {0, -1}).size();
         const auto t1 = Clock::now();
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(raw, kAllCranes, -1, &statement, nullptr);
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            for (int i = 0; i < sqlite3_column_count(statement); ++i)
-                sum += static_cast<size_t>(sqlite3_column_bytes(statement, i))
-                    + (sqlite3_column_text(statement, i) != nullptr);
-        }
-        sqlite3_finalize(statement);
+        sum += BareRead(raw);
         const auto t2 = Clock::now();
         ours += Seconds(t0, t1);
         bare += Seconds(t1, t2);

@@ -6,15 +6,18 @@
 #include "db/widgets/CranePictureStrip.h"
 #include "language/cLanguage.h"
 #include "language/widgets/LanguageTranslator.h"
+#include "platform/Beep.h"
 #include "platform/TColor.h"
 #include "ui/MainPictures.h"
 #include "ui/frmMain.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolBar>
 #include <QTreeWidget>
 
 namespace velmarond {
@@ -133,6 +136,28 @@ int CraneBrowser::SelectedInteger(int column) const
     bool ok = false;
     const int value = row ? row->text(column).trimmed().toInt(&ok) : -1;
     return ok ? value : -1;
+}
+
+int CraneBrowser::CraneIdForCommand() const
+{
+    if (!SelectedRow()) {
+        Beep();
+        return -1;
+    }
+    return SelectedInteger(ColCraneId);
+}
+
+QLayout* CraneBrowser::PictureRow(QWidget* owner, QAction* openFolder, QToolBar*& bar)
+{
+    auto* row = new QHBoxLayout;
+    bar = new QToolBar(owner);
+    bar->setObjectName(QStringLiteral("ToolBar1"));
+    bar->setOrientation(Qt::Vertical);
+    bar->setIconSize(QSize(16, 16));
+    bar->addAction(openFolder);
+    row->addWidget(bar);
+    row->addWidget(ivImages, 1);
+    return row;
 }
 
 void CraneBrowser::ShowRowPictures()

@@ -12,7 +12,9 @@
 
 class QAction;
 class QLabel;
+class QLayout;
 class QLineEdit;
+class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class cSqliteDB;
@@ -51,6 +53,11 @@ public:
     QTreeWidgetItem* SelectedRow() const;
     // A cell of the selected row read as an integer; -1 without a row or number.
     int SelectedInteger(int column) const;
+    // The crane id of the selected row, for a command that needs one: a
+    // beep without a row; -1 then and for a row without a valid id.
+    int CraneIdForCommand() const;
+    // The row under the list: the picture-folder tool bar beside the strip.
+    QLayout* PictureRow(QWidget* owner, QAction* openFolder, QToolBar*& bar);
     // The strip shows the selected row's picture folder (the Data folder
     // when the crane has none).
     void ShowRowPictures();

@@ -12,7 +12,6 @@
 #include "files/CraneRecordDeletion.h"
 #include "language/cLanguage.h"
 #include "language/widgets/LanguageTranslator.h"
-#include "platform/Beep.h"
 #include "platform/widgets/WidgetColor.h"
 #include "ui/CraneExchangeDialogs.h"
 #include "ui/MainPictures.h"
@@ -161,15 +160,7 @@ void TFormObjectOverview::BuildLayout()
     splitter->setSizes({220, 880});
     layout->addWidget(splitter, 1);
 
-    auto* bottom = new QHBoxLayout;
-    ToolBar1 = new QToolBar(this);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setOrientation(Qt::Vertical);
-    ToolBar1->setIconSize(QSize(16, 16));
-    ToolBar1->addAction(actOpenPictureFolder);
-    bottom->addWidget(ToolBar1);
-    bottom->addWidget(ivImages, 1);
-    layout->addLayout(bottom);
+    layout->addLayout(m_browser->PictureRow(this, actOpenPictureFolder, ToolBar1));
 }
 
 void TFormObjectOverview::Connect()
@@ -324,14 +315,10 @@ void TFormObjectOverview::actNewExecute()
 
 void TFormObjectOverview::actEditExecute()
 {
-    const QTreeWidgetItem* row = m_browser->SelectedRow();
-    if (!row) {
-        Beep();
-        return;
-    }
-    const int craneId = m_browser->SelectedInteger(ColCraneId);
+    const int craneId = m_browser->CraneIdForCommand();
     if (craneId < 0)
         return;
+    const QTreeWidgetItem* row = m_browser->SelectedRow();
     const QString fleetId = row->text(ColFleetId);
     if (!m_opener->EditCrane(craneId))
         return;
@@ -355,14 +342,10 @@ void TFormObjectOverview::SelectRow(const QString& craneId, const QString& fleet
 
 void TFormObjectOverview::actDeleteExecute()
 {
-    const QTreeWidgetItem* row = m_browser->SelectedRow();
-    if (!row) {
-        Beep();
-        return;
-    }
-    const int craneId = m_browser->SelectedInteger(ColCraneId);
+    const int craneId = m_browser->CraneIdForCommand();
     if (craneId < 0)
         return;
+    const QTreeWidgetItem* row = m_browser->SelectedRow();
     if (!CraneMayBeDeleted(Database(), craneId)) {
         MsgError(Text("objectoverview.msg.isfavorite"));
         return;
@@ -375,14 +358,10 @@ void TFormObjectOverview::actDeleteExecute()
 
 void TFormObjectOverview::actExportExecute()
 {
-    const QTreeWidgetItem* row = m_browser->SelectedRow();
-    if (!row) {
-        Beep();
-        return;
-    }
-    const int craneId = m_browser->SelectedInteger(ColCraneId);
+    const int craneId = m_browser->CraneIdForCommand();
     if (craneId < 0)
         return;
+    const QTreeWidgetItem* row = m_browser->SelectedRow();
     CraneListRow cells;
     for (int column = 0; column < CraneListColumnCount; ++column)
         cells << row->text(column);

@@ -232,15 +232,7 @@ void TFormObjectSelect::BuildLayout()
     splitter->setSizes({200, 700});
     layout->addWidget(splitter, 1);
 
-    auto* bottom = new QHBoxLayout;
-    ToolBar1 = new QToolBar(this);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setOrientation(Qt::Vertical);
-    ToolBar1->setIconSize(QSize(16, 16));
-    ToolBar1->addAction(actOpenPictureFolder);
-    bottom->addWidget(ToolBar1);
-    bottom->addWidget(ivImages, 1);
-    layout->addLayout(bottom);
+    layout->addLayout(m_browser->PictureRow(this, actOpenPictureFolder, ToolBar1));
     lvCranes->setContextMenuPolicy(Qt::ActionsContextMenu);
     lvCranes->addAction(actOpenPictureFolder);
 }
@@ -362,11 +354,7 @@ void TFormObjectSelect::lvCranesChange()
 
 void TFormObjectSelect::actSelectExecute()
 {
-    if (!m_browser->SelectedRow()) {
-        Beep();
-        return;
-    }
-    const int craneId = m_browser->SelectedInteger(ColCraneId);
+    const int craneId = m_browser->CraneIdForCommand();
     if (craneId < 0)
         return;
     Tag = craneId;

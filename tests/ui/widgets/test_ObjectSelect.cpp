@@ -8,10 +8,13 @@
 #include "db/cSqliteDB.h"
 #include "db/widgets/CraneListViews.h"
 #include "ui/catalogue/frmObjectSelect.h"
+#include "ui/frmMain.h"
+#include "ui/frmSplat.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -215,6 +218,26 @@ TEST_F(ObjectSelectTest, EveryShowReadsTheDatabaseAgain)
         QCoreApplication::sendEvent(dialog->bedtSearch, &release);
     }
     EXPECT_EQ(Titles(*dialog), (QStringList{"QM 3 empty record", "QT 60-4"}));
+}
+
+// Made with the main window before any crane database is open; accepting
+// the start screen opens one and fills the dialog's tree from it.
+TEST(ObjectSelectStartTest, AcceptingTheStartScreenInitialisesTheDialog)
+{
+    WindowTestApp test{false};
+    TFormSplat splat;
+    splat.show();
+    TVLMMain main(&splat);
+    auto* dialog = new TFormObjectSelect(&main);
+    main.show();
+    ASSERT_EQ(TFormObjectSelect::Current(), dialog);
+    ASSERT_EQ(dialog->tvOverview->topLevelItemCount(), 3);
+    EXPECT_EQ(dialog->tvOverview->topLevelItem(2)->childCount(), 0);
+    splat.btnAccept->click();
+    ASSERT_TRUE(test.app->Database->IsOpen());
+    EXPECT_EQ(dialog->tvOverview->topLevelItem(2)->childCount(), 4);
+    EXPECT_EQ(dialog->lbl_t->text(), test.app->GetWeightUnitText());
+    EXPECT_EQ(&TFormObjectSelect::Instance(nullptr), dialog);
 }
 
 } // namespace
