@@ -9,9 +9,11 @@
 #include "app/cApp.h"
 #include "app/cInstanceChannel.h"
 #include "app/widgets/cSupporter.h"
+#include "planner/widgets/PlanerCraneControls.h"
 #include "platform/Beep.h"
 #include "site/cImageStorage.h"
 #include "ui/StartUp.h"
+#include "ui/catalogue/frmFavorite.h"
 #include "ui/frmMain.h"
 #include "ui/frmSplat.h"
 
@@ -62,6 +64,7 @@ int Run(QApplication& app)
     FormLoadDataNew = new TFormLoadDataNew(main.get());
     // The crane selection dialog of the whole run.
     new TFormObjectSelect(main.get());
+    velmarond::PlanerCraneControls::SetFleetEntryFormFactory(TFormFavorite::Factory());
     QObject::connect(&channel, &cInstanceChannel::Received, main.get(), &TVLMMain::WMCopyData);
     QObject::connect(&channel, &cInstanceChannel::ActivateRequested, main.get(), &TVLMMain::BringToFront);
     channel.Listen();

@@ -60,6 +60,9 @@ CatalogueCommandStates CatalogueSelectionStates(bool rowSelected, bool fleetNode
     if (readOnly) {
         states.edit = false;
         states.deleteCrane = false;
+        states.addFavorite = false;
+        states.editFavorite = false;
+        states.removeFavorite = false;
     }
     return states;
 }

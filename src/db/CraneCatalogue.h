@@ -28,7 +28,7 @@ struct CatalogueCommandStates
 // rowSelected: a list row is selected; fleetNode: the tree node shown is the
 // fleet root or a fleet folder; sourceType: the row's source type cell. Edit
 // is off for the source types 0 and 3; on a read-only database nothing that
-// writes (edit, delete) is allowed.
+// writes (edit, delete, the fleet entries) is allowed.
 CatalogueCommandStates CatalogueSelectionStates(bool rowSelected, bool fleetNode, const QString& sourceType,
                                                 bool readOnly);
 

@@ -44,7 +44,7 @@ void AddFolders(std::vector<CraneTreeNode>& into, const std::vector<FleetFolder>
         pending.pop_back();
         const size_t first = nodes->size();
         for (const FleetFolder& folder : *level)
-            nodes->push_back(Node({1, folder.id}, QString(), folder.text, kImageFolder, kImageFolderOpen));
+            nodes->push_back(FleetFolderNode(folder.id, folder.text));
         for (size_t i = 0; i < level->size(); ++i)
             pending.emplace_back(&(*nodes)[first + i].children, &(*level)[i].children);
     }
@@ -80,12 +80,23 @@ int Sign(int value) { return (value > 0) - (value < 0); }
 
 } // namespace
 
+CraneTreeNode ReadFleetRoot(cSqliteDB& db)
+{
+    CraneTreeNode root = Node({1, -1}, QStringLiteral("word.favorite"), QString(), kImageFleet, kImageFleet);
+    AddFolders(root.children, ReadFleetTree(db, -1));
+    return root;
+}
+
+CraneTreeNode FleetFolderNode(int folderId, const QString& text)
+{
+    return Node({1, folderId}, QString(), text, kImageFolder, kImageFolderOpen);
+}
+
 std::vector<CraneTreeNode> ReadCraneTree(cSqliteDB& db)
 {
     std::vector<CraneTreeNode> roots;
     roots.push_back(Node({0, -1}, QStringLiteral("word.allobjects"), QString(), kImageAllCranes, kImageAllCranes));
-    roots.push_back(Node({1, -1}, QStringLiteral("word.favorite"), QString(), kImageFleet, kImageFleet));
-    AddFolders(roots.back().children, ReadFleetTree(db, -1));
+    roots.push_back(ReadFleetRoot(db));
     roots.push_back(Node({0, -1}, QStringLiteral("word.manufacturer"), QString(), kImageFolder, kImageFolderOpen));
     for (const sqlite_fields& row : db.Query(QStringLiteral("SELECT id, name FROM hersteller ORDER BY name;"))) {
         roots.back().children.push_back(Node({0, StrToIntDef(row.value(u"id"), -1)}, QString(), row.value(u"name"),

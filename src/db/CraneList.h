@@ -35,6 +35,10 @@ struct CraneTreeNode
 
 // The three roots with their children, in tree order.
 std::vector<CraneTreeNode> ReadCraneTree(cSqliteDB& db);
+// The fleet root with its folders, as ReadCraneTree gives it.
+CraneTreeNode ReadFleetRoot(cSqliteDB& db);
+// A fleet folder's node without children.
+CraneTreeNode FleetFolderNode(int folderId, const QString& text);
 
 enum CraneListColumn {
     ColCraneId,       // the item's caption

@@ -47,6 +47,9 @@ QString GetOtherValue(const QString& text, const QString& key, bool formatted);
 
 QString GetDatabaseDataVersion(cSqliteDB& db);
 int GetMaxLoadTableId(cSqliteDB& db, int craneId);
+// The highest ids there are. Never the id of a row just written: another
+// writer or a trigger may have added a higher one; a new row's id is
+// cSqliteDB::LastInsertRowId.
 int GetMaxFleetTreeId(cSqliteDB& db, int parentId);
 int GetMaxCraneId(cSqliteDB& db);
 int GetMaxFleetId(cSqliteDB& db);

@@ -57,7 +57,8 @@ TEST_F(CraneCatalogueTest, TheSelectionDecidesTheCommands)
         {true, true, "3", false, {true, false, false, true, false, true, true}},
         {true, false, "", false, {true, true, true, true, true, false, false}},
         {true, false, "x", false, {true, true, true, true, true, false, false}},
-        {true, false, "1", true, {true, false, false, true, true, false, false}},
+        {true, false, "1", true, {true, false, false, true, false, false, false}},
+        {true, true, "1", true, {true, false, false, true, false, false, false}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CatalogueSelectionStates(c.row, c.fleet, QString::fromLatin1(c.sourceType), c.readOnly), c.states)

@@ -13,6 +13,7 @@
 #include "crane/superstructure/cKranSuperstructure.h"
 #include "crane/undercarriage/cKranChassis.h"
 #include "crane/undercarriage/cKranOutriggerbase.h"
+#include "db/FleetEntryRecord.h"
 #include "db/cSqliteDB.h"
 #include "scene/cTerrain.h"
 
@@ -28,46 +29,15 @@ bool CraneRecordExists(cSqliteDB& db, int craneId)
     return !db.Query(QStringLiteral("SELECT id FROM kran WHERE id=? LIMIT 1;"), {craneId}).empty();
 }
 
-// Value `index` of a fleet record, when the record has one.
-bool FleetValue(const QStringList& items, int index, QString& value)
-{
-    if (index >= items.size() || items.at(index).trimmed().isEmpty())
-        return false;
-    value = items.at(index);
-    return true;
-}
-
-void ReadFleetColor(const QStringList& items, int index, TColor& color)
-{
-    QString value;
-    if (FleetValue(items, index, value))
-        color = velmarond::TruncToInt(StrToFloatLocale(value));
-}
-
-void ReadFleetNumber(const QStringList& items, int index, double& number)
-{
-    QString value;
-    if (FleetValue(items, index, value))
-        number = StrToFloatLocale(value);
-}
-
 void ReadFleetSettings(const QString& text, cCranes::FleetData& data)
 {
-    for (const QStringList& items : velmarond::SplitDimensionText(text)) {
-        const QString& key = items.at(0);
-        if (key == QLatin1String("COLOR")) {
-            ReadFleetColor(items, 1, data.chassisColor);
-            ReadFleetColor(items, 2, data.superstructureColor);
-        } else if (key == QLatin1String("MASS")) {
-            ReadFleetNumber(items, 1, data.mass);
-        } else if (key == QLatin1String("OUTRIGGER")) {
-            QString kind;
-            if (FleetValue(items, 1, kind))
-                data.footKind = kind == QLatin1String("0") ? 0 : 1;
-            ReadFleetNumber(items, 2, data.footLength);
-            ReadFleetNumber(items, 3, data.footWidth);
-        }
-    }
+    const velmarond::FleetSettings settings = velmarond::ReadFleetSettings(text);
+    data.chassisColor = settings.chassisColor.value_or(data.chassisColor);
+    data.superstructureColor = settings.superstructureColor.value_or(data.superstructureColor);
+    data.mass = settings.mass.value_or(data.mass);
+    data.footKind = settings.footType.value_or(data.footKind);
+    data.footLength = settings.footLength.value_or(data.footLength);
+    data.footWidth = settings.footWidth.value_or(data.footWidth);
 }
 
 QString Formatted(const sqlite_fields& row, const char16_t* column, const char* pattern)

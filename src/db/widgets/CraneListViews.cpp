@@ -118,6 +118,21 @@ void FillCraneTree(QTreeWidget* tree, cSqliteDB& db, const cLanguage& language, 
         tree->setCurrentItem(match);
 }
 
+void FillFleetTree(QTreeWidget* tree, cSqliteDB& db, const cLanguage& language, const TImageList* images)
+{
+    tree->setUpdatesEnabled(false);
+    tree->clear();
+    AddNode(tree, ReadFleetRoot(db), language, images);
+    tree->expandAll();
+    tree->setUpdatesEnabled(true);
+}
+
+QTreeWidgetItem* AddCraneTreeItem(QTreeWidget* tree, QTreeWidgetItem* parent, const CraneTreeNode& node,
+                                  const cLanguage& language, const TImageList* images)
+{
+    return NewItem(tree, parent, node, language, images);
+}
+
 void SetupCraneList(QTreeWidget* list, const cLanguage& language, const TImageList* craneTypes,
                     const TImageList* sourceTypes)
 {

@@ -25,6 +25,14 @@ CraneNodeData NodeDataOf(const QTreeWidgetItem* item);
 // match in tree order) is selected again. images: the 16-pixel icon list.
 void FillCraneTree(QTreeWidget* tree, cSqliteDB& db, const cLanguage& language, const TImageList* images);
 
+// The fleet root with its folders alone, expanded; nothing selected.
+void FillFleetTree(QTreeWidget* tree, cSqliteDB& db, const cLanguage& language, const TImageList* images);
+
+// A node with its data and pictures, the last child of `parent` (at the top
+// level without one); its children are not added.
+QTreeWidgetItem* AddCraneTreeItem(QTreeWidget* tree, QTreeWidgetItem* parent, const CraneTreeNode& node,
+                                  const cLanguage& language, const TImageList* images);
+
 // Columns, header texts, picture drawing and sorting of a crane list.
 void SetupCraneList(QTreeWidget* list, const cLanguage& language, const TImageList* craneTypes,
                     const TImageList* sourceTypes);

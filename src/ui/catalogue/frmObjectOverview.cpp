@@ -15,6 +15,7 @@
 #include "platform/widgets/WidgetColor.h"
 #include "ui/CraneExchangeDialogs.h"
 #include "ui/MainPictures.h"
+#include "ui/catalogue/CatalogueFleetCommands.h"
 #include "ui/catalogue/CraneBrowser.h"
 
 #include <QAction>
@@ -65,6 +66,7 @@ TFormObjectOverview::TFormObjectOverview(QWidget* owner)
     tvOverview->sortByColumn(0, Qt::AscendingOrder);
 
     BuildActions();
+    FleetCommands = new CatalogueFleetCommands(*this, this);
     BuildMenu();
     BuildLayout();
     Connect();
@@ -116,6 +118,9 @@ void TFormObjectOverview::BuildMenu()
     mnuCraneOverview->setObjectName(QStringLiteral("mnuCraneOverview"));
     mnuCraneOverview->addActions({actNew, actEdit, actDelete});
     mnuCraneOverview->addSeparator();
+    mnuCraneOverview->addActions(
+        {FleetCommands->actAddFavorite, FleetCommands->actEditFavorite, FleetCommands->actRemoveFavorite});
+    mnuCraneOverview->addSeparator();
     mnuCraneOverview->addAction(actRefresh);
     mnuCraneOverview->addSeparator();
     mnuCraneOverview->addActions({actExport, actImport});
@@ -136,7 +141,8 @@ void TFormObjectOverview::BuildLayout()
     ToolBarMain->setObjectName(QStringLiteral("ToolBarMain"));
     ToolBarMain->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     ToolBarMain->setIconSize(QSize(16, 16));
-    ToolBarMain->addActions({actClose, actNew, actEdit, actDelete, actExport, actImport, actHelp});
+    ToolBarMain->addActions({actClose, actNew, actEdit, actDelete, actExport, actImport, FleetCommands->actAddFavorite,
+                             FleetCommands->actRemoveFavorite, FleetCommands->actEditFavorite, actHelp});
     top->addWidget(ToolBarMain, 1);
     top->addWidget(lblSearch);
     bedtSearch->setMinimumWidth(180);
@@ -202,7 +208,9 @@ void TFormObjectOverview::Translate()
     setWindowTitle(caption);
     setProperty(kHelpContextProperty, language.GetHelpContext(QStringLiteral("objectoverview")));
     mnuCraneOverview->setTitle(caption);
+    FleetCommands->Translate();
     m_browser->Translate();
+    FleetCommands->tvOverviewChange();
     ShowCount();
 }
 
@@ -262,7 +270,7 @@ void TFormObjectOverview::ShowCount()
 
 void TFormObjectOverview::tvOverviewClick()
 {
-    for (QAction* action : {actEdit, actDelete, actExport})
+    for (QAction* action : {actEdit, actDelete, actExport, FleetCommands->actAddFavorite})
         action->setEnabled(false);
     FillList(m_browser->SelectedNode());
     lvCranesChange();
@@ -278,14 +286,21 @@ void TFormObjectOverview::lvCranesChange()
     actEdit->setEnabled(states.edit);
     actDelete->setEnabled(states.deleteCrane);
     actExport->setEnabled(states.exportCrane);
+    FleetCommands->actAddFavorite->setEnabled(states.addFavorite);
+    FleetCommands->actEditFavorite->setEnabled(states.editFavorite);
+    FleetCommands->actRemoveFavorite->setEnabled(states.removeFavorite);
     if (row)
         m_browser->ShowRowPictures();
 }
 
 void TFormObjectOverview::lvCranesDblClick()
 {
-    if (actEdit->isVisible() && actEdit->isEnabled())
+    if (FleetCommands->actEditFavorite->isEnabled()) {
+        if (m_browser->SelectedNode().kind == 1)
+            FleetCommands->actEditFavorite->trigger();
+    } else if (actEdit->isVisible() && actEdit->isEnabled()) {
         actEdit->trigger();
+    }
 }
 
 void TFormObjectOverview::bedtSearchKeyUp()
@@ -409,6 +424,9 @@ QString TFormObjectOverview::SearchText() const
 void TFormObjectOverview::RefillTree()
 {
     m_browser->FillTree();
+    // The refill does not tell the tree's watchers; the folder commands
+    // follow the node selected again.
+    FleetCommands->tvOverviewChange();
 }
 
 void TFormObjectOverview::RefillList()

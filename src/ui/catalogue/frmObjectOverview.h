@@ -20,6 +20,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace velmarond {
+class CatalogueFleetCommands;
 class CraneBrowser;
 class CranePictureStrip;
 class ICraneRecordOpener;
@@ -89,6 +90,8 @@ public:
     QLineEdit* bedtSearch;
     velmarond::CranePictureStrip* ivImages;
     QLabel* lblObjectsCount;
+    // The fleet commands: their actions sit in this page's menu and tool bar.
+    velmarond::CatalogueFleetCommands* FleetCommands;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -18,6 +18,7 @@
 #include "platform/OpenUrl.h"
 #include "platform/widgets/CommonDialogs.h"
 #include "support/DatabaseTestSupport.h"
+#include "ui/catalogue/CatalogueFleetCommands.h"
 #include "ui/catalogue/frmObjectOverview.h"
 #include "ui/frmMain.h"
 
@@ -207,13 +208,14 @@ TEST_F(ObjectOverviewTest, TheSelectionDecidesTheCommands)
         const char* craneId;
         bool edit;
         bool deleteCrane;
+        bool fleetEntry;  // edit and remove the fleet entry, not add one
     };
     const Case cases[] = {
-        {"All cranes", "1", false, true},  // source type 0: no edit here
-        {"All cranes", "2", true, true},
-        {"All cranes", "3", true, true},
-        {"Hire pool", "1", false, false},  // a fleet entry is not deleted from here
-        {"Yard North", "3", true, false},
+        {"All cranes", "1", false, true, false},  // source type 0: no edit here
+        {"All cranes", "2", true, true, false},
+        {"Quarnel", "4", true, true, false},
+        {"Hire pool", "1", false, false, true},  // a fleet entry is not deleted from here
+        {"Yard North", "3", true, false, true},
     };
     for (const Case& c : cases) {
         SelectNode(*page, QString::fromLatin1(c.node));
@@ -223,6 +225,9 @@ TEST_F(ObjectOverviewTest, TheSelectionDecidesTheCommands)
         EXPECT_EQ(page->actDelete->isEnabled(), c.deleteCrane) << c.node << " " << c.craneId;
         EXPECT_TRUE(page->actExport->isEnabled());
         EXPECT_TRUE(page->actOpenPictureFolder->isEnabled());
+        EXPECT_EQ(page->FleetCommands->actAddFavorite->isEnabled(), !c.fleetEntry) << c.node;
+        EXPECT_EQ(page->FleetCommands->actEditFavorite->isEnabled(), c.fleetEntry) << c.node;
+        EXPECT_EQ(page->FleetCommands->actRemoveFavorite->isEnabled(), c.fleetEntry) << c.node;
     }
     // Without a row every command that needs one beeps.
     page->lvCranes->clearSelection();
@@ -351,6 +356,7 @@ TEST_F(ObjectOverviewTest, AReadOnlyDatabaseOffersNothingThatWrites)
     SelectRow(*page, QStringLiteral("2"));
     EXPECT_FALSE(page->actDelete->isEnabled());
     EXPECT_FALSE(page->actEdit->isEnabled());
+    EXPECT_FALSE(page->FleetCommands->actAddFavorite->isEnabled());
     page->ExecuteAction(QStringLiteral("objectoverview.delete()"));
     page->ExecuteAction(QStringLiteral("objectoverview.new()"));
     EXPECT_TRUE(test.messages.empty());
@@ -375,6 +381,13 @@ TEST_F(ObjectOverviewTest, TheLinkMethodsRunTheirCommands)
     test.answer = 6;
     page->ExecuteAction(QStringLiteral("objectoverview.delete()"));
     EXPECT_EQ(Db().Count(QStringLiteral("kran")), 3);
+    // The fleet commands answer their links too: the entry goes, its crane stays.
+    SelectNode(*page, QStringLiteral("Hire pool"));
+    SelectRow(*page, QStringLiteral("1"));
+    page->ExecuteAction(QStringLiteral("objectoverview.favoriteremove()"));
+    EXPECT_EQ(Db().Count(QStringLiteral("fuhrpark")), 1);
+    EXPECT_EQ(page->lvCranes->topLevelItemCount(), 0);
+    EXPECT_EQ(FirstValue(Db(), QStringLiteral("SELECT count(*) FROM kran WHERE id=1;")), "1");
 }
 
 TEST_F(ObjectOverviewTest, TheStripShowsTheCranesPicturesInsideData)
