@@ -145,7 +145,8 @@ void TFormObjectOverview::BuildLayout()
                              FleetCommands->actRemoveFavorite, FleetCommands->actEditFavorite, actHelp});
     top->addWidget(ToolBarMain, 1);
     top->addWidget(lblSearch);
-    bedtSearch->setMinimumWidth(180);
+    bedtSearch->setMinimumWidth(120);
+    bedtSearch->setMaximumWidth(220);
     top->addWidget(bedtSearch);
     top->addSpacing(4);
     layout->addLayout(top);

@@ -76,7 +76,7 @@ protected:
     {
         auto page = std::make_unique<TFormObjectOverview>();
         page->SetRecordOpener(&opener);
-        page->resize(1200, 700);
+        page->resize(1320, 700);
         return page;
     }
 
