@@ -147,6 +147,23 @@ int CraneBrowser::CraneIdForCommand() const
     return SelectedInteger(ColCraneId);
 }
 
+QLayout* CraneBrowser::ToolRow(QWidget* owner, const QList<QAction*>& actions, QToolBar*& bar)
+{
+    auto* row = new QHBoxLayout;
+    bar = new QToolBar(owner);
+    bar->setObjectName(QStringLiteral("ToolBarMain"));
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bar->setIconSize(QSize(16, 16));
+    bar->addActions(actions);
+    row->addWidget(bar, 1);
+    row->addWidget(lblSearch);
+    bedtSearch->setMinimumWidth(120);
+    bedtSearch->setMaximumWidth(220);
+    row->addWidget(bedtSearch);
+    row->addSpacing(4);
+    return row;
+}
+
 QLayout* CraneBrowser::PictureRow(QWidget* owner, QAction* openFolder, QToolBar*& bar)
 {
     auto* row = new QHBoxLayout;

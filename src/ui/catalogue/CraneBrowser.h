@@ -56,6 +56,9 @@ public:
     // The crane id of the selected row, for a command that needs one: a
     // beep without a row; -1 then and for a row without a valid id.
     int CraneIdForCommand() const;
+    // The row above the tree and list: the form's tool bar with these
+    // actions, then the search label and field at the right.
+    QLayout* ToolRow(QWidget* owner, const QList<QAction*>& actions, QToolBar*& bar);
     // The row under the list: the picture-folder tool bar beside the strip.
     QLayout* PictureRow(QWidget* owner, QAction* openFolder, QToolBar*& bar);
     // The strip shows the selected row's picture folder (the Data folder

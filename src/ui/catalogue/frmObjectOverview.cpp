@@ -136,20 +136,11 @@ void TFormObjectOverview::BuildLayout()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
 
-    auto* top = new QHBoxLayout;
-    ToolBarMain = new QToolBar(this);
-    ToolBarMain->setObjectName(QStringLiteral("ToolBarMain"));
-    ToolBarMain->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    ToolBarMain->setIconSize(QSize(16, 16));
-    ToolBarMain->addActions({actClose, actNew, actEdit, actDelete, actExport, actImport, FleetCommands->actAddFavorite,
-                             FleetCommands->actRemoveFavorite, FleetCommands->actEditFavorite, actHelp});
-    top->addWidget(ToolBarMain, 1);
-    top->addWidget(lblSearch);
-    bedtSearch->setMinimumWidth(120);
-    bedtSearch->setMaximumWidth(220);
-    top->addWidget(bedtSearch);
-    top->addSpacing(4);
-    layout->addLayout(top);
+    layout->addLayout(m_browser->ToolRow(this,
+                                         {actClose, actNew, actEdit, actDelete, actExport, actImport,
+                                          FleetCommands->actAddFavorite, FleetCommands->actRemoveFavorite,
+                                          FleetCommands->actEditFavorite, actHelp},
+                                         ToolBarMain));
 
     auto* splitter = new QSplitter(this);
     splitter->setObjectName(QStringLiteral("Splitter1"));

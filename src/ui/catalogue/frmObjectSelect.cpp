@@ -212,17 +212,8 @@ void TFormObjectSelect::BuildLayout()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);
-    auto* top = new QHBoxLayout;
-    ToolBarMain = new QToolBar(this);
-    ToolBarMain->setObjectName(QStringLiteral("ToolBarMain"));
-    ToolBarMain->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    ToolBarMain->setIconSize(QSize(16, 16));
-    ToolBarMain->addActions({actSelect, actCancel, actRefresh, actSearch, actHelp});
-    top->addWidget(ToolBarMain, 1);
-    top->addWidget(lblSearch2);
-    bedtSearch->setMinimumWidth(160);
-    top->addWidget(bedtSearch);
-    layout->addLayout(top);
+    layout->addLayout(
+        m_browser->ToolRow(this, {actSelect, actCancel, actRefresh, actSearch, actHelp}, ToolBarMain));
     layout->addWidget(pnlSearch);
 
     auto* splitter = new QSplitter(this);
