@@ -4,6 +4,7 @@
 #include "core/NumberText.h"
 #include "editors/frmLoadData.h"
 #include "editors/frmLoadDataNew.h"
+#include "ui/catalogue/frmObjectSelect.h"
 #include "app/cAction.h"
 #include "app/cApp.h"
 #include "app/cInstanceChannel.h"
@@ -61,6 +62,8 @@ int Run(QApplication& app)
     // The chart editor and the new-chart dialog live as long as the main window.
     FormLoadData = new TFormLoadData(main.get());
     FormLoadDataNew = new TFormLoadDataNew(main.get());
+    // The crane selection dialog of the whole run.
+    new TFormObjectSelect(main.get());
     velmarond::PlanerCraneControls::SetFleetEntryFormFactory(TFormFavorite::Factory());
     QObject::connect(&channel, &cInstanceChannel::Received, main.get(), &TVLMMain::WMCopyData);
     QObject::connect(&channel, &cInstanceChannel::ActivateRequested, main.get(), &TVLMMain::BringToFront);

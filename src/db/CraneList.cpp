@@ -50,21 +50,31 @@ void AddFolders(std::vector<CraneTreeNode>& into, const std::vector<FleetFolder>
     }
 }
 
-sqlite_result QueryNode(cSqliteDB& db, const CraneNodeData& node)
+// The statement of a node, prepared once per connection; null when it does
+// not prepare. Its columns in the order of CraneColumn.
+cSqliteDB::Statement* NodeStatement(cSqliteDB& db, const CraneNodeData& node)
 {
+    QString sql;
     if (node.kind == 1)
-        return db.Query(QStringLiteral("SELECT kran.id AS kranid, fuhrpark.id AS fuhrparkid, fuhrpark.kennzeichen,"
-                                       " fuhrpark.werknummer, fuhrpark.idkran, ")
-                            + kCraneColumns
-                            + QStringLiteral(" FROM fuhrpark JOIN kran ON fuhrpark.idkran = kran.id"
-                                             " WHERE fuhrpark.idfleettree = ?")
-                            + kOrder,
-                        {node.id});
-    const QString select = QStringLiteral("SELECT kran.id AS kranid, ") + kCraneColumns + QStringLiteral(" FROM kran");
-    if (node.id == -1)
-        return db.Query(select + kOrder);
-    return db.Query(select + QStringLiteral(" WHERE kran.idhersteller = ?") + kOrder, {node.id});
+        sql = QStringLiteral("SELECT kran.id AS kranid, ") + kCraneColumns
+            + QStringLiteral(", fuhrpark.kennzeichen, fuhrpark.id AS fuhrparkid"
+                             " FROM fuhrpark JOIN kran ON fuhrpark.idkran = kran.id WHERE fuhrpark.idfleettree = ?");
+    else if (node.id == -1)
+        sql = QStringLiteral("SELECT kran.id AS kranid, ") + kCraneColumns + QStringLiteral(" FROM kran");
+    else
+        sql = QStringLiteral("SELECT kran.id AS kranid, ") + kCraneColumns
+            + QStringLiteral(" FROM kran WHERE kran.idhersteller = ?");
+    cSqliteDB::Statement* statement = db.Cached(sql + kOrder);
+    if (!statement)
+        return nullptr;
+    const bool bound = node.kind == 1 || node.id != -1 ? statement->Bind({node.id}) : statement->Bind({});
+    return bound ? statement : nullptr;
 }
+
+enum CraneColumn {
+    QId, QManufacturer, QSerialNumber, QSourceType, QSource, QCraneType, QDesignation, QCapacity, QBoomLength,
+    QLicencePlate, QFleetId
+};
 
 int Sign(int value) { return (value > 0) - (value < 0); }
 
@@ -98,20 +108,27 @@ std::vector<CraneTreeNode> ReadCraneTree(cSqliteDB& db)
 std::vector<CraneListRow> ReadCraneListRows(cSqliteDB& db, const CraneNodeData& node)
 {
     std::vector<CraneListRow> rows;
+    cSqliteDB::Statement* statement = NodeStatement(db, node);
+    if (!statement)
+        return rows;
+    const bool fleet = node.kind == 1;
+    const QString format = QStringLiteral("0.0##");
     QHash<int, QString> manufacturers;
-    for (const sqlite_fields& fields : QueryNode(db, node)) {
-        const int manufacturerId = StrToIntDef(fields.value(u"idhersteller"), -1);
+    while (statement->Step()) {
+        const int manufacturerId = statement->Integer(QManufacturer, -1);
         auto known = manufacturers.find(manufacturerId);
         if (known == manufacturers.end())
             known = manufacturers.insert(manufacturerId, GetManufacturerName(db, manufacturerId));
         CraneListRow row;
-        row << fields.value(u"kranid") << known.value() << fields.value(u"krantyp") << fields.value(u"bezeichnung")
-            << FormatFloatFromDB(QStringLiteral("0.0##"), fields.value(u"tragfaehigkeit"))
-            << FormatFloatFromDB(QStringLiteral("0.0##"), fields.value(u"auslegerlaenge"))
-            << fields.value(u"quelltyp") << fields.value(u"quelle") << fields.value(u"seriennr")
-            << fields.value(u"kennzeichen") << fields.value(u"fuhrparkid");
-        rows.push_back(row);
+        row.reserve(CraneListColumnCount);
+        row << statement->Text(QId) << known.value() << statement->Text(QCraneType) << statement->Text(QDesignation)
+            << FormatFloat(format, statement->Number(QCapacity)) << FormatFloat(format, statement->Number(QBoomLength))
+            << statement->Text(QSourceType) << statement->Text(QSource) << statement->Text(QSerialNumber)
+            << (fleet ? statement->Text(QLicencePlate) : QString()) << (fleet ? statement->Text(QFleetId) : QString());
+        rows.push_back(std::move(row));
     }
+    // The statement stays prepared for the next read, holding no read of the file.
+    statement->Reset();
     return rows;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QStringList>
 
 namespace velmarond {
@@ -44,6 +45,19 @@ void OpenExistingFolder(const QString& folder)
 {
     if (folder.isEmpty() || !QFileInfo(folder).isDir() || !OpenUrl(QUrl::fromLocalFile(folder)))
         Beep();
+}
+
+bool OpenPictureFile(const QString& file)
+{
+    if (!QFileInfo(file).isFile())
+        return false;
+    const QByteArray format = QImageReader::imageFormat(file);
+    if (format != "jpeg" && format != "bmp")
+        return false;
+    const QUrl url = QUrl::fromLocalFile(file);
+    if (Handler())
+        return Handler()(url);
+    return QDesktopServices::openUrl(url);
 }
 
 UrlOpenHandler SetUrlOpenHandler(UrlOpenHandler handler)

@@ -17,6 +17,9 @@ bool OpenUrl(const QUrl& url);
 // A local folder in the file manager, only when it is there; a beep when
 // it is not or cannot be opened.
 void OpenExistingFolder(const QString& folder);
+// A JPEG or BMP picture file, judged by its content, in the desktop's
+// picture viewer; any other file is refused.
+bool OpenPictureFile(const QString& file);
 // Installs the handler and returns the one it replaces; an empty handler
 // goes back to the desktop services.
 UrlOpenHandler SetUrlOpenHandler(UrlOpenHandler handler);

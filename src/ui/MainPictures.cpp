@@ -168,6 +168,7 @@ void FillMainImages(TImageList& list)
     list.Set(ImgAllCranes, Symbol16(kCraneYellow));
     list.Set(ImgCompare, Standard(QStyle::SP_FileDialogListView));
     list.Set(ImgCancel, Standard(QStyle::SP_DialogCancelButton));
+    list.Set(ImgClear, Standard(QStyle::SP_LineEditClearButton));
     list.Set(ImgCreate, Standard(QStyle::SP_DialogApplyButton));
     list.Set(ImgEdit, Standard(QStyle::SP_FileDialogContentsView));
     list.Set(ImgDelete, Standard(QStyle::SP_TrashIcon));
@@ -177,6 +178,7 @@ void FillMainImages(TImageList& list)
     list.Set(ImgFleet, Symbol16(QColor(0x9C, 0xC8, 0x6B)));
     list.Set(ImgFolder, Standard(QStyle::SP_DirClosedIcon));
     list.Set(ImgFolderOpen, Standard(QStyle::SP_DirOpenIcon));
+    list.Set(ImgSearch, Standard(QStyle::SP_FileDialogContentsView));
     list.Set(ImgDefault, Standard(QStyle::SP_DialogResetButton));
     list.Set(ImgOptions, Standard(QStyle::SP_FileDialogDetailedView));
     list.Set(ImgLanguage, Flag16());

@@ -3,6 +3,7 @@
 #include "ui/MainPictures.h"
 #include "ui/extras/frmExtras.h"
 #include "ui/extras/frmWebbrowser.h"
+#include "ui/catalogue/frmObjectOverview.h"
 #include "ui/frmLanguage.h"
 
 const std::vector<SidePage>& SidePages()
@@ -11,6 +12,8 @@ const std::vector<SidePage>& SidePages()
         MakeSidePage<TFormLanguage>(-2, velmarond::ImgLanguage, "language", "language.", "actLanguageEdit"),
         MakeSidePage<TFormExtras>(-1, velmarond::ImgExtras, "extras", "extras.", "actExtras"),
         MakeSidePage<TFormWebbrowser>(-6, velmarond::ImgWebbrowser, "webbrowser", "webbrowser.", "actWebbrowser"),
+        MakeSidePage<TFormObjectOverview>(-3, velmarond::ImgObjectOverview, "objectoverview", "objectoverview.",
+                                          "actOptionsObjectOverview"),
     };
     return pages;
 }

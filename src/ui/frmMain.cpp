@@ -33,7 +33,7 @@
 #include "ui/MenuBarIconTextStyle.h"
 #include "ui/SidePages.h"
 #include "ui/StartUp.h"
-#include "ui/frmCraneChoice.h"
+#include "ui/catalogue/frmObjectSelect.h"
 #include "ui/frmDBInfo.h"
 #include "ui/frmInfo.h"
 #include "ui/frmOptions.h"
@@ -896,8 +896,14 @@ void TVLMMain::ActiveChildChanged()
 
 void TVLMMain::MergePlanMenu()
 {
-    TFormPlaner* form = ActivePlanWindow();
-    QAction* wanted = form ? form->mnuPlanerMain->menuAction() : nullptr;
+    QAction* wanted = nullptr;
+    if (TFormPlaner* form = ActivePlanWindow()) {
+        wanted = form->mnuPlanerMain->menuAction();
+    } else if (QMdiSubWindow* window = MDIArea->currentSubWindow()) {
+        const SidePage* page = SidePageOf(window->widget());
+        QMenu* menu = page ? page->mergedMenu(window->widget()) : nullptr;
+        wanted = menu ? menu->menuAction() : nullptr;
+    }
     if (m_planMenu == wanted)
         return;
     if (m_planMenu)
@@ -939,14 +945,14 @@ void TVLMMain::UpdateMenu()
 
 void TVLMMain::actFileNewExecute()
 {
-    const TFormCraneChoice::Choice choice = TFormCraneChoice::Ask(this, *App().Database);
-    if (choice.CraneId == -1)
+    TFormObjectSelect& select = TFormObjectSelect::Instance(this);
+    if (select.Execute() == -1)
         return;
     const velmarond::ScopedWaitCursor wait;
     ++PageCounter;
     TFormPlaner* form =
         NewPlanWindow(velmarond::PlanWindowCaption(QString(), QString(), Text("planner"), PageCounter));
-    form->OpenFile(QString(), choice.CraneId, choice.FleetId);
+    form->OpenFile(QString(), select.Tag, select.FleetID);
     ShowPlanWindow(form);
 }
 

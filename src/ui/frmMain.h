@@ -257,8 +257,8 @@ private:
     void pcWindowChange(int index);
     void SubWindowActivated(QMdiSubWindow* window);
     void ActiveChildChanged();
-    // The active plan window's own menu in the menu bar, between Options
-    // and Language; none while no plan window is active.
+    // The active plan window's own menu, or the active side page's, in the
+    // menu bar between Options and Language; none for a page without one.
     void MergePlanMenu();
     void UpdateFileActions();
     // Opens the side page or brings it forward.

@@ -11,6 +11,7 @@
 #include "platform/widgets/WidgetColor.h"
 #include "ui/MainPictures.h"
 #include "ui/StartUp.h"
+#include "ui/catalogue/frmObjectSelect.h"
 #include "ui/frmMain.h"
 
 #include <QApplication>
@@ -250,6 +251,8 @@ bool TFormSplat::OpenChosenDatabase()
 void TFormSplat::btnAcceptClick()
 {
     OpenChosenDatabase();
+    if (TFormObjectSelect* select = TFormObjectSelect::Current())
+        select->Initialize();
     if (m_main) {
         m_main->ShowDatabase();
         m_main->setEnabled(true);

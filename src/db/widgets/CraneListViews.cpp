@@ -158,11 +158,34 @@ void SetupCraneList(QTreeWidget* list, const cLanguage& language, const TImageLi
     });
 }
 
+void SetCraneListColumns(QTreeWidget* list, const cLanguage& language, const CraneListHeaders& headers)
+{
+    QTreeWidgetItem* header = list->headerItem();
+    for (int column = 0; column < CraneListColumnCount; ++column) {
+        const CraneListColumnHeader& wanted = headers[static_cast<size_t>(column)];
+        const QString text = !wanted.text         ? QString()
+            : wanted.fixedText                    ? QString::fromLatin1(wanted.text)
+                                                  : language.GetText(QString::fromLatin1(wanted.text));
+        header->setText(column, text);
+        list->setColumnHidden(column, wanted.width == 0);
+        if (wanted.width > 0)
+            list->setColumnWidth(column, wanted.width);
+    }
+}
+
 void FillCraneList(QTreeWidget* list, cSqliteDB& db, const CraneNodeData& node, const QString& filter)
 {
+    ShowCraneRows(list, FilterCraneRows(ReadCraneListRows(db, node), filter));
+}
+
+void ShowCraneRows(QTreeWidget* list, const std::vector<CraneListRow>& rows)
+{
     ListFill fill(list);
-    for (const CraneListRow& row : FilterCraneRows(ReadCraneListRows(db, node), filter))
-        list->addTopLevelItem(new CraneListItem(row));
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(rows.size()));
+    for (const CraneListRow& row : rows)
+        items << new CraneListItem(row);
+    list->addTopLevelItems(items);
 }
 
 bool FillCraneListByLoad(QTreeWidget* list, cSqliteDB& db, const CraneNodeData& node, const QString& load,

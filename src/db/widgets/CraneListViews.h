@@ -8,6 +8,8 @@
 #include <QStyledItemDelegate>
 #include <QTreeWidgetItem>
 
+#include <array>
+
 class TImageList;
 class cLanguage;
 class cSqliteDB;
@@ -35,6 +37,17 @@ QTreeWidgetItem* AddCraneTreeItem(QTreeWidget* tree, QTreeWidgetItem* parent, co
 void SetupCraneList(QTreeWidget* list, const cLanguage& language, const TImageList* craneTypes,
                     const TImageList* sourceTypes);
 
+// One column of a page's crane list: its header (a language key, a fixed
+// text when `fixedText`, none when null) and its width (0 hides it).
+struct CraneListColumnHeader
+{
+    const char* text;
+    bool fixedText;
+    int width;
+};
+using CraneListHeaders = std::array<CraneListColumnHeader, CraneListColumnCount>;
+void SetCraneListColumns(QTreeWidget* list, const cLanguage& language, const CraneListHeaders& headers);
+
 // The cranes of the node whose manufacturer, designation or capacity
 // contains the filter. A load search running on the list stops.
 void FillCraneList(QTreeWidget* list, cSqliteDB& db, const CraneNodeData& node, const QString& filter);
@@ -42,6 +55,9 @@ void FillCraneList(QTreeWidget* list, cSqliteDB& db, const CraneNodeData& node, 
 // The cranes of the node that can lift the load at the radius, found one
 // crane at a time while the window keeps reacting. A second search on the
 // same list while one runs is refused (false) and leaves the list alone.
+// The list shows these rows. A load search running on the list stops.
+void ShowCraneRows(QTreeWidget* list, const std::vector<CraneListRow>& rows);
+
 bool FillCraneListByLoad(QTreeWidget* list, cSqliteDB& db, const CraneNodeData& node, const QString& load,
                          const QString& radius, QProgressBar* progress);
 

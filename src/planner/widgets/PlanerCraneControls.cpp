@@ -26,7 +26,7 @@
 #include "platform/widgets/CommonDialogs.h"
 #include "platform/widgets/NumericKeyEventFilter.h"
 #include "scene/widgets/TKranView.h"
-#include "ui/frmCraneChoice.h"
+#include "ui/catalogue/frmObjectSelect.h"
 
 #include <QAction>
 #include <QApplication>
@@ -150,11 +150,11 @@ PlanerCraneControls::PlanerCraneControls(TFormPlaner& form, PlanInspectorHandler
     window.showHelp = ShowHelp;
     window.confirm = [](const QString& key) { return MsgConfirm(Text(key)) == 6; };
     window.chooseCrane = [this]() -> std::pair<int, int> {
-        cSqliteDB* db = m_form.GetPlaner()->Services().Database;
-        if (db == nullptr)
+        if (m_form.GetPlaner()->Services().Database == nullptr)
             return {-1, -1};
-        const TFormCraneChoice::Choice choice = TFormCraneChoice::Ask(&m_form, *db);
-        return {choice.CraneId, choice.FleetId};
+        TFormObjectSelect& select = TFormObjectSelect::Instance(&m_form);
+        select.Execute();
+        return {select.Tag, select.FleetID};
     };
     window.chooseColor = [this](TColor& color) { return SelectColor(&m_form, color); };
     window.setCranePanelVisible = [this](bool visible) { m_form.NxFlipPanelObject->setVisible(visible); };

@@ -28,7 +28,7 @@
 #include "platform/widgets/CommonDialogs.h"
 #include "scene/widgets/TKranView.h"
 #include "scene/widgets/TOGLPanel.h"
-#include "ui/frmCraneChoice.h"
+#include "ui/catalogue/frmObjectSelect.h"
 
 #include <QAction>
 #include <QApplication>
@@ -71,7 +71,7 @@ protected:
     void TearDown() override
     {
         form.reset();
-        TFormCraneChoice::SetHandler({});
+        TFormObjectSelect::SetHandler({});
         SetMessageHook(nullptr);
         TFormPlaner::SetPrinterSource({});
         TOGLPanel::SetContextProbe(nullptr);
@@ -88,7 +88,9 @@ protected:
 TEST_F(PlanWindowCranesTest, TheChooseModelCommandGivesTheActiveCraneTheChosenModel)
 {
     QString answer = QStringLiteral("2");
-    TFormCraneChoice::SetHandler([&answer](TFormCraneChoice& dialog) {
+    TFormObjectSelect::SetHandler([&answer](TFormObjectSelect& dialog) {
+        // The dialog opens on the fleet root: the crane is one of all cranes.
+        dialog.tvOverview->setCurrentItem(dialog.tvOverview->topLevelItem(0));
         const QList<QTreeWidgetItem*> rows = dialog.lvCranes->findItems(answer, Qt::MatchExactly, ColCraneId);
         if (rows.isEmpty())
             return false;

@@ -11,7 +11,7 @@
 #include "planner/cPlaner.h"
 #include "planner/widgets/frmPlaner.h"
 #include "platform/widgets/CommonDialogs.h"
-#include "ui/frmCraneChoice.h"
+#include "ui/catalogue/frmObjectSelect.h"
 #include "ui/frmMain.h"
 
 #include <QAction>
@@ -42,7 +42,7 @@ protected:
     }
     void TearDown() override
     {
-        TFormCraneChoice::SetHandler({});
+        TFormObjectSelect::SetHandler({});
         velmarond::SetSaveFileDialogHandler({});
         velmarond::SetOpenFilesDialogHandler({});
     }
@@ -68,7 +68,9 @@ protected:
     // The chooser answers with that crane of the list, or is cancelled.
     void ChooseCrane(const QString& craneId)
     {
-        TFormCraneChoice::SetHandler([craneId](TFormCraneChoice& dialog) {
+        TFormObjectSelect::SetHandler([craneId](TFormObjectSelect& dialog) {
+            // The dialog opens on the fleet root: the crane is one of all cranes.
+            dialog.tvOverview->setCurrentItem(dialog.tvOverview->topLevelItem(0));
             const QList<QTreeWidgetItem*> rows =
                 dialog.lvCranes->findItems(craneId, Qt::MatchExactly, velmarond::ColCraneId);
             if (rows.isEmpty())
