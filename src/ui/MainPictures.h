@@ -10,6 +10,7 @@ namespace velmarond {
 enum MainImage {
     ImgClose = 1,
     ImgNew = 2,
+    ImgAdd = 3,
     ImgSave = 4,
     ImgWelcome = 9,
     ImgHelp = 10,
@@ -25,6 +26,10 @@ enum MainImage {
     ImgDelete = 24,
     ImgBack = 25,
     ImgForward = 26,
+    ImgArrowUp = 27,
+    ImgArrowDown = 28,
+    ImgPrint = 29,
+    ImgCopy = 30,
     ImgFleet = 34,
     ImgFolder = 38,
     ImgFolderOpen = 39,

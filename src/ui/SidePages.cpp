@@ -1,12 +1,14 @@
 #include "ui/SidePages.h"
 
 #include "ui/MainPictures.h"
+#include "ui/compare/frmCompare.h"
 #include "ui/frmLanguage.h"
 
 const std::vector<SidePage>& SidePages()
 {
     static const std::vector<SidePage> pages = {
         MakeSidePage<TFormLanguage>(-2, velmarond::ImgLanguage, "language", "language.", "actLanguageEdit"),
+        MakeSidePage<TFormCompare>(-5, velmarond::ImgCompare, "compare", "compare.", "actCompareCranes"),
     };
     return pages;
 }
