@@ -113,6 +113,8 @@ void SetAxisRange(QValueAxis* axis, double low, double high)
         low -= 1.0;
         high += 1.0;
     }
+    // The tick count from the last nice range must not steer this one.
+    axis->setTickCount(5);
     axis->setRange(low, high);
     axis->applyNiceNumbers();
 }
@@ -304,6 +306,8 @@ QWidget* TFormCompare::BuildChartPanel()
     chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     auto* radius = new QValueAxis(chart);
     auto* load = new QValueAxis(chart);
+    radius->setLabelFormat(QStringLiteral("%g"));
+    load->setLabelFormat(QStringLiteral("%g"));
     QPen dots = load->gridLinePen();
     dots.setStyle(Qt::DotLine);
     load->setGridLinePen(dots);
@@ -598,8 +602,11 @@ void TFormCompare::actPrintListExecute()
 void TFormCompare::actPrintChartExecute()
 {
     const bool maximize = !ChartMaximized();
-    if (maximize)
+    if (maximize) {
         SetChartMaximized(true);
+        // The picture is taken of the chart at its maximised size.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
     QPrinter printer(QPrinter::HighResolution);
     if (velmarond::SelectPrinter(this, printer))
         PrintChart(printer);
