@@ -9,17 +9,18 @@ namespace {
 
 // The chart cells a crane's comparison is made of: number cells of its
 // charts below the reach row's radius. A cell whose radius or load is text
-// carries no value the comparison could show.
+// carries no value the comparison could show; SQLite orders every text
+// after every number, so the two comparisons leave such cells out.
 constexpr const char* kCellsOfCrane =
     " FROM kranlast INNER JOIN kranlastdaten ON kranlastdaten.idkranlast=kranlast.id"
-    " WHERE kranlast.idkran=? AND kranlastdaten.ausladung<1000"
-    " AND typeof(kranlastdaten.ausladung) IN ('integer','real')"
-    " AND typeof(kranlastdaten.traglast) IN ('integer','real')";
+    " WHERE kranlast.idkran=? AND kranlastdaten.ausladung<1000 AND kranlastdaten.traglast<1e308";
 
 QString CellsQuery(const char* columns, const char* tail = "")
 {
     return QLatin1String(columns) + QLatin1String(kCellsOfCrane) + QLatin1String(tail) + QLatin1Char(';');
 }
+
+QString Exact(double value) { return QString::number(value, 'g', 17); }
 
 QString Placeholders(std::size_t count)
 {
@@ -30,6 +31,14 @@ QString Placeholders(std::size_t count)
 }
 
 } // namespace
+
+// Every bit of every sum: a checksum read back must equal the one made.
+QString CompareCache::Checksum::Text() const
+{
+    return QStringList{QString::number(cells), Exact(radii), Exact(loads), Exact(moments), Exact(boomTypes),
+                       Exact(boomLoads)}
+        .join(QLatin1Char(';'));
+}
 
 CompareCache::OpenResult CompareCache::Open(const QString& databaseFolder)
 {
@@ -66,8 +75,13 @@ void CompareCache::PrepareSessionTables()
     if (!m_db.IsOpen())
         return;
     if (!m_db.ReadOnly()) {
-        m_db.Exec(QStringLiteral("CREATE TABLE IF NOT EXISTS comparecheck(idcranes INTEGER PRIMARY KEY,unit INTEGER,"
-                                 "cells INTEGER,radii FLOAT,loads FLOAT,moments FLOAT,boomtypes FLOAT,boomloads FLOAT);"));
+        // A crane's rows are written while the user waits: a commit does
+        // not wait for the disk. A lost last commit only means the rows are
+        // made again; the write-ahead log keeps the file whole.
+        m_db.Exec(QStringLiteral("PRAGMA journal_mode=WAL;"));
+        m_db.Exec(QStringLiteral("PRAGMA synchronous=NORMAL;"));
+        m_db.Exec(QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS comparecheck(idcranes INTEGER PRIMARY KEY,unit INTEGER,checksum TEXT);"));
         m_db.Exec(QStringLiteral("CREATE INDEX IF NOT EXISTS maxload_cranes ON maxload(idcranes);"));
     }
     m_db.Exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS compareload(slot INTEGER,boomtype INTEGER,"
@@ -109,14 +123,13 @@ void CompareCache::Add(cSqliteDB& craneDb, TKranData crane, int databaseUnit)
 {
     const int slot = int(m_list.size());
     crane.IdCranes = -1;
+    const ChartRows charts = ReadCharts(craneDb, crane.CraneId);
     if (crane.Uuid.trimmed().isEmpty()) {
-        ListRows(slot, MaxLoads(craneDb, crane.CraneId));
+        ListRows(slot, charts.rows);
     } else {
-        const Checksum checksum = ChartChecksum(craneDb, crane.CraneId);
-        const CachedCrane cached = FindCached(crane.Uuid, databaseUnit, checksum);
+        const CachedCrane cached = FindCached(crane.Uuid, databaseUnit, charts.checksum);
         crane.IdCranes = cached.matches ? cached.id
-                                        : WriteRows(crane.Uuid, cached.id, databaseUnit, checksum,
-                                                    MaxLoads(craneDb, crane.CraneId));
+                                        : WriteRows(crane.Uuid, cached.id, databaseUnit, charts.checksum, charts.rows);
         if (crane.IdCranes != -1)
             ListCachedRows(slot, crane.IdCranes);
     }
@@ -130,30 +143,13 @@ void CompareCache::RemoveAll()
         m_db.Exec(QStringLiteral("DELETE FROM temp.compareload;"));
 }
 
-CompareCache::Checksum CompareCache::ChartChecksum(cSqliteDB& craneDb, int craneId)
-{
-    Checksum sum;
-    cSqliteDB::Statement query = craneDb.Prepare(CellsQuery(
-        "SELECT count(*), total(ausladung), total(traglast), total(ausladung*traglast),"
-        " total(auslegertyp), total(auslegertyp*traglast)"));
-    if (!query.Bind({craneId}) || !query.Step())
-        return sum;
-    sum.cells = query.Integer(0, 0);
-    sum.radii = query.Number(1);
-    sum.loads = query.Number(2);
-    sum.moments = query.Number(3);
-    sum.boomTypes = query.Number(4);
-    sum.boomLoads = query.Number(5);
-    return sum;
-}
-
 // The crane's row of this unit system when its checksum still matches; else
 // the row to make again (of this unit, or one made before checksums were
 // kept), or none.
 CompareCache::CachedCrane CompareCache::FindCached(const QString& uuid, int unit, const Checksum& checksum)
 {
     cSqliteDB::Statement query = m_db.Prepare(QStringLiteral(
-        "SELECT cranes.id, c.unit, c.cells, c.radii, c.loads, c.moments, c.boomtypes, c.boomloads"
+        "SELECT cranes.id, c.unit, c.checksum"
         " FROM cranes LEFT JOIN comparecheck c ON c.idcranes=cranes.id WHERE cranes.uuid=? ORDER BY cranes.id;"));
     CachedCrane found;
     if (!query.Bind({uuid}))
@@ -170,9 +166,7 @@ CompareCache::CachedCrane CompareCache::FindCached(const QString& uuid, int unit
         }
         if (query.Integer(1, -1) != unit)
             continue;
-        const Checksum stored{query.Integer(2, -1), query.Number(3), query.Number(4),
-                              query.Number(5),      query.Number(6), query.Number(7)};
-        found = {id, stored == checksum};
+        found = {id, query.Text(2) == checksum.Text()};
         if (found.matches)
             return found;
     }
@@ -196,10 +190,8 @@ int CompareCache::WriteRows(const QString& uuid, int cachedId, int unit, const C
         } else if (!m_db.Exec(QStringLiteral("DELETE FROM maxload WHERE idcranes=?;"), {id})) {
             return false;
         }
-        if (!m_db.Exec(QStringLiteral("INSERT OR REPLACE INTO comparecheck(idcranes,unit,cells,radii,loads,moments,"
-                                      "boomtypes,boomloads) VALUES (?,?,?,?,?,?,?,?);"),
-                       {id, unit, qint64(checksum.cells), checksum.radii, checksum.loads, checksum.moments,
-                        checksum.boomTypes, checksum.boomLoads}))
+        if (!m_db.Exec(QStringLiteral("INSERT OR REPLACE INTO comparecheck(idcranes,unit,checksum) VALUES (?,?,?);"),
+                       {id, unit, checksum.Text()}))
             return false;
         cSqliteDB::Statement insert =
             m_db.Prepare(QStringLiteral("INSERT INTO maxload(idcranes,boomtype,radius,weight) VALUES (?,?,?,?);"));
@@ -216,17 +208,30 @@ int CompareCache::WriteRows(const QString& uuid, int cachedId, int unit, const C
 }
 
 // The largest load of every boom type at every radius of the crane, over
-// all its charts; radii that differ in value stay apart.
-std::vector<CompareCache::MaxLoadRow> CompareCache::MaxLoads(cSqliteDB& craneDb, int craneId)
+// all its charts (radii that differ in value stay apart), and in the same
+// pass the checksum of the cells they come from.
+CompareCache::ChartRows CompareCache::ReadCharts(cSqliteDB& craneDb, int craneId)
 {
-    std::vector<MaxLoadRow> rows;
+    ChartRows charts;
     cSqliteDB::Statement query = craneDb.Prepare(
-        CellsQuery("SELECT auslegertyp, ausladung, max(traglast)", " GROUP BY auslegertyp, ausladung"));
+        CellsQuery("SELECT auslegertyp, ausladung, max(traglast), count(*), total(traglast)",
+                   " GROUP BY auslegertyp, ausladung"));
     if (!query.Bind({craneId}))
-        return rows;
-    while (query.Step())
-        rows.push_back({query.Integer(0, -1), query.Number(1), query.Number(2)});
-    return rows;
+        return charts;
+    Checksum& sum = charts.checksum;
+    while (query.Step()) {
+        const MaxLoadRow row{query.Integer(0, -1), query.Number(1), query.Number(2)};
+        const qint64 cells = query.Integer(3, 0);
+        const double loads = query.Number(4);
+        sum.cells += cells;
+        sum.radii += double(cells) * row.radius;
+        sum.loads += loads;
+        sum.moments += row.radius * loads;
+        sum.boomTypes += double(cells) * row.boomType;
+        sum.boomLoads += double(row.boomType) * loads;
+        charts.rows.push_back(row);
+    }
+    return charts;
 }
 
 void CompareCache::ListRows(int slot, const std::vector<MaxLoadRow>& rows)

@@ -36,7 +36,7 @@ public:
     };
 
     // What the chart cells of a crane sum up to (radius below 1000, number
-    // cells only).
+    // cells only): their count, and sums over radius, load and boom type.
     struct Checksum
     {
         qint64 cells = 0;
@@ -45,7 +45,8 @@ public:
         double moments = 0.0;     // radius x load
         double boomTypes = 0.0;   // boom-type code of every cell
         double boomLoads = 0.0;   // boom-type code x load
-        bool operator==(const Checksum&) const = default;
+        // As kept in the cache.
+        QString Text() const;
     };
 
     static constexpr const char* kFileName = "VLMCompare.dat";
@@ -77,8 +78,6 @@ public:
     void RemoveAll();
     const std::vector<TKranData>& KranList() const { return m_list; }
 
-    static Checksum ChartChecksum(cSqliteDB& craneDb, int craneId);
-
     // The comparison table and the chart's lines of the listed cranes.
     CompareResults FillResults(const CompareFilter& filter);
 
@@ -94,12 +93,17 @@ private:
         double radius = 0.0;
         double weight = 0.0;
     };
+    struct ChartRows
+    {
+        std::vector<MaxLoadRow> rows;
+        Checksum checksum;
+    };
 
     void PrepareSessionTables();
     CachedCrane FindCached(const QString& uuid, int unit, const Checksum& checksum);
     int WriteRows(const QString& uuid, int cachedId, int unit, const Checksum& checksum,
                   const std::vector<MaxLoadRow>& rows);
-    static std::vector<MaxLoadRow> MaxLoads(cSqliteDB& craneDb, int craneId);
+    static ChartRows ReadCharts(cSqliteDB& craneDb, int craneId);
     void ListRows(int slot, const std::vector<MaxLoadRow>& rows);
     void ListCachedRows(int slot, int idCranes);
     std::vector<double> Radii();
