@@ -515,8 +515,9 @@ void TFormCompare::FillChart()
         series->attachAxis(radius);
         series->attachAxis(load);
     }
-    SetAxisRange(radius, minX, maxX);
-    SetAxisRange(load, minY, maxY);
+    // Without a line the axes still read as radius and load: from 0 on.
+    SetAxisRange(radius, minX, any ? maxX : 10.0);
+    SetAxisRange(load, minY, any ? maxY : 10.0);
     chart->zoomReset();
 }
 
