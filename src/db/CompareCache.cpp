@@ -193,18 +193,24 @@ int CompareCache::WriteRows(const QString& uuid, int cachedId, int unit, const C
         if (!m_db.Exec(QStringLiteral("INSERT OR REPLACE INTO comparecheck(idcranes,unit,checksum) VALUES (?,?,?);"),
                        {id, unit, checksum.Text()}))
             return false;
-        cSqliteDB::Statement insert =
-            m_db.Prepare(QStringLiteral("INSERT INTO maxload(idcranes,boomtype,radius,weight) VALUES (?,?,?,?);"));
-        for (const MaxLoadRow& row : rows) {
-            if (!insert.Bind({id, row.boomType, row.radius, row.weight}))
-                return false;
-            insert.Step();
-            if (insert.Failed())
-                return false;
-        }
-        return true;
+        return InsertRows(QStringLiteral("INSERT INTO maxload(idcranes,boomtype,radius,weight) VALUES (?,?,?,?);"), id,
+                          rows);
     });
     return written ? id : -1;
+}
+
+// Each row under the key, by the statement's four placeholders.
+bool CompareCache::InsertRows(const QString& sql, int key, const std::vector<MaxLoadRow>& rows)
+{
+    cSqliteDB::Statement insert = m_db.Prepare(sql);
+    for (const MaxLoadRow& row : rows) {
+        if (!insert.Bind({key, row.boomType, row.radius, row.weight}))
+            return false;
+        insert.Step();
+        if (insert.Failed())
+            return false;
+    }
+    return true;
 }
 
 // The largest load of every boom type at every radius of the crane, over
@@ -237,16 +243,8 @@ CompareCache::ChartRows CompareCache::ReadCharts(cSqliteDB& craneDb, int craneId
 void CompareCache::ListRows(int slot, const std::vector<MaxLoadRow>& rows)
 {
     const bool listed = m_db.Transaction([&] {
-        cSqliteDB::Statement insert = m_db.Prepare(
-            QStringLiteral("INSERT INTO temp.compareload(slot,boomtype,radius,weight) VALUES (?,?,?,?);"));
-        for (const MaxLoadRow& row : rows) {
-            if (!insert.Bind({slot, row.boomType, row.radius, row.weight}))
-                return false;
-            insert.Step();
-            if (insert.Failed())
-                return false;
-        }
-        return true;
+        return InsertRows(
+            QStringLiteral("INSERT INTO temp.compareload(slot,boomtype,radius,weight) VALUES (?,?,?,?);"), slot, rows);
     });
     if (!listed && m_db.IsOpen())
         m_db.Exec(QStringLiteral("DELETE FROM temp.compareload WHERE slot=?;"), {slot});

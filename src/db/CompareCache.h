@@ -104,6 +104,7 @@ private:
     int WriteRows(const QString& uuid, int cachedId, int unit, const Checksum& checksum,
                   const std::vector<MaxLoadRow>& rows);
     static ChartRows ReadCharts(cSqliteDB& craneDb, int craneId);
+    bool InsertRows(const QString& sql, int key, const std::vector<MaxLoadRow>& rows);
     void ListRows(int slot, const std::vector<MaxLoadRow>& rows);
     void ListCachedRows(int slot, int idCranes);
     std::vector<double> Radii();
