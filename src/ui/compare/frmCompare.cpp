@@ -4,7 +4,6 @@
 #include "app/cApp.h"
 #include "app/cSkin.h"
 #include "app/widgets/Messages.h"
-#include "app/widgets/cSupporter.h"
 #include "core/NumberText.h"
 #include "crane/boom/ConfigurationCodes.h"
 #include "db/cSqliteDB.h"
@@ -15,6 +14,7 @@
 #include "platform/widgets/ListViewPrinting.h"
 #include "platform/widgets/WidgetColor.h"
 #include "ui/MainPictures.h"
+#include "ui/SidePageForms.h"
 #include "ui/frmCraneChoice.h"
 
 #include <QAction>
@@ -60,14 +60,6 @@ TFormCompare::CraneChooser& Chooser()
 {
     static TFormCompare::CraneChooser chooser;
     return chooser;
-}
-
-QAction* MakeAction(QWidget* owner, const char* name, const char* key, int image)
-{
-    auto* action = new QAction(velmarond::MainIcon(image), QString(), owner);
-    action->setObjectName(QString::fromLatin1(name));
-    velmarond::SetLanguageKey(action, QString::fromLatin1(key));
-    return action;
 }
 
 QToolBar* MakeToolBar(QWidget* owner, const char* name)
@@ -177,13 +169,13 @@ void TFormCompare::OpenCache()
 void TFormCompare::BuildActions()
 {
     using namespace velmarond;
-    actClose = MakeAction(this, "actClose", "word.close", ImgClose);
-    actAdd = MakeAction(this, "actAdd", "compare.add", ImgAdd);
-    actRemove = MakeAction(this, "actRemove", "compare.removeall", ImgDelete);
-    actPrintList = MakeAction(this, "actPrintList", "compare.print.list", ImgPrint);
-    actPrintChart = MakeAction(this, "actPrintChart", "compare.print.chart", ImgPrint);
-    actHelp = MakeAction(this, "actHelp", "word.help", ImgHelp);
-    actChartCopyToClipboard = MakeAction(this, "actChartCopyToClipboard", "compare.copychartclipboard", ImgCopy);
+    actClose = velmarond::MakePageAction(this, "actClose", "word.close", ImgClose);
+    actAdd = velmarond::MakePageAction(this, "actAdd", "compare.add", ImgAdd);
+    actRemove = velmarond::MakePageAction(this, "actRemove", "compare.removeall", ImgDelete);
+    actPrintList = velmarond::MakePageAction(this, "actPrintList", "compare.print.list", ImgPrint);
+    actPrintChart = velmarond::MakePageAction(this, "actPrintChart", "compare.print.chart", ImgPrint);
+    actHelp = velmarond::MakePageAction(this, "actHelp", "word.help", ImgHelp);
+    actChartCopyToClipboard = velmarond::MakePageAction(this, "actChartCopyToClipboard", "compare.copychartclipboard", ImgCopy);
     connect(actClose, &QAction::triggered, this, &TFormCompare::actCloseExecute);
     connect(actAdd, &QAction::triggered, this, &TFormCompare::actAddExecute);
     connect(actRemove, &QAction::triggered, this, &TFormCompare::actRemoveExecute);
@@ -205,10 +197,7 @@ void TFormCompare::BuildMenu()
     mnuCompare->addAction(actHelp);
     mnuCompare->addSeparator();
     mnuCompare->addAction(actClose);
-    connect(mnuCompare, &QMenu::aboutToShow, this, []() {
-        if (cSupporter* supporter = App().Supporter)
-            supporter->ShowPage(QStringLiteral("mainmenu.compare"));
-    });
+    connect(mnuCompare, &QMenu::aboutToShow, this, []() { velmarond::ShowMenuHelp(QStringLiteral("mainmenu.compare")); });
 }
 
 QWidget* TFormCompare::BuildTopBar()
@@ -378,11 +367,7 @@ void TFormCompare::FillBoomTypes()
 void TFormCompare::Translate()
 {
     const cLanguage& language = Language();
-    velmarond::TranslateTree(language, this);
-    const QString caption = language.GetText(QStringLiteral("compare"));
-    setWindowTitle(caption);
-    setProperty(velmarond::kHelpContextProperty, language.GetHelpContext(QStringLiteral("compare")));
-    mnuCompare->setTitle(caption);
+    velmarond::TranslatePage(this, mnuCompare, "compare");
     m_filling = true;
     for (int i = 0; i < chklBoomTypes->count(); ++i) {
         QListWidgetItem* item = chklBoomTypes->item(i);
@@ -552,11 +537,7 @@ TFormCompare::CraneChooser TFormCompare::SetCraneChooser(CraneChooser chooser)
 
 void TFormCompare::actCloseExecute()
 {
-    // The child window around the form closes with it, and its tab goes.
-    if (parentWidget())
-        parentWidget()->close();
-    else
-        close();
+    velmarond::ClosePage(this);
 }
 
 void TFormCompare::actAddExecute()
@@ -659,12 +640,7 @@ void TFormCompare::actChartCopyToClipboardExecute()
 
 void TFormCompare::actHelpExecute()
 {
-    cSupporter* supporter = App().Supporter;
-    if (!supporter)
-        return;
-    if (!supporter->GetVisible())
-        supporter->SetVisible(true);
-    supporter->ShowPage(QStringLiteral("compare"));
+    velmarond::ShowPageHelp(QStringLiteral("compare"));
 }
 
 bool TFormCompare::ChartMaximized() const { return tbChartMinMax->property("Tag").toInt() == 1; }
