@@ -87,6 +87,35 @@ QPixmap Flag16()
     return pixmap;
 }
 
+// A printer with a sheet coming out.
+QPixmap Printer16()
+{
+    QPixmap pixmap = Blank(QSize(16, 16));
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kSteel, 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(4.5, 1.5, 7, 5));
+    p.setBrush(QColor(0xB8, 0xBE, 0xC6));
+    p.drawRoundedRect(QRectF(1.5, 6.5, 13, 6), 1.5, 1.5);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(4.5, 10.5, 7, 4));
+    return pixmap;
+}
+
+// Two sheets, one over the other.
+QPixmap Copy16()
+{
+    QPixmap pixmap = Blank(QSize(16, 16));
+    QPainter p(&pixmap);
+    p.setPen(QPen(kSteel, 1));
+    p.setBrush(QColor(0xE4, 0xE8, 0xEE));
+    p.drawRect(QRectF(1.5, 1.5, 8, 10));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(6.5, 4.5, 8, 10));
+    return pixmap;
+}
+
 // One crane type in 32 x 16.
 QPixmap CraneType(int type)
 {
@@ -160,6 +189,7 @@ void FillMainImages(TImageList& list)
         list.Set(i, QPixmap());
     list.Set(ImgClose, Standard(QStyle::SP_DialogCloseButton));
     list.Set(ImgNew, Standard(QStyle::SP_FileIcon));
+    list.Set(ImgAdd, Letter(QLatin1Char('+'), QColor(0x3C, 0x9A, 0x4A)));
     list.Set(ImgSave, Standard(QStyle::SP_DialogSaveButton));
     list.Set(ImgWelcome, Standard(QStyle::SP_DirHomeIcon));
     list.Set(ImgHelp, Standard(QStyle::SP_DialogHelpButton));
@@ -175,6 +205,10 @@ void FillMainImages(TImageList& list)
     list.Set(ImgOK, Standard(QStyle::SP_DialogOkButton));
     list.Set(ImgBack, Standard(QStyle::SP_ArrowBack));
     list.Set(ImgForward, Standard(QStyle::SP_ArrowForward));
+    list.Set(ImgArrowUp, Standard(QStyle::SP_ArrowUp));
+    list.Set(ImgArrowDown, Standard(QStyle::SP_ArrowDown));
+    list.Set(ImgPrint, Printer16());
+    list.Set(ImgCopy, Copy16());
     list.Set(ImgFleet, Symbol16(QColor(0x9C, 0xC8, 0x6B)));
     list.Set(ImgFolder, Standard(QStyle::SP_DirClosedIcon));
     list.Set(ImgFolderOpen, Standard(QStyle::SP_DirOpenIcon));

@@ -4,6 +4,7 @@
 #include "ui/extras/frmExtras.h"
 #include "ui/extras/frmWebbrowser.h"
 #include "ui/catalogue/frmObjectOverview.h"
+#include "ui/compare/frmCompare.h"
 #include "ui/frmLanguage.h"
 
 const std::vector<SidePage>& SidePages()
@@ -14,6 +15,7 @@ const std::vector<SidePage>& SidePages()
         MakeSidePage<TFormWebbrowser>(-6, velmarond::ImgWebbrowser, "webbrowser", "webbrowser.", "actWebbrowser"),
         MakeSidePage<TFormObjectOverview>(-3, velmarond::ImgObjectOverview, "objectoverview", "objectoverview.",
                                           "actOptionsObjectOverview"),
+        MakeSidePage<TFormCompare>(-5, velmarond::ImgCompare, "compare", "compare.", "actCompareCranes"),
     };
     return pages;
 }

@@ -6,9 +6,9 @@
 #include "app/cSkin.h"
 #include "language/widgets/LanguageTranslator.h"
 #include "app/widgets/Messages.h"
-#include "app/widgets/cSupporter.h"
 #include "platform/widgets/WidgetColor.h"
 #include "ui/MainPictures.h"
+#include "ui/SidePageForms.h"
 #include "ui/frmLanguageNew.h"
 
 #include <QAction>
@@ -30,14 +30,6 @@ constexpr int kLanguageColumnWidth = 250;
 cApp& App() { return *cApp::GetInstance(); }
 const cLanguage& Language() { return *App().Language; }
 
-QAction* MakeAction(QWidget* owner, const char* name, const char* key, int image)
-{
-    auto* action = new QAction(velmarond::MainIcon(image), QString(), owner);
-    action->setObjectName(QString::fromLatin1(name));
-    velmarond::SetLanguageKey(action, QString::fromLatin1(key));
-    return action;
-}
-
 } // namespace
 
 TFormLanguage::TFormLanguage(QWidget* owner)
@@ -48,10 +40,10 @@ TFormLanguage::TFormLanguage(QWidget* owner)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    actClose = MakeAction(this, "actClose", "language.close", velmarond::ImgClose);
-    actSave = MakeAction(this, "actSave", "language.save", velmarond::ImgSave);
-    actNewLanguage = MakeAction(this, "actNewLanguage", "language.new", velmarond::ImgNew);
-    actHelp = MakeAction(this, "actHelp", "word.help", velmarond::ImgHelp);
+    actClose = velmarond::MakePageAction(this, "actClose", "language.close", velmarond::ImgClose);
+    actSave = velmarond::MakePageAction(this, "actSave", "language.save", velmarond::ImgSave);
+    actNewLanguage = velmarond::MakePageAction(this, "actNewLanguage", "language.new", velmarond::ImgNew);
+    actHelp = velmarond::MakePageAction(this, "actHelp", "word.help", velmarond::ImgHelp);
 
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
@@ -103,10 +95,8 @@ TFormLanguage::TFormLanguage(QWidget* owner)
     connect(actSave, &QAction::triggered, this, &TFormLanguage::actSaveExecute);
     connect(actNewLanguage, &QAction::triggered, this, &TFormLanguage::actNewLanguageExecute);
     connect(actHelp, &QAction::triggered, this, &TFormLanguage::actHelpExecute);
-    connect(mnuLanguage, &QMenu::aboutToShow, this, []() {
-        if (cSupporter* supporter = App().Supporter)
-            supporter->ShowPage(QStringLiteral("mainmenu.languageedit"));
-    });
+    connect(mnuLanguage, &QMenu::aboutToShow, this,
+            []() { velmarond::ShowMenuHelp(QStringLiteral("mainmenu.languageedit")); });
     connect(NextGrid, &QTableWidget::itemChanged, this, &TFormLanguage::NextGridChange);
 
     m_grid.Load(Language().GetLanguagePath(), Language().GetLanguages());
@@ -172,13 +162,7 @@ void TFormLanguage::NextGridChange(QTableWidgetItem* item)
 
 void TFormLanguage::Translate()
 {
-    const cLanguage& language = Language();
-    velmarond::TranslateTree(language, this);
-    // A child window is no window of its own: its caption and help context by hand.
-    const QString caption = language.GetText(QStringLiteral("language"));
-    setWindowTitle(caption);
-    setProperty(velmarond::kHelpContextProperty, language.GetHelpContext(QStringLiteral("language")));
-    mnuLanguage->setTitle(caption);
+    velmarond::TranslatePage(this, mnuLanguage, "language");
 }
 
 void TFormLanguage::ApplyColors()
@@ -216,11 +200,7 @@ void TFormLanguage::ExecuteAction(const QString& command)
 
 void TFormLanguage::actCloseExecute()
 {
-    // The child window around the form closes with it, and its tab goes.
-    if (parentWidget())
-        parentWidget()->close();
-    else
-        close();
+    velmarond::ClosePage(this);
 }
 
 void TFormLanguage::actSaveExecute()

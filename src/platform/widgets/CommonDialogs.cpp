@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QPrintDialog>
 
 namespace velmarond {
 
@@ -28,6 +29,12 @@ SaveFileDialogHandler& SaveFileHandler()
 OpenFilesDialogHandler& OpenFilesHandler()
 {
     static OpenFilesDialogHandler handler;
+    return handler;
+}
+
+PrintDialogHandler& PrintHandler()
+{
+    static PrintDialogHandler handler;
     return handler;
 }
 
@@ -87,6 +94,14 @@ bool SelectOpenFiles(QWidget* parent, const QString& title, const QString& filte
     return true;
 }
 
+bool SelectPrinter(QWidget* parent, QPrinter& printer)
+{
+    if (PrintHandler())
+        return PrintHandler()(printer);
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 ColorDialogHandler SetColorDialogHandler(ColorDialogHandler handler)
 {
     return Replace(ColorHandler(), std::move(handler));
@@ -105,6 +120,11 @@ SaveFileDialogHandler SetSaveFileDialogHandler(SaveFileDialogHandler handler)
 OpenFilesDialogHandler SetOpenFilesDialogHandler(OpenFilesDialogHandler handler)
 {
     return Replace(OpenFilesHandler(), std::move(handler));
+}
+
+PrintDialogHandler SetPrintDialogHandler(PrintDialogHandler handler)
+{
+    return Replace(PrintHandler(), std::move(handler));
 }
 
 } // namespace velmarond

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QPrinter;
 class QWidget;
 
 namespace velmarond {
@@ -23,14 +24,19 @@ bool SelectSaveFile(QWidget* parent, const QString& title, const QString& filter
 // entry of `paths` (a folder or a file), else where it was last.
 bool SelectOpenFiles(QWidget* parent, const QString& title, const QString& filter, QStringList& paths);
 
+// The print dialog over the printer; true when the user confirmed.
+bool SelectPrinter(QWidget* parent, QPrinter& printer);
+
 using ColorDialogHandler = std::function<bool(TColor& colour)>;
 using FolderDialogHandler = std::function<bool(QString& folder)>;
 using SaveFileDialogHandler = std::function<bool(QString& path)>;
 using OpenFilesDialogHandler = std::function<bool(QStringList& paths)>;
+using PrintDialogHandler = std::function<bool(QPrinter& printer)>;
 // An empty handler goes back to the real dialogs. Each returns the old one.
 ColorDialogHandler SetColorDialogHandler(ColorDialogHandler handler);
 FolderDialogHandler SetFolderDialogHandler(FolderDialogHandler handler);
 SaveFileDialogHandler SetSaveFileDialogHandler(SaveFileDialogHandler handler);
 OpenFilesDialogHandler SetOpenFilesDialogHandler(OpenFilesDialogHandler handler);
+PrintDialogHandler SetPrintDialogHandler(PrintDialogHandler handler);
 
 } // namespace velmarond

@@ -6,19 +6,30 @@
 
 namespace velmarond {
 
+namespace {
+
+// The item's row, then the rows of its children: a grouped list prints each
+// group's caption above its rows.
+void AddRows(const QTreeWidgetItem& item, QList<QStringList>& rows)
+{
+    QStringList cells;
+    for (int c = 0; c < item.columnCount(); ++c)
+        cells << item.text(c);
+    rows << cells;
+    for (int i = 0; i < item.childCount(); ++i)
+        AddRows(*item.child(i), rows);
+}
+
+} // namespace
+
 TListViewData ListViewData(const QTreeWidget& list)
 {
     TListViewData data;
     const QTreeWidgetItem* header = list.headerItem();
     for (int c = 0; c < list.columnCount(); ++c)
         data.Columns << TListColumn{header ? header->text(c) : QString(), list.columnWidth(c)};
-    for (int i = 0; i < list.topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* item = list.topLevelItem(i);
-        QStringList cells;
-        for (int c = 0; c < item->columnCount(); ++c)
-            cells << item->text(c);
-        data.Rows << cells;
-    }
+    for (int i = 0; i < list.topLevelItemCount(); ++i)
+        AddRows(*list.topLevelItem(i), data.Rows);
     return data;
 }
 

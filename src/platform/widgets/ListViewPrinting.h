@@ -9,8 +9,8 @@ class QTreeWidget;
 
 namespace velmarond {
 
-// Captions and widths of the columns as shown, and the texts of the
-// top-level items.
+// Captions and widths of the columns as shown, and the texts of every
+// item in the order shown: a group's item, then the items inside it.
 TListViewData ListViewData(const QTreeWidget& list);
 
 } // namespace velmarond

@@ -43,6 +43,23 @@ TEST(ListViewPrinting, ReadsCaptionsWidthsAndRowsOfATreeWidget)
     EXPECT_EQ(data.Rows[1].value(1), QString());
 }
 
+TEST(ListViewPrinting, AGroupedListGivesEachGroupsCaptionAboveItsRows)
+{
+    QTreeWidget tree;
+    tree.setColumnCount(2);
+    for (const char* caption : {"Crane", "Radius"}) {
+        auto* group = new QTreeWidgetItem(&tree, {QString::fromLatin1(caption)});
+        for (int i = 0; i < 2; ++i)
+            new QTreeWidgetItem(group, {QStringLiteral("%1 %2").arg(QLatin1String(caption)).arg(i), QStringLiteral("x")});
+    }
+    const velmarond::TListViewData data = velmarond::ListViewData(tree);
+    QStringList first;
+    for (const QStringList& row : data.Rows)
+        first << row.value(0);
+    EXPECT_EQ(first, (QStringList{"Crane", "Crane 0", "Crane 1", "Radius", "Radius 0", "Radius 1"}));
+    EXPECT_EQ(data.Rows[1].value(1), QStringLiteral("x"));
+}
+
 TEST(ListViewPrinting, PrintsThroughAPrinterIntoAPdfFile)
 {
     QTemporaryDir dir;

@@ -181,11 +181,11 @@ TEST_F(MainWindowTest, LinksReachTheMainWindowsCommands)
 {
     action.Execute(QStringLiteral("action::application.quit()"));
     action.Execute(QStringLiteral("action::planner.zoomall()"));
-    action.Execute(QStringLiteral("action::compare.add()"));  // no comparison page in this program
+    action.Execute(QStringLiteral("action::nosuchpage.add()"));  // no such page in this program
     action.Execute(QStringLiteral("action::msgbox('Hello')"));
     ASSERT_EQ(test.messages.size(), 3u);
     EXPECT_EQ(test.messages[0].second, QStringLiteral("action::application: Don't find method: quit("));
-    EXPECT_EQ(test.messages[1].second, QStringLiteral("action::execute: Don't find method: compare."));
+    EXPECT_EQ(test.messages[1].second, QStringLiteral("action::execute: Don't find method: nosuchpage."));
     EXPECT_EQ(test.messages[2], std::make_pair(TFormMessageBox::Information, QStringLiteral("Hello")));
     EXPECT_EQ(test.beeps, 2);
 

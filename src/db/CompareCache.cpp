@@ -1,0 +1,311 @@
+#include "db/CompareCache.h"
+
+#include "core/NumberText.h"
+#include "db/CraneQueries.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// The chart cells a crane's comparison is made of: number cells of its
+// charts below the reach row's radius. A cell whose radius or load is text
+// carries no value the comparison could show; SQLite orders every text
+// after every number, so the two comparisons leave such cells out.
+constexpr const char* kCellsOfCrane =
+    " FROM kranlast INNER JOIN kranlastdaten ON kranlastdaten.idkranlast=kranlast.id"
+    " WHERE kranlast.idkran=? AND kranlastdaten.ausladung<1000 AND kranlastdaten.traglast<1e308";
+
+QString CellsQuery(const char* columns, const char* tail = "")
+{
+    return QLatin1String(columns) + QLatin1String(kCellsOfCrane) + QLatin1String(tail) + QLatin1Char(';');
+}
+
+QString Exact(double value) { return QString::number(value, 'g', 17); }
+
+QString Placeholders(std::size_t count)
+{
+    QString text;
+    for (std::size_t i = 0; i < count; ++i)
+        text += i == 0 ? QStringLiteral("?") : QStringLiteral(",?");
+    return text;
+}
+
+} // namespace
+
+// Every bit of every sum: a checksum read back must equal the one made.
+QString CompareCache::Checksum::Text() const
+{
+    return QStringList{QString::number(cells), Exact(radii), Exact(loads), Exact(moments), Exact(boomTypes),
+                       Exact(boomLoads)}
+        .join(QLatin1Char(';'));
+}
+
+CompareCache::OpenResult CompareCache::Open(const QString& databaseFolder)
+{
+    m_fileName = databaseFolder + QLatin1String(kFileName);
+    m_list.clear();
+    OpenResult result = OpenResult::Opened;
+    if (QFileInfo::exists(m_fileName)) {
+        if (!m_db.Open(m_fileName))
+            result = OpenResult::OpenFailed;
+    } else if (!m_db.Create(m_fileName) || !QFileInfo::exists(m_fileName)) {
+        m_db.Close();
+        result = OpenResult::CreateFailed;
+    } else {
+        CreateTables();
+        result = OpenResult::Created;
+    }
+    PrepareSessionTables();
+    return result;
+}
+
+void CompareCache::CreateTables()
+{
+    m_db.Exec(QStringLiteral("CREATE TABLE cranes(id INTEGER PRIMARY KEY,uuid TEXT);"));
+    m_db.Exec(QStringLiteral(
+        "CREATE TABLE maxload(id INTEGER PRIMARY KEY,idcranes INTEGER,boomtype INTEGER,radius FLOAT,weight FLOAT);"));
+    m_db.Exec(QStringLiteral("CREATE INDEX maxload_radius ON maxload(radius);"));
+    m_db.Exec(QStringLiteral("CREATE INDEX maxload_boomtype ON maxload(boomtype);"));
+}
+
+// The checksums of the cached cranes, a reach into a crane's rows, and the
+// listed cranes' rows for the view (gone with the connection).
+void CompareCache::PrepareSessionTables()
+{
+    if (!m_db.IsOpen())
+        return;
+    if (!m_db.ReadOnly()) {
+        // A crane's rows are written while the user waits: a commit does
+        // not wait for the disk. A lost last commit only means the rows are
+        // made again; the write-ahead log keeps the file whole.
+        m_db.Exec(QStringLiteral("PRAGMA journal_mode=WAL;"));
+        m_db.Exec(QStringLiteral("PRAGMA synchronous=NORMAL;"));
+        m_db.Exec(QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS comparecheck(idcranes INTEGER PRIMARY KEY,unit INTEGER,checksum TEXT);"));
+        m_db.Exec(QStringLiteral("CREATE INDEX IF NOT EXISTS maxload_cranes ON maxload(idcranes);"));
+    }
+    m_db.Exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS compareload(slot INTEGER,boomtype INTEGER,"
+                             "radius REAL,weight REAL);"));
+    m_db.Exec(QStringLiteral("CREATE INDEX IF NOT EXISTS temp.compareload_slot ON compareload(slot,boomtype);"));
+}
+
+std::optional<CompareCache::TKranData> CompareCache::ReadCrane(cSqliteDB& craneDb, int craneId)
+{
+    const sqlite_result rows = craneDb.Query(
+        QStringLiteral("SELECT bezeichnung, idhersteller, tragfaehigkeit, auslegerlaenge, quelle, uuid"
+                       " FROM kran WHERE id=?;"),
+        {craneId});
+    if (rows.empty())
+        return std::nullopt;
+    const sqlite_fields& row = rows.front();
+    TKranData crane;
+    crane.CraneId = craneId;
+    crane.Uuid = row.value("uuid");
+    crane.Title = row.value("bezeichnung");
+    crane.Manufacturer = GetManufacturerName(craneDb, velmarond::StrToIntDef(row.value("idhersteller"), -1));
+    crane.LiftingCapacity = row.value("tragfaehigkeit");
+    crane.MaxBoomLength = row.value("auslegerlaenge");
+    crane.SourceReference = row.value("quelle");
+    return crane;
+}
+
+bool CompareCache::InList(const TKranData& crane) const
+{
+    const bool byId = crane.Uuid.trimmed().isEmpty();
+    for (const TKranData& listed : m_list) {
+        if (byId ? listed.Uuid.trimmed().isEmpty() && listed.CraneId == crane.CraneId : listed.Uuid == crane.Uuid)
+            return true;
+    }
+    return false;
+}
+
+void CompareCache::Add(cSqliteDB& craneDb, TKranData crane, int databaseUnit)
+{
+    const int slot = int(m_list.size());
+    crane.IdCranes = -1;
+    const ChartRows charts = ReadCharts(craneDb, crane.CraneId);
+    if (crane.Uuid.trimmed().isEmpty()) {
+        ListRows(slot, charts.rows);
+    } else {
+        const CachedCrane cached = FindCached(crane.Uuid, databaseUnit, charts.checksum);
+        crane.IdCranes = cached.matches ? cached.id
+                                        : WriteRows(crane.Uuid, cached.id, databaseUnit, charts.checksum, charts.rows);
+        if (crane.IdCranes != -1)
+            ListCachedRows(slot, crane.IdCranes);
+    }
+    m_list.push_back(std::move(crane));
+}
+
+void CompareCache::RemoveAll()
+{
+    m_list.clear();
+    if (m_db.IsOpen())
+        m_db.Exec(QStringLiteral("DELETE FROM temp.compareload;"));
+}
+
+// The crane's row of this unit system when its checksum still matches; else
+// the row to make again (of this unit, or one made before checksums were
+// kept), or none.
+CompareCache::CachedCrane CompareCache::FindCached(const QString& uuid, int unit, const Checksum& checksum)
+{
+    cSqliteDB::Statement query = m_db.Prepare(QStringLiteral(
+        "SELECT cranes.id, c.unit, c.checksum"
+        " FROM cranes LEFT JOIN comparecheck c ON c.idcranes=cranes.id WHERE cranes.uuid=? ORDER BY cranes.id;"));
+    CachedCrane found;
+    if (!query.Bind({uuid}))
+        return found;
+    int unchecked = -1;
+    while (query.Step()) {
+        const int id = query.Integer(0, -1);
+        if (id < 0)
+            continue;
+        if (query.IsNull(1)) {
+            if (unchecked < 0)
+                unchecked = id;
+            continue;
+        }
+        if (query.Integer(1, -1) != unit)
+            continue;
+        found = {id, query.Text(2) == checksum.Text()};
+        if (found.matches)
+            return found;
+    }
+    if (found.id < 0)
+        found.id = unchecked;
+    return found;
+}
+
+// Writes the crane's rows, its checksum and (for a crane new to the cache)
+// its cranes row in one transaction: the crane's cache id, or -1 when any of
+// it failed and nothing was kept.
+int CompareCache::WriteRows(const QString& uuid, int cachedId, int unit, const Checksum& checksum,
+                            const std::vector<MaxLoadRow>& rows)
+{
+    int id = cachedId;
+    const bool written = m_db.Transaction([&] {
+        if (id < 0) {
+            if (!m_db.Exec(QStringLiteral("INSERT INTO cranes(uuid) VALUES (?);"), {uuid}))
+                return false;
+            id = int(m_db.LastInsertRowId());
+        } else if (!m_db.Exec(QStringLiteral("DELETE FROM maxload WHERE idcranes=?;"), {id})) {
+            return false;
+        }
+        if (!m_db.Exec(QStringLiteral("INSERT OR REPLACE INTO comparecheck(idcranes,unit,checksum) VALUES (?,?,?);"),
+                       {id, unit, checksum.Text()}))
+            return false;
+        return InsertRows(QStringLiteral("INSERT INTO maxload(idcranes,boomtype,radius,weight) VALUES (?,?,?,?);"), id,
+                          rows);
+    });
+    return written ? id : -1;
+}
+
+// Each row under the key, by the statement's four placeholders.
+bool CompareCache::InsertRows(const QString& sql, int key, const std::vector<MaxLoadRow>& rows)
+{
+    cSqliteDB::Statement insert = m_db.Prepare(sql);
+    for (const MaxLoadRow& row : rows) {
+        if (!insert.Bind({key, row.boomType, row.radius, row.weight}))
+            return false;
+        insert.Step();
+        if (insert.Failed())
+            return false;
+    }
+    return true;
+}
+
+// The largest load of every boom type at every radius of the crane, over
+// all its charts (radii that differ in value stay apart), and in the same
+// pass the checksum of the cells they come from.
+CompareCache::ChartRows CompareCache::ReadCharts(cSqliteDB& craneDb, int craneId)
+{
+    ChartRows charts;
+    cSqliteDB::Statement query = craneDb.Prepare(
+        CellsQuery("SELECT auslegertyp, ausladung, max(traglast), count(*), total(traglast)",
+                   " GROUP BY auslegertyp, ausladung"));
+    if (!query.Bind({craneId}))
+        return charts;
+    Checksum& sum = charts.checksum;
+    while (query.Step()) {
+        const MaxLoadRow row{query.Integer(0, -1), query.Number(1), query.Number(2)};
+        const qint64 cells = query.Integer(3, 0);
+        const double loads = query.Number(4);
+        sum.cells += cells;
+        sum.radii += double(cells) * row.radius;
+        sum.loads += loads;
+        sum.moments += row.radius * loads;
+        sum.boomTypes += double(cells) * row.boomType;
+        sum.boomLoads += double(row.boomType) * loads;
+        charts.rows.push_back(row);
+    }
+    return charts;
+}
+
+void CompareCache::ListRows(int slot, const std::vector<MaxLoadRow>& rows)
+{
+    const bool listed = m_db.Transaction([&] {
+        return InsertRows(
+            QStringLiteral("INSERT INTO temp.compareload(slot,boomtype,radius,weight) VALUES (?,?,?,?);"), slot, rows);
+    });
+    if (!listed && m_db.IsOpen())
+        m_db.Exec(QStringLiteral("DELETE FROM temp.compareload WHERE slot=?;"), {slot});
+}
+
+void CompareCache::ListCachedRows(int slot, int idCranes)
+{
+    m_db.Exec(QStringLiteral("INSERT INTO temp.compareload(slot,boomtype,radius,weight)"
+                             " SELECT ?, boomtype, radius, weight FROM main.maxload WHERE idcranes=?;"),
+              {slot, idCranes});
+}
+
+std::vector<double> CompareCache::Radii()
+{
+    std::vector<double> radii;
+    cSqliteDB::Statement query = m_db.Prepare(QStringLiteral("SELECT DISTINCT radius FROM temp.compareload ORDER BY radius;"));
+    while (query.Step())
+        radii.push_back(query.Number(0));
+    return radii;
+}
+
+std::vector<ComparePoint> CompareCache::Points(int slot, const CompareFilter& filter)
+{
+    std::vector<ComparePoint> points;
+    if (!filter.AllBoomTypes && filter.BoomTypes.empty())
+        return points;
+    QString sql = QStringLiteral("SELECT radius, max(weight) FROM temp.compareload WHERE slot=?");
+    cSqliteDB::Values values{slot};
+    if (!filter.AllBoomTypes) {
+        sql += QStringLiteral(" AND boomtype IN (") + Placeholders(filter.BoomTypes.size()) + QLatin1Char(')');
+        values.insert(values.end(), filter.BoomTypes.begin(), filter.BoomTypes.end());
+    }
+    sql += QStringLiteral(" GROUP BY radius ORDER BY radius;");
+    cSqliteDB::Statement query = m_db.Prepare(sql);
+    if (!query.Bind(values))
+        return points;
+    while (query.Step())
+        points.push_back({query.Number(0), query.Number(1)});
+    return points;
+}
+
+CompareResults CompareCache::FillResults(const CompareFilter& filter)
+{
+    CompareResults results;
+    if (m_list.empty())
+        return results;
+    results.Radii = Radii();
+    for (int slot = 0; slot < int(m_list.size()); ++slot) {
+        CompareColumn column;
+        column.Title = m_list[std::size_t(slot)].Title;
+        column.Color = velmarond::CompareSeriesColor(slot);
+        column.Points = velmarond::ShownPoints(Points(slot, filter));
+        column.Weights.resize(results.Radii.size());
+        std::size_t next = 0;
+        for (std::size_t row = 0; row < results.Radii.size() && next < column.Points.size(); ++row) {
+            while (next < column.Points.size() && column.Points[next].Radius < results.Radii[row])
+                ++next;
+            if (next < column.Points.size() && column.Points[next].Radius == results.Radii[row])
+                column.Weights[row] = column.Points[next].Weight;
+        }
+        results.Columns.push_back(std::move(column));
+    }
+    return results;
+}

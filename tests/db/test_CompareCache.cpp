@@ -1,0 +1,347 @@
+// The crane comparison's cache beside copies of both sample databases: its
+// schema, the rows it keeps and when it makes them again, a failing write,
+// cranes without UUID, and the figures the comparison view shows.
+#include <gtest/gtest.h>
+
+#include "db/CompareCache.h"
+#include "support/DatabaseTestSupport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <map>
+
+namespace {
+
+using testsupport::FirstValue;
+
+constexpr const char* kMetricUuid = "{00000000-0000-4000-8000-0000000000A1}";
+
+// One chart cell of a crane made for a test: radius and load as stored text.
+struct Cell
+{
+    int chart;
+    int boomType;
+    const char* radius;
+    const char* load;
+};
+
+class CompareCacheTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        folder = dir.path() + QLatin1Char('/');
+        ASSERT_TRUE(metric.Open(testsupport::CopySampleDatabase(dir)));
+        ASSERT_TRUE(imperial.Open(testsupport::CopySampleDatabase(dir, QStringLiteral("Velmarond-us.dat"))));
+    }
+
+    // A cache as a new comparison page opens it.
+    std::unique_ptr<CompareCache> OpenCache()
+    {
+        auto cache = std::make_unique<CompareCache>();
+        cache->Open(folder);
+        return cache;
+    }
+
+    static void Add(CompareCache& cache, cSqliteDB& db, int craneId, int unit)
+    {
+        const std::optional<CompareCache::TKranData> crane = CompareCache::ReadCrane(db, craneId);
+        ASSERT_TRUE(crane.has_value()) << craneId;
+        cache.Add(db, *crane, unit);
+    }
+
+    static int MaxLoadRows(CompareCache& cache, int idCranes)
+    {
+        return FirstValue(cache.CompareDB(), QStringLiteral("SELECT count(*) FROM maxload WHERE idcranes=?;"),
+                          {idCranes})
+            .toInt();
+    }
+
+    // (boom type, radius) -> largest load, read from the crane database on
+    // its own.
+    static std::map<std::pair<int, double>, double> Expected(cSqliteDB& db, int craneId)
+    {
+        std::map<std::pair<int, double>, double> loads;
+        for (const sqlite_fields& row :
+             db.Query(QStringLiteral("SELECT k.auslegertyp, d.ausladung, d.traglast FROM kranlastdaten d"
+                                     " JOIN kranlast k ON d.idkranlast=k.id WHERE k.idkran=? AND d.ausladung<1000;"),
+                      {craneId})) {
+            const std::pair<int, double> key{row.value(0).toInt(), row.value(1).toDouble()};
+            const double load = row.value(2).toDouble();
+            loads[key] = loads.count(key) ? std::max(loads[key], load) : load;
+        }
+        return loads;
+    }
+
+    static std::map<std::pair<int, double>, double> Cached(CompareCache& cache, int idCranes)
+    {
+        std::map<std::pair<int, double>, double> loads;
+        for (const sqlite_fields& row : cache.CompareDB().Query(
+                 QStringLiteral("SELECT boomtype, radius, weight FROM maxload WHERE idcranes=?;"), {idCranes}))
+            loads[{row.value(0).toInt(), row.value(1).toDouble()}] = row.value(2).toDouble();
+        return loads;
+    }
+
+    // A crane of the test's own in the metric copy.
+    void MakeCrane(int craneId, const QString& uuid, const std::vector<Cell>& cells)
+    {
+        ASSERT_TRUE(metric.Exec(QStringLiteral("INSERT INTO kran(id, uuid, bezeichnung, idhersteller) VALUES (?, ?, ?, 1);"),
+                                {craneId, uuid, QStringLiteral("Test %1").arg(craneId)}));
+        for (const Cell& cell : cells) {
+            const int chart = craneId * 100 + cell.chart;
+            ASSERT_TRUE(metric.Exec(QStringLiteral("INSERT OR IGNORE INTO kranlast(id, idkran, auslegertyp) VALUES (?, ?, ?);"),
+                                    {chart, craneId, cell.boomType}));
+            ASSERT_TRUE(metric.Exec(QStringLiteral("INSERT INTO kranlastdaten(idkranlast, cellx, celly, traglast, ausladung)"
+                                                   " VALUES (?, 1, 1, ?, ?);"),
+                                    {chart, QString::fromLatin1(cell.load), QString::fromLatin1(cell.radius)}));
+        }
+    }
+
+    QTemporaryDir dir;
+    QString folder;
+    testsupport::ScopedErrorLog log;
+    cSqliteDB metric;
+    cSqliteDB imperial;
+};
+
+TEST_F(CompareCacheTest, ANewCacheFileHoldsTheTablesAndIndexesOfTheFourStatements)
+{
+    {
+        CompareCache cache;
+        EXPECT_EQ(cache.Open(folder), CompareCache::OpenResult::Created);
+    }
+    ASSERT_TRUE(QFile::exists(folder + QLatin1String(CompareCache::kFileName)));
+    cSqliteDB file;
+    ASSERT_TRUE(file.Open(folder + QLatin1String(CompareCache::kFileName)));
+    const struct
+    {
+        const char* name;
+        const char* sql;
+    } expected[] = {
+        {"cranes", "CREATE TABLE cranes(id INTEGER PRIMARY KEY,uuid TEXT)"},
+        {"maxload", "CREATE TABLE maxload(id INTEGER PRIMARY KEY,idcranes INTEGER,boomtype INTEGER,radius FLOAT,weight FLOAT)"},
+        {"maxload_radius", "CREATE INDEX maxload_radius ON maxload(radius)"},
+        {"maxload_boomtype", "CREATE INDEX maxload_boomtype ON maxload(boomtype)"},
+    };
+    for (const auto& entry : expected)
+        EXPECT_EQ(FirstValue(file, QStringLiteral("SELECT sql FROM sqlite_master WHERE name=?;"), {entry.name}),
+                  QLatin1String(entry.sql));
+    file.Close();
+    CompareCache again;
+    EXPECT_EQ(again.Open(folder), CompareCache::OpenResult::Opened);
+    EXPECT_TRUE(log.Lines().isEmpty()) << log.Lines().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(CompareCacheTest, ACraneIsCachedOnceWithTheLargestLoadOfEachBoomTypeAndRadius)
+{
+    int id = -1;
+    {
+        auto cache = OpenCache();
+        Add(*cache, metric, 1, 0);
+        id = cache->KranList().front().IdCranes;
+        ASSERT_GT(id, 0);
+        EXPECT_EQ(Cached(*cache, id), Expected(metric, 1));
+        EXPECT_EQ(cache->KranList().front().Title, QStringLiteral("QT 60-4"));
+        EXPECT_EQ(cache->KranList().front().SourceReference, QStringLiteral("Sample chart book p.12"));
+    }
+    // A later page finds the rows as they are: any write to them would fail.
+    auto cache = OpenCache();
+    ASSERT_TRUE(cache->CompareDB().Exec(QStringLiteral(
+        "CREATE TEMP TRIGGER nowrite BEFORE INSERT ON main.maxload BEGIN SELECT RAISE(ABORT, 'no write'); END;")));
+    Add(*cache, metric, 1, 0);
+    EXPECT_EQ(cache->KranList().front().IdCranes, id);
+    EXPECT_EQ(FirstValue(cache->CompareDB(), QStringLiteral("SELECT count(*) FROM cranes;")), QStringLiteral("1"));
+    const CompareResults results = cache->FillResults({});
+    ASSERT_EQ(results.Columns.size(), 1u);
+    EXPECT_FALSE(results.Columns.front().Points.empty());
+    EXPECT_TRUE(log.Lines().isEmpty());
+}
+
+TEST_F(CompareCacheTest, TheImperialFileNeverReusesAMetricRow)
+{
+    // The same crane in both files: one UUID.
+    ASSERT_TRUE(imperial.Exec(QStringLiteral("UPDATE kran SET uuid=? WHERE id=1;"), {kMetricUuid}));
+    auto cache = OpenCache();
+    Add(*cache, metric, 1, 0);
+    const int metricId = cache->KranList().front().IdCranes;
+    cache->RemoveAll();
+    Add(*cache, imperial, 1, 1);
+    const int imperialId = cache->KranList().front().IdCranes;
+    ASSERT_GT(imperialId, 0);
+    EXPECT_NE(imperialId, metricId);
+    EXPECT_EQ(Cached(*cache, imperialId), Expected(imperial, 1));
+    EXPECT_NE(Cached(*cache, imperialId), Cached(*cache, metricId));
+    // And back: the metric rows are still the metric crane's.
+    cache->RemoveAll();
+    Add(*cache, metric, 1, 0);
+    EXPECT_EQ(cache->KranList().front().IdCranes, metricId);
+    EXPECT_EQ(Cached(*cache, metricId), Expected(metric, 1));
+}
+
+TEST_F(CompareCacheTest, AnEditedChartCellRebuildsTheCranesRows)
+{
+    auto cache = OpenCache();
+    Add(*cache, metric, 2, 0);
+    const int id = cache->KranList().front().IdCranes;
+    const int rows = MaxLoadRows(*cache, id);
+    ASSERT_TRUE(metric.Exec(QStringLiteral(
+        "UPDATE kranlastdaten SET traglast=traglast+7.5 WHERE id=(SELECT d.id FROM kranlastdaten d JOIN kranlast k"
+        " ON d.idkranlast=k.id WHERE k.idkran=2 AND d.ausladung<1000 ORDER BY d.traglast DESC LIMIT 1);")));
+    auto later = OpenCache();
+    Add(*later, metric, 2, 0);
+    EXPECT_EQ(later->KranList().front().IdCranes, id);
+    EXPECT_EQ(Cached(*later, id), Expected(metric, 2));
+    EXPECT_EQ(MaxLoadRows(*later, id), rows);
+}
+
+TEST_F(CompareCacheTest, AFailingThirdInsertKeepsNoRowsForThatCraneAndIsLogged)
+{
+    auto cache = OpenCache();
+    ASSERT_TRUE(cache->CompareDB().Exec(QStringLiteral(
+        "CREATE TEMP TRIGGER third BEFORE INSERT ON main.maxload"
+        " WHEN (SELECT count(*) FROM main.maxload WHERE idcranes=NEW.idcranes)=2"
+        " BEGIN SELECT RAISE(ABORT, 'third row refused'); END;")));
+    Add(*cache, metric, 1, 0);
+    ASSERT_EQ(cache->KranList().size(), 1u);
+    EXPECT_EQ(cache->KranList().front().IdCranes, -1);
+    EXPECT_EQ(FirstValue(cache->CompareDB(), QStringLiteral("SELECT count(*) FROM maxload;")), QStringLiteral("0"));
+    EXPECT_EQ(FirstValue(cache->CompareDB(), QStringLiteral("SELECT count(*) FROM cranes;")), QStringLiteral("0"));
+    EXPECT_TRUE(log.Lines().join(QLatin1Char('\n')).contains(QStringLiteral("maxload")));
+    const CompareResults results = cache->FillResults({});
+    ASSERT_EQ(results.Columns.size(), 1u);
+    EXPECT_TRUE(results.Columns.front().Points.empty());
+    EXPECT_TRUE(results.Radii.empty());
+}
+
+TEST_F(CompareCacheTest, CranesWithoutUuidAreComparedByIdAndNeverCached)
+{
+    ASSERT_TRUE(metric.Exec(QStringLiteral("UPDATE kran SET uuid='' WHERE id IN (1, 2);")));
+    auto cache = OpenCache();
+    Add(*cache, metric, 1, 0);
+    const std::optional<CompareCache::TKranData> second = CompareCache::ReadCrane(metric, 2);
+    ASSERT_TRUE(second.has_value());
+    EXPECT_FALSE(cache->InList(*second));
+    cache->Add(metric, *second, 0);
+    EXPECT_TRUE(cache->InList(*second));
+    ASSERT_EQ(cache->KranList().size(), 2u);
+    EXPECT_EQ(FirstValue(cache->CompareDB(), QStringLiteral("SELECT count(*) FROM cranes;")), QStringLiteral("0"));
+    EXPECT_EQ(FirstValue(cache->CompareDB(), QStringLiteral("SELECT count(*) FROM maxload;")), QStringLiteral("0"));
+    const CompareResults results = cache->FillResults({});
+    ASSERT_EQ(results.Columns.size(), 2u);
+    for (const CompareColumn& column : results.Columns)
+        EXPECT_FALSE(column.Points.empty()) << column.Title.toStdString();
+}
+
+TEST_F(CompareCacheTest, AUuidIsBoundAsItStands)
+{
+    const QString uuid = QStringLiteral("x'); DROP TABLE cranes; --");
+    ASSERT_TRUE(metric.Exec(QStringLiteral("UPDATE kran SET uuid=? WHERE id=3;"), {uuid}));
+    auto cache = OpenCache();
+    Add(*cache, metric, 3, 0);
+    EXPECT_GT(cache->KranList().front().IdCranes, 0);
+    EXPECT_EQ(FirstValue(cache->CompareDB(), QStringLiteral("SELECT uuid FROM cranes;")), uuid);
+}
+
+TEST_F(CompareCacheTest, RadiiMatchByValueAndALoadBelowTheNextOneIsNotShown)
+{
+    MakeCrane(50, QStringLiteral("{test-50}"),
+              {{1, 0, "3.0", "50"}, {1, 0, "3.5", "40"}, {1, 0, "4.0", "45"}, {1, 0, "2.75", "60"},
+               {1, 0, "2.8", "55"}, {1, 0, "1000", "99"}, {1, 0, "n/a", "70"}, {1, 0, "5.0", "n/a"},
+               {2, 0, "3.0", "52"}, {3, 10, "3.0", "30"}});
+    auto cache = OpenCache();
+    Add(*cache, metric, 50, 0);
+    const int id = cache->KranList().front().IdCranes;
+    // Two boom types at 3.0 stay two rows; two charts of one boom type give one.
+    EXPECT_EQ(MaxLoadRows(*cache, id), 6);
+    EXPECT_EQ(Cached(*cache, id).at({0, 3.0}), 52.0);
+    const CompareResults results = cache->FillResults({});
+    EXPECT_EQ(results.Radii, (std::vector<double>{2.75, 2.8, 3.0, 3.5, 4.0}));
+    const CompareColumn& column = results.Columns.front();
+    const std::vector<std::optional<double>> weights{60.0, 55.0, 52.0, std::nullopt, 45.0};
+    EXPECT_EQ(column.Weights, weights);
+    ASSERT_EQ(column.Points.size(), 4u);
+    EXPECT_EQ(column.Points[2].Radius, 3.0);
+    EXPECT_EQ(column.Points[3].Radius, 4.0);
+}
+
+TEST_F(CompareCacheTest, TheBoomTypeFilterKeepsEveryRadiusRow)
+{
+    MakeCrane(51, QStringLiteral("{test-51}"), {{1, 0, "3.0", "50"}, {1, 0, "4.0", "45"}, {2, 10, "6.0", "20"}});
+    auto cache = OpenCache();
+    Add(*cache, metric, 51, 0);
+    Add(*cache, metric, 1, 0);
+    const struct
+    {
+        CompareFilter filter;
+        std::vector<std::optional<double>> first;  // crane 51 at 3.0, 4.0, 6.0
+    } cases[] = {
+        {{true, {}}, {50.0, 45.0, 20.0}},
+        {{false, {0}}, {50.0, 45.0, std::nullopt}},
+        {{false, {10, 30}}, {std::nullopt, std::nullopt, 20.0}},
+        {{false, {}}, {std::nullopt, std::nullopt, std::nullopt}},
+    };
+    for (const auto& c : cases) {
+        const CompareResults results = cache->FillResults(c.filter);
+        ASSERT_EQ(results.Columns.size(), 2u);
+        std::vector<std::optional<double>> first;
+        for (double radius : {3.0, 4.0, 6.0}) {
+            const auto row = std::find(results.Radii.begin(), results.Radii.end(), radius);
+            ASSERT_NE(row, results.Radii.end()) << radius;
+            first.push_back(results.Columns[0].Weights[std::size_t(row - results.Radii.begin())]);
+        }
+        EXPECT_EQ(first, c.first) << c.filter.BoomTypes.size();
+        EXPECT_EQ(results.Columns[1].Weights.size(), results.Radii.size());
+    }
+    EXPECT_TRUE(cache->FillResults({false, {}}).Columns[1].Points.empty());
+}
+
+TEST_F(CompareCacheTest, ACacheFileWithoutItsTablesListsCranesWithoutValues)
+{
+    {
+        cSqliteDB alien;
+        ASSERT_TRUE(alien.Create(folder + QLatin1String(CompareCache::kFileName)));
+        ASSERT_TRUE(alien.Exec(QStringLiteral("CREATE TABLE other(x);")));
+    }
+    auto cache = OpenCache();
+    Add(*cache, metric, 1, 0);
+    ASSERT_EQ(cache->KranList().size(), 1u);
+    EXPECT_EQ(cache->KranList().front().IdCranes, -1);
+    EXPECT_TRUE(cache->FillResults({}).Columns.front().Points.empty());
+    EXPECT_FALSE(log.Lines().isEmpty());
+}
+
+TEST_F(CompareCacheTest, AFolderThatCannotTakeTheFileIsReported)
+{
+    CompareCache cache;
+    EXPECT_EQ(cache.Open(folder + QStringLiteral("missing/")), CompareCache::OpenResult::CreateFailed);
+    Add(cache, metric, 1, 0);
+    EXPECT_EQ(cache.KranList().size(), 1u);
+    EXPECT_TRUE(cache.FillResults({}).Columns.front().Points.empty());
+}
+
+TEST(CompareResults, TheLineColoursRepeatAfterNineteenCranes)
+{
+    const struct
+    {
+        int crane;  // from 1
+        TColor colour;
+    } cases[] = {{1, clBlue}, {2, clRed}, {3, clGray}, {16, clGray}, {17, clSilver}, {19, clLime}, {20, clBlue}, {22, clGray}};
+    for (const auto& c : cases)
+        EXPECT_EQ(velmarond::CompareSeriesColor(c.crane - 1), c.colour) << c.crane;
+}
+
+TEST(CompareResults, TheFirstAndLastPointAreAlwaysShown)
+{
+    const std::vector<ComparePoint> dipAtEnds{{1.0, 10.0}, {2.0, 20.0}, {3.0, 5.0}, {4.0, 8.0}};
+    const std::vector<ComparePoint> shown = velmarond::ShownPoints(dipAtEnds);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].Radius, 1.0);
+    EXPECT_EQ(shown[1].Radius, 2.0);
+    EXPECT_EQ(shown[2].Radius, 4.0);
+    EXPECT_TRUE(velmarond::ShownPoints({}).empty());
+}
+
+} // namespace
