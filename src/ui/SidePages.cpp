@@ -2,11 +2,13 @@
 
 #include "ui/MainPictures.h"
 #include "ui/frmLanguage.h"
+#include "ui/welcome/frmWelcome.h"
 
 const std::vector<SidePage>& SidePages()
 {
     static const std::vector<SidePage> pages = {
         MakeSidePage<TFormLanguage>(-2, velmarond::ImgLanguage, "language", "language.", "actLanguageEdit"),
+        MakeSidePage<TFormWelcome>(TFormWelcome::kTag, velmarond::ImgWelcome, "welcome", "welcome.", "actFileWelcome"),
     };
     return pages;
 }

@@ -4,13 +4,15 @@
 // page number (the Tag its tab shares), its tab picture, the language key
 // of its caption, the target name its "action::" links use and the action
 // that opens it. One row per page, made by MakeSidePage over the page's
-// class, which must offer Translate, ApplyColors and ExecuteAction.
+// class, which must offer Translate, ApplyColors and ExecuteAction, and
+// may offer MergedMenu, its menu in the main window's menu bar.
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 #include <vector>
 
+class QMenu;
 class TVLMMain;
 
 struct SidePage
@@ -25,6 +27,8 @@ struct SidePage
     std::function<void(QWidget* form)> translate;
     std::function<void(QWidget* form)> applyColors;
     std::function<void(QWidget* form, const QString& command)> executeAction;
+    // The page's menu for the main window's menu bar; null for a page without one.
+    std::function<QMenu*(QWidget* form)> mergedMenu;
 };
 
 template <class Form>
@@ -39,7 +43,13 @@ SidePage MakeSidePage(int tag, int image, const char* captionKey, const char* ta
                     [](const QWidget* form) { return qobject_cast<const Form*>(form) != nullptr; },
                     [](QWidget* form) { static_cast<Form*>(form)->Translate(); },
                     [](QWidget* form) { static_cast<Form*>(form)->ApplyColors(); },
-                    [](QWidget* form, const QString& command) { static_cast<Form*>(form)->ExecuteAction(command); }};
+                    [](QWidget* form, const QString& command) { static_cast<Form*>(form)->ExecuteAction(command); },
+                    [](QWidget* form) -> QMenu* {
+                        if constexpr (requires(const Form& page) { page.MergedMenu(); })
+                            return static_cast<Form*>(form)->MergedMenu();
+                        else
+                            return nullptr;
+                    }};
 }
 
 // Every side page of the program, in menu order.

@@ -606,6 +606,8 @@ void TVLMMain::showEvent(QShowEvent* event)
     if (m_shown)
         return;
     m_shown = true;
+    if (actFileWelcome->isVisible())
+        actFileWelcome->trigger();
     if (m_splat) {
         m_splat->btnAccept->setEnabled(true);
         m_splat->btnDecline->setEnabled(true);
@@ -883,8 +885,14 @@ void TVLMMain::ActiveChildChanged()
 
 void TVLMMain::MergePlanMenu()
 {
-    TFormPlaner* form = ActivePlanWindow();
-    QAction* wanted = form ? form->mnuPlanerMain->menuAction() : nullptr;
+    QMenu* menu = nullptr;
+    if (TFormPlaner* form = ActivePlanWindow()) {
+        menu = form->mnuPlanerMain;
+    } else if (QMdiSubWindow* window = MDIArea->currentSubWindow()) {
+        if (const SidePage* page = SidePageOf(window->widget()))
+            menu = page->mergedMenu(window->widget());
+    }
+    QAction* wanted = menu ? menu->menuAction() : nullptr;
     if (m_planMenu == wanted)
         return;
     if (m_planMenu)

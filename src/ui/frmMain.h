@@ -249,8 +249,8 @@ private:
     void pcWindowChange(int index);
     void SubWindowActivated(QMdiSubWindow* window);
     void ActiveChildChanged();
-    // The active plan window's own menu in the menu bar, between Options
-    // and Language; none while no plan window is active.
+    // The active plan window's or side page's own menu in the menu bar,
+    // between Options and Language; none while the active child has none.
     void MergePlanMenu();
     void UpdateFileActions();
     // Opens the side page or brings it forward.

@@ -26,6 +26,7 @@
 #include "ui/frmOptions.h"
 #include "ui/frmMain.h"
 #include "ui/frmWait.h"
+#include "ui/welcome/frmWelcome.h"
 #include "platform/widgets/TBusyBand.h"
 
 #include <QAction>
@@ -76,6 +77,9 @@ protected:
         main = std::make_unique<TVLMMain>();
         main->resize(1000, 640);
         main->show();
+        // The welcome page opens with the window; these tests pair tabs with
+        // the windows they open themselves.
+        main->ClosePageOfForm(TFormWelcome::kTag);
         velmarond::SetUrlOpenHandler([this](const QUrl& url) {
             opened << url.toString();
             return true;
