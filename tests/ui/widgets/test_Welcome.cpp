@@ -21,10 +21,12 @@
 #include "support/TestSupport.h"
 #include "support/TinyHttpServer.h"
 #include "ui/frmMain.h"
+#include "ui/frmSplat.h"
 #include "ui/welcome/TNewsBrowser.h"
 #include "ui/welcome/frmWelcome.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
 #include <QImage>
@@ -263,6 +265,27 @@ TEST_F(WelcomeTest, APageClosedBeforeTheCheckAnswersIsLeftAlone)
     }
 }
 
+TEST_F(WelcomeTest, TheStartScreensAcceptLoadsTheNewsOfTheOpenPage)
+{
+    server.Route("/site/getnews.php", {200, kNews, {}});
+    const QString plan = WritePlan(QStringLiteral("start.plan"));
+    AddRecent(plan, QStringLiteral("5"));
+    auto splat = std::make_unique<TFormSplat>();
+    splat->show();
+    auto main = std::make_unique<TVLMMain>(splat.get());
+    main->show();
+    auto* page = qobject_cast<TFormWelcome*>(main->ChildFormOf(TFormWelcome::kTag));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(Rows(*page), QStringList{plan});
+    EXPECT_TRUE(NewsRequests().isEmpty()) << "no news before the user accepted";
+    splat->btnAccept->click();
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return !page->NewsLoader->Loading(); }, kWaitMs));
+    EXPECT_EQ(NewsRequests().size(), 1);
+    EXPECT_TRUE(page->WebBrowserInfo->toPlainText().contains(QStringLiteral("all-terrain cranes")));
+    EXPECT_EQ(Rows(*page), QStringList{plan});
+    main.reset();
+}
+
 class WelcomeInMainWindowTest : public WelcomeTest
 {
 protected:
@@ -328,6 +351,24 @@ TEST_F(WelcomeInMainWindowTest, AMissingPlanIsReportedAndLeavesListAndMenu)
     page->lvLastOpenFilesDblClick();
     EXPECT_EQ(main->PlanWindows().size(), 1);
     EXPECT_EQ(test.messages.size(), 1u);
+}
+
+TEST_F(WelcomeInMainWindowTest, TheFolderOfAnEntryOpensOnlyWhenItIsThere)
+{
+    const QString there = WritePlan(QStringLiteral("there.plan"));
+    AddRecent(test.dir.filePath(QStringLiteral("nowhere/gone.plan")), QStringLiteral("2"));
+    AddRecent(there, QStringLiteral("1"));
+    page->lvLastOpenFiles->clearSelection();
+    page->PopupMenuLastOpenFilesPopup();
+    EXPECT_FALSE(page->popOpenLast->isEnabled());
+    EXPECT_FALSE(page->popOpenFileExplorer->isEnabled());
+    for (int row : {0, 1}) {
+        page->lvLastOpenFiles->setCurrentItem(page->lvLastOpenFiles->topLevelItem(row));
+        page->PopupMenuLastOpenFilesPopup();
+        EXPECT_TRUE(page->popOpenFileExplorer->isEnabled());
+        page->popOpenFileExplorer->trigger();
+    }
+    EXPECT_EQ(opened, QStringList{QUrl::fromLocalFile(QFileInfo(there).absolutePath()).toString()});
 }
 
 TEST_F(WelcomeInMainWindowTest, SearchFindsTheCountryAndEscapeShowsAllAgain)
