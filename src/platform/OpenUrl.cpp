@@ -1,5 +1,7 @@
 #include "platform/OpenUrl.h"
 
+#include "platform/Beep.h"
+
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QStringList>
@@ -36,6 +38,12 @@ bool OpenUrl(const QUrl& url)
     if (Handler())
         return Handler()(url);
     return QDesktopServices::openUrl(url);
+}
+
+void OpenExistingFolder(const QString& folder)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir() || !OpenUrl(QUrl::fromLocalFile(folder)))
+        Beep();
 }
 
 UrlOpenHandler SetUrlOpenHandler(UrlOpenHandler handler)

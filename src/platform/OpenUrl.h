@@ -14,6 +14,9 @@ using UrlOpenHandler = std::function<bool(const QUrl& url)>;
 
 // False when refused or when the desktop could not open it.
 bool OpenUrl(const QUrl& url);
+// A local folder in the file manager, only when it is there; a beep when
+// it is not or cannot be opened.
+void OpenExistingFolder(const QString& folder);
 // Installs the handler and returns the one it replaces; an empty handler
 // goes back to the desktop services.
 UrlOpenHandler SetUrlOpenHandler(UrlOpenHandler handler);

@@ -180,6 +180,12 @@ void FillMainImages(TImageList& list)
     list.Set(ImgDefault, Standard(QStyle::SP_DialogResetButton));
     list.Set(ImgOptions, Standard(QStyle::SP_FileDialogDetailedView));
     list.Set(ImgLanguage, Flag16());
+    list.Set(ImgOpen, Standard(QStyle::SP_DialogOpenButton));
+    list.Set(ImgSetupFolder, Standard(QStyle::SP_DirLinkIcon));
+    list.Set(ImgRefresh, Standard(QStyle::SP_BrowserReload));
+    list.Set(ImgBigIcons, Standard(QStyle::SP_DesktopIcon));
+    list.Set(ImgList, Standard(QStyle::SP_FileDialogListView));
+    list.Set(ImgReport, Standard(QStyle::SP_FileDialogDetailedView));
 }
 
 void FillCraneTypeImages(TImageList& list)

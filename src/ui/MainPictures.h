@@ -10,7 +10,9 @@ namespace velmarond {
 enum MainImage {
     ImgClose = 1,
     ImgNew = 2,
+    ImgOpen = 3,
     ImgSave = 4,
+    ImgSetupFolder = 7,
     ImgWelcome = 9,
     ImgHelp = 10,
     ImgWebbrowser = 11,
@@ -25,12 +27,16 @@ enum MainImage {
     ImgDelete = 24,
     ImgBack = 25,
     ImgForward = 26,
+    ImgRefresh = 33,
     ImgFleet = 34,
     ImgFolder = 38,
     ImgFolderOpen = 39,
     ImgDefault = 41,
     ImgOptions = 42,
     ImgLanguage = 43,
+    ImgBigIcons = 44,
+    ImgList = 45,
+    ImgReport = 46,
     MainImageCount
 };
 

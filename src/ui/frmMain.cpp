@@ -18,7 +18,6 @@
 #include "planner/PlanWindowRules.h"
 #include "planner/cPlaner.h"
 #include "planner/widgets/frmPlaner.h"
-#include "platform/Beep.h"
 #include "platform/OpenUrl.h"
 #include "platform/WaitCursor.h"
 #include "platform/widgets/CommonDialogs.h"
@@ -36,6 +35,7 @@
 #include "ui/frmOptions.h"
 #include "ui/frmSplat.h"
 #include "ui/pictures/PictureEditorFactories.h"
+#include "ui/welcome/ProjectFolderTab.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -90,13 +90,6 @@ TVLMMain::TerminateHandler& Terminate()
 {
     static TVLMMain::TerminateHandler handler;
     return handler;
-}
-
-// A folder opens in the file manager only when it is there.
-void OpenExistingFolder(const QString& folder)
-{
-    if (folder.isEmpty() || !QFileInfo(folder).isDir() || !velmarond::OpenUrl(QUrl::fromLocalFile(folder)))
-        velmarond::Beep();
 }
 
 int TagOf(const QObject* object)
@@ -1001,7 +994,7 @@ void TVLMMain::mnuLastFileOpenDummyClick(const QAction* item)
 
 void TVLMMain::actOpenProjectFolderExecute()
 {
-    OpenExistingFolder(App().Options->GetSavePath());
+    velmarond::OpenExistingFolder(App().Options->GetSavePath());
 }
 
 void TVLMMain::actFileCloseExecute()
@@ -1072,6 +1065,9 @@ void TVLMMain::ShowOptions(int page)
             if (cPlaner* planer = plan->GetPlaner(); planer && planer->OpenGL)
                 planer->OpenGL->BuildGeometry();
         }
+        // The project folder may have changed.
+        for (ProjectFolderTab* folder : form->findChildren<ProjectFolderTab*>())
+            folder->tbRefreshProjectListClick();
     }
 }
 
@@ -1138,7 +1134,7 @@ void TVLMMain::HideMissingPageOpeners()
 
 void TVLMMain::actOpenDocumentFolderExecute()
 {
-    OpenExistingFolder(App().Options->GetDocumentFolder());
+    velmarond::OpenExistingFolder(App().Options->GetDocumentFolder());
 }
 
 void TVLMMain::ShowHelpPage(const QString& page)

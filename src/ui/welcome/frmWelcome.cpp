@@ -25,6 +25,7 @@
 #include "ui/MainPictures.h"
 #include "ui/RecentFileList.h"
 #include "ui/frmMain.h"
+#include "ui/welcome/ProjectFolderTab.h"
 #include "ui/welcome/TNewsBrowser.h"
 
 #include <QAction>
@@ -57,6 +58,7 @@ constexpr TColor kBetaColor = clBlue;
 constexpr std::array<int, velmarond::kRecentListColumns> kDesignWidths = {300, 90, 150, 110, 120, 110, 120, 100};
 
 const QString kViewStyleKey = QStringLiteral("welcome.project.view.style");
+constexpr int kListStyle = 2;
 const QString kAutomaticKey = QStringLiteral("welcome.lastfiles.automaticcolumnsize");
 
 cApp& App() { return *cApp::GetInstance(); }
@@ -230,7 +232,7 @@ void TFormWelcome::BuildRecentTab()
     edtSearch = new QLineEdit(pnlSearch);
     edtSearch->setObjectName(QStringLiteral("edtSearch"));
     edtSearch->setFixedWidth(200);
-    edtSearch->installEventFilter(this);
+    velmarond::WatchSearchField(edtSearch, [this](int) { FillRecentList(); });
     sbCancelSearch = new QToolButton(pnlSearch);
     sbCancelSearch->setObjectName(QStringLiteral("sbCancelSearch"));
     sbCancelSearch->setIcon(velmarond::MainIcon(velmarond::ImgCancel));
@@ -260,6 +262,17 @@ void TFormWelcome::BuildRecentTab()
     m_recentList = new RecentFileList(*App().LastOpenFiles, lvLastOpenFiles, [this]() { return edtSearch->text(); });
     connect(lvLastOpenFiles, &QTreeWidget::itemDoubleClicked, this, &TFormWelcome::lvLastOpenFilesDblClick);
     connect(lvLastOpenFiles->header(), &QHeaderView::sectionClicked, this, &TFormWelcome::lvLastOpenFilesColumnClick);
+
+    tsProjectFolder = new ProjectFolderTab(pcWelcome);
+    tsProjectFolder->setObjectName(QStringLiteral("tsProjectFolder"));
+    pcWelcome->addTab(tsProjectFolder, velmarond::MainIcon(velmarond::ImgFolder), QString());
+    connect(pcWelcome, &QTabWidget::currentChanged, this, &TFormWelcome::pcWelcomeChange);
+}
+
+void TFormWelcome::pcWelcomeChange()
+{
+    if (pcWelcome->currentWidget() == tsProjectFolder)
+        tsProjectFolder->ShownAsTab();
 }
 
 void TFormWelcome::BuildNewsStrip()
@@ -363,6 +376,7 @@ void TFormWelcome::BuildMenus()
 void TFormWelcome::RestoreColumns()
 {
     const cPropertyList& config = *App().Config;
+    tsProjectFolder->SetViewStyle(config.Has(kViewStyleKey) ? config.GetInteger(kViewStyleKey) : kListStyle);
     if (config.Has(kAutomaticKey))
         popLastFilesAutomaticColumnSize->setChecked(config.GetInteger(kAutomaticKey) != 0);
     if (popLastFilesAutomaticColumnSize->isChecked())
@@ -378,6 +392,7 @@ void TFormWelcome::StoreColumns() const
     if (!cApp::HasInstance() || !App().Config)
         return;
     cPropertyList& config = *App().Config;
+    config.SetInteger(kViewStyleKey, tsProjectFolder->ViewStyle());
     config.SetInteger(kAutomaticKey, popLastFilesAutomaticColumnSize->isChecked() ? 1 : 0);
     for (int column = 0; column < velmarond::kRecentListColumns; ++column)
         config.SetInteger(ColumnWidthKey(column), lvLastOpenFiles->columnWidth(column));
@@ -406,6 +421,10 @@ void TFormWelcome::Translate()
     lblWelcome->setText(language.GetText(QStringLiteral("welcome.welcometo")));
     lblWhatTo->setText(language.GetText(QStringLiteral("welcome.whattodo")));
     pcWelcome->setTabText(pcWelcome->indexOf(tsLastEditPlannerFiles), language.GetText(QStringLiteral("welcome.lastfiles")));
+    pcWelcome->setTabText(pcWelcome->indexOf(tsProjectFolder), language.GetText(QStringLiteral("welcome.projectfolder")));
+    pcWelcome->setTabToolTip(pcWelcome->indexOf(tsProjectFolder), language.GetText(QStringLiteral("welcome.projectfolder.hint")));
+    pcWelcome->setTabToolTip(pcWelcome->indexOf(tsLastEditPlannerFiles), language.GetText(QStringLiteral("welcome.lastfiles.hint")));
+    tsProjectFolder->Translate();
     velmarond::Translate(language, btnStartUpdate, QStringLiteral("welcome.startupdate"));
     lblVersionText->setText(language.GetText(QStringLiteral("welcome.newversion")));
     static const char* const headers[] = {"word.filename", "word.projectnumber", "word.project",
@@ -437,6 +456,7 @@ void TFormWelcome::ApplyColors()
         velmarond::SetBackgroundColor(widget, skin.background);
     velmarond::SetTextColor(ToolBarMain, skin.font);
     velmarond::SetTextColor(pnlMain, skin.font);
+    tsProjectFolder->ApplyColors();
 }
 
 void TFormWelcome::changeEvent(QEvent* event)
@@ -541,22 +561,7 @@ bool TFormWelcome::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == lvLastOpenFiles->viewport() && event->type() == QEvent::Resize)
         FormResize();
-    if (watched == edtSearch && (event->type() == QEvent::KeyRelease || event->type() == QEvent::KeyPress)) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (event->type() == QEvent::KeyRelease)
-            edtSearchKeyUp(key);
-        // Escape belongs to the field: it goes no further.
-        if (key == Qt::Key_Escape)
-            return true;
-    }
     return QWidget::eventFilter(watched, event);
-}
-
-void TFormWelcome::edtSearchKeyUp(int key)
-{
-    if (key == Qt::Key_Escape)
-        edtSearch->clear();
-    FillRecentList();
 }
 
 void TFormWelcome::sbCancelSearchClick()
@@ -639,9 +644,11 @@ void TFormWelcome::ExecuteAction(const QString& command)
         actOpenAssistant->trigger();
         return;
     case velmarond::WelcomeMethod::OpenProjectFolder:
-        Trigger(&TVLMMain::actOpenProjectFolder);
+        tsProjectFolder->actOpenProjectFolderExecute();
         return;
     case velmarond::WelcomeMethod::SetupProjectFolder:
+        tsProjectFolder->actSetupProjectFolderExecute();
+        return;
     case velmarond::WelcomeMethod::Unknown:
         break;
     }

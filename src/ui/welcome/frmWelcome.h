@@ -26,6 +26,7 @@ class QUrl;
 class RecentFileList;
 class TNewsBrowser;
 class cCheckUpdateThread;
+class ProjectFolderTab;
 class cNewsLoader;
 
 class TFormWelcome : public QWidget
@@ -55,6 +56,8 @@ public:
     void sbCancelSearchClick();
     void edtSearchChange();
     void popOpenFileExplorerClick();
+    // The project folder tab shown: it reads its folder when its list is empty.
+    void pcWelcomeChange();
     void PopupMenuLastOpenFilesPopup();
     void popDeleteNotExistsFilesClick();
     void popLastFilesAutomaticColumnSizeClick();
@@ -90,6 +93,7 @@ public:
     QLineEdit* edtSearch;
     QToolButton* sbCancelSearch;
     QTreeWidget* lvLastOpenFiles;
+    ProjectFolderTab* tsProjectFolder;
     QWidget* pnlWebInfo;
     TNewsBrowser* WebBrowserInfo;
     QFrame* pnlUpdate;
@@ -123,7 +127,6 @@ private:
     void StartUpdateCheck();
     void SortRecentList();
     QString SelectedPath() const;
-    void edtSearchKeyUp(int key);
 
     RecentFileList* m_recentList = nullptr;  // owned by lvLastOpenFiles
     bool m_shown = false;

@@ -22,6 +22,7 @@
 #include "support/TinyHttpServer.h"
 #include "ui/frmMain.h"
 #include "ui/frmSplat.h"
+#include "ui/welcome/ProjectFolderTab.h"
 #include "ui/welcome/TNewsBrowser.h"
 #include "ui/welcome/frmWelcome.h"
 
@@ -434,6 +435,21 @@ TEST_F(WelcomeInMainWindowTest, LinksCallTheMethodsByName)
     EXPECT_EQ(main->pcWindow->count(), 0);
 }
 
+TEST_F(WelcomeTest, TheFolderViewStyleIsReadOnCreationAndWrittenOnDestruction)
+{
+    cPropertyList& config = *test.app->Config;
+    const QString key = QStringLiteral("welcome.project.view.style");
+    ASSERT_FALSE(config.Has(key));
+    EXPECT_EQ(NewPage()->tsProjectFolder->ViewStyle(), 2);
+    config.SetInteger(key, 3);
+    {
+        auto page = NewPage();
+        EXPECT_EQ(page->tsProjectFolder->ViewStyle(), 3);
+        page->tsProjectFolder->SetViewStyle(0);
+    }
+    EXPECT_EQ(config.GetInteger(key, -1), 0);
+}
+
 TEST_F(WelcomeTest, ColumnWidthsAreRestoredStoredAndFollowTheListWhenAutomatic)
 {
     cPropertyList& config = *test.app->Config;
@@ -484,8 +500,13 @@ TEST_F(WelcomeInMainWindowTest, PictureOfThePageWithNewsAndUpdateNotice)
     LoadNews(*page);
     ASSERT_TRUE(page->pnlUpdate->isVisible());
     ASSERT_TRUE(page->pnlWebInfo->isVisible());
-    const QImage picture = main->grab().toImage();
-    ASSERT_TRUE(picture.save(testsupport::OutputDir() + QStringLiteral("/welcome_page.png")));
+    ASSERT_TRUE(main->grab().toImage().save(testsupport::OutputDir() + QStringLiteral("/welcome_page.png")));
+    // The second tab reads the plan folder when it is first shown.
+    test.app->Options->SetSavePath(test.dir.path());
+    page->pcWelcome->setCurrentWidget(page->tsProjectFolder);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page->tsProjectFolder->ProjectFiles().Files().size(), 1u);
+    ASSERT_TRUE(main->grab().toImage().save(testsupport::OutputDir() + QStringLiteral("/welcome_page_folder.png")));
 }
 
 } // namespace
