@@ -255,12 +255,8 @@ void TFormLanguage::actNewLanguageExecute()
 
 void TFormLanguage::actHelpExecute()
 {
-    cSupporter* supporter = App().Supporter;
-    if (!supporter)
-        return;
-    if (!supporter->GetVisible())
-        supporter->SetVisible(true);
-    supporter->ShowPage(QStringLiteral("language"));
+    if (cSupporter* supporter = App().Supporter)
+        supporter->ShowSwitchedOn(QStringLiteral("language"));
 }
 
 void TFormLanguage::closeEvent(QCloseEvent* event)

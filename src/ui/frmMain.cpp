@@ -1155,12 +1155,8 @@ void TVLMMain::actHelpSupporterExecute()
 // The help pane, shown when it was off, on that page.
 void TVLMMain::ShowHelpPaneAt(const QString& page)
 {
-    cSupporter* supporter = App().Supporter;
-    if (!supporter)
-        return;
-    if (!supporter->GetVisible())
-        supporter->SetVisible(true);
-    supporter->ShowPage(page);
+    if (cSupporter* supporter = App().Supporter)
+        supporter->ShowSwitchedOn(page);
 }
 
 void TVLMMain::actHelpContentExecute()

@@ -355,6 +355,13 @@ void cSupporter::SetFormPage(QWidget* form, const QString& page)
     form->setProperty(kFormPageProperty, page);
 }
 
+void cSupporter::ShowSwitchedOn(const QString& page)
+{
+    if (!GetVisible())
+        SetVisible(true);
+    ShowPage(page);
+}
+
 void cSupporter::ShowPageByHelpContext(int helpContext)
 {
     // 0 is the table's first line, -1 a key the table lacks: neither names a page.

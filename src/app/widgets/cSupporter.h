@@ -53,6 +53,9 @@ public:
     void ToggleDocked(QWidget* host);
 
     void ShowPage(const QString& page);
+    // What a window's help command does: the pane is switched on when it is
+    // off, then shows the page.
+    void ShowSwitchedOn(const QString& page);
     // An action, a window (a child window of the main window's area
     // included) or a tool button; anything else is reported.
     void ShowByComponent(QObject* component);

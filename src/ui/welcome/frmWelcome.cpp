@@ -104,7 +104,7 @@ QStringList RowTexts(const QTreeWidgetItem* item)
     return texts;
 }
 
-// The folder of a path: up to and including its last separator.
+// The folder a plan's path names.
 QString FolderOf(const QString& path)
 {
     return QFileInfo(path).absolutePath();
@@ -412,7 +412,6 @@ void TFormWelcome::Translate()
 {
     const cLanguage& language = *App().Language;
     velmarond::TranslateTree(language, this);
-    velmarond::TranslateTree(language, PopupMenuLastOpenFiles);
     // A child window is no window of its own: its caption and help context by hand.
     const QString caption = language.GetText(QStringLiteral("welcome"));
     setWindowTitle(caption);
@@ -666,12 +665,8 @@ void TFormWelcome::actCloseExecute()
 
 void TFormWelcome::actHelpExecute()
 {
-    cSupporter* supporter = App().Supporter;
-    if (!supporter)
-        return;
-    if (!supporter->GetVisible())
-        supporter->SetVisible(true);
-    supporter->ShowPage(QStringLiteral("welcome"));
+    if (cSupporter* supporter = App().Supporter)
+        supporter->ShowSwitchedOn(QStringLiteral("welcome"));
 }
 
 void TFormWelcome::mnuWelcomeClick()

@@ -80,6 +80,7 @@ protected:
         // The welcome page opens with the window; these tests pair tabs with
         // the windows they open themselves.
         main->ClosePageOfForm(TFormWelcome::kTag);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         velmarond::SetUrlOpenHandler([this](const QUrl& url) {
             opened << url.toString();
             return true;

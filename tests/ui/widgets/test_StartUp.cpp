@@ -497,6 +497,7 @@ TEST_F(StartUpTest, ChildWindowsShareTheirTagWithTheirTab)
 {
     Start();
     main->ClosePageOfForm(TFormWelcome::kTag);  // the page that opens with the window
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     auto* first = new TFormLanguage;
     const int tag = main->AddChildForm(first);
     EXPECT_EQ(main->ChildFormOf(tag), first);

@@ -331,6 +331,15 @@ TEST_F(WelcomeInMainWindowTest, OpensWithTheMainWindowAndMergesItsMenu)
     EXPECT_FALSE(main->menuBar()->actions().contains(page->mnuWelcome->menuAction()));
     main->pcWindow->setCurrentIndex(0);
     EXPECT_TRUE(main->menuBar()->actions().contains(page->mnuWelcome->menuAction()));
+
+    EXPECT_EQ(page->popOpenFileExplorer->text(), test.Text("welcome.openfileexplorer"));
+    main->mnuLanguageDummyClick(QStringLiteral("Deutsch"));
+    for (const auto& [shown, key] : {std::pair{page->lblWelcome->text(), "welcome.welcometo"},
+                                     std::pair{page->popOpenFileExplorer->text(), "welcome.openfileexplorer"},
+                                     std::pair{page->pcWelcome->tabText(1), "welcome.projectfolder"},
+                                     std::pair{page->lvLastOpenFiles->headerItem()->text(7), "word.town"}})
+        EXPECT_EQ(shown, test.Text(key)) << key;
+    EXPECT_EQ(test.Text("welcome.welcometo"), QStringLiteral("Willkommen bei Velmarond"));
 }
 
 TEST_F(WelcomeInMainWindowTest, AMissingPlanIsReportedAndLeavesListAndMenu)
