@@ -65,11 +65,12 @@ std::optional<PlanProjectInfo> PlanProjectInfo::Read(const QString& fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
+    // Parsed in place: a plan with many pictures is not held twice.
     pugi::xml_document document;
-    if (!document.load_buffer(bytes.constData(), static_cast<size_t>(bytes.size())))
+    if (!document.load_buffer_inplace(bytes.data(), static_cast<size_t>(bytes.size())))
         return std::nullopt;
     return FromDocument(document.document_element());
 }

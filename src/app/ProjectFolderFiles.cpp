@@ -51,7 +51,7 @@ void ProjectFolderFiles::Scan(const QString& folder)
     m_files.clear();
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return;
-    // Without QDir::System neither special files nor broken links are
+    // Without QDir::System neither pipes, sockets, devices nor broken links are
     // listed, and without QDir::Dirs no folder, linked or not.
     QDirIterator it(folder, {QStringLiteral("*.plan")}, QDir::Files | QDir::Hidden);
     std::vector<mTFiles> scanned;

@@ -1,7 +1,7 @@
 #pragma once
 // The plan files of the project folder, as its list on the welcome page
 // shows them: the regular files named "*.plan" directly in the folder,
-// hidden ones included; folders, links to folders and special files (pipes,
+// hidden ones included; folders, links to folders and other kinds of files (pipes,
 // sockets, devices, broken links) are left out. Each file gives its name and
 // the text of its last change. The files are kept in the text order of their
 // names (the user's locale, case ignored), which is the list's order whatever

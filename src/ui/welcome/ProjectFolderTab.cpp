@@ -3,10 +3,8 @@
 #include "app/PlanProjectInfo.h"
 #include "app/cApp.h"
 #include "app/cOptions.h"
-#include "app/cSkin.h"
 #include "app/widgets/Messages.h"
 #include "app/widgets/cSupporter.h"
-#include "core/cColor.h"
 #include "language/cLanguage.h"
 #include "language/widgets/LanguageTranslator.h"
 #include "platform/Beep.h"
@@ -276,19 +274,27 @@ void ProjectFolderTab::Translate()
     const cLanguage& language = *App().Language;
     using velmarond::Translate;
     lvProjectFolder->SetColumnCaptions(Text("word.filename"), Text("welcome.lastchange"));
-    Translate(language, lblFolderCaption, QStringLiteral("word.folder"));
-    Translate(language, lblSearch2, QStringLiteral("word.search"));
-    Translate(language, tbRefreshProjectList, QStringLiteral("welcome.refreshlist"));
-    Translate(language, popRefreshlist, QStringLiteral("welcome.refreshlist"));
-    Translate(language, sbCancelSearch2, QStringLiteral("welcome.cancelsearch"));
-    Translate(language, tbDeletePlannerFile, QStringLiteral("welcome.deleteplannerfile"));
-    Translate(language, tbList, QStringLiteral("welcome.list"));
-    Translate(language, tbBigIcons, QStringLiteral("welcome.bigicons"));
-    Translate(language, tbReport, QStringLiteral("welcome.report"));
-    Translate(language, tbOpenPlanner, QStringLiteral("main.file.open"));
-    Translate(language, popOpen, QStringLiteral("main.file.open"));
-    Translate(language, tbSetProjectFolder, QStringLiteral("welcome.setprojectfolder"));
-    Translate(language, popDelete, QStringLiteral("welcome.delete"));
+    const struct
+    {
+        QAction* ProjectFolderTab::*action;
+        const char* key;
+    } actions[] = {{&ProjectFolderTab::tbRefreshProjectList, "welcome.refreshlist"},
+                   {&ProjectFolderTab::popRefreshlist, "welcome.refreshlist"},
+                   {&ProjectFolderTab::tbDeletePlannerFile, "welcome.deleteplannerfile"},
+                   {&ProjectFolderTab::tbList, "welcome.list"},
+                   {&ProjectFolderTab::tbBigIcons, "welcome.bigicons"},
+                   {&ProjectFolderTab::tbReport, "welcome.report"},
+                   {&ProjectFolderTab::tbOpenPlanner, "main.file.open"},
+                   {&ProjectFolderTab::popOpen, "main.file.open"},
+                   {&ProjectFolderTab::tbSetProjectFolder, "welcome.setprojectfolder"},
+                   {&ProjectFolderTab::popDelete, "welcome.delete"}};
+    for (const auto& entry : actions)
+        Translate(language, this->*entry.action, QString::fromLatin1(entry.key));
+    const std::pair<QWidget*, const char*> widgets[] = {{lblFolderCaption, "word.folder"},
+                                                        {lblSearch2, "word.search"},
+                                                        {sbCancelSearch2, "welcome.cancelsearch"}};
+    for (const auto& [widget, key] : widgets)
+        Translate(language, widget, QString::fromLatin1(key));
     for (const InfoPair& pair : kInfoPairs)
         Translate(language, this->*pair.caption, QString::fromLatin1(pair.key));
 }
