@@ -19,6 +19,8 @@ constexpr int kCancelPollMs = 50;
 // transfer waits for the reader, so the size cap also caps the memory.
 constexpr qint64 kReadBufferBytes = 64 * 1024;
 
+} // namespace
+
 bool IsWebUrl(const QUrl& url)
 {
     const QString scheme = url.scheme().toLower();
@@ -26,7 +28,7 @@ bool IsWebUrl(const QUrl& url)
         && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
-QNetworkRequest MakeRequest(const QUrl& url, const DownloadLimits& limits)
+QNetworkRequest MakeDownloadRequest(const QUrl& url, const DownloadLimits& limits)
 {
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
@@ -37,15 +39,13 @@ QNetworkRequest MakeRequest(const QUrl& url, const DownloadLimits& limits)
     return request;
 }
 
-} // namespace
-
 bool DownloadData(const QUrl& url, QByteArray& data, const DownloadLimits& limits)
 {
     data.clear();
     if (!IsWebUrl(url))
         return false;
     QNetworkAccessManager manager;
-    std::unique_ptr<QNetworkReply> reply(manager.get(MakeRequest(url, limits)));
+    std::unique_ptr<QNetworkReply> reply(manager.get(MakeDownloadRequest(url, limits)));
     reply->setReadBufferSize(kReadBufferBytes);
     QEventLoop loop;
     bool tooLarge = false;

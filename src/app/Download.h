@@ -2,6 +2,7 @@
 // Fetching a resource over HTTP(S). Runs its own event loop, so it may be
 // called on any thread that has none running (the update check's worker).
 #include <QByteArray>
+#include <QNetworkRequest>
 #include <QString>
 #include <QUrl>
 #include <atomic>
@@ -16,6 +17,13 @@ struct DownloadLimits
     qint64 maxBytes = 64 * 1024 * 1024;
     const std::atomic<bool>* cancel = nullptr;  // set by another thread to give up
 };
+
+// An http or https address with a host.
+bool IsWebUrl(const QUrl& url);
+// The request every download makes: always from the network, redirects only
+// as safe as the start (never from https to http), at most maxRedirects of
+// them, transferTimeoutMs without data ending it.
+QNetworkRequest MakeDownloadRequest(const QUrl& url, const DownloadLimits& limits);
 
 // The body of an http or https URL. True only when the final answer, after
 // following redirects (never from https to http), has status 200 and arrived

@@ -37,6 +37,9 @@ public:
     bool IsUpdateAvailable(const TVerInfo& versionInfo) const;
 
     void SetFreeOnTerminate(bool value) { m_freeOnTerminate = value; }
+    // Asks a running check to give up its download soon; the result is then
+    // "no update".
+    void Terminate() { m_cancel = true; }
 
     // server + "download/update/Velmarond.xml".
     static QString DescriptionUrl(const QString& serverAddress);

@@ -6,6 +6,7 @@
 #include "ui/catalogue/frmObjectOverview.h"
 #include "ui/compare/frmCompare.h"
 #include "ui/frmLanguage.h"
+#include "ui/welcome/frmWelcome.h"
 
 const std::vector<SidePage>& SidePages()
 {
@@ -16,6 +17,7 @@ const std::vector<SidePage>& SidePages()
         MakeSidePage<TFormObjectOverview>(-3, velmarond::ImgObjectOverview, "objectoverview", "objectoverview.",
                                           "actOptionsObjectOverview"),
         MakeSidePage<TFormCompare>(-5, velmarond::ImgCompare, "compare", "compare.", "actCompareCranes"),
+        MakeSidePage<TFormWelcome>(TFormWelcome::kTag, velmarond::ImgWelcome, "welcome", "welcome.", "actFileWelcome"),
     };
     return pages;
 }

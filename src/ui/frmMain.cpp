@@ -604,6 +604,8 @@ void TVLMMain::showEvent(QShowEvent* event)
     if (m_shown)
         return;
     m_shown = true;
+    if (actFileWelcome->isVisible())
+        actFileWelcome->trigger();
     if (m_splat) {
         m_splat->btnAccept->setEnabled(true);
         m_splat->btnDecline->setEnabled(true);

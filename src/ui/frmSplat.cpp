@@ -13,6 +13,7 @@
 #include "ui/StartUp.h"
 #include "ui/catalogue/frmObjectSelect.h"
 #include "ui/frmMain.h"
+#include "ui/welcome/frmWelcome.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -259,6 +260,10 @@ void TFormSplat::btnAcceptClick()
         for (const QString& argument : m_arguments) {
             if (QFileInfo(argument).isFile())
                 m_main->OpenPlanFile(argument);
+        }
+        if (auto* welcome = qobject_cast<TFormWelcome*>(m_main->ChildFormOf(TFormWelcome::kTag))) {
+            welcome->FillRecentList();
+            welcome->LoadNews();
         }
         m_main->setWindowTitle(cApp::Title());
     }

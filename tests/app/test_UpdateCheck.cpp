@@ -7,6 +7,7 @@
 #include "app/Download.h"
 #include "app/TVerInfo.h"
 #include "app/cCheckUpdateThread.h"
+#include "support/TinyHttpServer.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -21,59 +22,6 @@
 #include <memory>
 
 namespace {
-
-struct Answer
-{
-    int status = 200;
-    QByteArray body;
-    QByteArray location;  // for redirects
-};
-
-// Answers one request per connection from a table of paths; unknown paths 404.
-class TinyHttpServer : public QObject
-{
-public:
-    TinyHttpServer()
-    {
-        EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost));
-        connect(&m_server, &QTcpServer::newConnection, this, [this]() {
-            while (QTcpSocket* socket = m_server.nextPendingConnection())
-                Serve(socket);
-        });
-    }
-
-    QString Base() const { return QStringLiteral("http://127.0.0.1:%1/").arg(m_server.serverPort()); }
-    void Route(const QByteArray& path, const Answer& answer) { m_routes.insert(path, answer); }
-    int Requests() const { return m_requests; }
-
-private:
-    void Serve(QTcpSocket* socket)
-    {
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QTcpSocket::readyRead, socket, [this, socket]() {
-            m_buffers[socket] += socket->readAll();
-            const QByteArray& request = m_buffers[socket];
-            if (!request.contains("\r\n\r\n"))
-                return;
-            ++m_requests;
-            const QByteArray path = request.split(' ').value(1);
-            m_buffers.remove(socket);
-            const Answer answer = m_routes.value(path, Answer{404, "<AppVersion>99.0.0.0</AppVersion>", {}});
-            QByteArray response = "HTTP/1.1 " + QByteArray::number(answer.status) + " Status\r\n";
-            if (!answer.location.isEmpty())
-                response += "Location: " + answer.location + "\r\n";
-            response += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
-            response += "Connection: close\r\n\r\n" + answer.body;
-            socket->write(response);
-            socket->disconnectFromHost();
-        });
-    }
-
-    QTcpServer m_server;
-    QHash<QByteArray, Answer> m_routes;
-    QHash<QTcpSocket*, QByteArray> m_buffers;
-    int m_requests = 0;
-};
 
 // Answers every request with an endless body in one of three framings and
 // feeds it as fast as the client takes it, keeping little in its own buffer.

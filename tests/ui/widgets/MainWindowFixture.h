@@ -6,6 +6,10 @@
 #include "app/widgets/WindowTestApp.h"
 #include "platform/OpenUrl.h"
 #include "ui/frmMain.h"
+#include "ui/welcome/frmWelcome.h"
+
+#include <QCoreApplication>
+#include <QEvent>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +24,10 @@ protected:
         main = std::make_unique<TVLMMain>();
         main->resize(900, 620);
         main->show();
+        // The welcome page opens with the window; these tests pair tabs with
+        // the windows they open themselves.
+        main->ClosePageOfForm(TFormWelcome::kTag);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         velmarond::SetUrlOpenHandler([this](const QUrl& url) {
             opened << url.toString();
             return true;

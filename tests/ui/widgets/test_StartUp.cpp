@@ -16,6 +16,7 @@
 #include "ui/frmLanguageNew.h"
 #include "ui/frmOptions.h"
 #include "ui/frmMain.h"
+#include "ui/welcome/frmWelcome.h"
 #include "ui/frmSplat.h"
 #include "planner/widgets/frmPlaner.h"
 
@@ -284,7 +285,7 @@ TEST_F(StartUpTest, ANewLanguageWithEmptyTextsKeepsEveryCaptionWhenChosen)
     Start();
     splat->btnAccept->click();
     main->actLanguageEdit->trigger();
-    auto* editor = qobject_cast<TFormLanguage*>(main->MDIArea->subWindowList().value(0)->widget());
+    auto* editor = qobject_cast<TFormLanguage*>(main->ChildFormOf(-2));
     ASSERT_NE(editor, nullptr);
     QTimer::singleShot(0, []() {
         auto* dialog = qobject_cast<TFormLanguageNew*>(QApplication::activeModalWidget());
@@ -495,6 +496,8 @@ TEST_F(StartUpTest, BringingToFrontOpensNothing)
 TEST_F(StartUpTest, ChildWindowsShareTheirTagWithTheirTab)
 {
     Start();
+    main->ClosePageOfForm(TFormWelcome::kTag);  // the page that opens with the window
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     auto* first = new TFormLanguage;
     const int tag = main->AddChildForm(first);
     EXPECT_EQ(main->ChildFormOf(tag), first);

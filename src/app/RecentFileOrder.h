@@ -1,0 +1,23 @@
+#pragma once
+// How the welcome page's recent-plan list sorts and sizes its columns. A
+// row is its texts in column order: the path, then project number, project,
+// service, customer, contact, street and town.
+#include <QStringList>
+
+#include <array>
+
+namespace velmarond {
+
+inline constexpr int kRecentListColumns = 8;
+
+// Below 0 when row a goes first, 0 for equal values. Column 1 compares the
+// project numbers as integers (a text that is no integer counts as 0), every
+// other column its texts in the locale's case-sensitive order; descending
+// turns the result round.
+int CompareRecentRows(const QStringList& a, const QStringList& b, int column, bool ascending);
+
+// The automatic widths for a list that is clientWidth pixels wide: 5, 10,
+// 20, 20, 10, 10, 15 and 10 per cent, each cut to whole pixels.
+std::array<int, kRecentListColumns> AutomaticColumnWidths(int clientWidth);
+
+} // namespace velmarond
