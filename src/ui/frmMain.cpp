@@ -1057,6 +1057,8 @@ void TVLMMain::actSkinSilverExecute()
 
 void TVLMMain::ApplyDialogColors()
 {
+    if (TFormObjectSelect* select = TFormObjectSelect::Current())
+        select->ApplyColors();
     if (FormLoadData)
         FormLoadData->ApplyColors();
     if (FormLoadDataNew)

@@ -15,7 +15,7 @@
 #include "platform/widgets/WidgetColor.h"
 #include "ui/MainPictures.h"
 #include "ui/SidePageForms.h"
-#include "ui/frmCraneChoice.h"
+#include "ui/catalogue/frmObjectSelect.h"
 
 #include <QAction>
 #include <QApplication>
@@ -525,7 +525,7 @@ int TFormCompare::ChooseCrane()
 {
     if (Chooser())
         return Chooser()(this);
-    return TFormCraneChoice::Ask(this, *App().Database).CraneId;
+    return TFormObjectSelect::Instance(this).Execute();
 }
 
 TFormCompare::CraneChooser TFormCompare::SetCraneChooser(CraneChooser chooser)
