@@ -96,7 +96,7 @@ TFormLanguage::TFormLanguage(QWidget* owner)
     connect(actNewLanguage, &QAction::triggered, this, &TFormLanguage::actNewLanguageExecute);
     connect(actHelp, &QAction::triggered, this, &TFormLanguage::actHelpExecute);
     connect(mnuLanguage, &QMenu::aboutToShow, this,
-            []() { velmarond::ShowMenuHelp(QStringLiteral("mainmenu.languageedit")); });
+            []() { velmarond::ShowHelpPage(QStringLiteral("mainmenu.languageedit")); });
     connect(NextGrid, &QTableWidget::itemChanged, this, &TFormLanguage::NextGridChange);
 
     m_grid.Load(Language().GetLanguagePath(), Language().GetLanguages());
@@ -162,7 +162,7 @@ void TFormLanguage::NextGridChange(QTableWidgetItem* item)
 
 void TFormLanguage::Translate()
 {
-    velmarond::TranslatePage(this, mnuLanguage, "language");
+    velmarond::TranslatePage(this, "language", mnuLanguage);
 }
 
 void TFormLanguage::ApplyColors()
@@ -235,8 +235,7 @@ void TFormLanguage::actNewLanguageExecute()
 
 void TFormLanguage::actHelpExecute()
 {
-    if (cSupporter* supporter = App().Supporter)
-        supporter->ShowPaneAt(QStringLiteral("language"));
+    velmarond::ShowHelpPane(QStringLiteral("language"));
 }
 
 void TFormLanguage::closeEvent(QCloseEvent* event)

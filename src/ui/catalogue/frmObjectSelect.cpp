@@ -47,7 +47,6 @@ const CraneListHeaders kHeaders = {{{"CraneID", true, 0},
                                     {"FleetID", true, 0}}};
 
 cApp& App() { return *cApp::GetInstance(); }
-QString Text(const char* key) { return App().Language->GetText(QString::fromLatin1(key)); }
 
 QPointer<TFormObjectSelect>& TheInstance()
 {

@@ -197,7 +197,7 @@ void TFormCompare::BuildMenu()
     mnuCompare->addAction(actHelp);
     mnuCompare->addSeparator();
     mnuCompare->addAction(actClose);
-    connect(mnuCompare, &QMenu::aboutToShow, this, []() { velmarond::ShowMenuHelp(QStringLiteral("mainmenu.compare")); });
+    connect(mnuCompare, &QMenu::aboutToShow, this, []() { velmarond::ShowHelpPage(QStringLiteral("mainmenu.compare")); });
 }
 
 QWidget* TFormCompare::BuildTopBar()
@@ -367,7 +367,7 @@ void TFormCompare::FillBoomTypes()
 void TFormCompare::Translate()
 {
     const cLanguage& language = Language();
-    velmarond::TranslatePage(this, mnuCompare, "compare");
+    velmarond::TranslatePage(this, "compare", mnuCompare);
     m_filling = true;
     for (int i = 0; i < chklBoomTypes->count(); ++i) {
         QListWidgetItem* item = chklBoomTypes->item(i);
@@ -640,7 +640,7 @@ void TFormCompare::actChartCopyToClipboardExecute()
 
 void TFormCompare::actHelpExecute()
 {
-    velmarond::ShowPageHelp(QStringLiteral("compare"));
+    velmarond::ShowHelpPane(QStringLiteral("compare"));
 }
 
 bool TFormCompare::ChartMaximized() const { return tbChartMinMax->property("Tag").toInt() == 1; }

@@ -13,7 +13,7 @@
 #include "platform/OpenUrl.h"
 #include "platform/widgets/WidgetColor.h"
 #include "ui/MainPictures.h"
-#include "ui/extras/SidePageParts.h"
+#include "ui/SidePageForms.h"
 #include "ui/extras/TPageBrowser.h"
 
 #include <QAction>
