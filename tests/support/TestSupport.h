@@ -13,6 +13,10 @@ QString OutputDir();      // build/test-output: pictures and files worth a look
 QString SourceDir();      // the source tree's root
 QString BinDir();         // build/bin: the program and the builder tools
 
+// Writes a plan without cranes, as the program reads it whole, to path
+// and returns the path.
+QString WriteEmptyPlan(const QString& path);
+
 // Sets the display decimal separator for the lifetime of the object.
 class ScopedDecimalSeparator
 {

@@ -4,6 +4,8 @@
 // window, and files handed over wait until the start screen was accepted.
 #include <gtest/gtest.h>
 
+#include "support/TestSupport.h"
+
 #include <QThread>
 
 #include "language/cLanguage.h"
@@ -71,12 +73,7 @@ protected:
     // A plan without cranes, as the program reads it whole.
     QString WritePlan(const QString& name) const
     {
-        const QString path = test.dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("<?xml version=\"1.0\"?><Velmarond-Document><Unit>0</Unit><FileVersion>3</FileVersion>"
-                   "</Velmarond-Document>");
-        return path;
+        return testsupport::WriteEmptyPlan(test.dir.filePath(name));
     }
 
     QStringList LanguageButtons() const

@@ -131,12 +131,7 @@ protected:
 
     QString WritePlan(const QString& name) const
     {
-        const QString path = test.dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("<?xml version=\"1.0\"?><Velmarond-Document><Unit>0</Unit><FileVersion>3</FileVersion>"
-                   "</Velmarond-Document>");
-        return path;
+        return testsupport::WriteEmptyPlan(test.dir.filePath(name));
     }
 
     // A stand-in updater beside the program that writes its arguments down.
