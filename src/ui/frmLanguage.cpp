@@ -55,7 +55,7 @@ TFormLanguage::TFormLanguage(QWidget* owner)
     mnuLanguage->addAction(actHelp);
     mnuLanguage->addSeparator();
     mnuLanguage->addAction(actClose);
-    layout->setMenuBar(MainMenu1);
+    MainMenu1->hide();  // its menu joins the main window's menu bar
 
     ToolBarMain = new QToolBar(this);
     ToolBarMain->setObjectName(QStringLiteral("ToolBarMain"));

@@ -27,6 +27,8 @@ public:
     void ApplyColors();
     // Commands of "action::" links that begin with "language.".
     void ExecuteAction(const QString& command);
+    // The page's menu, shown in the main window's menu bar.
+    QMenu* MergedMenu() const { return mnuLanguage; }
 
     bool Modified() const { return m_grid.Modified(); }
     const velmarond::LanguageGrid& Grid() const { return m_grid; }

@@ -123,7 +123,7 @@ TFormCompare::TFormCompare(QWidget* owner)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     BuildMenu();
-    layout->setMenuBar(MainMenu1);
+    MainMenu1->hide();  // its menu joins the main window's menu bar
     layout->addWidget(BuildTopBar());
 
     auto* body = new QHBoxLayout;

@@ -43,6 +43,8 @@ public:
     void FillResults();
     // Commands of "action::" links that begin with "compare.".
     void ExecuteAction(const QString& command);
+    // The page's menu, shown in the main window's menu bar.
+    QMenu* MergedMenu() const { return mnuCompare; }
 
     // The crane database id of the crane to add, -1 for none: asks the
     // user in the crane chooser.

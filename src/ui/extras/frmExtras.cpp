@@ -48,7 +48,7 @@ TFormExtras::TFormExtras(QWidget* owner)
     mnuExtras->addAction(actHelp);
     mnuExtras->addSeparator();
     mnuExtras->addAction(actClose);
-    layout->setMenuBar(MainMenu1);
+    MainMenu1->hide();  // its menu joins the main window's menu bar
 
     ToolBarMain = velmarond::MakePageToolBar(this, "ToolBarMain");
     ToolBarMain->addAction(actClose);

@@ -22,6 +22,8 @@ public:
     void ApplyColors();
     // Commands of "action::" links that begin with "extras.".
     void ExecuteAction(const QString& command);
+    // The page's menu, shown in the main window's menu bar.
+    QMenu* MergedMenu() const { return mnuExtras; }
 
     // The extras folder of the current language, ending with "/".
     QString PageFolder() const;

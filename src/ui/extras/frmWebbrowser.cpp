@@ -65,7 +65,7 @@ TFormWebbrowser::TFormWebbrowser(QWidget* owner)
     layout->setSpacing(0);
     BuildActions();
     BuildMenu();
-    layout->setMenuBar(MainMenu1);
+    MainMenu1->hide();  // its menu joins the main window's menu bar
     BuildToolBars();
     layout->addWidget(Panel10);
     WebBrowser1 = new TPageBrowser(this);

@@ -36,6 +36,8 @@ public:
     void ApplyColors();
     // Commands of "action::" links that begin with "webbrowser.".
     void ExecuteAction(const QString& command);
+    // The page's menu, shown in the main window's menu bar.
+    QMenu* MergedMenu() const { return mnuBrowser; }
     // The address goes into the address list's field and is opened.
     void Navigate(const QString& address);
     // The page this browser starts at: browser.htm of the extras folder of

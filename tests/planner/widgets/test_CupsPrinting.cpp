@@ -5,7 +5,6 @@
 // the server does not start.
 #include "app/widgets/WindowTestApp.h"
 #include "planner/widgets/PrintPreviewPage.h"
-#include "planner/widgets/PrintPreviewPage.h"
 #include "planner/widgets/frmPlaner.h"
 #include "scene/widgets/TOGLPanel.h"
 
@@ -13,6 +12,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -117,6 +117,27 @@ QStringList PrintedSince(const QDateTime& since)
     return found;
 }
 
+// CUPS-PDF writes its file while the test watches the folder: waits until
+// the file ends its PDF and has stopped growing, at most 30 s.
+bool WaitUntilWritten(const QString& path)
+{
+    qint64 lastSize = -1;
+    for (int i = 0; i < 300; ++i) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            const qint64 size = file.size();
+            if (size > 16 && size == lastSize) {
+                file.seek(size - 16);
+                if (file.read(16).contains("%%EOF"))
+                    return true;
+            }
+            lastSize = size;
+        }
+        QThread::msleep(100);
+    }
+    return false;
+}
+
 TEST(CupsPrinting, ThePlanPrintedOnACupsPdfQueueShowsThePage)
 {
     PrivateCups cups;
@@ -145,7 +166,7 @@ TEST(CupsPrinting, ThePlanPrintedOnACupsPdfQueueShowsThePage)
             printed = PrintedSince(started);
         }
         ASSERT_FALSE(printed.isEmpty()) << "CUPS-PDF wrote no file";
-        QThread::msleep(500);
+        ASSERT_TRUE(WaitUntilWritten(printed.first())) << printed.first().toStdString();
         // The same page as a PDF file of the window, both as pictures (the
         // printer's filters turn text into outlines): the same sheet.
         const QString own = testsupport::OutputDir() + QStringLiteral("/print-cups-own.pdf");
