@@ -1,6 +1,6 @@
 #include "db/CraneCatalogue.h"
 
-#include "app/CommandLinks.h"
+#include "app/PageCommands.h"
 #include "app/Folders.h"
 #include "core/NumberText.h"
 #include "db/cSqliteDB.h"
@@ -11,17 +11,9 @@ namespace velmarond {
 
 namespace {
 
-const QString kLinkPrefix = QStringLiteral("objectoverview.");
-
-struct LinkRow
-{
-    const char* method;
-    const char* action;  // null: the method does nothing
-};
-
 // Install/upgrade, install and request are no commands of this program:
 // their links do nothing.
-const LinkRow kLinkRows[] = {
+constexpr PageMethod kLinkRows[] = {
     {"show(", nullptr},
     {"close(", "actClose"},
     {"new(", "actNew"},
@@ -69,20 +61,16 @@ CatalogueCommandStates CatalogueSelectionStates(bool rowSelected, bool fleetNode
 
 CatalogueLink CatalogueLinkMethod(const QString& command)
 {
+    const PageCommand read =
+        ReadPageCommand(QStringLiteral("objectoverview."), QStringLiteral("objectoverview"), kLinkRows, command);
     CatalogueLink link;
-    if (!command.startsWith(kLinkPrefix))
-        return link;
-    link.method = GetCommandName(QString(command).remove(kLinkPrefix));
-    for (const LinkRow& row : kLinkRows) {
-        if (link.method == QLatin1String(row.method)) {
-            if (row.action) {
-                link.outcome = CatalogueLink::Outcome::Run;
-                link.action = QString::fromLatin1(row.action);
-            }
-            return link;
-        }
+    link.method = read.method;
+    if (!read.error.isEmpty())
+        link.outcome = CatalogueLink::Outcome::Unknown;
+    else if (!read.action.isEmpty()) {
+        link.outcome = CatalogueLink::Outcome::Run;
+        link.action = read.action;
     }
-    link.outcome = CatalogueLink::Outcome::Unknown;
     return link;
 }
 

@@ -30,15 +30,21 @@ bool Allowed(const QUrl& url)
     return url.isLocalFile() && QFileInfo(url.toLocalFile()).isDir();
 }
 
+// An address judged safe goes to the installed handler or the desktop.
+bool HandOver(const QUrl& url)
+{
+    if (Handler())
+        return Handler()(url);
+    return QDesktopServices::openUrl(url);
+}
+
 } // namespace
 
 bool OpenUrl(const QUrl& url)
 {
     if (!url.isValid() || !Allowed(url))
         return false;
-    if (Handler())
-        return Handler()(url);
-    return QDesktopServices::openUrl(url);
+    return HandOver(url);
 }
 
 void OpenExistingFolder(const QString& folder)
@@ -54,10 +60,7 @@ bool OpenPictureFile(const QString& file)
     const QByteArray format = QImageReader::imageFormat(file);
     if (format != "jpeg" && format != "bmp")
         return false;
-    const QUrl url = QUrl::fromLocalFile(file);
-    if (Handler())
-        return Handler()(url);
-    return QDesktopServices::openUrl(url);
+    return HandOver(QUrl::fromLocalFile(file));
 }
 
 UrlOpenHandler SetUrlOpenHandler(UrlOpenHandler handler)

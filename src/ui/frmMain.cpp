@@ -31,6 +31,7 @@
 #include "ui/extras/frmWebbrowser.h"
 #include "ui/MainPictures.h"
 #include "ui/MenuBarIconTextStyle.h"
+#include "ui/SidePageForms.h"
 #include "ui/SidePages.h"
 #include "ui/StartUp.h"
 #include "ui/catalogue/frmObjectSelect.h"
@@ -894,6 +895,25 @@ void TVLMMain::ActiveChildChanged()
     pnlPlannerCoord->setVisible(ActivePlanWindow() != nullptr);
     MergePlanMenu();
     UpdateFileActions();
+    YieldShortcutsToChild();
+}
+
+// The front child window's own actions come before the main window's: a key
+// the child binds (F1 for its help) is left to it, and the main window's
+// action takes the key back once another child is in front.
+void TVLMMain::YieldShortcutsToChild()
+{
+    QList<QKeySequence> childKeys;
+    if (QMdiSubWindow* window = MDIArea->currentSubWindow(); window && window->widget()) {
+        for (const QAction* action : window->widget()->findChildren<QAction*>()) {
+            if (!action->shortcut().isEmpty())
+                childKeys << action->shortcut();
+        }
+    }
+    for (const ActionEntry& entry : Actions()) {
+        if (!entry.shortcut.isEmpty())
+            (this->*entry.field)->setShortcut(childKeys.contains(entry.shortcut) ? QKeySequence() : entry.shortcut);
+    }
 }
 
 void TVLMMain::MergePlanMenu()
@@ -1186,8 +1206,7 @@ void TVLMMain::actHelpSupporterExecute()
 // The help pane, shown when it was off, on that page.
 void TVLMMain::ShowHelpPaneAt(const QString& page)
 {
-    if (cSupporter* supporter = App().Supporter)
-        supporter->ShowPaneAt(page);
+    velmarond::ShowHelpPane(page);
 }
 
 void TVLMMain::actHelpContentExecute()

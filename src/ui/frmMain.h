@@ -260,6 +260,7 @@ private:
     // The active plan window's own menu, or the active side page's, in the
     // menu bar between Options and Language; none for a page without one.
     void MergePlanMenu();
+    void YieldShortcutsToChild();
     void UpdateFileActions();
     // Opens the side page or brings it forward.
     void OpenSidePage(const SidePage& page);

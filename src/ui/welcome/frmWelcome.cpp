@@ -24,6 +24,7 @@
 #include "platform/widgets/WidgetColor.h"
 #include "ui/MainPictures.h"
 #include "ui/RecentFileList.h"
+#include "ui/SidePageForms.h"
 #include "ui/frmMain.h"
 #include "ui/welcome/ProjectFolderTab.h"
 #include "ui/welcome/TNewsBrowser.h"
@@ -665,14 +666,12 @@ void TFormWelcome::actCloseExecute()
 
 void TFormWelcome::actHelpExecute()
 {
-    if (cSupporter* supporter = App().Supporter)
-        supporter->ShowPaneAt(QStringLiteral("welcome"));
+    velmarond::ShowHelpPane(QStringLiteral("welcome"));
 }
 
 void TFormWelcome::mnuWelcomeClick()
 {
-    if (cSupporter* supporter = App().Supporter)
-        supporter->ShowPage(QStringLiteral("mainmenu.welcome"));
+    velmarond::ShowHelpPage(QStringLiteral("mainmenu.welcome"));
 }
 
 void TFormWelcome::actOpenAssistantExecute()

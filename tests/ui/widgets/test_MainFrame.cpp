@@ -12,6 +12,7 @@
 #include "scene/widgets/TOGLPanel.h"
 #include "ui/extras/frmExtras.h"
 #include "ui/extras/frmWebbrowser.h"
+#include "ui/welcome/frmWelcome.h"
 #include "ui/widgets/MainWindowFixture.h"
 
 #include <QAction>
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -94,6 +96,29 @@ TEST_F(MainFrameTest, ASkinChangeReachesTheLongLivedDialogsAndTheSidePages)
                                       static_cast<QWidget*>(browser), static_cast<QWidget*>(browser->ToolBar20)})
             EXPECT_EQ(Background(widget), skin.background) << widget->objectName().toStdString();
     }
+}
+
+// F1 is the welcome page's help while the page is in front, and the main
+// window's help pane switch again once no child binds it.
+TEST_F(MainFrameTest, TheFrontPageKeepsTheKeysItBindsItself)
+{
+    main->actFileWelcome->trigger();
+    QCoreApplication::processEvents();
+    auto* welcome = qobject_cast<TFormWelcome*>(main->ChildFormOf(TFormWelcome::kTag));
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_TRUE(main->actHelpSupporter->shortcut().isEmpty());
+    QSignalSpy pageHelp(welcome->actHelp, &QAction::triggered);
+    QSignalSpy paneSwitch(main->actHelpSupporter, &QAction::triggered);
+    main->activateWindow();
+    welcome->setFocus();
+    QTest::keyClick(welcome, Qt::Key_F1);
+    EXPECT_EQ(pageHelp.count(), 1);
+    EXPECT_EQ(paneSwitch.count(), 0);
+    main->ClosePageOfForm(TFormWelcome::kTag);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->actHelpSupporter->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(main->actFileNew->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
 }
 
 TEST_F(MainFrameTest, ATopEdgeAboveTheScreenComesBackOnResize)
