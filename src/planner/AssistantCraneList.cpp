@@ -8,7 +8,7 @@
 #include "db/cSqliteDB.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <unordered_set>
 
 namespace velmarond {
 
@@ -74,15 +74,14 @@ std::vector<AssistantCraneList::TListViewData> AssistantCraneList::AllCandidates
 void AssistantCraneList::DropCranesThatCannotLift(std::vector<TListViewData>& candidates, double load,
                                                   double radius) const
 {
-    // Only the candidates are asked, each crane once (a fleet may hold a
-    // crane twice): a small fleet in a large database costs little.
-    std::unordered_map<int, bool> canLift;
-    std::erase_if(candidates, [&](const TListViewData& c) {
-        const auto [known, added] = canLift.try_emplace(c.CraneId, false);
-        if (added)
-            known->second = CanLiftAtRadius(m_db, c.CraneId, load, radius);
-        return !known->second;
-    });
+    // Only the candidates are asked: a small fleet in a large database costs
+    // little.
+    std::vector<int> ids;
+    ids.reserve(candidates.size());
+    for (const TListViewData& c : candidates)
+        ids.push_back(c.CraneId);
+    const std::unordered_set<int> lifting = CranesThatCanLift(m_db, ids, load, radius);
+    std::erase_if(candidates, [&](const TListViewData& c) { return !lifting.contains(c.CraneId); });
 }
 
 void AssistantCraneList::Fill(Source source, const QString& load, const QString& radius,
@@ -93,9 +92,20 @@ void AssistantCraneList::Fill(Source source, const QString& load, const QString&
     double radiusValue = 0.0;
     if (!ReadLoadSearch(load, radius, loadValue, radiusValue))
         return;
-    std::vector<TListViewData> candidates = Candidates(source);
-    DropCranesThatCannotLift(candidates, loadValue, radiusValue);
+    // The whole list from one read of the file: each look-up would take and
+    // drop its lock on the file again.
+    m_db.Transaction([&] {
+        std::vector<TListViewData> candidates = Candidates(source);
+        DropCranesThatCannotLift(candidates, loadValue, radiusValue);
+        SearchEach(candidates, load, radius, borderlines, progress);
+        return true;
+    });
+}
 
+void AssistantCraneList::SearchEach(std::vector<TListViewData>& candidates, const QString& load,
+                                    const QString& radius, const std::vector<AssistantBorderline>& borderlines,
+                                    const Progress& progress)
+{
     const int critical = CriticalBorderline(borderlines, StrToFloatLocale(radius));
     const double obstacleX = critical < 0 ? -1.0 : borderlines[size_t(critical)].distance;
     const double obstacleY = critical < 0 ? -1.0 : borderlines[size_t(critical)].height;

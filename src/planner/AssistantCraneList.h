@@ -81,6 +81,10 @@ private:
     // Removes the candidates whose crane has no chart cell of at least the
     // load at a radius not below the given one (the reach row excluded).
     void DropCranesThatCannotLift(std::vector<TListViewData>& candidates, double load, double radius) const;
+    // Searches each candidate with the critical borderline; those found
+    // become the rows.
+    void SearchEach(std::vector<TListViewData>& candidates, const QString& load, const QString& radius,
+                    const std::vector<AssistantBorderline>& borderlines, const Progress& progress);
 
     cSqliteDB& m_db;
     const cOptions& m_options;

@@ -198,8 +198,9 @@ void cPictureEditor::DrawView(QPainter& painter, const ViewImages& images, const
     const int h = m_picture.height();
     const PictureMargins& m = Margins;
     const QRect inner = InnerRect(m_picture.size(), m);
-    // Picture part by part, each under its own rectangle: an image drawn
-    // under a clip of several rectangles takes a much slower path.
+    const std::vector<OverlayBox> overlay = MarginBoxes();
+    // Picture and frame part by part, each under its own rectangle: anything
+    // drawn under a clip of several rectangles takes a much slower path.
     for (const QRect& rect : part) {
         painter.setClipRect(rect);
         if (!images.Plain.rect().contains(rect))
@@ -214,12 +215,41 @@ void cPictureEditor::DrawView(QPainter& painter, const ViewImages& images, const
         drawFrom(images.Tinted, QRect(0, h - m.Bottom, w, m.Bottom));
         drawFrom(images.Tinted, QRect(0, m.Top, m.Left, h - m.Bottom - m.Top));
         drawFrom(images.Tinted, QRect(w - m.Right, m.Top, m.Right, h - m.Bottom - m.Top));
+        for (const OverlayBox& box : overlay) {
+            if (box.Area.intersects(rect))
+                painter.fillRect(box.Area, ToQColor(box.Colour));
+        }
     }
+    // While a press is in progress the arrow has no label and stays inside
+    // its region: a repaint that misses the region leaves it alone.
+    if (!arrowOn || (m_mouseDown && !part.intersects(ArrowRegion(ArrowStart, ArrowEnd))))
+        return;
     painter.setClipRegion(part);
     TCanvas canvas(&painter);
-    DrawMargins(canvas);
-    if (arrowOn)
-        DrawDistanceArrow(canvas, colour);
+    DrawDistanceArrow(canvas, colour);
+}
+
+std::vector<cPictureEditor::OverlayBox> cPictureEditor::MarginBoxes() const
+{
+    // The pixels DrawMargins paints: the frame's one-pixel lines inside its
+    // rectangle, each grip a black edge round red.
+    std::vector<OverlayBox> boxes;
+    if (!HasPicture())
+        return boxes;
+    const QRect inner = InnerRect(m_picture.size(), Margins);
+    if (!inner.isEmpty()) {
+        boxes.push_back({QRect(inner.left(), inner.top(), inner.width(), 1), clBlue});
+        boxes.push_back({QRect(inner.left(), inner.bottom(), inner.width(), 1), clBlue});
+        boxes.push_back({QRect(inner.left(), inner.top(), 1, inner.height()), clBlue});
+        boxes.push_back({QRect(inner.right(), inner.top(), 1, inner.height()), clBlue});
+    }
+    constexpr int size = 2 * kGripHalfSize;
+    for (const QPoint& grip : GripCenters(m_picture.size(), Margins)) {
+        const QRect area(grip.x() - kGripHalfSize, grip.y() - kGripHalfSize, size, size);
+        boxes.push_back({area, clBlack});
+        boxes.push_back({area.adjusted(1, 1, -1, -1), clRed});
+    }
+    return boxes;
 }
 
 QRegion cPictureEditor::MoveRegion(const OverlayPlace& before, bool arrowOn) const

@@ -10,7 +10,10 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QString>
+
+#include <vector>
 
 class QPainter;
 class QRegion;
@@ -106,6 +109,7 @@ public:
         bool Arrow = true;
         TColor ArrowColour = clRed;
         QRect Visible;
+        bool operator==(const MiniViewParts&) const = default;
     };
     void DrawMiniView(TCanvas& canvas, const QImage& thumbnail, const MiniViewParts& parts) const;
 
@@ -118,6 +122,13 @@ public:
     bool SavePng(const QString& path) const;
 
 private:
+    // The frame and grips as the filled boxes the view paints.
+    struct OverlayBox
+    {
+        QRect Area;
+        TColor Colour;
+    };
+    std::vector<OverlayBox> MarginBoxes() const;
     // The pixels the frame and grips, or the arrow without its label, of
     // that place cover.
     QRegion FrameRegion(const PictureMargins& margins) const;

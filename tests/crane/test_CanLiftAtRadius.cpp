@@ -1,13 +1,18 @@
 // cKran::CanLiftAtRadius on copies of both sample databases: loads and radii
-// in the display form, the reach row never counts.
+// in the display form, the reach row never counts; a list of cranes asked
+// at once.
 #include <gtest/gtest.h>
 
 #include "support/DatabaseTestSupport.h"
 
 #include "db/cSqliteDB.h"
+#include "crane/core/CraneLookups.h"
 #include "crane/core/cKran.h"
 
 #include <QTemporaryDir>
+
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -71,6 +76,30 @@ TEST(CanLiftAtRadius, ALoadOrRadiusThatIsNoNumberClaimsNothing)
         EXPECT_FALSE(cKran::CanLiftAtRadius(db, 1, bad, QStringLiteral("12"))) << "load '" << text << "'";
         EXPECT_FALSE(cKran::CanLiftAtRadius(db, 1, QStringLiteral("5"), bad)) << "radius '" << text << "'";
     }
+    EXPECT_TRUE(log.Lines().isEmpty());
+}
+
+TEST(CanLiftAtRadius, OneStatementAsksEveryCraneOfAList)
+{
+    struct ListCase
+    {
+        std::vector<int> cranes;
+        double load;
+        double radius;
+        std::unordered_set<int> lifting;
+    };
+    const ListCase cases[] = {
+        {{1, 2, 3, 4, 99, 3}, 5.0, 14.0, {1, 2}},
+        {{1, 2, 3, 4, 99, 3}, 3.3, 14.0, {1, 2, 3}},
+        {{3, 4}, 3.3, 30.0, {}},
+        {{}, 0.0, 0.0, {}},
+    };
+    QTemporaryDir dir;
+    testsupport::ScopedErrorLog log;
+    cSqliteDB db;
+    ASSERT_TRUE(db.Open(testsupport::CopySampleDatabase(dir, QStringLiteral("Velmarond.dat"))));
+    for (const ListCase& c : cases)
+        EXPECT_EQ(velmarond::CranesThatCanLift(db, c.cranes, c.load, c.radius), c.lifting) << c.load << " " << c.radius;
     EXPECT_TRUE(log.Lines().isEmpty());
 }
 

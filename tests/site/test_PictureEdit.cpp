@@ -4,6 +4,7 @@
 // turning and the PNG export.
 #include <gtest/gtest.h>
 
+#include "platform/TCanvas.h"
 #include "platform/TRecordingCanvas.h"
 #include "site/PictureEditGeometry.h"
 #include "site/cPictureEditor.h"
@@ -225,6 +226,55 @@ TEST(PictureEdit, AMoveRepaintsOnlyWhatItChangedAndTheViewEndsAsIfPaintedWhole)
         // Far from every change, nothing is repainted.
         EXPECT_FALSE(changed.contains(QPoint(200, 250))) << move.what;
     }
+}
+
+namespace {
+
+QImage WholeView(const cPictureEditor& editor, const cPictureEditor::ViewImages& cache)
+{
+    QImage view(editor.PictureSize(), QImage::Format_RGB32);
+    QPainter painter(&view);
+    editor.DrawView(painter, cache, QRegion(view.rect()), false, clRed);
+    return view;
+}
+
+} // namespace
+
+TEST(PictureEdit, TheViewPaintsFrameAndGripsAsTheCanvasDrawsThem)
+{
+    // The view fills the frame and grips box by box; they cover the pixels
+    // the canvas's rectangles cover, for a frame so small that its grips
+    // overlap too.
+    const PictureMargins margins[] = {{40, 30, 40, 30}, {190, 140, 190, 140}, {7, 7, 7, 7}};
+    for (const PictureMargins& m : margins) {
+        cPictureEditor editor;
+        editor.LoadImage(Picture(400, 300));
+        editor.Margins = m;
+        const cPictureEditor::ViewImages cache = editor.ViewCache();
+        // The picture as the view shows it, the cut-off bands tinted.
+        QImage canvasDrawn = cache.Tinted.copy();
+        QPainter painter(&canvasDrawn);
+        const QRect inner(m.Left, m.Top, 400 - m.Left - m.Right, 300 - m.Top - m.Bottom);
+        painter.drawImage(inner.topLeft(), cache.Plain, inner);
+        {
+            TCanvas canvas(&painter);
+            editor.DrawMargins(canvas);
+        }
+        painter.end();
+        EXPECT_EQ(WholeView(editor, cache), canvasDrawn) << m.Left << "," << m.Top;
+    }
+    // A frame on the picture's edges: the grips' insides reach the corner,
+    // each grip keeps its whole black edge, the frame's line lies on the
+    // outermost pixels.
+    cPictureEditor editor;
+    editor.LoadImage(Picture(400, 300));
+    editor.Margins = {};
+    const QImage view = WholeView(editor, editor.ViewCache());
+    EXPECT_EQ(view.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(view.pixel(5, 5), qRgb(0, 0, 0));
+    EXPECT_EQ(view.pixel(0, 100), qRgb(0, 0, 255));
+    EXPECT_EQ(view.pixel(399, 100), qRgb(0, 0, 255));
+    EXPECT_EQ(view.pixel(1, 100), Picture(400, 300).pixel(1, 100));
 }
 
 TEST(PictureEdit, CentreCrossStopsAtTheVisibleEdge)

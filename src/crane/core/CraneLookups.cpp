@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 namespace velmarond {
@@ -228,21 +229,41 @@ int FindLoadChartRecord(cSqliteDB& db, const ChartConfiguration& configuration)
     return rows.empty() ? -1 : StrToIntDef(rows.back().value(u"id"), -1);
 }
 
+std::unordered_set<int> CranesThatCanLift(cSqliteDB& db, const std::vector<int>& craneIds, double load,
+                                          double radius)
+{
+    std::unordered_set<int> lifting;
+    if (craneIds.empty())
+        return lifting;
+    // The ids go in as one JSON array: one statement asks every crane, and
+    // each crane's charts are searched only until one cell lifts. A text in a
+    // number column compares above every number: it must not stand for a
+    // load the chart does not give.
+    cSqliteDB::Statement* cranes = db.Cached(QStringLiteral(
+        "SELECT crane.value FROM json_each(?) AS crane WHERE EXISTS (SELECT 1 FROM kranlastdaten"
+        " JOIN kranlast ON kranlastdaten.idkranlast = kranlast.id WHERE kranlast.idkran = crane.value"
+        " AND kranlastdaten.traglast >= ? AND kranlastdaten.ausladung >= ? AND kranlastdaten.ausladung <> 1000"
+        " AND typeof(kranlastdaten.traglast) IN ('integer', 'real')"
+        " AND typeof(kranlastdaten.ausladung) IN ('integer', 'real'));"));
+    QStringList ids;
+    ids.reserve(qsizetype(craneIds.size()));
+    for (const int id : craneIds)
+        ids.append(QString::number(id));
+    const QString array = u'[' + ids.join(u',') + u']';
+    if (cranes == nullptr || !cranes->Bind({array, NumberValue(load), NumberValue(radius)}))
+        return lifting;
+    while (cranes->Step())
+        lifting.insert(cranes->Integer(0, -1));
+    if (cranes->Failed())
+        lifting.clear();
+    // Done with it: the file is not kept open for reading.
+    cranes->Reset();
+    return lifting;
+}
+
 bool CanLiftAtRadius(cSqliteDB& db, int craneId, double load, double radius)
 {
-    // A text in a number column compares above every number: it must not
-    // stand for a load the chart does not give.
-    cSqliteDB::Statement* cells = db.Cached(QStringLiteral(
-        "SELECT 1 FROM kranlastdaten JOIN kranlast ON kranlastdaten.idkranlast = kranlast.id"
-        " WHERE kranlast.idkran = ? AND kranlastdaten.traglast >= ? AND kranlastdaten.ausladung >= ?"
-        " AND kranlastdaten.ausladung <> 1000 AND typeof(kranlastdaten.traglast) IN ('integer', 'real')"
-        " AND typeof(kranlastdaten.ausladung) IN ('integer', 'real') LIMIT 1;"));
-    if (cells == nullptr || !cells->Bind({craneId, NumberValue(load), NumberValue(radius)}))
-        return false;
-    const bool found = cells->Step();
-    // Done with it: the file is not kept open for reading.
-    cells->Reset();
-    return found;
+    return CranesThatCanLift(db, {craneId}, load, radius).contains(craneId);
 }
 
 bool ReadLoadSearch(const QString& load, const QString& radius, double& loadValue, double& radiusValue)

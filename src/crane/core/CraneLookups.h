@@ -8,6 +8,9 @@
 
 #include <QString>
 
+#include <unordered_set>
+#include <vector>
+
 namespace velmarond {
 
 // The configuration a crane holds in its keys, as the planner's choice
@@ -52,6 +55,10 @@ int FindLoadChartRecord(cSqliteDB& db, const ChartConfiguration& configuration);
 // (no number) permits nothing. One prepared statement of the connection
 // serves every crane of a search, over the index on (chart, load, radius).
 bool CanLiftAtRadius(cSqliteDB& db, int craneId, double load, double radius);
+// The cranes of `craneIds` that can, asked in one statement; none when the
+// statement fails.
+std::unordered_set<int> CranesThatCanLift(cSqliteDB& db, const std::vector<int>& craneIds, double load,
+                                          double radius);
 // The same for the user's texts; a text that is no number lifts nothing.
 bool CanLiftAtRadius(cSqliteDB& db, int craneId, const QString& load, const QString& radius);
 // The two texts as numbers for the search; false when either is none.

@@ -232,8 +232,7 @@ void TPictureEditForm::UpdateMiniView()
     parts.Arrow = ArrowOn();
     parts.Visible = QRect(ScrollPosition(), ScrollBox1->size());
     PrepareMiniView(parts);
-    imgSmall->SetParts(parts);
-    imgSmall->SetThumbnail(thumbnail);
+    imgSmall->Show(thumbnail, parts);
 }
 
 void TPictureEditForm::StartMoverWhenOutside(QPoint picturePoint)

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 TPictureMiniView::TPictureMiniView(const cPictureEditor& editor, QWidget* parent)
     : QWidget(parent), m_editor(editor)
 {
@@ -13,15 +15,12 @@ TPictureMiniView::TPictureMiniView(const cPictureEditor& editor, QWidget* parent
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TPictureMiniView::SetThumbnail(const QImage& thumbnail)
+void TPictureMiniView::Show(const QImage& thumbnail, const cPictureEditor::MiniViewParts& parts)
 {
-    m_thumbnail = thumbnail;
-    update();
-}
-
-void TPictureMiniView::SetParts(const cPictureEditor::MiniViewParts& parts)
-{
-    m_parts = parts;
+    Shown shown{thumbnail, parts, m_editor.PictureSize(), m_editor.Center, m_editor.ArrowStart, m_editor.ArrowEnd};
+    if (shown == m_shown)
+        return;
+    m_shown = std::move(shown);
     update();
 }
 
@@ -29,7 +28,7 @@ void TPictureMiniView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     TCanvas canvas(&painter);
-    m_editor.DrawMiniView(canvas, m_thumbnail, m_parts);
+    m_editor.DrawMiniView(canvas, m_shown.Thumbnail, m_shown.Parts);
 }
 
 void TPictureMiniView::mousePressEvent(QMouseEvent* event)

@@ -12,9 +12,9 @@ class TPictureMiniView : public QWidget
 public:
     TPictureMiniView(const cPictureEditor& editor, QWidget* parent);
 
-    // A new thumbnail after the picture or its overlay changed.
-    void SetThumbnail(const QImage& thumbnail);
-    void SetParts(const cPictureEditor::MiniViewParts& parts);
+    // The thumbnail and parts to show after the picture, its overlay or the
+    // scrolling changed; repainted only when what it shows differs.
+    void Show(const QImage& thumbnail, const cPictureEditor::MiniViewParts& parts);
 
 signals:
     void ScrollRequested(QPoint miniViewPoint);
@@ -25,7 +25,18 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // Everything the mini view paints from.
+    struct Shown
+    {
+        QImage Thumbnail;
+        cPictureEditor::MiniViewParts Parts;
+        QSize Picture;
+        QPoint Center;
+        QPoint ArrowStart;
+        QPoint ArrowEnd;
+        bool operator==(const Shown&) const = default;
+    };
+
     const cPictureEditor& m_editor;
-    QImage m_thumbnail;
-    cPictureEditor::MiniViewParts m_parts;
+    Shown m_shown;
 };
