@@ -1,12 +1,16 @@
 // The project assistant's crane list of all cranes over a synthetic crane
 // database of 500 cranes of which one in ten can do the lift (5 t at 20 m),
 // against the configuration search run for those fifty cranes alone: the
-// list's one query that drops the others and its candidate reads must cost
-// little beside the searches. Counter "ratio" (target <= 1.3), the list's
-// time "ms_list" and the floor's "ms_floor"; "ratio_every_crane" is what
-// searching every crane (without the drop) would cost against the floor.
-// Argument 1: an obstacle edge that only the self-erecting chart passes;
-// argument 0: no obstacle.
+// list's drop of the others and its candidate reads must cost little beside
+// the searches. The list is timed as the assistant fills it once its summary
+// of what every crane can lift has been read (it is read on a worker while
+// the user enters the load). Counter "ratio" (target <= 1.3), the list's
+// time "ms_list" and the floor's "ms_floor"; "ms_summary" is the summary's
+// reading on the worker; "ratio_unread" is the list before the summary is
+// read (the drop asks the database in one statement), and
+// "ratio_every_crane" what searching every crane (without the drop) would
+// cost, each against the floor. Argument 1: an obstacle edge that only the
+// self-erecting chart passes; argument 0: no obstacle.
 #include <benchmark/benchmark.h>
 
 #include "SearchCatalogue.h"
@@ -62,11 +66,20 @@ void BM_AllCranesListAgainstSearchingTheLiftingOnes(benchmark::State& state)
     cSqliteDB db;
     db.Open(catalogue->Path());
     velmarond::AssistantCraneList list(db, options);
+    const auto started = Clock::now();
+    list.StartReachSummary();
+    if (!list.WaitForReachSummary()) {
+        state.SkipWithError("crane reach summary not read");
+        return;
+    }
+    const double summary = std::chrono::duration<double>(Clock::now() - started).count();
+    velmarond::AssistantCraneList unread(db, options);
     const QString load = QStringLiteral("5");
     const QString radius = QStringLiteral("20");
     double ours = 0.0;
     double floor = 0.0;
     double every = 0.0;
+    double before = 0.0;
     size_t listed = 0;
     int found = 0;
     for (auto _ : state) {
@@ -82,8 +95,11 @@ void BM_AllCranesListAgainstSearchingTheLiftingOnes(benchmark::State& state)
         for (int k = 1; k <= kCranes; ++k)
             Search(db, options, k, load, radius, obstacle);
         const auto t3 = Clock::now();
+        unread.Fill(velmarond::AssistantCraneList::Source::All, load, radius, borderlines);
+        const auto t4 = Clock::now();
         every += std::chrono::duration<double>(t3 - t2).count();
-        listed = list.Rows().size();
+        before += std::chrono::duration<double>(t4 - t3).count();
+        listed = list.Rows().size() == unread.Rows().size() ? list.Rows().size() : 0;
         ours += std::chrono::duration<double>(t1 - t0).count();
         floor += std::chrono::duration<double>(t2 - t1).count();
     }
@@ -91,6 +107,8 @@ void BM_AllCranesListAgainstSearchingTheLiftingOnes(benchmark::State& state)
     state.counters["ratio"] = floor > 0.0 ? ours / floor : 0.0;
     state.counters["ms_list"] = n > 0 ? 1e3 * ours / n : 0.0;
     state.counters["ms_floor"] = n > 0 ? 1e3 * floor / n : 0.0;
+    state.counters["ms_summary"] = 1e3 * summary;
+    state.counters["ratio_unread"] = floor > 0.0 ? before / floor : 0.0;
     state.counters["ratio_every_crane"] = floor > 0.0 ? every / floor : 0.0;
     state.counters["listed"] = double(listed);
     state.counters["found"] = double(found);

@@ -166,6 +166,25 @@ quint64 cSqliteDB::StateStamp() const
     return (m_openCount << 40) ^ changes;
 }
 
+bool cSqliteDB::InTransaction() const
+{
+    return m_db != nullptr && sqlite3_get_autocommit(m_db) == 0;
+}
+
+bool cSqliteDB::OpenReader(const QString& fileName)
+{
+    Close();
+    m_error.clear();
+    m_readOnly = true;
+    return !fileName.isEmpty() && OpenConnection(QFile::encodeName(fileName), SQLITE_OPEN_READONLY);
+}
+
+QString cSqliteDB::FileName() const
+{
+    const char* file = m_db ? sqlite3_db_filename(m_db, "main") : nullptr;
+    return file ? QFile::decodeName(file) : QString();
+}
+
 bool cSqliteDB::OpenConnection(const QByteArray& name, int flags)
 {
     sqlite3* db = nullptr;
@@ -625,6 +644,14 @@ double cSqliteDB::Statement::Number(int column) const
         break;
     }
     return StrToFloatLocale(Text(column));
+}
+
+double cSqliteDB::Statement::StoredNumber(int column) const
+{
+    if (!Readable(column))
+        return 0.0;
+    const int type = sqlite3_column_type(m_statement, column);
+    return type == SQLITE_INTEGER || type == SQLITE_FLOAT ? sqlite3_column_double(m_statement, column) : 0.0;
 }
 
 int cSqliteDB::Statement::Integer(int column, int none) const

@@ -62,6 +62,9 @@ public:
         bool IsNull(int column) const;
         // The number StrToFloatLocale reads from the value's text.
         double Number(int column) const;
+        // The stored number exactly as SQLite compares it, unrounded; 0 for
+        // a value that is no number.
+        double StoredNumber(int column) const;
         // The value when it is a whole number in int range, else `none`
         // (StrToIntDef of the value's text).
         int Integer(int column, int none) const;
@@ -114,6 +117,12 @@ public:
         QString error;       // why it did not run
     };
     static CheckResult CheckFile(const QString& fileName, int timeLimitMs = kStatementTimeLimitMs);
+    // A read-only connection to a file another connection of this program
+    // opened and checked, for reading it on a worker thread: no structure
+    // check, nothing logged when it cannot open.
+    bool OpenReader(const QString& fileName);
+    // The file of the open database; empty for one in memory.
+    QString FileName() const;
     // Makes a new, empty database file; refuses a file that exists.
     bool Create(const QString& fileName);
     void Close();
@@ -121,6 +130,8 @@ public:
     // Changes whenever another file is opened or a row is written, so that
     // callers can cache what they read from the database until then.
     quint64 StateStamp() const;
+    // True while a transaction of this connection is open.
+    bool InTransaction() const;
 
     // Both run every statement of the text in order and stop at the first
     // failure; Query returns the rows of all of them, Exec discards them.

@@ -71,9 +71,24 @@ std::vector<AssistantCraneList::TListViewData> AssistantCraneList::AllCandidates
     return candidates;
 }
 
+void AssistantCraneList::StartReachSummary()
+{
+    m_reach = std::make_unique<CraneReachSummary>(m_db);
+}
+
+bool AssistantCraneList::WaitForReachSummary()
+{
+    return m_reach && m_reach->Wait();
+}
+
 void AssistantCraneList::DropCranesThatCannotLift(std::vector<TListViewData>& candidates, double load,
                                                   double radius) const
 {
+    if (m_reach && m_reach->Current()) {
+        std::erase_if(candidates,
+                      [&](const TListViewData& c) { return !m_reach->CanLift(c.CraneId, load, radius).value_or(false); });
+        return;
+    }
     // Only the candidates are asked: a small fleet in a large database costs
     // little.
     std::vector<int> ids;

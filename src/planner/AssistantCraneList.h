@@ -7,11 +7,13 @@
 // collected in (fleet entries by capacity; all cranes by manufacturer name,
 // then crane type, capacity and boom length) until a header sorts them.
 #include "core/cVector2D.h"
+#include "crane/core/CraneReachSummary.h"
 #include "planner/AssistantGeometry.h"
 
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class cLanguage;
@@ -56,6 +58,12 @@ public:
     void Fill(Source source, const QString& load, const QString& radius,
               const std::vector<AssistantBorderline>& borderlines, const Progress& progress = {});
     void Clear() { m_rows.clear(); }
+    // Starts reading what every crane can lift into a summary on a worker
+    // (when the assistant opens): once it is read, filling drops the cranes
+    // that cannot lift without a query. Waiting is for tests and
+    // measurements; true when the summary was read.
+    void StartReachSummary();
+    bool WaitForReachSummary();
 
     const std::vector<TListViewData>& Rows() const { return m_rows; }
     // The text of a row's cell.
@@ -89,6 +97,7 @@ private:
     cSqliteDB& m_db;
     const cOptions& m_options;
     std::vector<TListViewData> m_rows;
+    std::unique_ptr<CraneReachSummary> m_reach;
     int m_sortColumn = 1;
     bool m_sortAscending = true;
 };

@@ -1,5 +1,6 @@
 // The project assistant's crane list on a copy of the sample database:
-// the fleet and all cranes, the drop before the search, labels and sorting.
+// the fleet and all cranes, the drop before the search (by the database and
+// by the summary of what every crane can lift), labels and sorting.
 #include <gtest/gtest.h>
 
 #include "app/cOptions.h"
@@ -159,18 +160,25 @@ TEST(AssistantCraneListDrop, LeavesExactlyTheRowsOfSearchingEveryCandidate)
         cPropertyList config;
         cOptions options(&config);
         List list(db, options);
-        for (const List::Source source : {List::Source::Fleet, List::Source::All}) {
-            for (const Lift& lift : d.lifts) {
-                const QString load = QString::fromLatin1(lift.load);
-                const QString radius = QString::fromLatin1(lift.radius);
-                std::vector<velmarond::AssistantBorderline> borderlines;
-                if (lift.obstacleX >= 0)
-                    borderlines.push_back({lift.obstacleX, 1.0, lift.obstacleY});
-                list.Fill(source, load, radius, borderlines);
-                listed += list.Rows().size();
-                EXPECT_EQ(Found(list),
-                          SearchEveryCandidate(db, options, source, load, radius, lift.obstacleX, lift.obstacleY))
-                    << d.file << " " << lift.load << " at " << lift.radius;
+        // The drop asks the database, then the summary read on its worker.
+        for (const bool summarised : {false, true}) {
+            if (summarised) {
+                list.StartReachSummary();
+                ASSERT_TRUE(list.WaitForReachSummary());
+            }
+            for (const List::Source source : {List::Source::Fleet, List::Source::All}) {
+                for (const Lift& lift : d.lifts) {
+                    const QString load = QString::fromLatin1(lift.load);
+                    const QString radius = QString::fromLatin1(lift.radius);
+                    std::vector<velmarond::AssistantBorderline> borderlines;
+                    if (lift.obstacleX >= 0)
+                        borderlines.push_back({lift.obstacleX, 1.0, lift.obstacleY});
+                    list.Fill(source, load, radius, borderlines);
+                    listed += list.Rows().size();
+                    EXPECT_EQ(Found(list), SearchEveryCandidate(db, options, source, load, radius, lift.obstacleX,
+                                                                lift.obstacleY))
+                        << d.file << " " << lift.load << " at " << lift.radius << (summarised ? " summarised" : "");
+                }
             }
         }
     }

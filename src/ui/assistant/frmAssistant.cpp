@@ -179,6 +179,8 @@ TFormAssistant::TFormAssistant(QWidget* parent)
 {
     setObjectName(QStringLiteral("TFormAssistant"));
     setFixedSize(705, 422);
+    // Read while the user enters the load, ready when the crane step lists.
+    m_cranes->StartReachSummary();
     BuildLeftColumn();
     BuildSketchPanel();
     pcAssistant = new QStackedWidget(this);

@@ -1,0 +1,125 @@
+#include "crane/core/CraneReachSummary.h"
+
+#include "db/cSqliteDB.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <utility>
+
+namespace velmarond {
+
+namespace {
+
+constexpr int kNoId = -1;
+
+// Chart and crane ids are whole numbers in int range; any other value in
+// those columns joins nothing.
+const QString kChartsSql = QStringLiteral(
+    "SELECT id, idkran FROM kranlast WHERE id BETWEEN -2147483648 AND 2147483647"
+    " AND typeof(idkran) = 'integer' AND idkran BETWEEN -2147483648 AND 2147483647;");
+
+// The cells CranesThatCanLift counts, over the index on (chart, load, radius).
+const QString kCellsSql = QStringLiteral(
+    "SELECT idkranlast, traglast, ausladung FROM kranlastdaten"
+    " WHERE typeof(idkranlast) = 'integer' AND idkranlast BETWEEN -2147483648 AND 2147483647"
+    " AND ausladung <> 1000 AND typeof(traglast) IN ('integer', 'real')"
+    " AND typeof(ausladung) IN ('integer', 'real');");
+
+} // namespace
+
+CraneReachSummary::CraneReachSummary(const cSqliteDB& db) : m_db(db), m_stamp(db.StateStamp())
+{
+    const QString file = db.FileName();
+    if (!file.isEmpty() && !db.InTransaction())
+        m_worker = std::jthread([this, file](std::stop_token stop) { Read(file, stop); });
+}
+
+CraneReachSummary::~CraneReachSummary()
+{
+    if (m_worker.joinable()) {
+        m_worker.request_stop();
+        m_worker.join();
+    }
+}
+
+bool CraneReachSummary::Wait()
+{
+    if (m_worker.joinable())
+        m_worker.join();
+    return m_read.load(std::memory_order_acquire);
+}
+
+bool CraneReachSummary::Current() const
+{
+    return m_read.load(std::memory_order_acquire) && m_db.StateStamp() == m_stamp;
+}
+
+std::optional<bool> CraneReachSummary::CanLift(int craneId, double load, double radius) const
+{
+    if (!Current())
+        return std::nullopt;
+    const auto found = m_reaches.find(craneId);
+    if (found == m_reaches.end())
+        return false;
+    const Reach& reach = found->second;
+    const auto from = std::lower_bound(reach.Radii.begin(), reach.Radii.end(), radius);
+    return from != reach.Radii.end() && reach.LoadFrom[size_t(from - reach.Radii.begin())] >= load;
+}
+
+void CraneReachSummary::Read(const QString& fileName, const std::stop_token& stop)
+{
+    cSqliteDB reader;
+    if (!reader.OpenReader(fileName))
+        return;
+    Reaches reaches;
+    // One snapshot of the file for both tables.
+    const bool read = reader.Transaction([&] { return ReadCells(reader, stop, reaches); });
+    if (!read || stop.stop_requested())
+        return;
+    m_reaches = std::move(reaches);
+    m_read.store(true, std::memory_order_release);
+}
+
+bool CraneReachSummary::ReadCells(cSqliteDB& reader, const std::stop_token& stop, Reaches& reaches)
+{
+    std::unordered_map<int, int> craneOfChart;
+    cSqliteDB::Statement charts = reader.Prepare(kChartsSql);
+    while (charts.Step())
+        craneOfChart[charts.Integer(0, kNoId)] = charts.Integer(1, kNoId);
+    if (!charts.IsValid() || charts.Failed())
+        return false;
+
+    // Per crane, the greatest load at each radius.
+    std::unordered_map<int, std::map<double, double>> loadAt;
+    cSqliteDB::Statement cells = reader.Prepare(kCellsSql);
+    while (!stop.stop_requested() && cells.Step()) {
+        const auto chart = craneOfChart.find(cells.Integer(0, kNoId));
+        if (chart == craneOfChart.end())
+            continue;
+        const double load = cells.StoredNumber(1);
+        auto [at, added] = loadAt[chart->second].try_emplace(cells.StoredNumber(2), load);
+        if (!added)
+            at->second = std::max(at->second, load);
+    }
+    if (!cells.IsValid() || cells.Failed() || stop.stop_requested())
+        return false;
+
+    for (const auto& [crane, loads] : loadAt) {
+        Reach& reach = reaches[crane];
+        reach.Radii.reserve(loads.size());
+        reach.LoadFrom.resize(loads.size());
+        for (const auto& entry : loads)
+            reach.Radii.push_back(entry.first);
+        // From the largest radius inwards, the greatest load so far.
+        double greatest = -std::numeric_limits<double>::infinity();
+        size_t i = loads.size();
+        for (auto entry = loads.rbegin(); entry != loads.rend(); ++entry) {
+            greatest = std::max(greatest, entry->second);
+            reach.LoadFrom[--i] = greatest;
+        }
+    }
+    return true;
+}
+
+} // namespace velmarond

@@ -1,0 +1,98 @@
+// The summary of what every crane can lift, read on its worker from copies
+// of both sample databases: it answers as the database's own query does
+// (reach row, cells stored as text, cells of no chart), and not at all once
+// this program wrote to the database, for a database in memory or while a
+// transaction is open.
+#include <gtest/gtest.h>
+
+#include "support/DatabaseTestSupport.h"
+
+#include "crane/core/CraneLookups.h"
+#include "crane/core/CraneReachSummary.h"
+#include "db/cSqliteDB.h"
+
+#include <QTemporaryDir>
+
+#include <vector>
+
+namespace {
+
+using velmarond::CraneReachSummary;
+
+// Every crane, load and radius of the grid answered by the summary as by
+// the query.
+void ExpectSameAnswers(cSqliteDB& db, CraneReachSummary& summary, const char* file)
+{
+    ASSERT_TRUE(summary.Wait()) << file;
+    const std::vector<int> cranes = {1, 2, 3, 4, 99};
+    const double loads[] = {0.0, 0.5, 3.3, 3.31, 5.0, 20.0, 60.0, 60.1, 999.0, 132277.0, 132278.0};
+    const double radii[] = {0.0, 3.0, 9.84, 12.0, 14.0, 30.0, 44.0, 44.5, 50.0, 100.0, 1000.0};
+    for (const double load : loads) {
+        for (const double radius : radii) {
+            const auto lifting = velmarond::CranesThatCanLift(db, cranes, load, radius);
+            for (const int crane : cranes)
+                EXPECT_EQ(summary.CanLift(crane, load, radius), lifting.contains(crane))
+                    << file << " crane " << crane << " load " << load << " radius " << radius;
+        }
+    }
+}
+
+TEST(CraneReachSummary, AnswersAsTheDatabaseDoes)
+{
+    QTemporaryDir dir;
+    testsupport::ScopedErrorLog log;
+    for (const char* file : {"Velmarond.dat", "Velmarond-us.dat"}) {
+        cSqliteDB db;
+        ASSERT_TRUE(db.Open(testsupport::CopySampleDatabase(dir, QString::fromLatin1(file))));
+        // Crane 4 gets a text load at 50 m, a great load in the reach row
+        // and one in a chart that does not exist: none of them lifts.
+        ASSERT_TRUE(db.Exec(QStringLiteral(
+            "INSERT INTO kranlast(id, idkran, auslegertyp) VALUES (9001, 4, 0);"
+            "INSERT INTO kranlastdaten(idkranlast, cellx, celly, traglast, ausladung) VALUES"
+            " (9001, 1, 1, 'viel', 50), (9001, 1, 2, 999, 1000), (9002, 1, 1, 999, 50), (9001, 2, 1, 3.31, 'far');")));
+        CraneReachSummary summary(db);
+        ExpectSameAnswers(db, summary, file);
+    }
+    EXPECT_TRUE(log.Lines().isEmpty());
+}
+
+TEST(CraneReachSummary, AWriteOfThisProgramEndsItsAnswers)
+{
+    QTemporaryDir dir;
+    cSqliteDB db;
+    ASSERT_TRUE(db.Open(testsupport::CopySampleDatabase(dir, QStringLiteral("Velmarond.dat"))));
+    CraneReachSummary summary(db);
+    ASSERT_TRUE(summary.Wait());
+    EXPECT_EQ(summary.CanLift(3, 3.3, 14.0), true);
+    EXPECT_EQ(summary.CanLift(3, 20.0, 14.0), false);
+    ASSERT_TRUE(db.Exec(QStringLiteral("UPDATE kranlastdaten SET traglast = 25 WHERE idkranlast IN"
+                                       " (SELECT id FROM kranlast WHERE idkran = 3) AND ausladung >= 14"
+                                       " AND ausladung <> 1000 AND cellx > 0;")));
+    ASSERT_TRUE(velmarond::CranesThatCanLift(db, {3}, 20.0, 14.0).contains(3));
+    EXPECT_FALSE(summary.Current());
+    EXPECT_EQ(summary.CanLift(3, 20.0, 14.0), std::nullopt);
+    // A summary read after the write has it.
+    CraneReachSummary again(db);
+    ASSERT_TRUE(again.Wait());
+    EXPECT_EQ(again.CanLift(3, 20.0, 14.0), true);
+}
+
+TEST(CraneReachSummary, ReadsNothingInMemoryOrInsideATransaction)
+{
+    cSqliteDB memory;
+    ASSERT_TRUE(memory.Open(QStringLiteral(":memory:")));
+    CraneReachSummary none(memory);
+    EXPECT_FALSE(none.Wait());
+    EXPECT_EQ(none.CanLift(1, 0.0, 0.0), std::nullopt);
+
+    QTemporaryDir dir;
+    cSqliteDB db;
+    ASSERT_TRUE(db.Open(testsupport::CopySampleDatabase(dir, QStringLiteral("Velmarond.dat"))));
+    db.Transaction([&] {
+        CraneReachSummary inside(db);
+        EXPECT_FALSE(inside.Wait());
+        return true;
+    });
+}
+
+} // namespace
