@@ -220,13 +220,24 @@ void cPictureEditor::DrawView(QPainter& painter, const ViewImages& images, const
                 painter.fillRect(box.Area, ToQColor(box.Colour));
         }
     }
-    // While a press is in progress the arrow has no label and stays inside
-    // its region: a repaint that misses the region leaves it alone.
-    if (!arrowOn || (m_mouseDown && !part.intersects(ArrowRegion(ArrowStart, ArrowEnd))))
+    if (!arrowOn)
         return;
-    painter.setClipRegion(part);
     TCanvas canvas(&painter);
-    DrawDistanceArrow(canvas, colour);
+    if (!m_mouseDown) {
+        painter.setClipRegion(part);
+        DrawDistanceArrow(canvas, colour);
+        return;
+    }
+    // While a press is in progress the arrow has no label and stays inside
+    // its region: it is drawn only under the rectangles that meet it, each
+    // as a clip of its own.
+    const QRegion arrow = ArrowRegion(ArrowStart, ArrowEnd);
+    for (const QRect& rect : part) {
+        if (!arrow.intersects(rect))
+            continue;
+        painter.setClipRect(rect);
+        DrawDistanceArrow(canvas, colour);
+    }
 }
 
 std::vector<cPictureEditor::OverlayBox> cPictureEditor::MarginBoxes() const

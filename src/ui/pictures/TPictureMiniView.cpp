@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cstring>
 #include <utility>
 
 TPictureMiniView::TPictureMiniView(const cPictureEditor& editor, QWidget* parent)
@@ -13,6 +14,18 @@ TPictureMiniView::TPictureMiniView(const cPictureEditor& editor, QWidget* parent
     setFixedSize(velmarond::kMiniViewSize, velmarond::kMiniViewSize);
     // It fills all of itself: what lies beneath is not painted again.
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool TPictureMiniView::Shown::operator==(const Shown& other) const
+{
+    // The thumbnails byte by byte: a far quicker test than the pixel by
+    // pixel one of QImage, and equal bytes are equal pixels.
+    const QImage& a = Thumbnail;
+    const QImage& b = other.Thumbnail;
+    const bool sameThumbnail = a.size() == b.size() && a.format() == b.format()
+        && (a.isNull() || std::memcmp(a.constBits(), b.constBits(), size_t(a.sizeInBytes())) == 0);
+    return sameThumbnail && Parts == other.Parts && Picture == other.Picture && Center == other.Center
+        && ArrowStart == other.ArrowStart && ArrowEnd == other.ArrowEnd;
 }
 
 void TPictureMiniView::Show(const QImage& thumbnail, const cPictureEditor::MiniViewParts& parts)

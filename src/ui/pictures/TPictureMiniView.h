@@ -34,7 +34,7 @@ private:
         QPoint Center;
         QPoint ArrowStart;
         QPoint ArrowEnd;
-        bool operator==(const Shown&) const = default;
+        bool operator==(const Shown& other) const;
     };
 
     const cPictureEditor& m_editor;
