@@ -8,7 +8,7 @@ function(velmarond_add_test_program name)
   add_executable(${name} ${ARG_SOURCES} ${VELMAROND_TEST_SUPPORT_SOURCES})
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
   target_compile_definitions(${name} PRIVATE
-    VELMAROND_TEST_SHARE_DIR="${VELMAROND_SHARE_DIR}"
+    VELMAROND_TEST_SHARE_DIR="${VELMAROND_TEST_DATA_DIR}"
     VELMAROND_TEST_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
     VELMAROND_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output"
     VELMAROND_TEST_BIN_DIR="${VELMAROND_BIN_DIR}"

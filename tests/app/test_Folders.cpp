@@ -213,7 +213,7 @@ TEST(Folders, InstalledFoldersLieBesideTheProgram)
     // The test programs sit in build/tests, a sibling of build/bin, so they
     // see the same prefix and data folder as the program.
     EXPECT_EQ(GetCommonAppDataFolder(QStringLiteral("Velmarond")),
-              QDir::cleanPath(testsupport::ShareDir()) + QLatin1Char('/'));
+              QDir::cleanPath(testsupport::BinDir() + QStringLiteral("/../share/velmarond")) + QLatin1Char('/'));
     const QString prefix = GetProgramFilesFolder();
     EXPECT_EQ(prefix, QDir::cleanPath(testsupport::BinDir() + QStringLiteral("/..")) + QLatin1Char('/'));
     // The crane database rule: the program folder contains the prefix.

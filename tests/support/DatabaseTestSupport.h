@@ -13,7 +13,7 @@
 
 namespace testsupport {
 
-// Copies a sample database of the build (share/velmarond) into `dir` and
+// Copies a sample database as the build made it (ShareDir()) into `dir` and
 // makes the copy writable; empty when the sample is missing.
 inline QString CopySampleDatabase(const QTemporaryDir& dir, const QString& name = QStringLiteral("Velmarond.dat"))
 {

@@ -7,7 +7,13 @@
 
 namespace testsupport {
 
-QString ShareDir();       // build/share/velmarond: the data the program ships
+// build/test-data: the data the program ships (sample crane databases,
+// language tables, help, extras, backgrounds), built beside the share folder
+// for the tests alone. The program run from the build tree opens and writes
+// build/share/velmarond; nothing but the build writes here, so whatever a
+// run of the program changes, the tests read the data as the build made it.
+// Read from it or copy it; never write into it.
+QString ShareDir();
 QString FixturesDir();    // tests/fixtures in the source tree
 QString OutputDir();      // build/test-output: pictures and files worth a look
 QString SourceDir();      // the source tree's root
