@@ -1,11 +1,12 @@
 // Adding a crane to the crane comparison: a copy of the sample crane
 // database grown by 50 cranes of 20,000 chart cells each (1 M cells), and
 // a comparison cache file beside it.
-//  - adding a crane new to the cache (its checksum, its largest loads per
+//  - adding a crane new to the cache (its largest loads per
 //    boom type and radius, their rows written and listed) against the bare
 //    grouped query for that crane on a plain SQLite connection: counter
 //    "ratio" (target <= 1.5), "ms_per_add", "floor_ms";
-//  - adding it again from the cache: "cached_ratio".
+//  - adding it again, its rows read again and found equal to the cached
+//    ones: "cached_ratio".
 #include <benchmark/benchmark.h>
 
 #include "db/CompareCache.h"

@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 // The chart cells a crane's comparison is made of: number cells of its
@@ -20,8 +22,6 @@ QString CellsQuery(const char* columns, const char* tail = "")
     return QLatin1String(columns) + QLatin1String(kCellsOfCrane) + QLatin1String(tail) + QLatin1Char(';');
 }
 
-QString Exact(double value) { return QString::number(value, 'g', 17); }
-
 QString Placeholders(std::size_t count)
 {
     QString text;
@@ -31,14 +31,6 @@ QString Placeholders(std::size_t count)
 }
 
 } // namespace
-
-// Every bit of every sum: a checksum read back must equal the one made.
-QString CompareCache::Checksum::Text() const
-{
-    return QStringList{QString::number(cells), Exact(radii), Exact(loads), Exact(moments), Exact(boomTypes),
-                       Exact(boomLoads)}
-        .join(QLatin1Char(';'));
-}
 
 CompareCache::OpenResult CompareCache::Open(const QString& databaseFolder)
 {
@@ -68,8 +60,9 @@ void CompareCache::CreateTables()
     m_db.Exec(QStringLiteral("CREATE INDEX maxload_boomtype ON maxload(boomtype);"));
 }
 
-// The checksums of the cached cranes, a reach into a crane's rows, and the
-// listed cranes' rows for the view (gone with the connection).
+// The unit system of each cached crane's rows (beside a checksum column
+// that earlier versions filled), a reach into a crane's rows, and the listed
+// cranes' rows for the view (gone with the connection).
 void CompareCache::PrepareSessionTables()
 {
     if (!m_db.IsOpen())
@@ -123,13 +116,13 @@ void CompareCache::Add(cSqliteDB& craneDb, TKranData crane, int databaseUnit)
 {
     const int slot = int(m_list.size());
     crane.IdCranes = -1;
-    const ChartRows charts = ReadCharts(craneDb, crane.CraneId);
+    const MaxLoadRows rows = ReadCharts(craneDb, crane.CraneId);
     if (crane.Uuid.trimmed().isEmpty()) {
-        ListRows(slot, charts.rows);
+        ListRows(slot, rows);
     } else {
-        const CachedCrane cached = FindCached(crane.Uuid, databaseUnit, charts.checksum);
-        crane.IdCranes = cached.matches ? cached.id
-                                        : WriteRows(crane.Uuid, cached.id, databaseUnit, charts.checksum, charts.rows);
+        const int cached = FindCached(crane.Uuid, databaseUnit);
+        const bool holds = cached >= 0 && CachedRows(cached) == rows;
+        crane.IdCranes = holds ? cached : WriteRows(crane.Uuid, cached, databaseUnit, rows);
         if (crane.IdCranes != -1)
             ListCachedRows(slot, crane.IdCranes);
     }
@@ -143,17 +136,15 @@ void CompareCache::RemoveAll()
         m_db.Exec(QStringLiteral("DELETE FROM temp.compareload;"));
 }
 
-// The crane's row of this unit system when its checksum still matches; else
-// the row to make again (of this unit, or one made before checksums were
-// kept), or none.
-CompareCache::CachedCrane CompareCache::FindCached(const QString& uuid, int unit, const Checksum& checksum)
+// The crane's cache id of this unit system; else one made before the unit
+// was kept beside the rows; else -1.
+int CompareCache::FindCached(const QString& uuid, int unit)
 {
     cSqliteDB::Statement query = m_db.Prepare(QStringLiteral(
-        "SELECT cranes.id, c.unit, c.checksum"
-        " FROM cranes LEFT JOIN comparecheck c ON c.idcranes=cranes.id WHERE cranes.uuid=? ORDER BY cranes.id;"));
-    CachedCrane found;
+        "SELECT cranes.id, c.unit FROM cranes LEFT JOIN comparecheck c ON c.idcranes=cranes.id"
+        " WHERE cranes.uuid=? ORDER BY cranes.id;"));
     if (!query.Bind({uuid}))
-        return found;
+        return -1;
     int unchecked = -1;
     while (query.Step()) {
         const int id = query.Integer(0, -1);
@@ -162,24 +153,31 @@ CompareCache::CachedCrane CompareCache::FindCached(const QString& uuid, int unit
         if (query.IsNull(1)) {
             if (unchecked < 0)
                 unchecked = id;
-            continue;
+        } else if (query.Integer(1, -1) == unit) {
+            return id;
         }
-        if (query.Integer(1, -1) != unit)
-            continue;
-        found = {id, query.Text(2) == checksum.Text()};
-        if (found.matches)
-            return found;
     }
-    if (found.id < 0)
-        found.id = unchecked;
-    return found;
+    return unchecked;
 }
 
-// Writes the crane's rows, its checksum and (for a crane new to the cache)
-// its cranes row in one transaction: the crane's cache id, or -1 when any of
-// it failed and nothing was kept.
-int CompareCache::WriteRows(const QString& uuid, int cachedId, int unit, const Checksum& checksum,
-                            const std::vector<MaxLoadRow>& rows)
+// The rows the cache holds under the id, read as the charts' rows are.
+CompareCache::MaxLoadRows CompareCache::CachedRows(int idCranes)
+{
+    MaxLoadRows rows;
+    cSqliteDB::Statement query =
+        m_db.Prepare(QStringLiteral("SELECT boomtype, radius, weight FROM main.maxload WHERE idcranes=?;"));
+    if (!query.Bind({idCranes}))
+        return rows;
+    while (query.Step())
+        rows.push_back({query.Integer(0, -1), query.Number(1), query.Number(2)});
+    return query.Failed() ? MaxLoadRows{} : Sorted(std::move(rows));
+}
+
+// Writes the crane's rows, its unit and (for a crane new to the cache) its
+// cranes row in one transaction: the crane's cache id, or -1 when any of it
+// failed and nothing was kept. The checksum column is left empty: a version
+// that trusted its sums finds none to trust and makes the rows again.
+int CompareCache::WriteRows(const QString& uuid, int cachedId, int unit, const MaxLoadRows& rows)
 {
     int id = cachedId;
     const bool written = m_db.Transaction([&] {
@@ -190,8 +188,8 @@ int CompareCache::WriteRows(const QString& uuid, int cachedId, int unit, const C
         } else if (!m_db.Exec(QStringLiteral("DELETE FROM maxload WHERE idcranes=?;"), {id})) {
             return false;
         }
-        if (!m_db.Exec(QStringLiteral("INSERT OR REPLACE INTO comparecheck(idcranes,unit,checksum) VALUES (?,?,?);"),
-                       {id, unit, checksum.Text()}))
+        if (!m_db.Exec(QStringLiteral("INSERT OR REPLACE INTO comparecheck(idcranes,unit,checksum) VALUES (?,?,'');"),
+                       {id, unit}))
             return false;
         return InsertRows(QStringLiteral("INSERT INTO maxload(idcranes,boomtype,radius,weight) VALUES (?,?,?,?);"), id,
                           rows);
@@ -200,7 +198,7 @@ int CompareCache::WriteRows(const QString& uuid, int cachedId, int unit, const C
 }
 
 // Each row under the key, by the statement's four placeholders.
-bool CompareCache::InsertRows(const QString& sql, int key, const std::vector<MaxLoadRow>& rows)
+bool CompareCache::InsertRows(const QString& sql, int key, const MaxLoadRows& rows)
 {
     cSqliteDB::Statement insert = m_db.Prepare(sql);
     for (const MaxLoadRow& row : rows) {
@@ -214,33 +212,26 @@ bool CompareCache::InsertRows(const QString& sql, int key, const std::vector<Max
 }
 
 // The largest load of every boom type at every radius of the crane, over
-// all its charts (radii that differ in value stay apart), and in the same
-// pass the checksum of the cells they come from.
-CompareCache::ChartRows CompareCache::ReadCharts(cSqliteDB& craneDb, int craneId)
+// all its charts (radii that differ in value stay apart).
+CompareCache::MaxLoadRows CompareCache::ReadCharts(cSqliteDB& craneDb, int craneId)
 {
-    ChartRows charts;
-    cSqliteDB::Statement query = craneDb.Prepare(
-        CellsQuery("SELECT auslegertyp, ausladung, max(traglast), count(*), total(traglast)",
-                   " GROUP BY auslegertyp, ausladung"));
+    MaxLoadRows rows;
+    cSqliteDB::Statement query =
+        craneDb.Prepare(CellsQuery("SELECT auslegertyp, ausladung, max(traglast)", " GROUP BY auslegertyp, ausladung"));
     if (!query.Bind({craneId}))
-        return charts;
-    Checksum& sum = charts.checksum;
-    while (query.Step()) {
-        const MaxLoadRow row{query.Integer(0, -1), query.Number(1), query.Number(2)};
-        const qint64 cells = query.Integer(3, 0);
-        const double loads = query.Number(4);
-        sum.cells += cells;
-        sum.radii += double(cells) * row.radius;
-        sum.loads += loads;
-        sum.moments += row.radius * loads;
-        sum.boomTypes += double(cells) * row.boomType;
-        sum.boomLoads += double(row.boomType) * loads;
-        charts.rows.push_back(row);
-    }
-    return charts;
+        return rows;
+    while (query.Step())
+        rows.push_back({query.Integer(0, -1), query.Number(1), query.Number(2)});
+    return Sorted(std::move(rows));
 }
 
-void CompareCache::ListRows(int slot, const std::vector<MaxLoadRow>& rows)
+CompareCache::MaxLoadRows CompareCache::Sorted(MaxLoadRows rows)
+{
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void CompareCache::ListRows(int slot, const MaxLoadRows& rows)
 {
     const bool listed = m_db.Transaction([&] {
         return InsertRows(

@@ -4,18 +4,20 @@
 // cells and kept in a small SQLite file of its own ("VLMCompare.dat" in the
 // database folder), and the list of cranes the comparison page shows.
 //
-// A crane's cached rows stand only for the charts they were made from: they
-// are reused while the crane's UUID, the crane database's unit system and a
-// checksum of the crane's chart cells (table "comparecheck") still match,
-// and are made again otherwise. A crane without a UUID cannot be recognised
-// in another database and is never cached. The rows of the listed cranes
-// are copied into a table of the connection's temporary database, which the
-// comparison view reads.
+// A crane's cached rows stand only for the charts they were made from: each
+// time the crane is added its rows are worked out from its chart cells
+// again, and the cached rows of its UUID and the crane database's unit
+// system (table "comparecheck") are used only while they equal those rows
+// one by one; otherwise they are made again. A crane without a UUID cannot
+// be recognised in another database and is never cached. The rows of the
+// listed cranes are copied into a table of the connection's temporary
+// database, which the comparison view reads.
 #include "db/CompareResults.h"
 #include "db/cSqliteDB.h"
 
 #include <QString>
 
+#include <compare>
 #include <optional>
 #include <vector>
 
@@ -33,20 +35,6 @@ public:
         QString LiftingCapacity;
         QString MaxBoomLength;
         QString SourceReference;
-    };
-
-    // What the chart cells of a crane sum up to (radius below 1000, number
-    // cells only): their count, and sums over radius, load and boom type.
-    struct Checksum
-    {
-        qint64 cells = 0;
-        double radii = 0.0;
-        double loads = 0.0;
-        double moments = 0.0;     // radius x load
-        double boomTypes = 0.0;   // boom-type code of every cell
-        double boomLoads = 0.0;   // boom-type code x load
-        // As kept in the cache.
-        QString Text() const;
     };
 
     static constexpr const char* kFileName = "VLMCompare.dat";
@@ -72,8 +60,9 @@ public:
     // without one the same crane database id.
     bool InList(const TKranData& crane) const;
     // Lists the crane and makes its rows available to the view: from the
-    // cache while they match, else worked out and (with a UUID) cached in
-    // one transaction. A failing write lists the crane without values.
+    // cache while they equal the rows its charts give now, else (with a
+    // UUID) cached anew in one transaction. A failing write lists the crane
+    // without values.
     void Add(cSqliteDB& craneDb, TKranData crane, int databaseUnit);
     void RemoveAll();
     const std::vector<TKranData>& KranList() const { return m_list; }
@@ -82,30 +71,26 @@ public:
     CompareResults FillResults(const CompareFilter& filter);
 
 private:
-    struct CachedCrane
-    {
-        int id = -1;
-        bool matches = false;
-    };
+    // One boom type at one radius: the largest load of the crane's charts.
     struct MaxLoadRow
     {
         int boomType = 0;
         double radius = 0.0;
         double weight = 0.0;
+        auto operator<=>(const MaxLoadRow&) const = default;
     };
-    struct ChartRows
-    {
-        std::vector<MaxLoadRow> rows;
-        Checksum checksum;
-    };
+    // A crane's rows in the order of boom type, radius and load, so that two
+    // lists of the same rows compare equal.
+    using MaxLoadRows = std::vector<MaxLoadRow>;
 
     void PrepareSessionTables();
-    CachedCrane FindCached(const QString& uuid, int unit, const Checksum& checksum);
-    int WriteRows(const QString& uuid, int cachedId, int unit, const Checksum& checksum,
-                  const std::vector<MaxLoadRow>& rows);
-    static ChartRows ReadCharts(cSqliteDB& craneDb, int craneId);
-    bool InsertRows(const QString& sql, int key, const std::vector<MaxLoadRow>& rows);
-    void ListRows(int slot, const std::vector<MaxLoadRow>& rows);
+    int FindCached(const QString& uuid, int unit);
+    MaxLoadRows CachedRows(int idCranes);
+    int WriteRows(const QString& uuid, int cachedId, int unit, const MaxLoadRows& rows);
+    static MaxLoadRows ReadCharts(cSqliteDB& craneDb, int craneId);
+    static MaxLoadRows Sorted(MaxLoadRows rows);
+    bool InsertRows(const QString& sql, int key, const MaxLoadRows& rows);
+    void ListRows(int slot, const MaxLoadRows& rows);
     void ListCachedRows(int slot, int idCranes);
     std::vector<double> Radii();
     std::vector<ComparePoint> Points(int slot, const CompareFilter& filter);

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -83,6 +84,48 @@ protected:
                  QStringLiteral("SELECT boomtype, radius, weight FROM maxload WHERE idcranes=?;"), {idCranes}))
             loads[{row.value(0).toInt(), row.value(1).toDouble()}] = row.value(2).toDouble();
         return loads;
+    }
+
+    // The largest load that the comparison shows for the crane in the
+    // column at the radius: in its list cell and as a point of its line.
+    static std::optional<double> ShownAt(const CompareResults& results, std::size_t column, double radius)
+    {
+        const auto row = std::find(results.Radii.begin(), results.Radii.end(), radius);
+        if (row == results.Radii.end() || column >= results.Columns.size())
+            return std::nullopt;
+        const CompareColumn& crane = results.Columns[column];
+        const std::optional<double> cell = crane.Weights[std::size_t(row - results.Radii.begin())];
+        const auto point = std::find_if(crane.Points.begin(), crane.Points.end(),
+                                        [radius](const ComparePoint& p) { return p.Radius == radius; });
+        EXPECT_EQ(point == crane.Points.end() ? std::nullopt : std::optional<double>(point->Weight), cell) << radius;
+        return cell;
+    }
+
+    // Sample crane 1's first main-boom chart holds 50 t and 41 t at 4 m, the
+    // largest loads of any chart there. Made 46 t and 45 t, the crane keeps
+    // its number of cells and every sum over its radii, loads and boom
+    // types; its largest load at 4 m is now 46 t.
+    void MoveLoadBetweenTheTwoCellsAt4m()
+    {
+        const QString cells = QStringLiteral(
+            " FROM kranlastdaten WHERE ausladung=4 AND traglast IN (50, 41)"
+            " AND idkranlast=(SELECT min(id) FROM kranlast WHERE idkran=1 AND auslegertyp=0)");
+        ASSERT_EQ(FirstValue(metric, QStringLiteral("SELECT count(*)") + cells), QStringLiteral("2"));
+        ASSERT_TRUE(metric.Exec(QStringLiteral("UPDATE kranlastdaten SET traglast=CASE traglast WHEN 50 THEN 46 ELSE 45 END"
+                                               " WHERE id IN (SELECT id") + cells + QStringLiteral(");")));
+        ASSERT_EQ(Expected(metric, 1).at({0, 4.0}), 46.0);
+    }
+
+    // Counts the rows written into the cache's maxload table from now on.
+    static void CountWrites(CompareCache& cache)
+    {
+        ASSERT_TRUE(cache.CompareDB().Exec(QStringLiteral("CREATE TEMP TABLE written(n INTEGER);")));
+        ASSERT_TRUE(cache.CompareDB().Exec(QStringLiteral(
+            "CREATE TEMP TRIGGER count_writes AFTER INSERT ON main.maxload BEGIN INSERT INTO written VALUES (1); END;")));
+    }
+    static int Writes(CompareCache& cache)
+    {
+        return FirstValue(cache.CompareDB(), QStringLiteral("SELECT count(*) FROM temp.written;")).toInt();
     }
 
     // A crane of the test's own in the metric copy.
@@ -195,6 +238,72 @@ TEST_F(CompareCacheTest, AnEditedChartCellRebuildsTheCranesRows)
     EXPECT_EQ(later->KranList().front().IdCranes, id);
     EXPECT_EQ(Cached(*later, id), Expected(metric, 2));
     EXPECT_EQ(MaxLoadRows(*later, id), rows);
+}
+
+TEST_F(CompareCacheTest, LoadMovedBetweenTwoCellsOfOneRadiusShowsTheNewLargestLoad)
+{
+    int id = -1;
+    {
+        auto page = OpenCache();
+        Add(*page, metric, 1, 0);
+        id = page->KranList().front().IdCranes;
+        EXPECT_EQ(ShownAt(page->FillResults({}), 0, 4.0), 50.0);
+    }
+    MoveLoadBetweenTheTwoCellsAt4m();
+    auto page = OpenCache();
+    Add(*page, metric, 1, 0);
+    EXPECT_EQ(ShownAt(page->FillResults({}), 0, 4.0), 46.0);
+    EXPECT_EQ(ShownAt(page->FillResults({false, {0}}), 0, 4.0), 46.0);
+    EXPECT_EQ(page->KranList().front().IdCranes, id);
+    EXPECT_EQ(Cached(*page, id), Expected(metric, 1));
+    EXPECT_TRUE(log.Lines().isEmpty()) << log.Lines().join(QLatin1Char('\n')).toStdString();
+}
+
+// A cache file of an earlier version: with the crane's unit and a checksum
+// of sums beside its rows, or with its rows alone. Rows that still are the
+// charts' are used as they stand; any others are made again.
+TEST_F(CompareCacheTest, ACacheOfAnEarlierVersionIsUsedWhileItsRowsHoldAndMadeAgainOtherwise)
+{
+    // The sums that version kept for sample crane 1: cells, radii, loads,
+    // radius x load, boom types, boom type x load. The edit keeps them all.
+    const char* const sums =
+        "UPDATE comparecheck SET checksum='277;4730;2598.3000000000006;22345.999999999993;530;989';";
+    const struct
+    {
+        const char* name;
+        const char* earlierChecks;  // what stands beside the rows
+        bool chartsEdited;
+        double shownAt4m;
+    } cases[] = {
+        {"sums, charts as cached", sums, false, 50.0},
+        {"sums, charts edited", sums, true, 46.0},
+        {"rows alone, charts as cached", "DELETE FROM comparecheck;", false, 50.0},
+        {"rows alone, charts edited", "DELETE FROM comparecheck;", true, 46.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir caseDir;
+        folder = caseDir.path() + QLatin1Char('/');
+        metric.Close();
+        ASSERT_TRUE(metric.Open(testsupport::CopySampleDatabase(caseDir)));
+        int id = -1;
+        {
+            auto earlier = OpenCache();
+            Add(*earlier, metric, 1, 0);
+            id = earlier->KranList().front().IdCranes;
+            ASSERT_TRUE(earlier->CompareDB().Exec(QString::fromLatin1(c.earlierChecks)));
+        }
+        if (c.chartsEdited)
+            MoveLoadBetweenTheTwoCellsAt4m();
+        auto page = OpenCache();
+        CountWrites(*page);
+        Add(*page, metric, 1, 0);
+        EXPECT_EQ(ShownAt(page->FillResults({}), 0, 4.0), c.shownAt4m);
+        EXPECT_EQ(page->KranList().front().IdCranes, id);
+        EXPECT_EQ(Cached(*page, id), Expected(metric, 1));
+        EXPECT_EQ(Writes(*page) > 0, c.chartsEdited);
+    }
+    EXPECT_TRUE(log.Lines().isEmpty()) << log.Lines().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(CompareCacheTest, AFailingThirdInsertKeepsNoRowsForThatCraneAndIsLogged)
