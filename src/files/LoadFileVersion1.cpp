@@ -326,8 +326,17 @@ void Version1Reader::ReadDrawItem(pugi::xml_node element)
 {
     const int number = ++m_items;
     try {
-        if (m_drawItems.Read(element, *m_plan.DrawLayer->GetObjectList()) == cVersion1DrawItems::Outcome::Failed)
+        switch (m_drawItems.Read(element, *m_plan.DrawLayer->GetObjectList())) {
+        case cVersion1DrawItems::Outcome::Failed:
             Drop(QStringLiteral("drawitem %1").arg(number));
+            break;
+        case cVersion1DrawItems::Outcome::ViewUnreadable:
+            Drop(QStringLiteral("drawitem %1: viewin \"%2\"")
+                     .arg(QString::number(number), m_drawItems.UnreadableView()));
+            break;
+        default:
+            break;
+        }
     } catch (...) {
         Drop(QStringLiteral("drawitem %1").arg(number));
     }
