@@ -5,6 +5,7 @@
 #include "crane/core/cCranes.h"
 #include "crane/core/cKran.h"
 #include "crane/load/PlanAttributes.h"
+#include "files/PlanFileParsing.h"
 #include "files/PlanViewSettings.h"
 #include "files/cVersion1Crane.h"
 #include "files/cVersion1DrawItems.h"
@@ -21,7 +22,6 @@
 #include "site/cBackgroundPicture.h"
 #include "site/cDraw.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <cstring>
 #include <memory>
@@ -148,7 +148,7 @@ PlanLoadResult Version1Reader::Read()
     ScopedWaitCursor wait;
     cUpdatesLock lock(m_plan.UpdatesLocked);
     pugi::xml_document document;
-    if (!document.load_file(QFile::encodeName(m_fileName).constData())) {
+    if (!ParsePlanFile(document, m_fileName)) {
         m_result.outcome = PlanLoadResult::Refused;
         m_result.MessageKey = QStringLiteral("msg.filewrong");
         m_result.Argument = m_fileName;

@@ -311,6 +311,24 @@ TEST_F(ReadVersion1, AnUnreadableViewKeepsTheItemsObject)
     EXPECT_TRUE(plan->Modified);
 }
 
+TEST_F(ReadVersion1, ATextOfBlanksIsReadAsItStands)
+{
+    const QString blanks = QStringLiteral("   ");
+    const PlanLoadResult result = Read(Plan(kSampleCrane
+                                            + "\n  <krankennzeichen>   </krankennzeichen>\n"
+                                              "  <bauvorhaben>   </bauvorhaben>\n  <ort>   </ort>\n"
+                                              "  <drawitem>\n    <type>9</type><viewin>1</viewin><text>   </text>\n"
+                                              "  </drawitem>\n"));
+    EXPECT_EQ(result.outcome, PlanLoadResult::Read) << result.Dropped.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(plan->Project->GetName(), blanks);
+    EXPECT_EQ(plan->Project->GetTown(), blanks);
+    ASSERT_EQ(plan->Cranes->Count(), 1);
+    EXPECT_EQ(Crane(0).GetCraneRegistrationNumber(), blanks);
+    const cObjectList& list = *plan->DrawLayer->GetObjectList();
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(static_cast<const cText*>(list.GetObject(0))->GetText(), blanks);
+}
+
 TEST_F(ReadVersion1, ThePanoramaIsTakenFromTheBackgroundFolderAndShownAsTheFileSays)
 {
     QImage picture(8, 4, QImage::Format_RGB32);

@@ -180,6 +180,29 @@ TEST_F(ReadVersion2, OlderPrintSettingsAndProjectFieldsAreRead)
     EXPECT_EQ(plan->Project->Keys().contains(QStringLiteral("Street")), false);
 }
 
+// A text of blanks is a text; blanks that only lay the file out between
+// elements, or inside a container that holds nothing, are no text.
+TEST_F(ReadVersion2, ATextOfBlanksIsReadAsItStands)
+{
+    const QString blanks = QStringLiteral("   ");
+    const PlanLoadResult result = Read(Plan(
+        "\n  <Project>   </Project>\n  <Orderer>   </Orderer>\n"
+        "  <PrintPreview>\n    <Text>\n      <Row>   </Row>\n    </Text>\n  </PrintPreview>\n"
+        "  <Entities>\n    <Text ViewIn=\"1\">\n      <Text>   </Text>\n"
+        "      <Points><Point x=\"1\" y=\"2\"/></Points>\n    </Text>\n  </Entities>\n"
+        "  <Entities>\n\t</Entities>\n  <Pages>\n  </Pages>\n",
+        "2"));
+    EXPECT_EQ(result.outcome, PlanLoadResult::Read) << result.Dropped.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(plan->Project->GetName(), blanks);
+    EXPECT_EQ(plan->Project->GetCustomer(), blanks);
+    EXPECT_EQ(plan->PrintPage->Text->Rows, QStringList{blanks});
+    const cObjectList& list = *plan->DrawLayer->GetObjectList();
+    ASSERT_EQ(list.Count(), 1);
+    const auto* text = static_cast<const cText*>(list.GetObject(0));
+    EXPECT_EQ(text->GetText(), blanks);
+    EXPECT_EQ(text->GetY(), 2.0);
+}
+
 TEST_F(ReadVersion2, OlderAndCurrentObjectsAreBothReadAndThePanoramaFlagKept)
 {
     QFile old(testsupport::FixturesDir() + QStringLiteral("/site/old-drawitems.xml"));
