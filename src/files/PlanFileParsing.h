@@ -1,9 +1,10 @@
 #pragma once
 // How every reader of plan files parses them. An element whose only content
 // is a text of blanks keeps that text, so a name or a note of blanks comes
-// back as it was written; blanks that lay the file out between elements
-// stay out of the tree, so readers that walk an element's children meet
-// only what they met before.
+// back as it was written. Blanks that lay the file out between elements
+// stay out of the tree, so an element with children meets its readers as
+// before; one that holds nothing but blanks has them as its text, which
+// the readers of containers pass over like any text.
 #include <QByteArray>
 #include <QString>
 #include <pugixml.hpp>
