@@ -1,6 +1,7 @@
 #include "app/PlanProjectInfo.h"
 
 #include "crane/load/PlanAttributes.h"
+#include "files/PlanFileParsing.h"
 #include "planner/cProject.h"
 
 #include <QFile>
@@ -70,7 +71,7 @@ std::optional<PlanProjectInfo> PlanProjectInfo::Read(const QString& fileName)
         return std::nullopt;
     // Parsed in place: a plan with many pictures is not held twice.
     pugi::xml_document document;
-    if (!document.load_buffer_inplace(bytes.data(), static_cast<size_t>(bytes.size())))
+    if (!velmarond::ParsePlanBytes(document, bytes))
         return std::nullopt;
     return FromDocument(document.document_element());
 }

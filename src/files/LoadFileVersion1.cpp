@@ -5,6 +5,7 @@
 #include "crane/core/cCranes.h"
 #include "crane/core/cKran.h"
 #include "crane/load/PlanAttributes.h"
+#include "files/PlanFileParsing.h"
 #include "files/PlanViewSettings.h"
 #include "files/cVersion1Crane.h"
 #include "files/cVersion1DrawItems.h"
@@ -21,7 +22,6 @@
 #include "site/cBackgroundPicture.h"
 #include "site/cDraw.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <cstring>
 #include <memory>
@@ -148,7 +148,7 @@ PlanLoadResult Version1Reader::Read()
     ScopedWaitCursor wait;
     cUpdatesLock lock(m_plan.UpdatesLocked);
     pugi::xml_document document;
-    if (!document.load_file(QFile::encodeName(m_fileName).constData())) {
+    if (!ParsePlanFile(document, m_fileName)) {
         m_result.outcome = PlanLoadResult::Refused;
         m_result.MessageKey = QStringLiteral("msg.filewrong");
         m_result.Argument = m_fileName;
@@ -326,8 +326,17 @@ void Version1Reader::ReadDrawItem(pugi::xml_node element)
 {
     const int number = ++m_items;
     try {
-        if (m_drawItems.Read(element, *m_plan.DrawLayer->GetObjectList()) == cVersion1DrawItems::Outcome::Failed)
+        switch (m_drawItems.Read(element, *m_plan.DrawLayer->GetObjectList())) {
+        case cVersion1DrawItems::Outcome::Failed:
             Drop(QStringLiteral("drawitem %1").arg(number));
+            break;
+        case cVersion1DrawItems::Outcome::ViewUnreadable:
+            Drop(QStringLiteral("drawitem %1: viewin \"%2\"")
+                     .arg(QString::number(number), m_drawItems.UnreadableView()));
+            break;
+        default:
+            break;
+        }
     } catch (...) {
         Drop(QStringLiteral("drawitem %1").arg(number));
     }

@@ -4,6 +4,7 @@
 #include "core/cColor.h"
 #include "crane/core/cCranes.h"
 #include "crane/load/PlanAttributes.h"
+#include "files/PlanFileParsing.h"
 #include "files/PlanViewSettings.h"
 #include "planner/IPlanerWindow.h"
 #include "planner/cPlaner.h"
@@ -21,7 +22,6 @@
 #include "site/cObjectList.h"
 #include "site/cPlanReadReport.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <string_view>
 
@@ -139,7 +139,7 @@ PlanLoadResult Version2Reader::Read(const pugi::xml_document* document)
     ScopedWaitCursor wait;
     cUpdatesLock lock(m_plan.UpdatesLocked);
     pugi::xml_document parsed;
-    if (!document && parsed.load_file(QFile::encodeName(m_fileName).constData()))
+    if (!document && ParsePlanFile(parsed, m_fileName))
         document = &parsed;
     if (!document) {
         m_result.outcome = PlanLoadResult::Refused;

@@ -14,6 +14,9 @@
 namespace {
 
 constexpr int kTextType = 9;
+// Where a flat object goes when its view cannot be read: the top view,
+// where the site is drawn.
+constexpr int kTopView = 1;
 
 bool Is(pugi::xml_node node, const char* name)
 {
@@ -52,8 +55,12 @@ bool cVersion1DrawItems::ReadChild(pugi::xml_node child, Item& item)
     const QString text = Text(child);
     if (Is(child, "type"))
         return velmarond::ReadIntText(text, m_type);
-    if (Is(child, "viewin"))
-        return velmarond::ReadIntText(text, m_view);
+    if (Is(child, "viewin")) {
+        // The next item without a view takes the last one that was read.
+        m_viewUnreadable = !velmarond::ReadIntText(text, m_view);
+        m_unreadableView = m_viewUnreadable ? text : QString();
+        return true;
+    }
     struct Number
     {
         const char* name;
@@ -73,15 +80,18 @@ bool cVersion1DrawItems::ReadChild(pugi::xml_node child, Item& item)
 cVersion1DrawItems::Outcome cVersion1DrawItems::Read(pugi::xml_node element, cObjectList& list)
 {
     Item item;
+    m_viewUnreadable = false;
+    m_unreadableView.clear();
     for (const pugi::xml_node child : element.children())
         if (child.type() == pugi::node_element && !ReadChild(child, item))
             return Outcome::Failed;
-    std::unique_ptr<cBaseObject> object = list.CreateObject(QString(), m_type, m_view);
+    std::unique_ptr<cBaseObject> object =
+        list.CreateObject(QString(), m_type, m_viewUnreadable ? kTopView : m_view);
     if (!object)
         return Outcome::NoObject;
     Place(*object, item);
     list.AddObject(std::move(object));
-    return Outcome::Added;
+    return m_viewUnreadable ? Outcome::ViewUnreadable : Outcome::Added;
 }
 
 void cVersion1DrawItems::Place(cBaseObject& object, const Item& item) const

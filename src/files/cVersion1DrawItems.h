@@ -16,12 +16,15 @@ class cObjectList;
 class cVersion1DrawItems
 {
 public:
-    enum class Outcome { Added, NoObject, Failed };
+    enum class Outcome { Added, ViewUnreadable, NoObject, Failed };
 
-    // Reads the item and appends its object to the list. NoObject: the
-    // type makes none; Failed: its type or view is no whole number, and
-    // nothing is added.
+    // Reads the item and appends its object to the list. ViewUnreadable:
+    // added, although its view is no whole number (a solid lives in every
+    // view, a flat object goes to the top view); UnreadableView() holds the
+    // text. NoObject: the type makes none; Failed: its type is no whole
+    // number, and nothing is added.
     Outcome Read(pugi::xml_node item, cObjectList& list);
+    const QString& UnreadableView() const { return m_unreadableView; }
 
 private:
     struct Item
@@ -38,4 +41,6 @@ private:
     int m_type = 0;
     int m_view = 0;
     double m_angle = 0.0;
+    bool m_viewUnreadable = false;
+    QString m_unreadableView;
 };

@@ -1,9 +1,9 @@
 #include "planner/OpenPlanRules.h"
 
 #include "crane/load/PlanAttributes.h"
+#include "files/PlanFileParsing.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <pugixml.hpp>
@@ -31,7 +31,7 @@ bool IsPlaceholderPlan(const QString& path)
     if (!info.isFile())
         return true;
     pugi::xml_document document;
-    if (!document.load_file(QFile::encodeName(path).constData()))
+    if (!ParsePlanFile(document, path))
         return false;
     for (const pugi::xml_node child : document.document_element().children()) {
         if (child.type() == pugi::node_element && std::string_view(child.name()) == "FileVersion"

@@ -9,6 +9,7 @@
 #include "crane/load/PlanAttributes.h"
 #include "files/LoadFileVersion1.h"
 #include "files/LoadFileVersion2.h"
+#include "files/PlanFileParsing.h"
 #include "planner/ChartTableDrawing.h"
 #include "planner/DrawObjectInspectorRules.h"
 #include "planner/IPlanerWindow.h"
@@ -328,7 +329,7 @@ PlanLoadResult cPlaner::OpenByVersion(const QString& fileName)
     QString versionText;
     bool plainText = false;
     const pugi::xml_parse_result parsed =
-        source.isEmpty() ? pugi::xml_parse_result() : document.load_buffer_inplace(source.data(), size_t(source.size()));
+        source.isEmpty() ? pugi::xml_parse_result() : ParsePlanBytes(document, source);
     if (!parsed || !FindVersionText(document, versionText, plainText))
         return Refused("msg.filewrong", fileName);
     if (versionText.compare(QLatin1String("dummy"), Qt::CaseInsensitive) == 0) {

@@ -478,11 +478,11 @@ void cObjectList::LoadFromXML(pugi::xml_node element, cPlanReadReport& report)
         const QString name = QString::fromUtf8(node.name());
         const bool older = std::strcmp(node.name(), "DrawItem") == 0;
         report.BeginElement(name, index);
+        // A view that cannot be read is told but costs nothing: a solid
+        // lives in every view anyway, a flat object goes where one without
+        // a view goes.
         int view = kViewWhenMissing;
-        if (ReadCheckedIntAttribute(node, "ViewIn", view) == AttributeRead::Unreadable) {
-            report.SkipElement("ViewIn", QString::fromUtf8(node.attribute("ViewIn").value()));
-            return;
-        }
+        const bool viewUnreadable = ReadCheckedIntAttribute(node, "ViewIn", view) == AttributeRead::Unreadable;
         int type = 0;
         if (older && ReadCheckedIntAttribute(node, "Type", type) == AttributeRead::Unreadable) {
             report.SkipElement("Type", QString::fromUtf8(node.attribute("Type").value()));
@@ -500,6 +500,8 @@ void cObjectList::LoadFromXML(pugi::xml_node element, cPlanReadReport& report)
                 report.SkipElement(nullptr, QString());
             return;
         }
+        if (viewUnreadable)
+            report.SkipAttribute("ViewIn", QString::fromUtf8(node.attribute("ViewIn").value()));
         object->LoadFromXML(node, report);
         if (IsEmptyPolyline(*object)) {
             WriteErrorLog(QStringLiteral("Plan file: a polyline without vertices was left out"));

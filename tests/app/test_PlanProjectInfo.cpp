@@ -80,6 +80,32 @@ TEST(PlanProjectInfo, AFieldHoldingMoreThanATextGivesNothing)
         EXPECT_FALSE(FromText(xml).has_value()) << xml;
 }
 
+// A field of blanks is shown as the plan holds it, in a current and in an
+// older plan file.
+TEST(PlanProjectInfo, AFieldOfBlanksIsReadAsItStands)
+{
+    QTemporaryDir dir;
+    const struct
+    {
+        const char* name;
+        const char* xml;
+    } cases[] = {
+        {"current", "<D>\n  <Project>\n    <item name=\"Name\" type=\"string\">   </item>\n"
+                    "    <item name=\"Town\" type=\"string\">   </item>\n  </Project>\n</D>"},
+        {"older", "<D>\n  <Project>   </Project>\n  <City>   </City>\n</D>"},
+    };
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(QLatin1String(c.name) + QStringLiteral(".plan"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.xml);
+        file.close();
+        const std::optional<PlanProjectInfo> info = PlanProjectInfo::Read(path);
+        ASSERT_TRUE(info.has_value()) << c.name;
+        EXPECT_EQ(*info, Info("", "   ", "", "", "", "   ", "")) << c.name;
+    }
+}
+
 TEST(PlanProjectInfo, FilesThatAreNoXmlOrMissingGiveNothing)
 {
     QTemporaryDir dir;

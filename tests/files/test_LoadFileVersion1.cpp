@@ -281,6 +281,54 @@ TEST_F(ReadVersion1, DrawingItemsBecomeObjectsAndCarryTheirTypeOver)
     EXPECT_EQ(result.Dropped, QStringList{QStringLiteral("drawitem 9")});
 }
 
+// A view that is no whole number loses no object: the solid lives in every
+// view, the flat object goes to the top view, and the next item without a
+// view of its own takes the last one that could be read.
+TEST_F(ReadVersion1, AnUnreadableViewKeepsTheItemsObject)
+{
+    const PlanLoadResult result = LoadFileVersion1(plan.get(), Fixture("plan-v1-viewin-unreadable.plan"));
+    const cObjectList& list = *plan->DrawLayer->GetObjectList();
+    struct Case
+    {
+        int type;
+        int view;
+    } const expected[] = {{5, 2}, {10, 3}, {5, 1}, {5, 2}};
+    ASSERT_EQ(list.Count(), 4);
+    for (int i = 0; i < list.Count(); ++i) {
+        EXPECT_EQ(list.GetObjectType(i), expected[i].type) << i;
+        EXPECT_EQ(list.GetObject(i)->GetViewIn(), expected[i].view) << i;
+    }
+    const auto* cuboid = dynamic_cast<const cObject3D_TwoPoint*>(list.GetObject(1));
+    ASSERT_NE(cuboid, nullptr);
+    EXPECT_EQ(cuboid->GetP2(), cVector3D(2, 3, 4));
+    EXPECT_EQ(cuboid->GetRotationY(), 30.0);
+    const auto* rectangle = dynamic_cast<const cObject2D_TwoPoint*>(list.GetObject(2));
+    ASSERT_NE(rectangle, nullptr);
+    EXPECT_EQ(rectangle->GetP2(), cVector2D(7, 8));
+    EXPECT_EQ(result.outcome, PlanLoadResult::Partial);
+    EXPECT_EQ(result.Dropped, (QStringList{QStringLiteral("drawitem 2: viewin \"three\""),
+                                           QStringLiteral("drawitem 3: viewin \"top\"")}));
+    EXPECT_TRUE(plan->Modified);
+}
+
+TEST_F(ReadVersion1, ATextOfBlanksIsReadAsItStands)
+{
+    const QString blanks = QStringLiteral("   ");
+    const PlanLoadResult result = Read(Plan(kSampleCrane
+                                            + "\n  <krankennzeichen>   </krankennzeichen>\n"
+                                              "  <bauvorhaben>   </bauvorhaben>\n  <ort>   </ort>\n"
+                                              "  <drawitem>\n    <type>9</type><viewin>1</viewin><text>   </text>\n"
+                                              "  </drawitem>\n"));
+    EXPECT_EQ(result.outcome, PlanLoadResult::Read) << result.Dropped.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(plan->Project->GetName(), blanks);
+    EXPECT_EQ(plan->Project->GetTown(), blanks);
+    ASSERT_EQ(plan->Cranes->Count(), 1);
+    EXPECT_EQ(Crane(0).GetCraneRegistrationNumber(), blanks);
+    const cObjectList& list = *plan->DrawLayer->GetObjectList();
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(static_cast<const cText*>(list.GetObject(0))->GetText(), blanks);
+}
+
 TEST_F(ReadVersion1, ThePanoramaIsTakenFromTheBackgroundFolderAndShownAsTheFileSays)
 {
     QImage picture(8, 4, QImage::Format_RGB32);

@@ -8,7 +8,10 @@
 #include "planner/cProject.h"
 #include "site/cBackgroundPicture.h"
 #include "site/cDraw.h"
+#include "site/ObjectKinds.h"
+#include "site/cObject3D.h"
 #include "site/cObjectList.h"
+#include "site/cText.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -177,6 +180,29 @@ TEST_F(ReadVersion2, OlderPrintSettingsAndProjectFieldsAreRead)
     EXPECT_EQ(plan->Project->Keys().contains(QStringLiteral("Street")), false);
 }
 
+// A text of blanks is a text; blanks that only lay the file out between
+// elements, or inside a container that holds nothing, are no text.
+TEST_F(ReadVersion2, ATextOfBlanksIsReadAsItStands)
+{
+    const QString blanks = QStringLiteral("   ");
+    const PlanLoadResult result = Read(Plan(
+        "\n  <Project>   </Project>\n  <Orderer>   </Orderer>\n"
+        "  <PrintPreview>\n    <Text>\n      <Row>   </Row>\n    </Text>\n  </PrintPreview>\n"
+        "  <Entities>\n    <Text ViewIn=\"1\">\n      <Text>   </Text>\n"
+        "      <Points><Point x=\"1\" y=\"2\"/></Points>\n    </Text>\n  </Entities>\n"
+        "  <Entities>\n\t</Entities>\n  <Pages>\n  </Pages>\n",
+        "2"));
+    EXPECT_EQ(result.outcome, PlanLoadResult::Read) << result.Dropped.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(plan->Project->GetName(), blanks);
+    EXPECT_EQ(plan->Project->GetCustomer(), blanks);
+    EXPECT_EQ(plan->PrintPage->Text->Rows, QStringList{blanks});
+    const cObjectList& list = *plan->DrawLayer->GetObjectList();
+    ASSERT_EQ(list.Count(), 1);
+    const auto* text = static_cast<const cText*>(list.GetObject(0));
+    EXPECT_EQ(text->GetText(), blanks);
+    EXPECT_EQ(text->GetY(), 2.0);
+}
+
 TEST_F(ReadVersion2, OlderAndCurrentObjectsAreBothReadAndThePanoramaFlagKept)
 {
     QFile old(testsupport::FixturesDir() + QStringLiteral("/site/old-drawitems.xml"));
@@ -201,6 +227,38 @@ TEST_F(ReadVersion2, OlderAndCurrentObjectsAreBothReadAndThePanoramaFlagKept)
     EXPECT_TRUE(window.panoramaShown);
     EXPECT_FALSE(window.groundPlanShown);
     EXPECT_EQ(result.outcome, report.IsEmpty() ? PlanLoadResult::Read : PlanLoadResult::Partial);
+}
+
+// A solid lives in every view and a flat object without a view of its own
+// goes to the top view: a view that cannot be read loses neither.
+TEST_F(ReadVersion2, AnUnreadableViewKeepsTheObjectAndIsTold)
+{
+    const PlanLoadResult result =
+        plan->LoadFromFile(testsupport::FixturesDir() + QStringLiteral("/files/plan-v3-viewin-unreadable.plan"));
+    const cObjectList& list = *plan->DrawLayer->GetObjectList();
+    struct Case
+    {
+        int type;
+        int view;
+    } const expected[] = {{velmarond::otCuboid, 3},
+                          {velmarond::otCylinder, 3},
+                          {velmarond::otRectangle, 1},
+                          {velmarond::otText, 1}};
+    ASSERT_EQ(list.Count(), 4);
+    for (int i = 0; i < list.Count(); ++i) {
+        EXPECT_EQ(list.GetObjectType(i), expected[i].type) << i;
+        EXPECT_EQ(list.GetObject(i)->GetViewIn(), expected[i].view) << i;
+    }
+    EXPECT_EQ(static_cast<const cObject3D*>(list.GetObject(0))->GetRotationY(), 30.0);
+    EXPECT_EQ(static_cast<const cText*>(list.GetObject(3))->GetText(), QStringLiteral("North"));
+    EXPECT_EQ(result.outcome, PlanLoadResult::Partial);
+    EXPECT_EQ(result.MessageKey, QStringLiteral("msg.plan.partial"));
+    EXPECT_EQ(result.Dropped, (QStringList{QStringLiteral("Cuboid 1: ViewIn \"three\""),
+                                           QStringLiteral("Cylinder 2: ViewIn \"\""),
+                                           QStringLiteral("Rectangle 3: ViewIn \"top\""),
+                                           QStringLiteral("Text 4: ViewIn \"\"")}));
+    EXPECT_TRUE(plan->Modified);
+    EXPECT_TRUE(plan->MustSaveAs());
 }
 
 TEST_F(ReadVersion2, WhatWasLeftOutIsToldOnceAndMarksThePlanModified)

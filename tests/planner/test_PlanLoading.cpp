@@ -3,7 +3,10 @@
 #include "PlanerTestSupport.h"
 #include "platform/PlanWindowModel.h"
 
+#include "crane/core/IMeasurementEntities.h"
 #include "crane/core/cCranes.h"
+#include "crane/core/cKran.h"
+#include "crane/core/cKranMeasurementsView.h"
 #include "planner/cProject.h"
 #include "scene/cOpenGL.h"
 #include "scene/cScene.h"
@@ -13,6 +16,7 @@
 #include "site/cDraw.h"
 #include "site/cImageStorage.h"
 #include "site/cObjectList.h"
+#include "site/cText.h"
 
 namespace planertest {
 
@@ -172,6 +176,41 @@ TEST_F(PlanerTest, AWholePlanSavedOpenedAndSavedAgainIsTheSameFile)
     EXPECT_TRUE(again.panoramaShown);
     EXPECT_TRUE(again.groundPlanShown);
     const QString second = PathOf(QStringLiteral("second.plan"));
+    ASSERT_EQ(opened->SaveToFile(second), velmarond::PlanSaveResult::Saved);
+    EXPECT_EQ(ReadFile(second), ReadFile(first));
+}
+
+// Every free text a plan keeps as an element's text: a text object's, the
+// project's fields, the print text's rows, a note in a crane's sketch.
+TEST_F(PlanerTest, TextsOfBlanksComeBackAsWritten)
+{
+    const QString blanks = QStringLiteral("   ");
+    ASSERT_TRUE(plan->Cranes->AddCrane(1, -1));
+    cKran* crane = plan->Cranes->GetActiveCrane();
+    crane->SetCraneRegistrationNumber(blanks);
+    ASSERT_TRUE(crane->GetMeasurementsView()->GetEntities().CreateEntity(9, 1, cVector2D(1, 2), cVector2D(), blanks));
+    plan->DrawLayer->GetObjectList()->AddText(1, cVector2D(3, 4), blanks);
+    for (const QString& key : cProject::InspectorKeys())
+        plan->Project->Set(key, blanks);
+    plan->PrintPage->Text->Rows = QStringList{QStringLiteral("one"), blanks, QStringLiteral("three")};
+    const QString first = PathOf(QStringLiteral("blanks.plan"));
+    ASSERT_EQ(plan->SaveToFile(first), velmarond::PlanSaveResult::Saved);
+    EXPECT_TRUE(ReadFile(first).contains("<Text>   </Text>"));
+
+    PlanerWindowRecorder again;
+    std::unique_ptr<cPlaner> opened = NewPlan(&again);
+    const PlanLoadResult result = opened->LoadFromFile(first);
+    ASSERT_EQ(result.outcome, PlanLoadResult::Read) << result.Dropped.join(QLatin1Char('\n')).toStdString();
+    const cObjectList& list = *opened->DrawLayer->GetObjectList();
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(static_cast<const cText*>(list.GetObject(0))->GetText(), blanks);
+    for (const QString& key : cProject::InspectorKeys())
+        EXPECT_EQ(opened->Project->Get(key), blanks) << key.toStdString();
+    EXPECT_EQ(opened->PrintPage->Text->Rows, plan->PrintPage->Text->Rows);
+    ASSERT_EQ(opened->Cranes->Count(), 1);
+    EXPECT_EQ(opened->Cranes->GetCrane(0)->GetCraneRegistrationNumber(), blanks);
+    // The sketch's note too: the file written again is the same.
+    const QString second = PathOf(QStringLiteral("blanks again.plan"));
     ASSERT_EQ(opened->SaveToFile(second), velmarond::PlanSaveResult::Saved);
     EXPECT_EQ(ReadFile(second), ReadFile(first));
 }

@@ -196,13 +196,19 @@ TEST(SitePlanFile, AnObjectThatCannotBePlacedIsLeftOutAlone)
     cObjectList list(nullptr);
     cPlanReadReport report;
     list.LoadFromXML(doc.first_child(), report);
-    ASSERT_EQ(list.Count(), 1);
-    EXPECT_EQ(list.GetObjectType(0), velmarond::otEllipse);
+    // A view that cannot be read costs the object nothing: it goes to the
+    // top view, as one without a view does.
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.GetObjectType(0), velmarond::otRectangle);
+    EXPECT_EQ(list.GetObject(0)->GetViewIn(), 1);
+    EXPECT_EQ(list.GetObjectType(1), velmarond::otEllipse);
     ASSERT_EQ(report.Count(), 2);
     EXPECT_EQ(report.Items()[0].Attribute, QStringLiteral("ViewIn"));
-    EXPECT_TRUE(report.Items()[0].ElementLeftOut);
+    EXPECT_EQ(report.Items()[0].Text, QStringLiteral("top"));
+    EXPECT_FALSE(report.Items()[0].ElementLeftOut);
     EXPECT_EQ(report.Items()[1].Element, QStringLiteral("Circle"));
     EXPECT_EQ(report.Items()[1].Index, 1);
+    EXPECT_TRUE(report.Items()[1].ElementLeftOut);
 
     // The older form never held pictures: nothing empty is made of one.
     pugi::xml_document older;
