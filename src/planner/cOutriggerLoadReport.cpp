@@ -212,8 +212,8 @@ void cOutriggerLoadReport::DrawWarning(const QString& key)
 
 void cOutriggerLoadReport::DrawPadWarning(const Figures& figures)
 {
-    // The pressure below is the pad's, higher than under the foot plate:
-    // a crew that lays the foot plate's pad size must know.
+    // The pressure below is under the pad, higher than the foot plate
+    // alone would give: a larger pad would lower it.
     if (figures.padSmallerThanFoot)
         DrawWarning(QStringLiteral("msg.orf.pad.smaller"));
 }
