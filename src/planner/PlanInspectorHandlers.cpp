@@ -287,11 +287,18 @@ void PlanInspectorHandlers::StepComboItem(const QString& row, bool up)
 
 bool PlanInspectorHandlers::SizeOf(const QString& row, double& number)
 {
-    number = m_panel.LoadInspector().HasRow(row) ? m_panel.LoadInspector().Number(row)
-                                                  : m_panel.CraneInspector().Number(row);
-    if (number >= 0.0 || FindSizeRow(row) == nullptr)
+    const QString text = m_panel.Value(row);
+    if (FindSizeRow(row) == nullptr) {
+        number = StrToFloatLocale(text);
         return true;
-    Beep();
+    }
+    // The rows refuse a typed word themselves (with a beep); one the
+    // window wrote is put right without one. Neither stands for 0.
+    const bool isNumber = TryStrToFloatLocale(text, number);
+    if (isNumber && number >= 0.0)
+        return true;
+    if (isNumber)
+        Beep();
     ShowCraneValue(row);
     return false;
 }

@@ -9,7 +9,10 @@
 // modified.
 //
 // Weight and size rows refuse a negative number with a beep and show the
-// crane's value again: a negative weight would hide an overload.
+// crane's value again: a negative weight would hide an overload. Text that
+// is no number the number rows refuse as they are typed into; should one
+// hold a word all the same, it writes nothing and the crane's value is
+// shown again.
 //
 // The window binds the inspectors' events here once (Bind) and hosts the
 // rows in its inspector widgets.
@@ -74,8 +77,8 @@ private:
     void LoadTypeChange(const QString& value);
     void HookTypeChange(const QString& value);
     void Totals();
-    // The row's number, or none after a refusal (negative: beep, the crane's
-    // value shown again).
+    // The row's number, or none after a refusal: a negative number (with a
+    // beep) or a text that is no number; the crane's value is shown again.
     bool SizeOf(const QString& row, double& number);
     void ShowCraneValue(const QString& row);
     void Refresh() const;

@@ -61,6 +61,7 @@ cOutriggerLoadReport::Figures cOutriggerLoadReport::FiguresOf(const cKran& crane
     const cKranChart& chart = *crane.GetChart();
     const cKranOutriggerLoad& units = *crane.GetOutriggerLoad();
     figures.bearingArea = crane.GetOutriggerbase()->GetBearingArea();
+    figures.padSmallerThanFoot = crane.GetOutriggerbase()->IsPadSmallerThanFoot();
     figures.factor = units.GetPressureFactor(options);
     if (chart.GetChartOutriggerLoad() > 0.0) {
         figures.fromChart = true;
@@ -130,9 +131,11 @@ void cOutriggerLoadReport::DrawChartLines(const Figures& figures, const QString&
     LabelValue(Label("word.outrigger.load"), load);
     m_y += m_lineHeight;
     LabelValue(Label("word.outrigger.area"), Area(figures.bearingArea), !(figures.bearingArea > 0.0));
-    m_y += 2 * m_lineHeight;
+    m_y += m_lineHeight;
+    DrawPadWarning(figures);
+    m_y += m_lineHeight;
     if (!figures.pressure) {
-        DrawNoAreaReason();
+        DrawWarning(QStringLiteral("msg.orf.miss.area"));
         return;
     }
     const QString pressure = Number(*figures.pressure) + forceUnit + QLatin1Char('/') + m_areaUnit;
@@ -173,6 +176,7 @@ void cOutriggerLoadReport::DrawEstimateLines(const Figures& figures)
     m_y += 1.3 * h;
     LabelValue(Label("word.outrigger.area"), Area(figures.bearingArea), !(figures.bearingArea > 0.0));
     m_y += 1.3 * h;
+    DrawPadWarning(figures);
     const QString maxLoad = Weight(figures.outriggerLoad);
     LabelValue(Number(figures.factor) + QStringLiteral(" x ") + Weight(figures.totalMass) + QStringLiteral(" ="),
                metric ? maxLoad : QString());
@@ -182,7 +186,7 @@ void cOutriggerLoadReport::DrawEstimateLines(const Figures& figures)
     m_y += h;
     m_y += 0.5 * h;
     if (!figures.pressure) {
-        DrawNoAreaReason();
+        DrawWarning(QStringLiteral("msg.orf.miss.area"));
         return;
     }
     const double pressure = *figures.pressure;
@@ -196,12 +200,22 @@ void cOutriggerLoadReport::DrawEstimateLines(const Figures& figures)
                                  : perArea);
 }
 
-void cOutriggerLoadReport::DrawNoAreaReason()
+void cOutriggerLoadReport::DrawWarning(const QString& key)
 {
+    const QString text = Text(key);
     m_canvas->Font().SetColor(clRed);
     DrawWrappedText(*m_canvas, TRect(TruncToInt(m_x), TruncToInt(m_y), TruncToInt(m_x) + m_width, m_rect.Bottom),
-                    Text(QStringLiteral("msg.orf.miss.area")));
+                    text);
     m_canvas->Font().SetColor(clBlack);
+    m_y += m_lineHeight * WrapTextLines(*m_canvas, text, m_width).size();
+}
+
+void cOutriggerLoadReport::DrawPadWarning(const Figures& figures)
+{
+    // The pressure below is under the pad, higher than the foot plate
+    // alone would give: a larger pad would lower it.
+    if (figures.padSmallerThanFoot)
+        DrawWarning(QStringLiteral("msg.orf.pad.smaller"));
 }
 
 void cOutriggerLoadReport::DrawMissingData(const QString& messageKey)

@@ -25,8 +25,10 @@ public:
     struct Figures
     {
         bool fromChart = false;
-        // The larger of pad and foot area: what one outrigger stands on.
+        // What one outrigger stands on: a laid pad, else the foot plate.
         double bearingArea = 0.0;
+        // The pad laid is smaller than the foot plate: told under the area.
+        bool padSmallerThanFoot = false;
         // From the chart: the chart's load on one outrigger. Estimated: the
         // maximum, total mass times the pressure factor.
         double outriggerLoad = 0.0;
@@ -58,8 +60,11 @@ public:
 private:
     void DrawChartLines(const Figures& figures, const QString& forceUnit);
     void DrawEstimateLines(const Figures& figures);
-    // Why there is no pressure, from the current line down.
-    void DrawNoAreaReason();
+    // The text of the key in red from the current line down, wrapped to
+    // the report's width; the position moves below it.
+    void DrawWarning(const QString& key);
+    // The pad-size warning when the figures call for it.
+    void DrawPadWarning(const Figures& figures);
     // The message of the key in red across the whole rectangle.
     void DrawMissingData(const QString& messageKey);
 

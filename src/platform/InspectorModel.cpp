@@ -1,6 +1,7 @@
 #include "platform/InspectorModel.h"
 
 #include "core/NumberText.h"
+#include "platform/Beep.h"
 
 #include <algorithm>
 #include <utility>
@@ -17,6 +18,12 @@ const ComboChoices kNoChoices;
 bool SameChoice(const ComboChoices& a, const ComboChoices& b)
 {
     return a.selected == b.selected && a.text == b.text;
+}
+
+// Rows whose value is a number: a word typed there must never read as 0.
+bool IsNumberKind(InspectorItemKind kind)
+{
+    return kind == InspectorItemKind::Spin || kind == InspectorItemKind::Calc;
 }
 
 } // namespace
@@ -358,7 +365,7 @@ void InspectorModel::SetRange(const QString& row, const SpinRange& range)
 bool InspectorModel::Accepts(const QString& row, const QString& text) const
 {
     const Row* found = Find(row);
-    if (!found || found->kind != InspectorItemKind::Spin)
+    if (!found || !IsNumberKind(found->kind))
         return found != nullptr;
     double value = 0.0;
     return TryStrToFloatLocale(text, value) && value >= found->range.minimum && value <= found->range.maximum;
@@ -405,6 +412,8 @@ void InspectorModel::UserEdited(const QString& row, const QString& text)
     if (!HasRow(row) || ReadOnly(row))
         return;
     if (!Accepts(row, text)) {
+        // Refused with a beep; the view shows the value kept.
+        Beep();
         Updated(row);
         return;
     }

@@ -55,9 +55,10 @@ public:
     static const QString kStructure;
     static const QString kEndEditing;
 
-    // A spin row's step (its buttons, the wheel, the arrow keys) and the
-    // range its value must lie in, both ends included; `pattern` formats a
-    // stepped value (empty: the general number form).
+    // The range a spin or calc row's value must lie in, both ends
+    // included; a spin row's step (its buttons, the wheel, the arrow keys)
+    // and the `pattern` that formats a stepped value (empty: the general
+    // number form).
     struct SpinRange
     {
         double step = 1.0;
@@ -153,11 +154,12 @@ public:
     int ImageIndex(const QString& row) const;
     void SetImageIndex(const QString& row, int index);
 
-    // Spin rows.
+    // Spin and calc rows (calc rows do not step).
     SpinRange Range(const QString& row) const;
     void SetRange(const QString& row, const SpinRange& range);
-    // Whether the row takes the text as its value: a spin row only a number
-    // inside its range; every other row any text.
+    // Whether the row takes the text as its value: a spin or calc row only
+    // a number (as the user types numbers) inside its range; every other
+    // row any text.
     bool Accepts(const QString& row, const QString& text) const;
     // The value `steps` steps on from the row's value (none counts as 0),
     // held inside the range.
@@ -170,8 +172,9 @@ public:
     void SetButtonDown(const QString& row, int button, bool down);
 
     // What the user did, as a view tells it. Read-only rows take no value;
-    // a spin row takes none it does not accept, and its view shows the
-    // value it keeps. A step that leaves the value as it is does nothing.
+    // a spin or calc row takes none it does not accept: it beeps and its
+    // view shows the value it keeps. A step that leaves the value as it is
+    // does nothing.
     void UserEdited(const QString& row, const QString& text);
     void UserStepped(const QString& row, int steps);
     void UserChose(const QString& row, int index);

@@ -50,7 +50,43 @@ TEST_F(OutriggerLoad, PadAndFootAreasFollowTheirShapes)
         Base().SetFootWidth(c.footWidth);
         EXPECT_DOUBLE_EQ(Base().GetPadArea(), c.padArea);
         EXPECT_DOUBLE_EQ(Base().GetFootArea(), c.footArea);
-        EXPECT_DOUBLE_EQ(Base().GetBearingArea(), std::max(c.padArea, c.footArea));
+        EXPECT_DOUBLE_EQ(Base().GetBearingArea(), c.padArea > 0.0 ? c.padArea : c.footArea);
+    }
+}
+
+// What bears on the ground is the pad when one is laid, however small, and
+// the foot plate only without one: a pad smaller than its foot presses
+// harder than the foot would, and says so.
+TEST_F(OutriggerLoad, ALaidPadBearsTheLoadAndAPadSmallerThanItsFootIsTold)
+{
+    struct Case
+    {
+        const char* what;
+        int padsType;
+        double padsLength, padsWidth;
+        int footType;
+        double bearingArea;
+        bool padSmaller;
+    };
+    // The foot plate is 1.5 x 1.0 where it has a shape.
+    const Case cases[] = {
+        {"a pad smaller than the foot", 0, 1.0, 0.8, 0, 0.8, true},
+        {"a pad larger than the foot", 0, 2.0, 1.0, 0, 2.0, false},
+        {"a pad as large as the foot", 0, 1.5, 1.0, 0, 1.5, false},
+        {"no pad", 2, 1.0, 0.8, 0, 1.5, false},
+        {"a pad without size", 0, 0.0, 0.8, 0, 1.5, false},
+        {"a pad and no foot plate", 0, 1.0, 0.8, -1, 0.8, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Base().SetPadsType(c.padsType);
+        Base().SetPadsLength(c.padsLength);
+        Base().SetPadsWidth(c.padsWidth);
+        Base().SetFootType(c.footType);
+        Base().SetFootLength(1.5);
+        Base().SetFootWidth(1.0);
+        EXPECT_DOUBLE_EQ(Base().GetBearingArea(), c.bearingArea);
+        EXPECT_EQ(Base().IsPadSmallerThanFoot(), c.padSmaller);
     }
 }
 

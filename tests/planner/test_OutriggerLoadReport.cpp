@@ -11,6 +11,7 @@
 #include "platform/TRecordingCanvas.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 
 namespace {
 
@@ -110,6 +111,82 @@ TEST_F(OutriggerLoadReport, TheChartsLoadOverTheBearingAreaGivesThePressure)
     EXPECT_EQ(reportWindow.fleetCommand, FleetCommand::AddCraneToFavorite);
     EXPECT_EQ(canvas.Font().Color(), clBlack);
     EXPECT_FALSE(canvas.Font().Style().testFlag(TFontStyle::Bold));
+}
+
+// The pressure is the load over what bears on the ground: a laid pad, or
+// the foot plate without one. A pad smaller than its foot (1.5 x 1.0 here)
+// is named in red under the area.
+TEST_F(OutriggerLoadReport, ThePressureIsTakenOverThePadWhenOneIsLaid)
+{
+    const QString warning = language.GetText(QStringLiteral("msg.orf.pad.smaller"));
+    ASSERT_FALSE(warning.isEmpty());
+    struct Case
+    {
+        const char* what;
+        int padsType;
+        double padsLength, padsWidth;
+        const char* area;
+        const char* pressure;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"a pad smaller than the foot", 0, 1.0, 0.8, "0.80m\u00B2", "565.00kN/m\u00B2", true},
+        {"a pad larger than the foot", 0, 2.0, 1.0, "2.00m\u00B2", "226.00kN/m\u00B2", false},
+        {"no pad", 2, 1.0, 0.8, "1.50m\u00B2", "301.33kN/m\u00B2", false},
+    };
+    cKran& crane = ChartCrane(452.0);
+    cKranOutriggerbase& base = *crane.GetOutriggerbase();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        base.SetPadsType(c.padsType);
+        base.SetPadsLength(c.padsLength);
+        base.SetPadsWidth(c.padsWidth);
+        const QStringList written = Report();
+        ASSERT_GE(written.size(), 4);
+        EXPECT_EQ(written.mid(0, 4), (QStringList{"Outrigger load:", "b:452.00kN", "Outrigger area:",
+                                                  QStringLiteral("b:") + QString::fromUtf8(c.area)}));
+        EXPECT_EQ(written.last(), QStringLiteral("b:") + QString::fromUtf8(c.pressure));
+        const QStringList red = written.filter(QRegularExpression(QStringLiteral("^r:")));
+        EXPECT_EQ(QStringList(red).replaceInStrings(QStringLiteral("r:"), QString()).join(QLatin1Char(' ')),
+                  c.warned ? warning : QString());
+        EXPECT_EQ(canvas.Font().Color(), clBlack);
+    }
+
+    // The warning's lines stand under the area line; the fraction follows
+    // a line lower than it would without them.
+    base.SetPadsType(0);
+    base.SetPadsLength(1.0);
+    base.SetPadsWidth(0.8);
+    Report();
+    const QList<TCanvasCall> warningLines = canvas.Calls(QStringLiteral("TextRect"));
+    ASSERT_FALSE(warningLines.isEmpty());
+    for (int i = 0; i < warningLines.size(); ++i)
+        EXPECT_EQ(warningLines[i].Coords.at(1), 2 * 13 + i * 13);
+    const int d = 13 * int(warningLines.size());
+    EXPECT_EQ(TextRows(canvas), (QList<int>{0, 0, 13, 13, 31 + d, 46 + d, 39 + d, 65 + d, 78 + d}));
+
+    // As the plan window shows it.
+    QImage image(300, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        TCanvas picture(&image);
+        picture.Font().SetName(QStringLiteral("DejaVu Sans"));
+        picture.Font().SetHeight(14);
+        report->UpdateOutriggerLoadReport(&picture, TRect(4, 4, 296, 196), false);
+    }
+    EXPECT_TRUE(image.save(OutputPath(QStringLiteral("outrigger-load-small-pad.png"))));
+
+    // The estimate takes the same area and warns the same way.
+    cKran& estimated = EstimateCrane();
+    estimated.GetOutriggerbase()->SetPadsLength(1.0);
+    estimated.GetOutriggerbase()->SetPadsWidth(0.8);
+    const QStringList estimate = Report();
+    EXPECT_TRUE(estimate.contains(QStringLiteral("b:0.80m\u00B2")));
+    EXPECT_TRUE(estimate.contains(QStringLiteral("b:325.00kN/m\u00B2"))) << "260 kN over 0.8";
+    EXPECT_EQ(estimate.filter(QRegularExpression(QStringLiteral("^r:")))
+                  .replaceInStrings(QStringLiteral("r:"), QString())
+                  .join(QLatin1Char(' ')),
+              warning);
 }
 
 TEST_F(OutriggerLoadReport, WithoutBearingAreaNoPressureIsShownAndTheReportSaysWhy)

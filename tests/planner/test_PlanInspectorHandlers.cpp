@@ -12,6 +12,7 @@
 #include "crane/load/cKranHook.h"
 #include "crane/load/cKranLoad.h"
 #include "crane/undercarriage/cKranOutriggerbase.h"
+#include "planner/LoadInfoPanel.h"
 #include "planner/PlanInspectorHandlers.h"
 #include "planner/cProject.h"
 #include "platform/Beep.h"
@@ -213,6 +214,89 @@ TEST_P(InspectorHandlersTest, ANegativeWeightOrSizeIsRefusedWithABeep)
     EXPECT_EQ(Load().GetWeightShackle(), 0.0);
     EXPECT_GE(Load().GetWidth(), 0.0);
     EXPECT_EQ(panel.Caption(QStringLiteral("lblInfoLoadCurrent")).startsWith(QLatin1Char('-')), false);
+}
+
+// Every row that feeds a lift figure takes numbers only: a word is
+// refused as a negative weight is, with a beep and the row's value kept,
+// and the figure and the over-limit verdict stay as they were.
+TEST_P(InspectorHandlersTest, AWordInANumberRowIsRefusedAndTheVerdictStays)
+{
+    // The load information panel as the window updates it.
+    bound = std::make_unique<PlanInspectorHandlers>(
+        *plan, panel,
+        PlanInspectorHandlers::Window{[this] { ++window.refreshes; }, [this] { velmarond::UpdateLoadInfoPanel(panel); }});
+    bound->Bind();
+    using Figure = std::function<double(cKran&)>;
+    const auto load = [](double (cKranLoad::*get)() const) -> Figure {
+        return [get](cKran& c) { return (c.GetBoom()->GetLoad()->*get)(); };
+    };
+    const auto base = [](double (cKranOutriggerbase::*get)() const) -> Figure {
+        return [get](cKran& c) { return (c.GetOutriggerbase()->*get)(); };
+    };
+    const std::pair<const char*, Figure> rows[] = {
+        {"nxcalcLoadWeight", load(&cKranLoad::GetWeight)},
+        {"nxcalcLoadLength", load(&cKranLoad::GetLength)},
+        {"nxcalcLoadWidth", load(&cKranLoad::GetWidth)},
+        {"nxcalcLoadHeight", load(&cKranLoad::GetHeight)},
+        {"nxcalcHookWeight", [](cKran& c) { return c.GetBoom()->GetLoad()->GetHook()->GetWeight(); }},
+        {"nxcalcHookHeightD", [](cKran& c) { return c.GetBoom()->GetLoad()->GetHook()->GetHeightDValue(); }},
+        {"nxtxtmLoadCapacityLiftingBeam", load(&cKranLoad::GetWeightTraverse)},
+        {"nxtxtmLoadCapacityShackle", load(&cKranLoad::GetWeightShackle)},
+        {"nxtxtmLoadCapacityOther", load(&cKranLoad::GetWeightOther)},
+        {"nxspinMainboomAngle", [](cKran& c) { return c.GetBoom()->GetMainAngle(); }},
+        {"nxspinOutriggerbaseToTerrain", base(&cKranOutriggerbase::GetYOffset)},
+        {"nxspinOutriggerbaseToWheels", base(&cKranOutriggerbase::GetWheelYOffset)},
+        {"NxSpinItemOutriggerPadsLength", base(&cKranOutriggerbase::GetPadsLength)},
+        {"NxSpinItemOutriggerPadsWidth", base(&cKranOutriggerbase::GetPadsWidth)},
+        {"NxSpinItemOutriggerPadsDiameter", base(&cKranOutriggerbase::GetPadsDiameter)},
+        {"NxSpinItemOutriggerPadsHeight", base(&cKranOutriggerbase::GetPadsHeight)},
+    };
+    const char* const words[] = {"abc", "", "4x", "-"};
+
+    // An overloaded lift: 5 t above what the chart permits.
+    LoadRows().SetItemIndex(QStringLiteral("nxcboHookType"), 0);  // the free hook block
+    const double permitted = StrToFloatLocale(panel.Caption(QStringLiteral("lblInfoLoadMax")));
+    ASSERT_GT(permitted, 0.0);
+    LoadRows().UserEdited(QStringLiteral("nxcalcLoadWeight"), FormatFloat(QStringLiteral("0.0##"), permitted + 5.0));
+    const QString current = panel.Caption(QStringLiteral("lblInfoLoadCurrent"));
+    ASSERT_TRUE(panel.Visible(QStringLiteral("imgCaution")));
+    ASSERT_FALSE(panel.Visible(QStringLiteral("imgOK")));
+
+    for (const auto& [name, figure] : rows) {
+        const QString row = QLatin1String(name);
+        velmarond::InspectorModel& inspector = *panel.InspectorOf(row);
+        ASSERT_FALSE(inspector.ReadOnly(row)) << name;
+        const QString shown = inspector.Value(row);
+        const double before = figure(Crane());
+        for (const char* word : words) {
+            SCOPED_TRACE(testing::Message() << name << " <- \"" << word << "\"");
+            beeps = 0;
+            inspector.UserEdited(row, QString::fromLatin1(word));
+            EXPECT_EQ(beeps, 1);
+            EXPECT_EQ(inspector.Value(row), shown);
+            EXPECT_EQ(figure(Crane()), before);
+            EXPECT_EQ(panel.Caption(QStringLiteral("lblInfoLoadCurrent")), current);
+            EXPECT_TRUE(panel.Visible(QStringLiteral("imgCaution")));
+            EXPECT_FALSE(panel.Visible(QStringLiteral("imgOK")));
+        }
+    }
+}
+
+// A word the window itself left in a weight row is no weight either: the
+// next total writes nothing from it and shows the load's weight again.
+TEST_P(InspectorHandlersTest, ARowHoldingNoNumberWritesNothingIntoTheLoad)
+{
+    LoadRows().UserEdited(QStringLiteral("nxcalcLoadWeight"), D("5"));
+    {
+        velmarond::InspectorModel::Silence silence(LoadRows());
+        LoadRows().SetValue(QStringLiteral("nxcalcLoadWeight"), QStringLiteral("abc"));
+    }
+    beeps = 0;
+    LoadRows().UserEdited(QStringLiteral("nxtxtmLoadCapacityShackle"), D("0.2"));
+    EXPECT_EQ(Load().GetWeightShackle(), 0.2);
+    EXPECT_EQ(Load().GetWeight(), 5.0);
+    EXPECT_EQ(LoadRows().Value(QStringLiteral("nxcalcLoadWeight")), D("5.0"));
+    EXPECT_EQ(beeps, 0);
 }
 
 TEST_P(InspectorHandlersTest, ADatabaseHookBlockFillsItsRowsReadOnly)

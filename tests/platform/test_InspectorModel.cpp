@@ -2,6 +2,7 @@
 // lines alone change nothing; the user's edits; silencing; the view follows.
 #include <gtest/gtest.h>
 
+#include "platform/Beep.h"
 #include "platform/InspectorModel.h"
 #include "platform/TRecordingCanvas.h"
 #include "support/TestSupport.h"
@@ -248,10 +249,26 @@ const SpinCase kSpinCases[] = {
     {"5", 0, "", "5", false},
 };
 
+// Counts the beeps while it lives.
+class BeepCount
+{
+public:
+    BeepCount() : m_previous(velmarond::SetBeepHandler([this] { ++beeps; })) {}
+    ~BeepCount() { velmarond::SetBeepHandler(m_previous); }
+    BeepCount(const BeepCount&) = delete;
+    BeepCount& operator=(const BeepCount&) = delete;
+
+    int beeps = 0;
+
+private:
+    velmarond::BeepHandler m_previous;
+};
+
 TEST(InspectorSpinRow, StepsAndTypedValuesStayInsideTheRange)
 {
     testsupport::ScopedDecimalSeparator comma{QLatin1Char(',')};
     for (const SpinCase& c : kSpinCases) {
+        BeepCount beep;
         InspectorModel model{QStringLiteral("nxInspectorSpin")};
         model.AddRow("size", InspectorItemKind::Spin);
         model.SetRange("size", {0.05, 0.0, 1000.0, QString()});
@@ -267,9 +284,53 @@ TEST(InspectorSpinRow, StepsAndTypedValuesStayInsideTheRange)
         const std::string label = std::string(c.start) + " " + std::to_string(c.steps) + " " + c.typed;
         EXPECT_EQ(model.Value("size"), QString::fromUtf8(c.value)) << label;
         EXPECT_EQ(events.size(), c.changes ? 1 : 0) << label;
-        // A refused text is still told, so that the view shows the kept value.
+        // A refused text is still told, so that the view shows the kept
+        // value, and the user hears it.
         if (c.steps == 0)
             EXPECT_GT(viewTold, 0) << label;
+        EXPECT_EQ(beep.beeps, c.steps == 0 && !c.changes ? 1 : 0) << label;
+    }
+}
+
+// A calculator row takes numbers only, as a spin row does: a text that is
+// no number is refused with a beep, raises no event and keeps the value.
+// What a number means (a negative weight) is for the row's handler.
+TEST(InspectorCalcRow, TakesNumbersOnly)
+{
+    testsupport::ScopedDecimalSeparator comma{QLatin1Char(',')};
+    struct Case
+    {
+        const char* typed;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"7,25", true}, {"-3", true}, {"abc", false}, {"", false}, {"4x", false}, {"-", false}, {"1,2,3", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        InspectorModel model{QStringLiteral("nxInspectorCalc")};
+        model.AddRow("weight", InspectorItemKind::Calc);
+        model.SetValue("weight", "5");
+        QStringList events;
+        int viewTold = 0;
+        model.SetChangeHandler([&](const QString& row, const QString& value) { events << "change " + row + "=" + value; });
+        model.SetEditHandler([&](const QString& row, const QString& value) { events << "edit " + row + "=" + value; });
+        model.SetAfterEditHandler([&](const QString& row) { events << "after " + row; });
+        model.SetViewObserver([&](const QString&) { ++viewTold; });
+        BeepCount beep;
+        const QString typed = QString::fromUtf8(c.typed);
+        EXPECT_EQ(model.Accepts("weight", typed), c.taken);
+        model.UserEdited("weight", typed);
+        if (c.taken) {
+            EXPECT_EQ(model.Value("weight"), typed);
+            EXPECT_EQ(events, (QStringList{"change weight=" + typed, "edit weight=" + typed, "after weight"}));
+            EXPECT_EQ(beep.beeps, 0);
+        } else {
+            EXPECT_EQ(model.Value("weight"), QStringLiteral("5"));
+            EXPECT_TRUE(events.isEmpty());
+            EXPECT_EQ(beep.beeps, 1);
+            EXPECT_GT(viewTold, 0) << "the view shows the kept value";
+        }
     }
 }
 

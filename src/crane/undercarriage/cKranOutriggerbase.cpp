@@ -209,7 +209,14 @@ double cKranOutriggerbase::GetFootArea() const
 
 double cKranOutriggerbase::GetBearingArea() const
 {
-    return std::max(GetFootArea(), GetPadArea());
+    const double pad = GetPadArea();
+    return pad > 0.0 ? pad : GetFootArea();
+}
+
+bool cKranOutriggerbase::IsPadSmallerThanFoot() const
+{
+    const double pad = GetPadArea();
+    return pad > 0.0 && pad < GetFootArea();
 }
 
 double cKranOutriggerbase::GetEffectiveFootLength(int databaseUnit) const

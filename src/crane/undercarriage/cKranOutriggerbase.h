@@ -126,8 +126,12 @@ public:
     // Bearing area of one foot plate from the stored sizes, 0 without a type
     // and for sizes as above.
     double GetFootArea() const;
-    // The larger of the two: what one outrigger stands on.
+    // What one outrigger stands on: the pad when one is laid (its area
+    // above 0), else the foot plate. Every ground pressure divides by this.
     double GetBearingArea() const;
+    // A laid pad smaller than its foot plate: the pad alone bears, and
+    // presses harder than the foot plate would.
+    bool IsPadSmallerThanFoot() const;
     // Foot plate size for drawing: the stored size, or a 0.6 m plate in the
     // unit of the crane database (databaseUnit 1 imperial) when none is given.
     double GetEffectiveFootLength(int databaseUnit) const;

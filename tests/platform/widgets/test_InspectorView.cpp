@@ -119,6 +119,20 @@ TEST_F(InspectorViewTest, TypedTextReachesTheModelWhenTheEditEnds)
     EXPECT_EQ(events, (QStringList{"change calc=7", "edit calc=7"}));
 }
 
+TEST_F(InspectorViewTest, AWordTypedIntoANumberRowGivesWayToTheKeptValue)
+{
+    model.SetValue("calc", "7");
+    events.clear();
+    auto* edit = OpenEditor<QLineEdit>("calc");
+    ASSERT_NE(edit, nullptr);
+    edit->selectAll();
+    QTest::keyClicks(edit, "abc");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(model.Value("calc"), QStringLiteral("7"));
+    EXPECT_EQ(edit->text(), QStringLiteral("7"));
+    EXPECT_TRUE(events.isEmpty());
+}
+
 TEST_F(InspectorViewTest, HiddenRowsAreLeftOut)
 {
     const QModelIndex caption = Cell("calc").siblingAtColumn(0);
