@@ -42,21 +42,25 @@ QString UtilisationText(double current, const QString& limit, bool& over)
 void UpdateLoadInfoPanel(PlanWindowModel& panel)
 {
     const QString currentText = panel.Caption(QStringLiteral("lblInfoLoadCurrent"));
+    const double current = StrToFloatLocale(currentText);
     if (currentText != NoFigureText() && !panel.Visible(QStringLiteral("imgNoChartData"))) {
-        const double current = StrToFloatLocale(currentText);
         const double maximum = StrToFloatLocale(panel.Caption(QStringLiteral("lblInfoLoadMax")));
         const bool within = current <= maximum;
         panel.SetFontColor(QStringLiteral("lblInfoLoadCurrent"), within ? kWindowText : clRed);
         panel.SetVisible(QStringLiteral("imgLoad"), within);
         panel.SetVisible(QStringLiteral("imgLoad2"), !within);
         panel.SetVisible(QStringLiteral("imgCaution"), !within);
-        if (current > 0.0) {
-            ShowUtilisation(panel, "lblPercentCalc", current, "lblInfoLoadMax");
-            ShowUtilisation(panel, "lblPercentChart", current, "lblChartLoad");
-        } else {
-            panel.SetCaption(QStringLiteral("lblPercentCalc"), NoFigureText());
-            panel.SetCaption(QStringLiteral("lblPercentChart"), NoFigureText());
-        }
+    }
+    // Without a load, or without the chart's data, there is no utilisation:
+    // none of an earlier chart or radius stays.
+    const bool utilised = current > 0.0 && currentText != NoFigureText()
+        && !panel.Visible(QStringLiteral("imgNoChartData"));
+    if (utilised) {
+        ShowUtilisation(panel, "lblPercentCalc", current, "lblInfoLoadMax");
+        ShowUtilisation(panel, "lblPercentChart", current, "lblChartLoad");
+    } else {
+        panel.SetCaption(QStringLiteral("lblPercentCalc"), NoFigureText());
+        panel.SetCaption(QStringLiteral("lblPercentChart"), NoFigureText());
     }
     panel.SetVisible(QStringLiteral("imgOK"), !panel.Visible(QStringLiteral("imgCaution"))
                                                   && !panel.Visible(QStringLiteral("imgNoChartData")));

@@ -528,6 +528,15 @@ void cKranChart::Update()
     m_boom->Build3D();
 }
 
+void cKranChart::ClearResults()
+{
+    ResetMakerValues();
+    Result none;
+    none.outriggerLoad = 0.0;
+    none.noChartData = true;
+    WriteResult(none);
+}
+
 void cKranChart::UpdateAutomatic(Result& result)
 {
     // All columns of the length are compared at one radius: the selection,

@@ -101,6 +101,10 @@ public:
     // telescoping the column of the selected length permitting the largest
     // load is selected.
     void Update();
+    // No look-up possible (no chart, no telescoping column): every result
+    // reads none, the outrigger force 0 as a row without one gives, and no
+    // chart data. Nothing of a chart before survives.
+    void ClearResults();
     // The look-up in one column. Outputs a case does not name keep the
     // values passed in. The upper point must lie at or beyond the radius and
     // beyond the lower point: the load is never read off a line through a

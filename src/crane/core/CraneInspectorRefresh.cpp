@@ -237,15 +237,16 @@ void RefreshLoadInspector(const cKran& crane, PlanWindowModel& panel)
     panel.SetImageIndex(button, load.GetVisible() ? 119 : 120);
 }
 
-bool RefreshChartInspector(cKran& crane, PlanWindowModel& panel)
+void RefreshChartInspector(cKran& crane, PlanWindowModel& panel)
 {
     cKranChart& chart = *crane.GetChart();
     if (!HasSelectedTelescope(chart)) {
+        chart.ClearResults();
+        ShowChartResults(chart, panel);
         for (const char* label : {"lblMainboomLength", "lblMainboomAngle", "lblJibLength", "lblJibAngle",
-                                  "lblInfoRadius", "lblInfoRadiusHeight", "lblInfoLoadMax", "lblChartLoad",
-                                  "lblChartRadius", "lblInfoPressureChartLoad"})
+                                  "lblInfoRadius", "lblInfoRadiusHeight"})
             Caption(panel, label, NoFigureText());
-        return false;
+        return;
     }
     chart.ClampBoomAngle();
     crane.AttachLinesToBoom();
@@ -267,7 +268,6 @@ bool RefreshChartInspector(cKran& crane, PlanWindowModel& panel)
     Caption(panel, "lblJibAngle", boom.GetJibAngleText());
     chart.Update();
     ShowChartResults(chart, panel);
-    return true;
 }
 
 } // namespace velmarond
