@@ -1,7 +1,6 @@
 #include "planner/ChartTableDrawing.h"
 
 #include "core/DegreeMath.h"
-#include "core/NumberText.h"
 #include "crane/boom/ChartCellTable.h"
 #include "crane/boom/cKranChart.h"
 #include "crane/core/cCranes.h"

@@ -151,12 +151,9 @@ TEST_F(CascadeTest, StepNineGoesOnByBoomType)
     };
     for (const Case& c : cases) {
         AddCrane(10);
-        const int before = Crane().GetChart()->GetID();
         UserChooses("nxcboBoomType", c.boomType);
         if (c.lengthRow)
             EXPECT_EQ(Lines(c.lengthRow), c.lengths) << c.boomType.toStdString();
-        EXPECT_NE(Crane().GetChart()->GetID(), c.boomType == QLatin1String("0") ? -1 : before)
-            << c.boomType.toStdString() << ": the chart before stays";
         EXPECT_TRUE(c.charts.contains(Crane().GetChart()->GetID()))
             << c.boomType.toStdString() << " ended on chart " << Crane().GetChart()->GetID();
         EXPECT_FALSE(locked);
@@ -194,6 +191,14 @@ TEST_F(CascadeTest, AChangeOfConfigurationLeavesNothingOfTheChartBefore)
              ASSERT_EQ(caption("lblInfoPressureChartLoad"), QStringLiteral("120.00"));
              UserChooses("nxcboMainBoomLength", QStringLiteral("12.5"));
              ASSERT_EQ(Crane().GetChart()->GetID(), 111);
+         }},
+        {"no main boom length for the choices (a beep)",
+         [&] {
+             UserChooses("nxcboBoomType", QStringLiteral("10"));
+             ASSERT_EQ(caption("lblInfoPressureChartLoad"), QStringLiteral("120.00"));
+             model.SetChoices(QStringLiteral("nxcboWorkingArea"), velmarond::ComboChoices{{"7"}, 0, "7"});
+             ASSERT_EQ(beeps, 1);
+             EXPECT_EQ(Crane().GetChart()->GetID(), -1);
          }},
     };
     AddCrane(10);

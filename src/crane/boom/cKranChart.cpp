@@ -45,11 +45,11 @@ double OtherNumber(const QString& other, const QString& key)
     return StrToFloatLocale(FormatFloat(QStringLiteral("0.0##"), value));
 }
 
-// The charts list radii in tenths. A radius is read at the next tenth up,
-// so that no row nearer the crane than its radius gives the load: 10.53
-// is read at 10.6, 10.50 at 10.5. A radius within a nanometre above a tenth
-// is that tenth - the floating noise of a radius computed onto a row must
-// not step to the next row; anything more is a real excess and goes up.
+// A radius is read at the next tenth of its unit up, so that the load is
+// never read nearer the crane than its radius: 10.53 is read at 10.6, 10.50
+// at 10.5. A radius within a nanometre above a tenth is that tenth - the
+// floating noise of a radius computed onto a row must not step to the next
+// row; anything more is a real excess and goes up.
 constexpr double kTenthsPerUnit = 10.0;
 constexpr double kRadiusNoise = 1e-9;
 
