@@ -2,9 +2,8 @@
 
 #include "core/NumberText.h"
 #include "crane/boom/ChartCellTable.h"
+#include "planner/ChartRowMark.h"
 #include "platform/TCanvas.h"
-
-#include <cmath>
 
 namespace velmarond {
 
@@ -17,22 +16,6 @@ constexpr int kSmallFontSize = 6;
 
 const QString kGray = QStringLiteral("gray");
 const QString kReach = QStringLiteral("1000");
-
-bool RadiusRow(const ChartCellTable& cells, int row, const ChartTableCellState& state)
-{
-    const QString& first = cells.Cell(0, row);
-    if (first == state.radiusText)
-        return true;
-    if (first == kReach)
-        return std::trunc(StrToFloatLocale(state.mainBoomAngleText)) == 0.0;
-    if (row <= 1)
-        return false;
-    const QString& previous = cells.Cell(0, row - 1);
-    if (!IsNumeric(previous) || !IsNumeric(first))
-        return false;
-    const double radius = StrToFloatLocale(state.radiusText);
-    return StrToFloatLocale(previous) < radius && radius <= StrToFloatLocale(first);
-}
 
 bool TelescopeColumn(const ChartCellTable& cells, int column, int row, const ChartTableCellState& state)
 {
@@ -50,7 +33,7 @@ TColor ChartTableCellBrush(const ChartCellTable& cells, int column, int row, con
 {
     const bool gray = cells.Cell(0, row) == kGray;
     TColor brush = row == 0 || column == 0 || gray ? state.fixedColor : kCellColor;
-    if (!gray && column > 0 && RadiusRow(cells, row, state))
+    if (!gray && column > 0 && row == MarkedChartRow(cells, state.chartRadiusText))
         brush = kHighlight;
     if (TelescopeColumn(cells, column, row, state))
         brush = brush == kHighlight ? kCrossing : kHighlight;

@@ -1,9 +1,10 @@
 #pragma once
 // How a cell of the load-chart table is painted (the table page and its
 // small copy on the four-view page): headers and shaded rows in the grid's
-// fixed colour, the row of the current radius and the column of the current
-// telescoping state in pale yellow, their crossing in yellow, the reach row
-// ("1000") as a thick line in the radius column, the last two rows small.
+// fixed colour, the chart row the load information names (ChartRowMark.h)
+// and the column of the current telescoping state in pale yellow, their
+// crossing in yellow, the reach row ("1000") as a thick line in the radius
+// column, the last two rows small.
 #include "platform/TColor.h"
 #include "platform/TRect.h"
 
@@ -18,8 +19,7 @@ class ChartCellTable;
 // What the window tells the painter of the active crane.
 struct ChartTableCellState
 {
-    QString radiusText;         // the radius label's caption
-    QString mainBoomAngleText;  // the main boom angle row's value
+    QString chartRadiusText;  // the load information's radius of the chart row
     bool hasActiveCrane = false;
     int telescopeCellX = -1;    // the chart's current column; -1 none
     double telescopeBoomLength = 0.0;

@@ -1,11 +1,11 @@
 #include "planner/ChartTableDrawing.h"
 
 #include "core/DegreeMath.h"
-#include "core/NumberText.h"
 #include "crane/boom/ChartCellTable.h"
 #include "crane/boom/cKranChart.h"
 #include "crane/core/cCranes.h"
 #include "crane/core/cKran.h"
+#include "planner/ChartRowMark.h"
 #include "planner/IPlanerWindow.h"
 #include "planner/cPlaner.h"
 #include "planner/cPrintPage.h"
@@ -63,7 +63,7 @@ void ChartTableDrawing::DrawPlanTable(const cPlaner& plan, TCanvas* canvas, cons
     const cKran* crane = plan.Cranes ? plan.Cranes->GetActiveCrane() : nullptr;
     if (page->Details && page->ChartMarkCurrentPosition && crane && crane->GetChart()) {
         mark.shown = true;
-        mark.radius = StrToFloatDef(plan.OwnerForm->ChartRadiusText(), 0.0);
+        mark.row = MarkedChartRow(*table, plan.OwnerForm->ChartRadiusText());
         mark.column = crane->GetChart()->GetTelescopeCellX();
     }
     const ChartTableDrawing drawing(*table, mark);
@@ -179,7 +179,7 @@ void ChartTableDrawing::DrawBackgrounds(TCanvas& canvas, const TRect& rect, cons
         const double y1 = y0 + rh;
         if (header == kSeparator)
             Fill(canvas, kHeaderGrey, rect.Left, y0, rect.Right, y1);
-        if (m_mark.shown && StrToFloatDef(header, 0.0) == m_mark.radius) {
+        if (m_mark.shown && row == m_mark.row) {
             Fill(canvas, kCurrentLine, rect.Left + hw, y0, rect.Right, y1);
             if (ValidColumn(x))
                 Fill(canvas, kCurrentCell, cellLeft, y0, cellRight, y1);

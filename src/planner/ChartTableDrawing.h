@@ -29,20 +29,20 @@ class ChartTableDrawing
 public:
     enum class Fit { NaturalSize, ScaledToRect };
 
-    // The highlight of the current position; the column is the table
-    // column of the current boom length.
+    // The highlight of the current position: the table row of the chart
+    // row (-1 none) and the table column of the current boom length.
     struct Mark
     {
         bool shown = false;
-        double radius = 0.0;
+        int row = -1;
         int column = 0;
     };
 
     ChartTableDrawing(const ChartCellTable& table, const Mark& mark);
 
-    // The plan window's table with the print page's settings, the current
-    // radius from the window and the active crane's current column; nothing
-    // without a window, a table, a page or a canvas.
+    // The plan window's table with the print page's settings, the chart row
+    // the window's load information names and the active crane's current
+    // column; nothing without a window, a table, a page or a canvas.
     static void DrawPlanTable(const cPlaner& plan, TCanvas* canvas, const TRect& rect, const cPrintPage* page,
                               Fit fit);
 

@@ -16,10 +16,19 @@ constexpr int kOpenImage = 3;
 constexpr int kOpenHeight = 224;
 constexpr int kFoldedHeight = 22;
 
+// The exact number a figure label shows; a caption written alone is read
+// as its text (0 for one that is no number).
+double FigureOf(const PlanWindowModel& panel, const char* label)
+{
+    const QString control = QLatin1String(label);
+    return panel.Figure(control).value_or(StrToFloatLocale(panel.Caption(control)));
+}
+
 void ShowUtilisation(PlanWindowModel& panel, const char* label, double current, const char* limit)
 {
     bool over = false;
-    const QString text = UtilisationText(current, panel.Caption(QLatin1String(limit)), over);
+    const QString text =
+        UtilisationText(current, panel.Caption(QLatin1String(limit)), FigureOf(panel, limit), over);
     panel.SetCaption(QLatin1String(label), text);
     if (text != NoFigureText())
         panel.SetFontColor(QLatin1String(label), over ? clRed : clBlack);
@@ -27,36 +36,41 @@ void ShowUtilisation(PlanWindowModel& panel, const char* label, double current, 
 
 } // namespace
 
-QString UtilisationText(double current, const QString& limit, bool& over)
+QString UtilisationText(double current, const QString& limit, double exactLimit, bool& over)
 {
     over = false;
-    double maximum = 0.0;
-    if (limit == NoFigureText() || !TryStrToFloatLocale(limit, maximum) || !(maximum > 0.0))
+    double shown = 0.0;
+    if (limit == NoFigureText() || !TryStrToFloatLocale(limit, shown) || !(exactLimit > 0.0))
         return NoFigureText();
-    // Single precision, as the panel has always shown it.
-    const float percent = float(current / maximum * 100.0);
-    over = percent > 100.0f;
+    // Single precision, as the panel has always shown it; the verdict is the
+    // exact numbers', so that an excess the percentage rounds away shows.
+    const float percent = float(current / exactLimit * 100.0);
+    over = current > exactLimit;
     return FormatFloat(QStringLiteral("0.0"), double(percent));
 }
 
 void UpdateLoadInfoPanel(PlanWindowModel& panel)
 {
     const QString currentText = panel.Caption(QStringLiteral("lblInfoLoadCurrent"));
+    const double current = FigureOf(panel, "lblInfoLoadCurrent");
     if (currentText != NoFigureText() && !panel.Visible(QStringLiteral("imgNoChartData"))) {
-        const double current = StrToFloatLocale(currentText);
-        const double maximum = StrToFloatLocale(panel.Caption(QStringLiteral("lblInfoLoadMax")));
+        const double maximum = FigureOf(panel, "lblInfoLoadMax");
         const bool within = current <= maximum;
         panel.SetFontColor(QStringLiteral("lblInfoLoadCurrent"), within ? kWindowText : clRed);
         panel.SetVisible(QStringLiteral("imgLoad"), within);
         panel.SetVisible(QStringLiteral("imgLoad2"), !within);
         panel.SetVisible(QStringLiteral("imgCaution"), !within);
-        if (current > 0.0) {
-            ShowUtilisation(panel, "lblPercentCalc", current, "lblInfoLoadMax");
-            ShowUtilisation(panel, "lblPercentChart", current, "lblChartLoad");
-        } else {
-            panel.SetCaption(QStringLiteral("lblPercentCalc"), NoFigureText());
-            panel.SetCaption(QStringLiteral("lblPercentChart"), NoFigureText());
-        }
+    }
+    // Without a load, or without the chart's data, there is no utilisation:
+    // none of an earlier chart or radius stays.
+    const bool utilised = current > 0.0 && currentText != NoFigureText()
+        && !panel.Visible(QStringLiteral("imgNoChartData"));
+    if (utilised) {
+        ShowUtilisation(panel, "lblPercentCalc", current, "lblInfoLoadMax");
+        ShowUtilisation(panel, "lblPercentChart", current, "lblChartLoad");
+    } else {
+        panel.SetCaption(QStringLiteral("lblPercentCalc"), NoFigureText());
+        panel.SetCaption(QStringLiteral("lblPercentChart"), NoFigureText());
     }
     panel.SetVisible(QStringLiteral("imgOK"), !panel.Visible(QStringLiteral("imgCaution"))
                                                   && !panel.Visible(QStringLiteral("imgNoChartData")));

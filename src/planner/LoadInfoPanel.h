@@ -12,13 +12,18 @@
 namespace velmarond {
 class PlanWindowModel;
 
-// Current load against the maximum and against the chart's load.
+// Current load against the maximum and against the chart's load. The
+// verdicts (the load's colour, the pictures, the percentages' colour)
+// compare the exact numbers behind the figure labels, so that any excess
+// shows, also one that both figures round away; the figures keep their
+// display rounding.
 void UpdateLoadInfoPanel(PlanWindowModel& panel);
 
-// Utilisation in percent of `current` against the label text `limit`,
-// formatted "0.0"; "-.-" for a limit that is none, no number or not above
-// zero. `over` tells whether it is above 100.
-QString UtilisationText(double current, const QString& limit, bool& over);
+// Utilisation in percent of `current` against the limit whose label text
+// is `limit` and whose exact number is `exactLimit`, formatted "0.0"; "-.-"
+// for a limit that is none, no number or not above zero. `over` tells
+// whether `current` exceeds the limit.
+QString UtilisationText(double current, const QString& limit, double exactLimit, bool& over);
 
 // Opens a folded outrigger-load panel (true: the window refreshes to draw
 // its report) or folds an open one to its title bar (false).

@@ -435,7 +435,7 @@ void PlanInspectorHandlers::Totals()
         load.SetWeight(weight);
     const double total =
         load.GetWeight() + load.GetWeightTraverse() + load.GetWeightShackle() + load.GetWeightOther() + hook.GetWeight();
-    m_panel.SetCaption(QStringLiteral("lblInfoLoadCurrent"), FormatFloat(QStringLiteral("0.00"), total));
+    m_panel.SetFigure(QStringLiteral("lblInfoLoadCurrent"), FormatFloat(QStringLiteral("0.00"), total), total);
     if (m_window.updateLoadInfoPanel)
         m_window.updateLoadInfoPanel();
     Refresh();

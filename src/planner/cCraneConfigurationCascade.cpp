@@ -567,18 +567,26 @@ cCraneConfigurationCascade::Outcome cCraneConfigurationCascade::WorkingArea(int&
     const int area = StrToIntDef(chart.GetWorkingArea(), 0);
     m_window->SetEnabled(QStringLiteral("UpDownSuperstructure"), area != 1 && area != 2);
 
+    // Every way on looks the chart up again for exactly this configuration:
+    // a boom without a chain (free movement) has none, and no chart of the
+    // configuration before may stand for it.
     const CascadeChain chain = CascadeChainOf(chart.GetBoomType());
-    if (chain == CascadeChain::MainBoom || chain == CascadeChain::SelfErecting) {
-        level = chain == CascadeChain::MainBoom ? 100 : 60;
+    if (chain == CascadeChain::MainBoom || chain == CascadeChain::None) {
+        level = 100;
         return Outcome::Next;
     }
-    if (chain == CascadeChain::None)
+    if (chain == CascadeChain::SelfErecting) {
+        level = 60;
         return Outcome::Next;
+    }
     const QString& row = chain == CascadeChain::ShortJib ? kJibLength : kMainBoomLength;
     FillFromRows(m_db, *m_window, row, FrameFilter(Crane(), kCommonFilter, Stored(kCounterweight)),
                  QStringLiteral("hauptauslegerlaenge"), false, QStringLiteral("0.0#"));
     if (m_window->Choices(row).lines.isEmpty()) {
         velmarond::Beep();
+        // No length to choose: no chart either.
+        Crane().FindLoadChartID(m_db);
+        ChartTexts();
         level = velmarond::kCascadeStopLevel;
         return Outcome::Next;
     }

@@ -410,10 +410,27 @@ QString PlanWindowModel::Caption(const QString& control) const
 
 void PlanWindowModel::SetCaption(const QString& control, const QString& caption)
 {
-    if (Control* found = FindControl(control); found && found->caption != caption) {
+    Control* found = FindControl(control);
+    if (found == nullptr)
+        return;
+    found->figure.reset();
+    if (found->caption != caption) {
         found->caption = caption;
         ControlChanged(control);
     }
+}
+
+void PlanWindowModel::SetFigure(const QString& control, const QString& caption, double value)
+{
+    SetCaption(control, caption);
+    if (Control* found = FindControl(control))
+        found->figure = value;
+}
+
+std::optional<double> PlanWindowModel::Figure(const QString& control) const
+{
+    const Control* found = FindControl(control);
+    return found ? found->figure : std::nullopt;
 }
 
 TColor PlanWindowModel::FontColor(const QString& control) const

@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace velmarond {
@@ -109,7 +110,12 @@ public:
     bool Down(const QString& control) const;
     void SetDown(const QString& control, bool down);
     QString Caption(const QString& control) const;
+    // A caption written alone has no number behind it (Figure).
     void SetCaption(const QString& control, const QString& caption);
+    // A figure label: its caption, rounded for display, and the exact number
+    // it shows, for the verdicts that must not be taken from the rounding.
+    void SetFigure(const QString& control, const QString& caption, double value);
+    std::optional<double> Figure(const QString& control) const;
     // A label's font colour (window text at first) and a button's image
     // index (-1 at first).
     TColor FontColor(const QString& control) const;
@@ -132,6 +138,7 @@ private:
         bool enabled = true;
         bool down = false;
         QString caption;
+        std::optional<double> figure;
         TColor fontColor = kWindowTextColor;
         int imageIndex = -1;
         int height = 0;

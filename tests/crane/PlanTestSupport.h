@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <functional>
 #include <string>
 
 namespace cranetest {
@@ -27,7 +28,12 @@ namespace cranetest {
 class PlanWindowRecorder : public velmarond::IPlanWindow
 {
 public:
-    void UpdateLoadInfoPanel() override { ++loadInfoUpdates; }
+    void UpdateLoadInfoPanel() override
+    {
+        ++loadInfoUpdates;
+        if (loadInfoPanel)
+            loadInfoPanel();
+    }
     int CraneGridWidth() const override { return gridWidth; }
     void ShowCraneGrid(const CraneGrid& shown) override
     {
@@ -42,6 +48,7 @@ public:
     CraneGrid grid;
     int gridUpdates = 0;
     int loadInfoUpdates = 0;
+    std::function<void()> loadInfoPanel;  // what the window's panel does, when a test wants it
     QList<QPair<QString, QString>> messages;
 };
 

@@ -230,8 +230,12 @@ TEST_F(Boom3DChart, EveryBoomTypeStoresItsHookPointAndTheChartFollowsIt)
             EXPECT_NEAR(boom.GetRadius(), hook.x, 1e-9);
             EXPECT_NEAR(boom.GetRadiusHeight(), hook.y, 1e-9);
             Chart().Update();
-            // The chart's straight line between its two points.
-            EXPECT_NEAR(Chart().GetLoad(), 50.0 - 2.0 * (hook.x - 10.0), 0.1);
+            // The chart's straight line between its two points, read at
+            // the next tenth up: never above the line at the boom's radius,
+            // less by a tenth's worth at most.
+            const auto line = [](double radius) { return 50.0 - 2.0 * (radius - 10.0); };
+            EXPECT_LE(Chart().GetLoad(), line(hook.x));
+            EXPECT_GE(Chart().GetLoad(), line(hook.x + 0.1) - 1e-9);
             if (lastLoad >= 0.0)
                 EXPECT_EQ(Chart().GetLoad() != lastLoad, c.radiusFollows);
             lastLoad = Chart().GetLoad();

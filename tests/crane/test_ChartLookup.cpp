@@ -36,7 +36,7 @@ TEST_F(ChartLookup, InterpolatesBetweenTheBracketingPoints)
 {
     const int id = AddColumnChart({{1, 10.0, 50.0}, {1, 12.0, 40.0}});
     const LookupCase cases[] = {
-        {11.04, 45.0, 40.0, 12.0, false},  // the radius as shown, 11.0
+        {11.04, 44.5, 40.0, 12.0, false},  // read at the next tenth up, 11.1
         {12.0, 40.0, 40.0, 12.0, false},   // both points are the one at 12
         {13.0, 0.0, -1.0, -1.0, true},     // beyond the chart
         {5.0, 50.0, 50.0, 10.0, false},    // never closer than the first point
@@ -50,6 +50,30 @@ TEST_F(ChartLookup, InterpolatesBetweenTheBracketingPoints)
         EXPECT_EQ(Chart().GetNoChartData(), c.noChartData) << c.radius;
     }
     EXPECT_EQ(Chart().GetMinRadius(), 10.0);
+}
+
+TEST_F(ChartLookup, TheRadiusIsReadAtTheNextTenthUp)
+{
+    // Never a row nearer the crane than its radius; a radius on a row, or
+    // off it by floating noise only, reads that row.
+    const int id = AddColumnChart({{1, 10.5, 50.0}, {1, 10.6, 40.0}, {1, 11.0, 35.0}});
+    const LookupCase cases[] = {
+        {10.53, 40.0, 40.0, 10.6, false},
+        {10.50, 50.0, 50.0, 10.5, false},
+        {10.5 + 1e-12, 50.0, 50.0, 10.5, false},
+        {10.6 - 1e-12, 40.0, 40.0, 10.6, false},
+        {10.500001, 40.0, 40.0, 10.6, false},
+        {10.51, 40.0, 40.0, 10.6, false},
+        {10.96, 35.0, 35.0, 11.0, false},
+        {11.01, 0.0, -1.0, -1.0, true},  // read at 11.1: beyond the chart
+    };
+    for (const LookupCase& c : cases) {
+        LoadChart(id, 0, c.radius);
+        Chart().Update();
+        EXPECT_DOUBLE_EQ(Chart().GetLoad(), c.load) << c.radius;
+        EXPECT_EQ(Chart().GetChartRadius(), c.chartRadius) << c.radius;
+        EXPECT_EQ(Chart().GetNoChartData(), c.noChartData) << c.radius;
+    }
 }
 
 TEST_F(ChartLookup, LoadsEqualToTwoDecimalsGiveTheLowerLoad)
@@ -70,6 +94,21 @@ TEST_F(ChartLookup, TheReachRowOfAMainBoomEndsAtItsReach)
     EXPECT_DOUBLE_EQ(Chart().GetChartLoad(), 6.0);
 
     Boom().SetRadius(29.0);
+    Chart().Update();
+    EXPECT_EQ(Chart().GetLoad(), 0.0);
+    EXPECT_TRUE(Chart().GetNoChartData());
+
+    // A reach between two tenths, 28.35: up to it the reach row is read,
+    // though the radius rounded up lies beyond it.
+    Boom().SetRotationPointX(1.65);
+    for (const double radius : {28.31, 28.35}) {
+        Boom().SetRadius(radius);
+        Chart().Update();
+        EXPECT_DOUBLE_EQ(Chart().GetLoad(), 6.0) << radius;
+        EXPECT_DOUBLE_EQ(Chart().GetChartRadius(), 28.35) << radius;
+        EXPECT_FALSE(Chart().GetNoChartData()) << radius;
+    }
+    Boom().SetRadius(28.36);
     Chart().Update();
     EXPECT_EQ(Chart().GetLoad(), 0.0);
     EXPECT_TRUE(Chart().GetNoChartData());

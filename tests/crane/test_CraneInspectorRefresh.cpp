@@ -134,10 +134,15 @@ TEST_P(InspectorRefreshTest, TheCurrentLoadSumsLoadWeightsAndHook)
     EXPECT_EQ(panel.ImageIndex(QStringLiteral("tbVisibleLoad")), 120);
 }
 
-TEST_P(InspectorRefreshTest, WithoutATelescopingColumnTenFiguresReadNoneAndTheChartStays)
+TEST_P(InspectorRefreshTest, WithoutATelescopingColumnTenFiguresReadNoneAndNoResultOfTheChartStays)
 {
     AddConfigured(1, 1);
     cKranChart& chart = *Crane().GetChart();
+    chart.SetAutomaticTelescope(false);
+    chart.SetTelescopeCellX(1);
+    cranes.UpdateChartInspector();
+    ASSERT_GT(chart.GetLoad(), 0.0);
+    ASSERT_GT(chart.GetChartOutriggerLoad(), 0.0);
     chart.SetTelescopeCellX(99);
     Crane().GetBoom()->SetMainAngle(200.0);
     window.loadInfoUpdates = 0;
@@ -147,7 +152,14 @@ TEST_P(InspectorRefreshTest, WithoutATelescopingColumnTenFiguresReadNoneAndTheCh
                               "lblInfoPressureChartLoad"})
         EXPECT_EQ(Label(label), QStringLiteral("-.-")) << label;
     EXPECT_EQ(Crane().GetBoom()->GetMainAngle(), 200.0);  // not kept inside the chart
-    EXPECT_EQ(window.loadInfoUpdates, 0);
+    for (const double result : {chart.GetLoad(), chart.GetChartLoad(), chart.GetChartRadius(),
+                                chart.GetVarCounterweight(), chart.GetVarSuspendCounterweight()})
+        EXPECT_EQ(result, -1.0);
+    EXPECT_EQ(chart.GetChartOutriggerLoad(), 0.0);
+    EXPECT_TRUE(chart.GetNoChartData());
+    EXPECT_TRUE(panel.Visible(QStringLiteral("imgNoChartData")));
+    // The load information follows: its utilisation is of no chart.
+    EXPECT_EQ(window.loadInfoUpdates, 1);
 }
 
 TEST_P(InspectorRefreshTest, TheChartRefreshShowsThePermittedLoadAtTheRadius)

@@ -1,5 +1,6 @@
-// The load-chart table's cells: header shading, the radius row, the
-// telescoping column and their crossing, the reach and shaded rows.
+// The load-chart table's cells: header shading, the chart row the load
+// information names, the telescoping column and their crossing, the reach
+// and shaded rows.
 #include <gtest/gtest.h>
 
 #include "support/TestSupport.h"
@@ -41,8 +42,7 @@ protected:
         for (int r = 0; r < int(std::size(rows)); ++r)
             for (int c = 0; c < 4; ++c)
                 cells.SetCell(c, r, rows[r].at(c));
-        state.radiusText = "12" + QString(s) + "5";
-        state.mainBoomAngleText = "45";
+        state.chartRadiusText = "14" + QString(s) + "00";
         state.fixedColor = kFixed;
     }
     TColor Brush(int column, int row) const { return ChartTableCellBrush(cells, column, row, state); }
@@ -54,19 +54,30 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Separators, ChartTableCellTest, ::testing::Values('.', ','));
 
-TEST_P(ChartTableCellTest, TheFirstRowAtOrBeyondTheRadiusIsHighlighted)
+TEST_P(ChartTableCellTest, TheRowTheChartRadiusNamesIsHighlighted)
 {
+    // The radius of the chart row as the load information shows it; a
+    // radius no row lists is the boom's reach, the reach row's.
+    struct Case
+    {
+        const char* chartRadius;
+        int row;
+    };
+    for (const Case& c : {Case{"14.00", 3}, Case{"12.00", 2}, Case{"10.00", 1}, Case{"12.50", 5}, Case{"25.35", 5},
+                          Case{"-.-", -1}, Case{"", -1}}) {
+        state.chartRadiusText = QString::fromLatin1(c.chartRadius).replace('.', DecimalSeparator());
+        for (int row = 1; row < cells.RowCount(); ++row) {
+            if (row == 4)
+                continue;  // the shaded row
+            EXPECT_EQ(Brush(1, row), row == c.row ? kRow : kWhite) << c.chartRadius << " row " << row;
+            EXPECT_EQ(Brush(0, row), kFixed) << c.chartRadius << " row " << row;  // the radius column keeps its shade
+        }
+    }
     EXPECT_EQ(Brush(0, 0), kFixed);
-    EXPECT_EQ(Brush(0, 3), kFixed);  // the radius column keeps its shade
-    EXPECT_EQ(Brush(1, 2), kWhite);
-    EXPECT_EQ(Brush(1, 3), kRow);    // 12.5 between 12.0 and 14.0: the 14.0 row
-    EXPECT_EQ(Brush(2, 3), kRow);
-    state.radiusText = cells.Cell(0, 2);  // exactly a row's radius
+    // A radius is read as a number: the row of 12 also for "12".
+    state.chartRadiusText = QStringLiteral("12");
     EXPECT_EQ(Brush(1, 2), kRow);
     EXPECT_EQ(Brush(1, 3), kWhite);
-    state.radiusText = "5";  // below the first row: none
-    for (int row = 1; row < cells.RowCount(); ++row)
-        EXPECT_NE(Brush(1, row), kRow) << row;
 }
 
 TEST_P(ChartTableCellTest, TheTelescopingColumnCrossesTheRadiusRowInYellow)
@@ -83,19 +94,6 @@ TEST_P(ChartTableCellTest, TheTelescopingColumnCrossesTheRadiusRowInYellow)
     EXPECT_EQ(Brush(1, 1), kWhite);
     state.hasActiveCrane = false;
     EXPECT_EQ(Brush(2, 1), kWhite);
-}
-
-TEST_P(ChartTableCellTest, TheReachRowFollowsAMainBoomAngleBelowOneDegree)
-{
-    struct Case
-    {
-        const char* angle;
-        TColor brush;
-    };
-    for (const Case& c : {Case{"0.7", kRow}, Case{"-0.9", kRow}, Case{"1", kWhite}, Case{"45", kWhite}}) {
-        state.mainBoomAngleText = QString::fromLatin1(c.angle).replace('.', DecimalSeparator());
-        EXPECT_EQ(Brush(1, 5), c.brush) << c.angle;
-    }
 }
 
 TEST_P(ChartTableCellTest, TagsAreDrawnAsShadeAndLineNotAsText)

@@ -4,8 +4,11 @@
 // build/test-output/plan-chart-table-*.png to look at.
 #include "PlanViewsTestSupport.h"
 
+#include "core/NumberText.h"
 #include "language/cLanguage.h"
+#include "planner/ChartTableCellPainter.h"
 #include "planner/ChartTableDrawing.h"
+#include "platform/PlanWindowModel.h"
 #include "platform/TCanvas.h"
 #include "platform/TRecordingCanvas.h"
 #include "support/TestSupport.h"
@@ -226,6 +229,83 @@ TEST_F(ChartTableViewsTest, TheCurrentPositionIsMarkedWithBothFlagsAndAnActiveCr
         const QList<TCanvasCall> plain = Scaled(rows, TRect(0, 0, 400, 250));
         EXPECT_TRUE(Fills(plain, kLightYellow).isEmpty());
         EXPECT_TRUE(Fills(plain, kYellow).isEmpty());
+    }
+}
+
+TEST_F(ChartTableViewsTest, OnlyTheRowTheChartRadiusNamesIsMarked)
+{
+    AddSampleCranes();
+    plan->Cranes->GetActiveCrane()->GetChart()->SetTelescopeCellX(2);
+    const QStringList rows = {"|20.5|30.5|40.5", "10|12.5|9.5|7.5", "12|10.0|8.0|6.0", "14|6.0|5.0|4.0",
+                              "1000|5.0|4.0|3.0"};
+    // Rows 50 high: the band of table row i spans y 50 i to 50 (i + 1).
+    struct Case
+    {
+        const char* chartRadius;
+        int row;  // -1: no row is marked, the column is
+    };
+    for (const Case& c : {Case{"12.00", 2}, Case{"14.00", 3}, Case{"14", 3}, Case{"27.35", 4}, Case{"-.-", -1},
+                          Case{"", -1}}) {
+        views.radiusText = QString::fromLatin1(c.chartRadius).replace('.', DecimalSeparator());
+        const QList<TCanvasCall> light = Fills(Scaled(rows, TRect(0, 0, 400, 250)), kLightYellow);
+        ASSERT_EQ(light.size(), c.row == -1 ? 1 : 2) << c.chartRadius;
+        EXPECT_EQ(light[0].Coords[1], 50) << c.chartRadius;  // the column, from the second row
+        if (c.row != -1)
+            EXPECT_EQ(light[1].Coords[1], 50 * c.row) << c.chartRadius;
+    }
+}
+
+// The load information, the table page and the printed table agree on the
+// row the permitted load is read from.
+TEST_F(ChartTableViewsTest, BothTablesMarkTheRowTheLoadInformationNames)
+{
+    // One column of 30 m with rows of 12 and 14 m.
+    ASSERT_TRUE(db.Exec(QStringLiteral(
+        "INSERT INTO kranlast(id, idkran, auslegertyp, ballast, sonstiges) VALUES (900, 1, 0, 12, 'otlu=kN;');"
+        "INSERT INTO teleskopzustand(idkranlast, cellx, auslegerlaenge, zustand) VALUES (900, 1, 30, '0');"
+        "INSERT INTO kranlastdaten(idkranlast, cellx, celly, auslegerlaenge, ausladung, traglast, stuetzkraft)"
+        " VALUES (900, 0, 1, 0, 12, 0, 0), (900, 0, 2, 0, 14, 0, 0),"
+        " (900, 1, 1, 30, 12, 40, 300), (900, 1, 2, 30, 14, 30, 280);")));
+    velmarond::PlanWindowModel panel;
+    views.panel = &panel;
+    cCranes& cranes = *plan->Cranes;
+    ASSERT_TRUE(cranes.AddCrane(1, -1));
+    cKran& crane = *cranes.GetActiveCrane();
+    cKranChart& chart = *crane.GetChart();
+    // A boom without geometry keeps the radius it is given.
+    chart.SetBoomType(-1);
+    crane.GetBoom()->SetType(-1);
+    chart.SetID(db, 900);
+    cLanguage language{&config, testsupport::ShareDir() + QStringLiteral("/language/"), QStringLiteral("en")};
+    views.table = std::make_unique<ChartCellTable>();
+    chart.FillGrid(*views.table, 0, language);
+    ASSERT_EQ(StrToFloatLocale(views.table->Cell(0, 1)), 12.0);
+    ASSERT_EQ(StrToFloatLocale(views.table->Cell(0, 2)), 14.0);
+    struct Case
+    {
+        double radius;
+        int row;
+    };
+    for (const Case& c : {Case{12.01, 2}, Case{12.0, 1}, Case{13.99, 2}}) {
+        crane.GetBoom()->SetRadius(c.radius);
+        cranes.UpdateChartInspector();
+        const QString named = panel.Caption(QStringLiteral("lblChartRadius"));
+        EXPECT_EQ(StrToFloatLocale(named), StrToFloatLocale(views.table->Cell(0, c.row))) << c.radius;
+        // The table page, as the window paints it with the panel's radius.
+        velmarond::ChartTableCellState state;
+        state.chartRadiusText = named;
+        for (int row = 1; row <= 2; ++row)
+            EXPECT_EQ(velmarond::ChartTableCellBrush(*views.table, 1, row, state) == kLightYellow, row == c.row)
+                << c.radius << " row " << row;
+        // The printed table through the window's radius of the chart row:
+        // the current cell of column 1 in the chart row, rows 50 high.
+        views.radiusText = named;
+        const int shown = int(velmarond::ChartTableDrawing(*views.table, {}).ShownRows().size());
+        TRecordingCanvas canvas;
+        plan->DrawChartTableScaled(&canvas, TRect(0, 0, 400, 50 * shown), &page);
+        const QList<TCanvasCall> cell = Fills(canvas.Calls(), kYellow);
+        ASSERT_EQ(cell.size(), 1) << c.radius;
+        EXPECT_EQ(cell[0].Coords[1], 50 * c.row) << c.radius;
     }
 }
 

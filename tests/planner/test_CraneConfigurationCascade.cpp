@@ -10,6 +10,7 @@
 
 #include "crane/load/cKranHook.h"
 #include "crane/load/cKranLoad.h"
+#include "planner/LoadInfoPanel.h"
 
 #include <functional>
 
@@ -135,7 +136,7 @@ TEST_F(CascadeTest, StepNineGoesOnByBoomType)
         QString boomType;
         const char* lengthRow;  // the list step 9 fills, or none
         QStringList lengths;
-        QList<int> charts;      // the chart rows the cascade may end on; none: the chart stays
+        QList<int> charts;      // the chart rows the cascade may end on
     };
     const Case cases[] = {
         {"0", nullptr, {}, {101}},
@@ -146,20 +147,83 @@ TEST_F(CascadeTest, StepNineGoesOnByBoomType)
         {"50", "nxcboJibLength", {"11.0"}, {150}},
         {"51", "nxcboJibLength", {"11.0"}, {151, 152}},
         {"60", nullptr, {}, {160, 161}},
-        {"100", nullptr, {}, {}},  // no chain: the finish only
+        {"100", nullptr, {}, {-1}},  // no chain: no chart
     };
     for (const Case& c : cases) {
         AddCrane(10);
-        const int before = Crane().GetChart()->GetID();
         UserChooses("nxcboBoomType", c.boomType);
         if (c.lengthRow)
             EXPECT_EQ(Lines(c.lengthRow), c.lengths) << c.boomType.toStdString();
-        const QList<int> charts = c.charts.isEmpty() ? QList<int>{before} : c.charts;
-        EXPECT_TRUE(charts.contains(Crane().GetChart()->GetID()))
+        EXPECT_TRUE(c.charts.contains(Crane().GetChart()->GetID()))
             << c.boomType.toStdString() << " ended on chart " << Crane().GetChart()->GetID();
         EXPECT_FALSE(locked);
     }
     EXPECT_EQ(beeps, 0);
+}
+
+TEST_F(CascadeTest, AChangeOfConfigurationLeavesNothingOfTheChartBefore)
+{
+    ASSERT_TRUE(OpenFixture());
+    // The main boom's chart and the first extension chart lift 30 t with an
+    // outrigger load of 120 kN wherever the boom stands; the extension
+    // chart of the 12.5 m main boom has no telescoping column.
+    ASSERT_TRUE(db.Exec(QStringLiteral(
+        "INSERT INTO kranlastdaten(idkranlast, cellx, celly, auslegerlaenge, ausladung, traglast, stuetzkraft)"
+        " SELECT chart, cellx, celly, length, radius, 30, 120 FROM"
+        " (SELECT 101 AS chart, 1 AS cellx, 10.5 AS length UNION SELECT 101, 2, 20 UNION SELECT 101, 3, 20"
+        "  UNION SELECT 110, 1, 10.125),"
+        " (SELECT 1 AS celly, 3 AS radius UNION SELECT 2, 30);")));
+    window.panel = &model;
+    window.loadInfoPanel = [this] { velmarond::UpdateLoadInfoPanel(model); };
+    const auto caption = [this](const char* label) { return model.Caption(QLatin1String(label)); };
+    const QString none = QStringLiteral("-.-");
+    struct Case
+    {
+        const char* change;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"free movement, boom type 100", [&] { UserChooses("nxcboBoomType", QStringLiteral("100")); }},
+        {"an extension chart without a column",
+         [&] {
+             UserChooses("nxcboBoomType", QStringLiteral("10"));
+             ASSERT_EQ(Crane().GetChart()->GetID(), 110);
+             ASSERT_EQ(caption("lblInfoPressureChartLoad"), QStringLiteral("120.00"));
+             UserChooses("nxcboMainBoomLength", QStringLiteral("12.5"));
+             ASSERT_EQ(Crane().GetChart()->GetID(), 111);
+         }},
+        {"no main boom length for the choices (a beep)",
+         [&] {
+             UserChooses("nxcboBoomType", QStringLiteral("10"));
+             ASSERT_EQ(caption("lblInfoPressureChartLoad"), QStringLiteral("120.00"));
+             model.SetChoices(QStringLiteral("nxcboWorkingArea"), velmarond::ComboChoices{{"7"}, 0, "7"});
+             ASSERT_EQ(beeps, 1);
+             EXPECT_EQ(Crane().GetChart()->GetID(), -1);
+         }},
+    };
+    AddCrane(10);
+    Crane().GetBoom()->GetLoad()->SetWeight(20.0);
+    cranes.UpdateLoadInspector();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        UserChooses("nxcboBoomType", QStringLiteral("0"));
+        cascade.UpdateCraneConfiguration(-1);  // the first time, 0 was chosen already
+        ASSERT_EQ(Crane().GetChart()->GetID(), 101);
+        ASSERT_EQ(caption("lblInfoLoadMax"), QStringLiteral("30.00"));
+        ASSERT_EQ(caption("lblInfoPressureChartLoad"), QStringLiteral("120.00"));
+        ASSERT_NE(caption("lblPercentCalc"), none);
+        c.run();
+        for (const char* label :
+             {"lblInfoLoadMax", "lblChartLoad", "lblChartRadius", "lblInfoPressureChartLoad", "lblPercentCalc",
+              "lblPercentChart"})
+            EXPECT_EQ(caption(label), none) << label;
+        const cKranChart& chart = *Crane().GetChart();
+        EXPECT_EQ(chart.GetChartOutriggerLoad(), 0.0);
+        EXPECT_EQ(chart.GetLoad(), -1.0);
+        EXPECT_EQ(chart.GetChartLoad(), -1.0);
+        EXPECT_EQ(chart.GetChartRadius(), -1.0);
+        EXPECT_FALSE(locked);
+    }
 }
 
 TEST_F(CascadeTest, AStoredLengthFindsItsChartThoughItsLineRoundsIt)

@@ -23,6 +23,7 @@
 #include "platform/WaitCursor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 using velmarond::StrToIntDef;
@@ -44,13 +45,21 @@ double OtherNumber(const QString& other, const QString& key)
     return StrToFloatLocale(FormatFloat(QStringLiteral("0.0##"), value));
 }
 
-// The radius as the user sees it, with one decimal.
-double RoundedAsShown(double radius)
+// A radius is read at the next tenth of its unit up, so that the load is
+// never read nearer the crane than its radius: 10.53 is read at 10.6, 10.50
+// at 10.5. A radius within a nanometre above a tenth is that tenth - the
+// floating noise of a radius computed onto a row must not step to the next
+// row; anything more is a real excess and goes up.
+constexpr double kTenthsPerUnit = 10.0;
+constexpr double kRadiusNoise = 1e-9;
+
+double RoundedUpToTenth(double radius)
 {
-    double rounded = 0.0;
-    if (velmarond::TryRoundAsShown(radius, 1, rounded))
-        return rounded;
-    return StrToFloatLocale(FormatFloat(QStringLiteral("0.0"), radius));
+    if (!std::isfinite(radius))
+        return radius;
+    // The tenths are whole numbers, exact in a double, and their division
+    // by ten is the double nearest to the tenth a chart's text gives.
+    return std::ceil(radius * kTenthsPerUnit - kRadiusNoise * kTenthsPerUnit) / kTenthsPerUnit;
 }
 
 // Two values that show alike with two decimals.
@@ -396,24 +405,29 @@ bool cKranChart::IsMakerCrane() const
 
 double cKranChart::LookupRadius() const
 {
-    // The radius as the user sees it, never closer than the selected
-    // column's first point.
-    return std::max(RoundedAsShown(m_boom->GetRadius()), GetMinRadius());
+    // Never closer than the selected column's first point.
+    return std::max(RoundedUpToTenth(m_boom->GetRadius()), GetMinRadius());
 }
 
-void cKranChart::KeepUsableUpper(Bracket& bracket, double r, int boomType) const
+void cKranChart::KeepUsableUpper(Bracket& bracket, const LookupContext& context) const
 {
     if (bracket.upper == nullptr)
         return;
     bracket.upperRadius = bracket.upper->Radius;
+    double needed = context.radius;
     // Only a main boom's reach is known; other reach rows give no radius.
-    if (bracket.upperRadius == kReachRow)
-        bracket.upperRadius = boomType == 0 ? m_boom->GetMainLength() - m_boom->GetRotationPointX() : -1.0;
+    // The reach is the boom's own, no tenth of a chart: it holds up to the
+    // boom's radius itself, though that rounded up may lie beyond it.
+    if (bracket.upperRadius == kReachRow) {
+        bracket.upperRadius =
+            context.boomType == 0 ? m_boom->GetMainLength() - m_boom->GetRotationPointX() : -1.0;
+        needed = std::min(needed, context.boomRadius - kRadiusNoise);
+    }
     // A line through a point the chart does not give could permit more
     // than the chart does.
     const bool beyondLower = bracket.lower == nullptr || bracket.upper == bracket.lower
         || bracket.upperRadius > bracket.lower->Radius;
-    if (bracket.upperRadius < 0.0 || bracket.upperRadius < r || !beyondLower) {
+    if (bracket.upperRadius < 0.0 || bracket.upperRadius < needed || !beyondLower) {
         bracket.upper = nullptr;
         bracket.upperRadius = -1.0;
     }
@@ -436,14 +450,14 @@ void cKranChart::Lookup(double& load, double& outriggerLoad, double& varCounterw
 
 cKranChart::LookupContext cKranChart::CurrentLookup() const
 {
-    return {LookupRadius(), GetTelescopeBoomLength(), GetBoomType(), IsMakerCrane()};
+    return {LookupRadius(), m_boom->GetRadius(), GetTelescopeBoomLength(), GetBoomType(), IsMakerCrane()};
 }
 
 void cKranChart::LookupWith(const LookupContext& context, Result& result, int cellX)
 {
     const double r = context.radius;
     Bracket bracket = FindBracket(cellX, context.length, r);
-    KeepUsableUpper(bracket, r, context.boomType);
+    KeepUsableUpper(bracket, context);
     if (bracket.upper != nullptr) {
         result.chartRadius = bracket.upperRadius;
         result.chartLoad = bracket.upper->Load;
@@ -512,6 +526,15 @@ void cKranChart::Update()
     WriteResult(result);
     ApplyVariableCounterweights(result);
     m_boom->Build3D();
+}
+
+void cKranChart::ClearResults()
+{
+    ResetMakerValues();
+    Result none;
+    none.outriggerLoad = 0.0;
+    none.noChartData = true;
+    WriteResult(none);
 }
 
 void cKranChart::UpdateAutomatic(Result& result)

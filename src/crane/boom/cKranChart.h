@@ -95,11 +95,16 @@ public:
     // The angle distance the chart gives a boom length; 0 when none.
     double GetAngleDistance(double length) const;
 
-    // Look-up at the boom's radius: writes the result keys, applies a
-    // variable counterweight and rebuilds the boom. With automatic
+    // Look-up at the boom's radius, read at the next tenth up (never at a
+    // row nearer the crane): writes the result keys, applies a variable
+    // counterweight and rebuilds the boom. With automatic
     // telescoping the column of the selected length permitting the largest
     // load is selected.
     void Update();
+    // No look-up possible (no chart, no telescoping column): every result
+    // reads none, the outrigger force 0 as a row without one gives, and no
+    // chart data. Nothing of a chart before survives.
+    void ClearResults();
     // The look-up in one column. Outputs a case does not name keep the
     // values passed in. The upper point must lie at or beyond the radius and
     // beyond the lower point: the load is never read off a line through a
@@ -253,7 +258,8 @@ private:
     // What every look-up of one update asks the keys for, asked once.
     struct LookupContext
     {
-        double radius = 0.0;
+        double radius = 0.0;      // the radius the chart is read at
+        double boomRadius = 0.0;  // the boom's own
         double length = 0.0;
         int boomType = -1;
         bool maker = false;
@@ -261,7 +267,7 @@ private:
     LookupContext CurrentLookup() const;
     void LookupWith(const LookupContext& context, Result& result, int cellX);
     Bracket FindBracket(int cellX, double length, double r) const;
-    void KeepUsableUpper(Bracket& bracket, double r, int boomType) const;
+    void KeepUsableUpper(Bracket& bracket, const LookupContext& context) const;
     bool IsMakerCrane() const;
     void ResetMakerValues();
     void SetMakerValues(const TLoad& lower, const TLoad* upper, double upperRadius, double r, bool maker);

@@ -29,6 +29,16 @@ QString Figure(double value, const char* pattern = "0.00")
     return value == -1.0 ? NoFigureText() : Format(pattern, value);
 }
 
+// A load label: the load with "0.00" and the exact number behind it for
+// the verdicts, or "-.-" when there is none.
+void ShowLoad(PlanWindowModel& panel, const char* label, bool shown, double load)
+{
+    if (shown)
+        panel.SetFigure(QLatin1String(label), Figure(load), load);
+    else
+        panel.SetCaption(QLatin1String(label), NoFigureText());
+}
+
 void SelectText(PlanWindowModel& panel, const char* row, const QString& text)
 {
     if (InspectorModel* inspector = panel.InspectorOf(QLatin1String(row)))
@@ -169,14 +179,14 @@ void ShowChartResults(const cKranChart& chart, PlanWindowModel& panel)
                                                   QString::number(chart.GetTelescopeCellX())));
     }
     const bool chartLoad = chart.GetChartLoad() != -1.0;
-    Caption(panel, "lblChartLoad", chartLoad ? Figure(chart.GetChartLoad()) : NoFigureText());
+    ShowLoad(panel, "lblChartLoad", chartLoad, chart.GetChartLoad());
     Caption(panel, "lblChartRadius", chartLoad ? Figure(chart.GetChartRadius()) : NoFigureText());
     const auto suffix = [&](double variable) {
         return chartLoad && variable != -1.0 ? Format("0.0", variable) : QString();
     };
     panel.SetSuffixValue(QStringLiteral("nxcboCounterweight"), suffix(chart.GetVarCounterweight()));
     panel.SetSuffixValue(QStringLiteral("nxcboSuspendCounterweight"), suffix(chart.GetVarSuspendCounterweight()));
-    Caption(panel, "lblInfoLoadMax", load ? Figure(chart.GetLoad()) : NoFigureText());
+    ShowLoad(panel, "lblInfoLoadMax", load, chart.GetLoad());
     const double force = chart.GetChartOutriggerLoad();
     Caption(panel, "lblInfoPressureChartLoad", load && force > 0.0 ? Format("0.00", force) : NoFigureText());
 }
@@ -218,7 +228,7 @@ void RefreshLoadInspector(const cKran& crane, PlanWindowModel& panel)
     const cKranLoad& load = *crane.GetBoom()->GetLoad();
     const double current = load.GetWeight() + load.GetWeightTraverse() + load.GetWeightShackle()
         + load.GetWeightOther() + load.GetHook()->GetWeight();
-    Caption(panel, "lblInfoLoadCurrent", Format("0.00", current));
+    ShowLoad(panel, "lblInfoLoadCurrent", true, current);
     Caption(panel, "lblLoadAngle", Format("0.0##", load.GetAngle()));
     inspector.SetItemIndex(QStringLiteral("nxcboLoadType"), load.GetType());
     const std::pair<const char*, QString> values[] = {
@@ -237,15 +247,16 @@ void RefreshLoadInspector(const cKran& crane, PlanWindowModel& panel)
     panel.SetImageIndex(button, load.GetVisible() ? 119 : 120);
 }
 
-bool RefreshChartInspector(cKran& crane, PlanWindowModel& panel)
+void RefreshChartInspector(cKran& crane, PlanWindowModel& panel)
 {
     cKranChart& chart = *crane.GetChart();
     if (!HasSelectedTelescope(chart)) {
+        chart.ClearResults();
+        ShowChartResults(chart, panel);
         for (const char* label : {"lblMainboomLength", "lblMainboomAngle", "lblJibLength", "lblJibAngle",
-                                  "lblInfoRadius", "lblInfoRadiusHeight", "lblInfoLoadMax", "lblChartLoad",
-                                  "lblChartRadius", "lblInfoPressureChartLoad"})
+                                  "lblInfoRadius", "lblInfoRadiusHeight"})
             Caption(panel, label, NoFigureText());
-        return false;
+        return;
     }
     chart.ClampBoomAngle();
     crane.AttachLinesToBoom();
@@ -267,7 +278,6 @@ bool RefreshChartInspector(cKran& crane, PlanWindowModel& panel)
     Caption(panel, "lblJibAngle", boom.GetJibAngleText());
     chart.Update();
     ShowChartResults(chart, panel);
-    return true;
 }
 
 } // namespace velmarond

@@ -18,10 +18,10 @@ void RefreshCraneInspector(const cKran& crane, PlanWindowModel& panel);
 // Load rows, current hook load, load angle and the load button.
 void RefreshLoadInspector(const cKran& crane, PlanWindowModel& panel);
 // Keeps the boom in the chart's range, updates the chart and shows its
-// results. False, after writing "-.-" into the ten figures and with the
-// chart left as it was, when the crane has no telescoping column selected:
-// then the load information panel is not to follow either.
-bool RefreshChartInspector(cKran& crane, PlanWindowModel& panel);
+// results. When the crane has no telescoping column selected (no chart, or
+// a chart without the column) the chart's results are cleared and the ten
+// figures read "-.-"; the boom is left where it is.
+void RefreshChartInspector(cKran& crane, PlanWindowModel& panel);
 
 // "-.-": a figure that is not available.
 QString NoFigureText();

@@ -429,6 +429,8 @@ void cCranes::UpdateLoadInspector()
 void cCranes::UpdateChartInspector()
 {
     velmarond::PlanWindowModel* panel = InspectorPanel();
-    if (panel != nullptr && velmarond::RefreshChartInspector(*GetActiveCrane(), *panel))
-        m_ownerForm->UpdateLoadInfoPanel();
+    if (panel == nullptr)
+        return;
+    velmarond::RefreshChartInspector(*GetActiveCrane(), *panel);
+    m_ownerForm->UpdateLoadInfoPanel();
 }

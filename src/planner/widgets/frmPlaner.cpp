@@ -1010,8 +1010,7 @@ void TFormPlaner::PaintChartTables()
 ChartTableCellState TFormPlaner::ChartCellState() const
 {
     ChartTableCellState state;
-    state.radiusText = m_cranePanel.Caption(QStringLiteral("lblInfoRadius"));
-    state.mainBoomAngleText = m_cranePanel.Value(QStringLiteral("nxspinMainboomAngle"));
+    state.chartRadiusText = ChartRadiusText();
     const cKran* crane = Planer && Planer->Cranes ? Planer->Cranes->GetActiveCrane() : nullptr;
     state.hasActiveCrane = crane != nullptr;
     if (const cKranChart* chart = crane ? crane->GetChart() : nullptr) {
@@ -1332,9 +1331,9 @@ const ChartCellTable* TFormPlaner::ChartTable() const
 
 QString TFormPlaner::ChartRadiusText() const
 {
-    // The load information panel that shows the chart radius comes with
-    // the crane panels.
-    return QString();
+    // The load information's "radius of the chart row": every view of the
+    // chart table marks the row it names.
+    return m_cranePanel.Caption(QStringLiteral("lblChartRadius"));
 }
 
 // View navigation: each control calls its handler of the navigation model.

@@ -11,6 +11,8 @@
 #include "crane/core/cKran.h"
 #include "crane/load/cKranLoad.h"
 #include "crane/load/widgets/frmRigging.h"
+#include "crane/boom/ChartCellTable.h"
+#include "planner/ChartRowMark.h"
 #include "planner/DrawObjectInspector.h"
 #include "planner/PlanViewPages.h"
 #include "planner/cPlaner.h"
@@ -226,6 +228,36 @@ TEST_F(PlanWindowInspectorsTest, TheChartPagesShowTheActiveCranesChart)
     form->RefreshAll();
     QApplication::processEvents();
     EXPECT_TRUE(form->grab().save(testsupport::OutputDir() + QStringLiteral("/plan-window-chart-diagram.png")));
+}
+
+TEST_F(PlanWindowInspectorsTest, TheChartTableMarksTheRowTheLoadInformationNames)
+{
+    Open(QString(), 1);
+    form->show();
+    form->SetViewPageIndex(PageChart);
+    form->RefreshAll();
+    QApplication::processEvents();
+    const QString named = form->ChartRadiusText();
+    EXPECT_EQ(named, Panel().Caption(QStringLiteral("lblChartRadius")));
+    ASSERT_NE(named, QStringLiteral("-.-"));
+    const int chartRow = MarkedChartRow(*form->ChartTable(), named);
+    ASSERT_GT(chartRow, 0);
+    // A column beside the telescoping column's: only the row's pale yellow.
+    const int column = Crane().GetChart()->GetTelescopeCellX() == 1 ? 2 : 1;
+    QTableWidget& grid = *form->sgTable;
+    const auto marked = [&](int row) {
+        grid.scrollToItem(grid.item(row, column));
+        QApplication::processEvents();
+        const QRect cell = grid.visualItemRect(grid.item(row, column));
+        const QImage picture = grid.viewport()->grab().toImage();
+        int pale = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                pale += picture.pixel(x, y) == qRgb(0xFF, 0xFE, 0xAF);
+        return pale > cell.width() * cell.height() / 2;
+    };
+    for (int row = 1; row < form->ChartTable()->RowCount() - 11; ++row)
+        EXPECT_EQ(marked(row), row == chartRow) << "row " << row;
 }
 
 } // namespace
