@@ -683,6 +683,7 @@ void TFormPlaner::Build3DPage()
     for (const char* name : {"actView4_3D", "actView4_Rotation"})
         ActionButton(ToolBar4View, name);
     ToolBar4View->hide();
+    pnlOGL->SetFourViewToolBar(ToolBar4View);
     FillSheet(TabSheet3DView, content);
 }
 

@@ -136,6 +136,27 @@ TEST_F(PlanWindowTest, FourViewQuartersFollowTheFrontView)
     EXPECT_EQ(window.pc3DHelpView->geometry(), QRect(400, 300, 400, 300));
 }
 
+TEST_F(PlanWindowTest, TheFourViewBarStandsWhereTheQuartersMeet)
+{
+    TFormPlaner& window = NewPlan();
+    window.show();
+    window.pgViews->setCurrentIndex(Page3D);
+    window.Action(QStringLiteral("actView4"))->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(window.ToolBar4View->parentWidget(), window.pnlOGL);
+    EXPECT_TRUE(window.ToolBar4View->isVisible());
+    struct Case { QSize client; QPoint bar; };
+    for (const Case& c : {Case{{806, 606}, {404, 304}}, Case{{400, 300}, {201, 151}}, Case{{807, 7}, {405, 5}}}) {
+        window.pnlOGL->resize(c.client);
+        EXPECT_EQ(window.ToolBar4View->pos(), c.bar) << c.client.width() << " x " << c.client.height();
+    }
+    // The bar's two buttons show in full.
+    EXPECT_GE(window.ToolBar4View->width(), window.ToolBar4View->sizeHint().width());
+    EXPECT_GE(window.ToolBar4View->height(), window.ToolBar4View->sizeHint().height());
+    window.Action(QStringLiteral("actView3D"))->trigger();
+    EXPECT_FALSE(window.ToolBar4View->isVisible());
+}
+
 TEST_F(PlanWindowTest, MiniViewFoldsOpenAndShutAgain)
 {
     TFormPlaner& window = NewPlan();
