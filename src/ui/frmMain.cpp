@@ -344,7 +344,7 @@ void TVLMMain::BuildMenus()
         velmarond::SetLanguageKey(menu, QString::fromLatin1(entry.key));
         this->*entry.field = menu;
     }
-    mnuLastOpenFiles->setIcon(ImageList16x16Main.Icon(velmarond::ImgFolderOpen));
+    mnuLastOpenFiles->setIcon(ImageList16x16Main.Icon(velmarond::ImgRecentFile));
     // A language saved in the language editor is offered the next time the
     // menu opens; the entries stay as they are while nothing changed.
     connect(mnuLanguage, &QMenu::aboutToShow, this, [this]() {
@@ -956,7 +956,7 @@ void TVLMMain::UpdateMenu()
     const int count = std::min(files.Count(), kRecentFileItems);
     for (int i = 0; i < count; ++i) {
         const QString path = cLastOpenFiles::SplitFields(files.GetLine(i))[cLastOpenFiles::Path];
-        auto* item = new QAction(ImageList16x16Main.Icon(velmarond::ImgFolderOpen), path, mnuLastOpenFiles);
+        auto* item = new QAction(ImageList16x16Main.Icon(velmarond::ImgRecentFile), path, mnuLastOpenFiles);
         item->setData(path);
         connect(item, &QAction::triggered, this, [this, item]() { mnuLastFileOpenDummyClick(item); });
         mnuLastOpenFiles->addAction(item);
