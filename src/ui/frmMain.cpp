@@ -630,6 +630,10 @@ void TVLMMain::ApplicationEvents1Idle()
 
 void TVLMMain::closeEvent(QCloseEvent* event)
 {
+    if (!EveryPlanAgreesToQuit()) {
+        event->ignore();
+        return;
+    }
     for (QWidget* form : ChildForms()) {
         if (QMdiSubWindow* window = SubWindowOf(TagOf(form)))
             window->close();
@@ -641,6 +645,25 @@ void TVLMMain::closeEvent(QCloseEvent* event)
         }
     }
     QMainWindow::closeEvent(event);
+}
+
+// Every plan is asked, the newest first, before any window closes: one
+// "cancel" keeps the program and all plans open as they were.
+bool TVLMMain::EveryPlanAgreesToQuit()
+{
+    QList<TFormPlaner*> asked;
+    for (QWidget* form : ChildForms()) {
+        auto* plan = qobject_cast<TFormPlaner*>(form);
+        if (!plan)
+            continue;
+        asked << plan;
+        if (!plan->AgreeToQuit()) {
+            for (TFormPlaner* agreed : asked)
+                agreed->QuitCalledOff();
+            return false;
+        }
+    }
+    return true;
 }
 
 void TVLMMain::OpenPlanFile(const QString& path)

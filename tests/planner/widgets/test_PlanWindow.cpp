@@ -319,6 +319,36 @@ TEST_F(PlanWindowTest, AModifiedPlanClosesOnlyOnNo)
     EXPECT_TRUE(window.close());
 }
 
+// Setting the window up at its first show changes nothing of the plan: a
+// new plan with its chosen crane and a plan read in part stay to be saved,
+// a plan read whole stays unchanged.
+TEST_F(PlanWindowTest, TheFirstShowKeepsWhetherThePlanHoldsSomethingUnsaved)
+{
+    const auto write = [this](const char* name, const QByteArray& bytes) {
+        const QString path = test.dir.filePath(QLatin1String(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    };
+    const QByteArray head = "<?xml version=\"1.0\"?><Velmarond-Document><Unit>0</Unit><FileVersion>3</FileVersion>";
+    struct Case { const char* what; QString file; bool modified; };
+    const Case cases[] = {
+        {"new plan", QString(), true},
+        {"read whole", write("whole.plan", head + "</Velmarond-Document>"), false},
+        {"read in part", write("part.plan", head + "<GridDimension>x</GridDimension></Velmarond-Document>"), true},
+    };
+    for (const Case& c : cases) {
+        form.reset();
+        TFormPlaner& window = Window();
+        window.OpenFile(c.file, 1, -1);
+        ASSERT_EQ(window.GetPlaner()->Modified, c.modified) << c.what;
+        window.show();
+        QApplication::processEvents();
+        EXPECT_EQ(window.GetPlaner()->Modified, c.modified) << c.what;
+    }
+}
+
 TEST_F(PlanWindowTest, AFileThatIsNoPlanClosesTheWindowAfterOpeningWithoutAQuestion)
 {
     const QString path = test.dir.filePath(QStringLiteral("broken.plan"));
