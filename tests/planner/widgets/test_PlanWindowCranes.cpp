@@ -339,6 +339,9 @@ TEST_F(PlanWindowCranesTest, TheFollowedRotationViewIsDrawnAndSavedAtTheCranesAn
     EXPECT_EQ(form->RotationPosition(), 10);
     EXPECT_EQ(form->GetPlaner()->DrawLayer->ViewAngle, 10.0);
     EXPECT_TRUE(form->ToolButtonRotateAutmatically->isChecked());
+    QApplication::processEvents();
+    EXPECT_TRUE(form->TabSheetRotationView->grab().save(testsupport::OutputDir()
+                                                        + QStringLiteral("/rotation-view-followed.png")));
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("followed.plan"));
