@@ -9,7 +9,6 @@
 #include "app/widgets/Messages.h"
 #include "planner/cPlaner.h"
 #include "planner/widgets/frmPlaner.h"
-#include "platform/InspectorModel.h"
 #include "platform/widgets/CommonDialogs.h"
 #include "ui/assistant/frmAssistant.h"
 #include "ui/catalogue/frmObjectSelect.h"
