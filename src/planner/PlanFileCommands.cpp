@@ -162,24 +162,24 @@ bool PlanFileCommands::Write(const QString& fileName)
 
 bool PlanFileCommands::CloseQuery()
 {
-    if (m_closing || !m_plan.Modified)
+    if (!AgreeToClose())
+        return false;
+    if (m_closeAgreed)
+        m_plan.Modified = false;
+    return true;
+}
+
+bool PlanFileCommands::AgreeToClose()
+{
+    if (m_closing || m_closeAgreed || !m_plan.Modified)
         return true;
     const int answer =
         m_window.AskFileQuestion(QStringLiteral("msg.plannerchangesave"), m_window.FileCaption(), true);
     if (answer == IPlanFileWindow::AnswerNo) {
-        m_plan.Modified = false;
+        m_closeAgreed = true;
         return true;
     }
-    if (answer != IPlanFileWindow::AnswerYes || !Save())
-        return false;
-    m_plan.Modified = false;
-    return true;
-}
-
-void PlanFileCommands::Shown()
-{
-    if (!m_plan.MustSaveAs())
-        m_plan.Modified = false;
+    return answer == IPlanFileWindow::AnswerYes && Save();
 }
 
 } // namespace velmarond

@@ -37,9 +37,14 @@ public:
     // Whether the window may close now: asks whether to save a modified
     // plan (yes writes it, no drops the changes, anything else stays).
     bool CloseQuery();
-    // The window was shown: its plan counts as unchanged, except a plan
-    // read in part, which must be saved under another name.
-    void Shown();
+    // The same question for a close that waits on the answers of other
+    // windows (quitting the program): yes writes the plan, no is kept as
+    // agreed and the plan stays modified until the window closes; false
+    // when the user stays or the plan was not written.
+    bool AgreeToClose();
+    // Takes back an agreement to drop the changes: the quit was called off,
+    // and the next close asks again.
+    void WithdrawCloseAgreement() { m_closeAgreed = false; }
 
     // The dialog's start for SaveAs: the save folder and the caption plus
     // ".plan" for a plan never saved, else the plan's folder and name.
@@ -55,6 +60,7 @@ private:
     cPlaner& m_plan;
     IPlanFileWindow& m_window;
     bool m_closing = false;
+    bool m_closeAgreed = false;
 };
 
 // The path with ".plan" appended unless it already ends so (any case).

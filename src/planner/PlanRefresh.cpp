@@ -11,6 +11,7 @@
 #include "scene/cOpenGL.h"
 #include "scene/cScene.h"
 #include "scene/cTerrain.h"
+#include "site/cDraw.h"
 
 namespace velmarond {
 
@@ -27,11 +28,18 @@ void DrawViewInto(cPlaner& plan, Surfaces& surfaces, Surfaces::Surface surface, 
     surfaces.Show(surface);
 }
 
-void FollowRotation(Surfaces& surfaces)
+// The rotation view turned to where the crane stands: the drawing layer's
+// view angle takes the followed position (the track bar is moved quietly,
+// so its own change handler, with its refresh, does not run). It follows on
+// every refresh, whatever the page, so that the printed rotation view and
+// the saved angle are never those of an earlier slewing.
+void FollowRotation(cPlaner& plan, Surfaces& surfaces)
 {
-    if (surfaces.RotateAutomatically())
-        surfaces.FollowRotation(
-            RotationFollowPosition(surfaces.SuperstructureAngleText(), surfaces.ChassisAngleText()));
+    if (!surfaces.RotateAutomatically())
+        return;
+    const int position = RotationFollowPosition(surfaces.SuperstructureAngleText(), surfaces.ChassisAngleText());
+    plan.DrawLayer->ViewAngle = position;
+    surfaces.FollowRotation(position);
 }
 
 void FillChartTable(cPlaner& plan, Surfaces& surfaces, bool small, int kind)
@@ -64,7 +72,6 @@ void DrawLoadDiagram(cPlaner& plan, Surfaces& surfaces)
 
 void DrawFourViews(cPlaner& plan, Surfaces& surfaces)
 {
-    FollowRotation(surfaces);
     const int help = surfaces.HelpViewPage();
     switch (help) {
     case HelpPageDiagram: DrawLoadDiagram(plan, surfaces); break;
@@ -91,7 +98,6 @@ void DrawPage(cPlaner& plan, Surfaces& surfaces)
     case PageTop: DrawViewInto(plan, surfaces, Surfaces::TopView, ViewTop); break;
     case PageFourViews: DrawFourViews(plan, surfaces); break;
     case PageRotation:
-        FollowRotation(surfaces);
         DrawViewInto(plan, surfaces, Surfaces::RotationView, ViewRotation);
         break;
     case PageChart: FillChartTable(plan, surfaces, false, surfaces.ChartTableKind()); break;
@@ -123,6 +129,7 @@ void RefreshPlan(cPlaner& plan, IPlanViewSurfaces& surfaces, cVector2D& mouseLin
     if (plan.UpdatesLocked)
         return;
     mouseLinePos = kNoMouseLine;
+    FollowRotation(plan, surfaces);
     // The print preview's picture is the print page's; the views wait.
     if (!surfaces.PrintPreviewShows()) {
         try {

@@ -12,6 +12,7 @@ enum MainImage {
     ImgNew = 2,
     ImgOpen = 3,
     ImgAdd = 3,
+    ImgRecentFile = 3,  // the recent-file submenu and its entries
     ImgSave = 4,
     ImgSetupFolder = 7,
     ImgWelcome = 9,

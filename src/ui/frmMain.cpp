@@ -344,7 +344,7 @@ void TVLMMain::BuildMenus()
         velmarond::SetLanguageKey(menu, QString::fromLatin1(entry.key));
         this->*entry.field = menu;
     }
-    mnuLastOpenFiles->setIcon(ImageList16x16Main.Icon(velmarond::ImgFolderOpen));
+    mnuLastOpenFiles->setIcon(ImageList16x16Main.Icon(velmarond::ImgRecentFile));
     // A language saved in the language editor is offered the next time the
     // menu opens; the entries stay as they are while nothing changed.
     connect(mnuLanguage, &QMenu::aboutToShow, this, [this]() {
@@ -630,6 +630,10 @@ void TVLMMain::ApplicationEvents1Idle()
 
 void TVLMMain::closeEvent(QCloseEvent* event)
 {
+    if (!EveryPlanAgreesToQuit()) {
+        event->ignore();
+        return;
+    }
     for (QWidget* form : ChildForms()) {
         if (QMdiSubWindow* window = SubWindowOf(TagOf(form)))
             window->close();
@@ -641,6 +645,25 @@ void TVLMMain::closeEvent(QCloseEvent* event)
         }
     }
     QMainWindow::closeEvent(event);
+}
+
+// Every plan is asked, the newest first, before any window closes: one
+// "cancel" keeps the program and all plans open as they were.
+bool TVLMMain::EveryPlanAgreesToQuit()
+{
+    QList<TFormPlaner*> asked;
+    for (QWidget* form : ChildForms()) {
+        auto* plan = qobject_cast<TFormPlaner*>(form);
+        if (!plan)
+            continue;
+        asked << plan;
+        if (!plan->AgreeToQuit()) {
+            for (TFormPlaner* agreed : asked)
+                agreed->QuitCalledOff();
+            return false;
+        }
+    }
+    return true;
 }
 
 void TVLMMain::OpenPlanFile(const QString& path)
@@ -956,7 +979,7 @@ void TVLMMain::UpdateMenu()
     const int count = std::min(files.Count(), kRecentFileItems);
     for (int i = 0; i < count; ++i) {
         const QString path = cLastOpenFiles::SplitFields(files.GetLine(i))[cLastOpenFiles::Path];
-        auto* item = new QAction(ImageList16x16Main.Icon(velmarond::ImgFolderOpen), path, mnuLastOpenFiles);
+        auto* item = new QAction(ImageList16x16Main.Icon(velmarond::ImgRecentFile), path, mnuLastOpenFiles);
         item->setData(path);
         connect(item, &QAction::triggered, this, [this, item]() { mnuLastFileOpenDummyClick(item); });
         mnuLastOpenFiles->addAction(item);

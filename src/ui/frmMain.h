@@ -268,6 +268,8 @@ private:
     void HideMissingPageOpeners();
     // The child windows, last opened first.
     QList<QWidget*> ChildForms() const;
+    // Asks every plan window whether it may go; false calls the quit off.
+    bool EveryPlanAgreesToQuit();
     void TranslateChildren();
     void ApplyChildColors();
     void ShowWebPage(const QUrl& url);

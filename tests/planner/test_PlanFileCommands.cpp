@@ -268,6 +268,34 @@ TEST_F(PlanFileCommandsTest, AWindowClosingOverARefusedFileIsLeftAlone)
     EXPECT_EQ(plan->Cranes->Count(), 0);
 }
 
+// Quitting asks every plan before any closes: a "no" is only agreed to,
+// the plan stays modified until its window closes, and a quit called off
+// takes the "no" back.
+TEST_F(PlanFileCommandsTest, ANoGivenToTheQuitIsKeptUntilTheCloseOrTakenBack)
+{
+    using W = IPlanFileWindow;
+    ASSERT_EQ(commands().OpenFile(QString(), 1, -1).outcome, PlanLoadResult::NewPlan);
+    plan->Modified = true;
+    files.answers = {W::AnswerNo};
+    EXPECT_TRUE(commands().AgreeToClose());
+    EXPECT_TRUE(plan->Modified);
+    EXPECT_TRUE(commands().AgreeToClose());
+    EXPECT_EQ(files.questions.size(), 1);
+
+    commands().WithdrawCloseAgreement();
+    files.answers = {W::AnswerCancel};
+    EXPECT_FALSE(commands().AgreeToClose());
+    EXPECT_TRUE(plan->Modified);
+    EXPECT_EQ(files.questions.size(), 2);
+
+    // Agreed, the window then closes without a second question.
+    files.answers = {W::AnswerNo};
+    EXPECT_TRUE(commands().AgreeToClose());
+    EXPECT_TRUE(commands().CloseQuery());
+    EXPECT_FALSE(plan->Modified);
+    EXPECT_EQ(files.questions.size(), 3);
+}
+
 TEST_F(PlanFileCommandsTest, APlanReadInPartIsSavedUnderANewNameOnly)
 {
     const QString original = WriteFile(
@@ -278,7 +306,6 @@ TEST_F(PlanFileCommandsTest, APlanReadInPartIsSavedUnderANewNameOnly)
     ASSERT_EQ(commands().OpenFile(original).outcome, PlanLoadResult::Partial);
     ASSERT_EQ(files.errors.size(), 1);
     EXPECT_FALSE(commands().Closing());
-    commands().Shown();
     EXPECT_TRUE(plan->Modified);
 
     // Save asks for a name, starting at the original; choosing it again

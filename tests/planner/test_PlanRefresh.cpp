@@ -10,6 +10,7 @@
 #include "planner/PlanViewPages.h"
 #include "platform/PlanWindowModel.h"
 #include "platform/TRecordingCanvas.h"
+#include "site/cDraw.h"
 #include "support/TestSupport.h"
 
 #include <array>
@@ -180,21 +181,39 @@ TEST_F(PlanRefreshTest, AViewThatFailsLeavesThePanelsDrawn)
     EXPECT_EQ(surfaces.shown, QList<int>{S::OutriggerLoad});
 }
 
-TEST_F(PlanRefreshTest, RotationFollowsTheCraneOnTheRotationPages)
+TEST_F(PlanRefreshTest, RotationFollowsTheCraneOnEveryPageAndTurnsTheView)
 {
+    // The rotation view is drawn on its pages and printed from any page, so
+    // its angle follows the crane whatever the page shows.
     surfaces.rotateAutomatically = true;
     surfaces.superstructure = QStringLiteral("170.0");
     surfaces.chassis = QStringLiteral("200.0");
     for (int page : {PageRotation, PageFourViews, PageFront}) {
         surfaces.page = page;
+        plan->DrawLayer->ViewAngle = 45.0;
         RefreshPlan(*plan, surfaces, mouseLine);
+        EXPECT_EQ(plan->DrawLayer->ViewAngle, 10.0) << page;
     }
-    EXPECT_EQ(surfaces.followed, (QList<int>{10, 10}));
+    surfaces.preview = true;
+    surfaces.superstructure = QStringLiteral("180.0");
+    surfaces.chassis = QStringLiteral("180.0");
+    RefreshPlan(*plan, surfaces, mouseLine);
+    EXPECT_EQ(plan->DrawLayer->ViewAngle, 360.0);
+    EXPECT_EQ(surfaces.followed, (QList<int>{10, 10, 10, 360}));
+
     surfaces.followed.clear();
+    surfaces.preview = false;
     surfaces.rotateAutomatically = false;
     surfaces.page = PageRotation;
+    plan->DrawLayer->ViewAngle = 45.0;
     RefreshPlan(*plan, surfaces, mouseLine);
     EXPECT_TRUE(surfaces.followed.isEmpty());
+    EXPECT_EQ(plan->DrawLayer->ViewAngle, 45.0);
+    plan->UpdatesLocked = true;
+    surfaces.rotateAutomatically = true;
+    RefreshPlan(*plan, surfaces, mouseLine);
+    EXPECT_TRUE(surfaces.followed.isEmpty());
+    EXPECT_EQ(plan->DrawLayer->ViewAngle, 45.0);
 }
 
 } // namespace

@@ -683,6 +683,7 @@ void TFormPlaner::Build3DPage()
     for (const char* name : {"actView4_3D", "actView4_Rotation"})
         ActionButton(ToolBar4View, name);
     ToolBar4View->hide();
+    pnlOGL->SetFourViewToolBar(ToolBar4View);
     FillSheet(TabSheet3DView, content);
 }
 
@@ -1107,25 +1108,42 @@ void TFormPlaner::showEvent(QShowEvent* event)
     if (m_shown)
         return;
     m_shown = true;
+    // Setting the window up is no change of the plan: what the plan held
+    // before (a chosen crane, the assistant's plan, a plan read in part) is
+    // still to be saved, and a plan just read stays unchanged.
+    const bool modified = Planer->Modified;
     const cOptions* options = Planer->Services().Options;
     m_navigation->mnuMouseSkalaLinieClick(options && options->GetShowMouseLine() ? 2 : 1);
     m_navigation->FormResize();
     pgViewsResize();
     RefreshAll();
-    m_files->Shown();
+    Planer->Modified = modified;
     Render3DIfVisible();
+}
+
+bool TFormPlaner::LeavePrintPreview()
+{
+    if (NotebookMain->currentIndex() != 1)
+        return false;
+    Action(QStringLiteral("actPrintCancel"))->trigger();
+    return true;
+}
+
+bool TFormPlaner::AgreeToQuit()
+{
+    return !LeavePrintPreview() && m_files->AgreeToClose();
+}
+
+void TFormPlaner::QuitCalledOff()
+{
+    m_files->WithdrawCloseAgreement();
 }
 
 void TFormPlaner::closeEvent(QCloseEvent* event)
 {
-    // The print preview closes into the planner first.
-    if (NotebookMain->currentIndex() == 1) {
-        Action(QStringLiteral("actPrintCancel"))->trigger();
-        event->ignore();
-        return;
-    }
-    // A window closing over a file that opened nothing asks nothing.
-    if (!m_files->Closing() && !m_files->CloseQuery()) {
+    // The print preview closes into the planner first; a window closing
+    // over a file that opened nothing asks nothing.
+    if (LeavePrintPreview() || !m_files->CloseQuery()) {
         event->ignore();
         return;
     }

@@ -118,6 +118,12 @@ public:
     QString GetFileName() const;
     bool Save();
     bool SaveAs();
+    // Quitting asks every plan window before any closes: whether this one
+    // may go, asked as closing asks (a window in the print preview goes
+    // back to the planner and stays); and the quit called off, which takes
+    // back a "no" given to the question.
+    bool AgreeToQuit();
+    void QuitCalledOff();
 
     void SetLanguage();
     void ApplyColors();
@@ -345,6 +351,8 @@ protected:
 private:
     void Build();
     void WireViewInput();
+    // While the print preview shows: back to the planner, and true.
+    bool LeavePrintPreview();
     // The control a copied view is drawn like, by view page; on the four-view
     // page the focused view's index, -1 for none.
     QWidget* CopiedControl(int page, int& focusedFourView) const;

@@ -135,8 +135,13 @@ QPoint TOGLPanel::FourViewToolBarPosition(int clientWidth, int clientHeight)
 
 void TOGLPanel::PlaceFourViewToolBar()
 {
-    if (m_fourViewToolBar)
-        m_fourViewToolBar->move(FourViewToolBarPosition(width(), height()));
+    if (!m_fourViewToolBar)
+        return;
+    // Outside a layout the bar takes the size of its buttons itself.
+    const QSize wanted = m_fourViewToolBar->sizeHint();
+    if (wanted.isValid())
+        m_fourViewToolBar->resize(wanted);
+    m_fourViewToolBar->move(FourViewToolBarPosition(width(), height()));
 }
 
 void TOGLPanel::paintEvent(QPaintEvent*)

@@ -136,6 +136,27 @@ TEST_F(PlanWindowTest, FourViewQuartersFollowTheFrontView)
     EXPECT_EQ(window.pc3DHelpView->geometry(), QRect(400, 300, 400, 300));
 }
 
+TEST_F(PlanWindowTest, TheFourViewBarStandsWhereTheQuartersMeet)
+{
+    TFormPlaner& window = NewPlan();
+    window.show();
+    window.pgViews->setCurrentIndex(Page3D);
+    window.Action(QStringLiteral("actView4"))->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(window.ToolBar4View->parentWidget(), window.pnlOGL);
+    EXPECT_TRUE(window.ToolBar4View->isVisible());
+    struct Case { QSize client; QPoint bar; };
+    for (const Case& c : {Case{{806, 606}, {404, 304}}, Case{{400, 300}, {201, 151}}, Case{{807, 7}, {405, 5}}}) {
+        window.pnlOGL->resize(c.client);
+        EXPECT_EQ(window.ToolBar4View->pos(), c.bar) << c.client.width() << " x " << c.client.height();
+    }
+    // The bar's two buttons show in full.
+    EXPECT_GE(window.ToolBar4View->width(), window.ToolBar4View->sizeHint().width());
+    EXPECT_GE(window.ToolBar4View->height(), window.ToolBar4View->sizeHint().height());
+    window.Action(QStringLiteral("actView3D"))->trigger();
+    EXPECT_FALSE(window.ToolBar4View->isVisible());
+}
+
 TEST_F(PlanWindowTest, MiniViewFoldsOpenAndShutAgain)
 {
     TFormPlaner& window = NewPlan();
@@ -296,6 +317,36 @@ TEST_F(PlanWindowTest, AModifiedPlanClosesOnlyOnNo)
     EXPECT_TRUE(window.GetPlaner()->Modified);
     test.answer = 7;  // no
     EXPECT_TRUE(window.close());
+}
+
+// Setting the window up at its first show changes nothing of the plan: a
+// new plan with its chosen crane and a plan read in part stay to be saved,
+// a plan read whole stays unchanged.
+TEST_F(PlanWindowTest, TheFirstShowKeepsWhetherThePlanHoldsSomethingUnsaved)
+{
+    const auto write = [this](const char* name, const QByteArray& bytes) {
+        const QString path = test.dir.filePath(QLatin1String(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    };
+    const QByteArray head = "<?xml version=\"1.0\"?><Velmarond-Document><Unit>0</Unit><FileVersion>3</FileVersion>";
+    struct Case { const char* what; QString file; bool modified; };
+    const Case cases[] = {
+        {"new plan", QString(), true},
+        {"read whole", write("whole.plan", head + "</Velmarond-Document>"), false},
+        {"read in part", write("part.plan", head + "<GridDimension>x</GridDimension></Velmarond-Document>"), true},
+    };
+    for (const Case& c : cases) {
+        form.reset();
+        TFormPlaner& window = Window();
+        window.OpenFile(c.file, 1, -1);
+        ASSERT_EQ(window.GetPlaner()->Modified, c.modified) << c.what;
+        window.show();
+        QApplication::processEvents();
+        EXPECT_EQ(window.GetPlaner()->Modified, c.modified) << c.what;
+    }
 }
 
 TEST_F(PlanWindowTest, AFileThatIsNoPlanClosesTheWindowAfterOpeningWithoutAQuestion)

@@ -6,6 +6,7 @@
 // the load and move the trolley, and the parts' pictures turn them back.
 #include "support/TestSupport.h"
 
+#include "app/cOptions.h"
 #include "app/widgets/Messages.h"
 #include "app/widgets/WindowTestApp.h"
 #include "core/NumberText.h"
@@ -27,6 +28,7 @@
 #include "platform/PlanWindowModel.h"
 #include "platform/widgets/CommonDialogs.h"
 #include "scene/widgets/TKranView.h"
+#include "site/cDraw.h"
 #include "scene/widgets/TOGLPanel.h"
 #include "ui/catalogue/frmObjectSelect.h"
 
@@ -35,12 +37,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <cmath>
 #include <functional>
@@ -321,6 +325,32 @@ TEST_F(PlanWindowCranesTest, TheRotationViewFollowsTheSlewedSuperstructureAndThe
     const double sum = Active()->GetSuperstructure()->GetAngle() + Active()->GetChassis()->GetAngle();
     ASSERT_GT(sum, 0.0);
     EXPECT_EQ(form->RotationPosition(), int(sum));
+}
+
+TEST_F(PlanWindowCranesTest, TheFollowedRotationViewIsDrawnAndSavedAtTheCranesAngle)
+{
+    form->show();
+    form->pgViews->setCurrentIndex(PageRotation);
+    QApplication::processEvents();
+    form->ToolButtonRotateAutmatically->setChecked(true);
+    test.app->Options->SetMoveSuperstructureAngle(10.0);
+    Arrow(*form, "UpDownSuperstructure", true)->click();
+    ASSERT_DOUBLE_EQ(Active()->GetSuperstructure()->GetAngle(), 10.0);
+    EXPECT_EQ(form->RotationPosition(), 10);
+    EXPECT_EQ(form->GetPlaner()->DrawLayer->ViewAngle, 10.0);
+    EXPECT_TRUE(form->ToolButtonRotateAutmatically->isChecked());
+    QApplication::processEvents();
+    EXPECT_TRUE(form->TabSheetRotationView->grab().save(testsupport::OutputDir()
+                                                        + QStringLiteral("/rotation-view-followed.png")));
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("followed.plan"));
+    ASSERT_EQ(form->GetPlaner()->SaveToFile(file), PlanSaveResult::Saved);
+    pugi::xml_document saved;
+    ASSERT_TRUE(saved.load_file(file.toUtf8().constData()));
+    const pugi::xml_node rotation = saved.child("Velmarond-Document").child("RotationView");
+    EXPECT_STREQ(rotation.attribute("angle").value(), "10");
+    EXPECT_STREQ(rotation.attribute("automatically").value(), "true");
 }
 
 TEST_F(PlanWindowCranesTest, TheTrolleyShowsOnlyForASelfErectingCraneAndItsArrowsMoveIt)

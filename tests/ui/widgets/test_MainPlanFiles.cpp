@@ -186,8 +186,12 @@ TEST_F(MainPlanFilesTest, NewPlansTakeTheChosenCraneAndTheNextNumber)
     main->actFileNew->trigger();
     const QString planner = test.Text("planner");
     EXPECT_EQ(Captions(), (QStringList{planner + u'1', planner + u'2'}));
+    // A new plan holds the crane the user chose: closing it asks first.
+    test.answer = 7;  // no
     main->PlanWindows()[0]->parentWidget()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(test.messages.size(), 1u);
+    EXPECT_EQ(test.messages[0].second, test.Text("msg.plannerchangesave").replace(QStringLiteral("%%"), planner + u'1'));
     main->actFileNew->trigger();
     EXPECT_EQ(Captions(), (QStringList{planner + u'2', planner + u'3'}));
     cPlaner* plan = main->ActivePlanWindow()->GetPlaner();

@@ -17,6 +17,7 @@
 #include "planner/widgets/frmPlaner.h"
 #include "platform/OpenUrl.h"
 #include "support/TestSupport.h"
+#include "ui/MainPictures.h"
 #include "ui/RecentFileList.h"
 #include "ui/SidePages.h"
 #include "ui/frmDBInfo.h"
@@ -312,6 +313,19 @@ TEST_F(MainWindowTest, RecentPlansFillTheMenuAndEveryOpenListAtOnce)
     painter.drawPixmap(file.width(), recentTop, recent);
     painter.end();
     picture.save(testsupport::OutputDir() + QStringLiteral("/main-file-menu.png"));
+}
+
+TEST_F(MainWindowTest, RecentPlansShowTheRecentFilePicture)
+{
+    const auto image = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
+    const QImage recent = main->ImageList16x16Main.Pixmap(3).toImage();  // the recent-file picture;
+    ASSERT_NE(recent, main->ImageList16x16Main.Pixmap(velmarond::ImgFolderOpen).toImage());
+    for (int i = 1; i <= 2; ++i)
+        AddRecent(test.dir.filePath(QStringLiteral("p%1.plan").arg(i)));
+    ASSERT_EQ(RecentEntries().size(), 2);
+    for (const QAction* item : main->mnuLastOpenFiles->actions())
+        EXPECT_EQ(image(item->icon()), recent) << item->text().toStdString();
+    EXPECT_EQ(image(main->mnuLastOpenFiles->icon()), recent);
 }
 
 TEST_F(MainWindowTest, TheDatabaseInformationListsTheTables)
