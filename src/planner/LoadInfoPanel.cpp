@@ -16,12 +16,9 @@ constexpr int kOpenImage = 3;
 constexpr int kOpenHeight = 224;
 constexpr int kFoldedHeight = 22;
 
-// The exact number a figure label shows; a caption written alone is read
-// as its text (0 for one that is no number).
 double FigureOf(const PlanWindowModel& panel, const char* label)
 {
-    const QString control = QLatin1String(label);
-    return panel.Figure(control).value_or(StrToFloatLocale(panel.Caption(control)));
+    return LoadFigure(panel, QLatin1String(label));
 }
 
 void ShowUtilisation(PlanWindowModel& panel, const char* label, double current, const char* limit)
@@ -35,6 +32,11 @@ void ShowUtilisation(PlanWindowModel& panel, const char* label, double current, 
 }
 
 } // namespace
+
+double LoadFigure(const PlanWindowModel& panel, const QString& label)
+{
+    return panel.Figure(label).value_or(StrToFloatLocale(panel.Caption(label)));
+}
 
 QString UtilisationText(double current, const QString& limit, double exactLimit, bool& over)
 {

@@ -19,6 +19,10 @@ class PlanWindowModel;
 // display rounding.
 void UpdateLoadInfoPanel(PlanWindowModel& panel);
 
+// The exact number behind a figure label of the panel; a caption written
+// alone is read as its text (0 for one that is no number).
+double LoadFigure(const PlanWindowModel& panel, const QString& label);
+
 // Utilisation in percent of `current` against the limit whose label text
 // is `limit` and whose exact number is `exactLimit`, formatted "0.0"; "-.-"
 // for a limit that is none, no number or not above zero. `over` tells

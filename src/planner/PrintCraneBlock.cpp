@@ -12,6 +12,7 @@
 #include "crane/undercarriage/cKranOutriggerbase.h"
 #include "language/cLanguage.h"
 #include "planner/IPlanerWindow.h"
+#include "planner/LoadInfoPanel.h"
 #include "planner/PrintPageDrawing.h"
 #include "planner/PrintSymbols.h"
 #include "planner/cPlaner.h"
@@ -40,6 +41,8 @@ struct PanelReader
     bool RowVisible(const char* row) const { return panel && panel->RowVisible(QLatin1String(row)); }
     bool Down(const char* name) const { return panel && panel->Down(QLatin1String(name)); }
     double Number(const QString& text, double fallback) const { return StrToFloatDef(text, fallback); }
+    // The exact number behind a figure of the load information, 0 for none.
+    double Figure(const char* name) const { return panel ? LoadFigure(*panel, QLatin1String(name)) : 0.0; }
 };
 
 QString SignedWeight(double amount)
@@ -132,9 +135,10 @@ PrintCraneBlock::Lines PrintCraneBlock::Collect(bool landscape) const
     l.tippingLoad = chart.GetTippingLoad();
     l.permitted = text("word.max") + QStringLiteral(": ") + panel.Caption("lblInfoLoadMax") + QLatin1Char(' ') +
                   weightUnit;
-    // An unreadable permitted load counts as none: any load is above it.
-    const double permitted = panel.Number(panel.Caption("lblInfoLoadMax"), 0.0);
-    l.currentLoad = panel.Number(panel.Caption("lblInfoLoadCurrent"), 0.0);
+    // An unreadable permitted load counts as none: any load is above it. The
+    // verdict is the exact numbers', as on screen: any excess shows.
+    const double permitted = panel.Figure("lblInfoLoadMax");
+    l.currentLoad = panel.Figure("lblInfoLoadCurrent");
     l.currentSymbol = l.currentLoad > permitted ? SymLoadAbove : SymLoadWithin;
     l.current = text("word.is") + QStringLiteral(": ") + panel.Caption("lblInfoLoadCurrent") + QLatin1Char(' ') +
                 weightUnit;

@@ -125,6 +125,13 @@ TEST_F(PrintPageDrawingTest, CraneDataLinesFollowTheirConditions)
         panel.SetCaption(QStringLiteral("lblInfoLoadMax"), QLatin1String(l.permitted));
         EXPECT_EQ(Collect(false).currentSymbol, l.symbol) << l.current << " of " << l.permitted;
     }
+    // The verdict is the exact numbers' behind the figures, as on screen: a
+    // load 4 kg above the limit is above it, though both print "30.00".
+    panel.SetFigure(QStringLiteral("lblInfoLoadCurrent"), QStringLiteral("30.00"), 30.004);
+    panel.SetFigure(QStringLiteral("lblInfoLoadMax"), QStringLiteral("30.00"), 30.0);
+    EXPECT_EQ(Collect(false).currentSymbol, PrintCraneBlock::SymLoadAbove);
+    panel.SetFigure(QStringLiteral("lblInfoLoadCurrent"), QStringLiteral("30.00"), 29.996);
+    EXPECT_EQ(Collect(false).currentSymbol, PrintCraneBlock::SymLoadWithin);
     panel.SetCaption(QStringLiteral("lblInfoLoadCurrent"), QStringLiteral("0"));
     EXPECT_EQ(Collect(false).currentLoad, 0.0);
 
