@@ -76,11 +76,16 @@ TEST_F(ChartLookup, TheRadiusIsReadAtTheNextTenthUp)
     }
 }
 
-TEST_F(ChartLookup, LoadsEqualToTwoDecimalsGiveTheLowerLoad)
+// Loads that show alike are not interpolated, and the smaller is read: a
+// permitted load never lies above both points of the chart.
+TEST_F(ChartLookup, LoadsEqualToTwoDecimalsGiveTheSmallerLoad)
 {
     LoadChart(AddColumnChart({{1, 10.0, 40.004}, {1, 12.0, 40.001}}), 0, 11.0);
     Chart().Update();
-    EXPECT_EQ(Chart().GetLoad(), 40.004);
+    EXPECT_EQ(Chart().GetLoad(), 40.001);
+    LoadChart(AddColumnChart({{1, 10.0, 40.001}, {1, 12.0, 40.004}}), 0, 11.0);
+    Chart().Update();
+    EXPECT_EQ(Chart().GetLoad(), 40.001);
 }
 
 TEST_F(ChartLookup, TheReachRowOfAMainBoomEndsAtItsReach)

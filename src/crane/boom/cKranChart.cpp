@@ -371,7 +371,11 @@ double cKranChart::GetAngleDistance(double length) const
 
 double cKranChart::Interpolate(double y1, double x1, double y2, double x2, double x)
 {
-    if (SameAsShown(y1, y2) || x2 == x1)
+    // Two loads that show alike are not interpolated: the smaller of them
+    // is taken, never a load above what the chart gives at x.
+    if (SameAsShown(y1, y2))
+        return std::min(y1, y2);
+    if (x2 == x1)
         return y1;
     const double y = y1 + (y2 - y1) * (x - x1) / (x2 - x1);
     return std::clamp(y, std::min(y1, y2), std::max(y1, y2));

@@ -113,7 +113,7 @@ public:
                 double& varSuspendCounterweight, double& chartLoad, double& chartRadius, int cellX,
                 bool& noChartData);
     // The value at x on the line through (x1, y1) and (x2, y2), kept between
-    // y1 and y2; y1 when the two loads agree to two decimals.
+    // y1 and y2; the smaller of the two when they agree to two decimals.
     static double Interpolate(double y1, double x1, double y2, double x2, double x);
 
     // Keeps the boom inside the selected column's radius range.
