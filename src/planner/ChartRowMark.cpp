@@ -2,14 +2,13 @@
 
 #include "core/NumberText.h"
 #include "crane/boom/ChartCellTable.h"
+#include "planner/ChartReachRow.h"
 
 #include <cmath>
 
 namespace velmarond {
 
 namespace {
-
-const QString kReachRow = QStringLiteral("1000");
 
 // The radius is shown with two decimals and the headers with up to three:
 // a header within half a unit of the shown radius's last digit is its row.
@@ -27,7 +26,7 @@ int MarkedChartRow(const ChartCellTable& table, const QString& chartRadiusText)
     // Row 0 holds the boom lengths.
     for (int row = 1; row < table.RowCount(); ++row) {
         const QString& header = table.Cell(0, row);
-        if (header == kReachRow) {
+        if (IsReachRow(header)) {
             if (reachRow == -1)
                 reachRow = row;
             continue;

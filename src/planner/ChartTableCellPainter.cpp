@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 #include "crane/boom/ChartCellTable.h"
+#include "planner/ChartReachRow.h"
 #include "planner/ChartRowMark.h"
 #include "platform/TCanvas.h"
 
@@ -13,9 +14,9 @@ constexpr TColor kCellColor = 0xFFFFFF;
 constexpr TColor kHighlight = 0xAFFEFF;
 constexpr TColor kCrossing = 0x00FFFF;
 constexpr int kSmallFontSize = 6;
+constexpr int kReachLineWidth = 3;
 
 const QString kGray = QStringLiteral("gray");
-const QString kReach = QStringLiteral("1000");
 
 bool TelescopeColumn(const ChartCellTable& cells, int column, int row, const ChartTableCellState& state)
 {
@@ -50,13 +51,8 @@ void DrawChartTableCell(TCanvas& canvas, const ChartCellTable& cells, int column
     canvas.Brush().SetColor(ChartTableCellBrush(cells, column, row, state));
     canvas.FillRect(rect);
     const QString& first = cells.Cell(0, row);
-    if (column == 0 && first == kReach) {
-        canvas.Pen().SetColor(clBlack);
-        canvas.Pen().SetStyle(TPenStyle::Solid);
-        canvas.Pen().SetWidth(3);
-        const int middle = (rect.Top + rect.Bottom) / 2;
-        canvas.MoveTo(rect.Left, middle);
-        canvas.LineTo(rect.Right, middle);
+    if (column == 0 && IsReachRow(first)) {
+        DrawReachRowMark(canvas, rect, kReachLineWidth);
         return;
     }
     if (column == 0 && first == kGray)

@@ -5,11 +5,14 @@
 #include "crane/boom/cKranChart.h"
 #include "crane/core/cCranes.h"
 #include "crane/core/cKran.h"
+#include "planner/ChartReachRow.h"
 #include "planner/ChartRowMark.h"
 #include "planner/IPlanerWindow.h"
 #include "planner/cPlaner.h"
 #include "planner/cPrintPage.h"
 #include "platform/TCanvas.h"
+
+#include <algorithm>
 
 namespace velmarond {
 
@@ -19,6 +22,9 @@ constexpr TColor kHeaderGrey = 0xF0F0F0;
 constexpr TColor kCurrentLine = 0xAFFEFF;
 constexpr TColor kCurrentCell = 0x00FFFF;
 const QString kSeparator = QStringLiteral("gray");
+// The table page draws the reach row's line 3 pixels wide in rows of 14:
+// the printed line is as thick for its row.
+constexpr double kReachLinePerRowHeight = 3.0 / 14.0;
 
 // Not empty once blanks and control characters are cut from both ends.
 bool HasText(const QString& text)
@@ -208,7 +214,9 @@ void ChartTableDrawing::DrawTextsAndLines(TCanvas& canvas, const TRect& rect, co
                                                                (column - 1) * layout.columnWidth) +
                                                     layout.columnWidth);
             const QString& text = m_table.Cell(column, row);
-            if (text != kSeparator && !text.isEmpty())
+            if (column == 0 && IsReachRow(text))
+                DrawReachMark(canvas, TRect(rect.Left, yt, x1, yb), rh);
+            else if (text != kSeparator && !text.isEmpty())
                 DrawCellText(canvas, text, x1, TruncToInt(yt + vo), layout, column > 0);
             if (i > 0)
                 continue;
@@ -219,6 +227,13 @@ void ChartTableDrawing::DrawTextsAndLines(TCanvas& canvas, const TRect& rect, co
         if (i == 0)
             Line(canvas, rect.Right, rect.Top, rect.Right, rect.Bottom);
     }
+}
+
+void ChartTableDrawing::DrawReachMark(TCanvas& canvas, const TRect& cell, double rowHeight) const
+{
+    const TPen pen = canvas.Pen();
+    DrawReachRowMark(canvas, cell, std::max(1, TruncToInt(rowHeight * kReachLinePerRowHeight)));
+    canvas.Pen() = pen;
 }
 
 void ChartTableDrawing::DrawCellText(TCanvas& canvas, const QString& text, int x1, int y, const Layout& layout,

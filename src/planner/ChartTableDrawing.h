@@ -3,8 +3,9 @@
 // the clipboard: the cells of the plan window's table on a canvas, header
 // row and column on grey, separator rows ("gray" in column 0) as grey
 // bands, the current radius row and boom-length column and their crossing
-// cell highlighted, every text right aligned in its cell, and the grid
-// lines. Rows without a text in their body cells are left out.
+// cell highlighted, every text right aligned in its cell, the reach row's
+// line in place of its radius (ChartReachRow.h), and the grid lines. Rows
+// without a text in their body cells are left out.
 //
 // At natural size the font height is given and the columns are as wide as
 // their widest text; scaled, the rows share the rectangle's height, the
@@ -79,6 +80,9 @@ private:
     bool ValidColumn(int column) const;
     void DrawBackgrounds(TCanvas& canvas, const TRect& rect, const Layout& layout) const;
     void DrawTextsAndLines(TCanvas& canvas, const TRect& rect, const Layout& layout) const;
+    // The reach row's line across its radius cell, as thick for the row as
+    // on the table page; the pen is set back afterwards.
+    void DrawReachMark(TCanvas& canvas, const TRect& cell, double rowHeight) const;
     // Right aligned half a pad from x1; a body text wider than its column
     // in a smaller font, the font's height set back afterwards.
     void DrawCellText(TCanvas& canvas, const QString& text, int x1, int y, const Layout& layout,

@@ -330,6 +330,35 @@ TEST_F(ChartTableViewsTest, ASeparatorRowIsAGreyBandWithItsCells)
     EXPECT_EQ(grey[2].Coords, (QList<int>{0, 100, 400, 150}));
 }
 
+// The reach row ("1000") prints as the table page shows it: a thick line
+// across its radius cell, never the number a crew would read as a radius;
+// its loads print.
+TEST_F(ChartTableViewsTest, TheReachRowPrintsALineNotTheNumber1000)
+{
+    const QStringList rows = {"|20.5|30.5", "5|12.5|9.5", "1000|4.0|3.0"};
+    // Scaled: rows of 50; natural: rows of 30. The widest header, "1000",
+    // makes the radius column 24 + 6 wide.
+    const struct { bool scaled; int top, bottom, width; } cases[] = {{true, 100, 150, 50 * 3 / 14},
+                                                                     {false, 60, 90, 30 * 3 / 14}};
+    QList<TCanvasCall> grid;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scaled ? "scaled" : "natural");
+        const QList<TCanvasCall> calls = c.scaled ? Scaled(rows, TRect(0, 0, 400, 150)) : Natural(rows);
+        EXPECT_EQ(Text(calls, "1000"), nullptr);
+        EXPECT_NE(Text(calls, "4.0"), nullptr);
+        const int middle = (c.top + c.bottom) / 2;
+        QList<TCanvasCall> marks;
+        for (const TCanvasCall& line : Named(calls, "LineTo"))
+            (line.Coords == QList<int>{0, middle, 30, middle} ? marks : grid) << line;
+        ASSERT_EQ(marks.size(), 1);
+        EXPECT_EQ(marks[0].Pen.Width(), c.width);
+        EXPECT_EQ(marks[0].Pen.Color(), clBlack);
+    }
+    // The grid lines keep the canvas's thin pen.
+    for (const TCanvasCall& line : grid)
+        EXPECT_EQ(line.Pen.Width(), 1);
+}
+
 // The last column's right edge and the right border close the table: no
 // column is read or drawn past the last.
 TEST_F(ChartTableViewsTest, NothingIsDrawnPastTheLastColumn)
