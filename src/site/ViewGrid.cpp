@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -22,6 +23,7 @@ constexpr int kRulerFontSize = 7;
 constexpr int kSmallestRulerFont = 2;
 // More steps than any screen holds pixels.
 constexpr double kMaxSteps = 1 << 20;
+constexpr int kMaxLabelStride = 1 << 30;
 
 // k from first down (down) or up while k * step stays within the bound,
 // the values inside low..high appended.
@@ -82,6 +84,35 @@ void Tick(TCanvas& canvas, int x1, int y1, int x2, int y2)
     canvas.LineTo(x2, y2);
 }
 
+// One ruler's labels: the values, their texts and widths in the canvas
+// font, and the stride of the steps whose labels are written.
+struct RulerLabels
+{
+    std::vector<double> values;
+    QStringList texts;
+    std::vector<int> widths;
+    int stride = 0;
+
+    RulerLabels(const TCanvas& canvas, const GridLayout& g, const std::vector<double>& steps, bool negate,
+                const QString& unitText)
+        : values(steps)
+    {
+        int widest = 0;
+        for (double v : values) {
+            texts << RulerLabel(v, negate, unitText);
+            widths.push_back(canvas.TextWidth(texts.back()));
+            widest = std::max(widest, widths.back());
+        }
+        stride = RulerLabelStride(widest + canvas.TextWidth(QStringLiteral(" ")), 2.0 * g.half);
+    }
+
+    // Whether the label of step i is one the stride writes.
+    bool OnStride(size_t i, double step) const
+    {
+        return stride > 0 && std::llround(values[i] / step) % stride == 0;
+    }
+};
+
 } // namespace
 
 std::vector<double> GridSteps(double step, double low, double high, bool ascendingFirst)
@@ -106,6 +137,7 @@ GridLayout MakeGridLayout(double step, double zoom, const TRect& rect, bool topV
                           double minStepPixels)
 {
     GridLayout grid;
+    grid.step = step;
     grid.zoom = zoom;
     grid.half = step * 0.5 * zoom;
     grid.rect = rect;
@@ -190,6 +222,17 @@ void DrawGridPoints(TCanvas& canvas, const GridLayout& g)
     canvas.SetPixels(points, clBlack);
 }
 
+int RulerLabelStride(int room, double stepPixels)
+{
+    if (!(stepPixels > 0.0) || !std::isfinite(stepPixels))
+        return 0;
+    for (int decade = 1; decade <= kMaxLabelStride / 10; decade *= 10)
+        for (int factor : {1, 2, 5})
+            if (factor * decade * stepPixels >= room)
+                return factor * decade;
+    return 0;
+}
+
 void DrawRulers(TCanvas& canvas, const GridLayout& g, int bandWidth, double spacing,
                 const QString& unitText)
 {
@@ -208,13 +251,15 @@ void DrawRulers(TCanvas& canvas, const GridLayout& g, int bandWidth, double spac
 
     FitRulerFont(canvas, spacing, 2.0 * g.half);
     const int tick = canvas.TextHeight(QStringLiteral("WW")) / 3;
-    for (double v : g.vs) {
-        const double row = v * g.zoom;
-        // Heights read upward in the front and side views; the top view's
-        // depth grows down the screen as its rows do.
-        const QString label = RulerLabel(v, !g.topView, unitText);
-        TextOutRotated(label, canvas, left.Left, ScreenPixel(row + canvas.TextWidth(label) / 2),
-                       90.0);
+    // Heights read upward in the front and side views; the top view's
+    // depth grows down the screen as its rows do.
+    const RulerLabels heights(canvas, g, g.vs, !g.topView, unitText);
+    for (size_t i = 0; i < g.vs.size(); ++i) {
+        const double row = g.vs[i] * g.zoom;
+        // Centred on its tick, reading upward from its lower end.
+        const int lower = ScreenPixel(row + heights.widths[i] / 2);
+        if (heights.OnStride(i, g.step) && lower - heights.widths[i] >= r.Top && lower <= r.Bottom)
+            TextOutRotated(heights.texts[i], canvas, left.Left, lower, 90.0);
         Tick(canvas, left.Right, ScreenPixel(row), left.Right - tick, ScreenPixel(row));
         const int half = ScreenPixel(row + g.half);
         Tick(canvas, left.Right, half, left.Right - tick, half);
@@ -223,11 +268,12 @@ void DrawRulers(TCanvas& canvas, const GridLayout& g, int bandWidth, double spac
         const int half = ScreenPixel(g.vs.back() * g.zoom - g.half);
         Tick(canvas, left.Right, half, left.Right - tick, half);
     }
-    for (double x : g.xs) {
-        const double column = x * g.zoom;
-        const QString label = RulerLabel(x, false, unitText);
-        TextOutRotated(label, canvas, ScreenPixel(column - canvas.TextWidth(label) / 2),
-                       bottom.Top + tick, 0.0);
+    const RulerLabels distances(canvas, g, g.xs, false, unitText);
+    for (size_t i = 0; i < g.xs.size(); ++i) {
+        const double column = g.xs[i] * g.zoom;
+        const int start = ScreenPixel(column - distances.widths[i] / 2);
+        if (distances.OnStride(i, g.step) && start >= left.Right && start + distances.widths[i] <= r.Right)
+            TextOutRotated(distances.texts[i], canvas, start, bottom.Top + tick, 0.0);
         Tick(canvas, ScreenPixel(column), bottom.Top, ScreenPixel(column), bottom.Top + tick);
         if (column - g.half >= r.Left) {
             const int half = ScreenPixel(column - g.half);

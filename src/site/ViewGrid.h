@@ -23,6 +23,7 @@ struct GridLayout
 {
     std::vector<double> xs;
     std::vector<double> vs;
+    double step = 0.0;  // world units
     double zoom = 0.0;
     double half = 0.0;  // half a step in pixels
     TRect rect;
@@ -42,8 +43,15 @@ void DrawGridLines(TCanvas& canvas, const GridLayout& grid);
 void DrawGridPoints(TCanvas& canvas, const GridLayout& grid);
 // The ruler bands along the left and the bottom edge, bandWidth wide, with
 // ticks, half ticks and value labels; spacing is the user's grid size,
-// whose text sizes the labels.
+// whose text sizes the labels. Every step has its tick; the labels are
+// thinned to every RulerLabelStride-th step (the origin's among them), and
+// a label that would run past its band's end is left out.
 void DrawRulers(TCanvas& canvas, const GridLayout& grid, int bandWidth, double spacing,
                 const QString& unitText);
+
+// The least of 1, 2, 5, 10, 20, 50 ... steps of stepPixels that hold a
+// label `room` pixels long (the widest label and the gap before the next);
+// 0 when none does.
+int RulerLabelStride(int room, double stepPixels);
 
 } // namespace velmarond

@@ -8,6 +8,7 @@
 #include "support/TestSupport.h"
 
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 #include <set>
@@ -122,15 +123,16 @@ TEST(ViewGrid, RulersReadHeightsUpwardAndTheOriginCarriesTheUnit)
     const QString unit = app->GetLengthUnitText();
     ASSERT_FALSE(unit.isEmpty());
     testsupport::ScopedDecimalSeparator point(QLatin1Char('.'));
-    auto layer = LayerAt(20.0);
+    // 30 pixels a step: room for the widest label, "0.0m", and a blank.
+    auto layer = LayerAt(30.0);
     TRecordingCanvas canvas;
-    const TRect rect(-16, -60, 100, 16);
+    const TRect rect(-46, -100, 130, 16);
     layer->DrawGridAndRulers(&canvas, 0, rect, 10.0, false, true);
     cApp::FreeInstance();
 
     const int band = 16;  // trunc(13 x 1.3) with the recording canvas's text height
     EXPECT_EQ(CoordsOf(canvas, QStringLiteral("FillRect")),
-              (Lines{{-16, -60, -16 + band, 16}, {-16, 16 - band, 100, 16}}));
+              (Lines{{-46, -100, -46 + band, 16}, {-46, 16 - band, 130, 16}}));
     QStringList vertical, horizontal;
     QList<int> twoUp;
     for (const TCanvasCall& call : canvas.Calls(QStringLiteral("TextOut"))) {
@@ -143,17 +145,60 @@ TEST(ViewGrid, RulersReadHeightsUpwardAndTheOriginCarriesTheUnit)
     EXPECT_EQ(horizontal.first(), QStringLiteral("0.0") + unit);
     EXPECT_TRUE(horizontal.contains(QStringLiteral("4.0")));
     // Centred on the row two units up: 3 characters of 6 pixels.
-    EXPECT_EQ(twoUp, QList<int>({-16, -40 + 9}));
+    EXPECT_EQ(twoUp, QList<int>({-46, -60 + 9}));
 
     // The top view's depth grows down the screen, and so do its labels.
     TRecordingCanvas top;
-    layer->DrawGridAndRulers(&top, 1, TRect(-16, -16, 100, 60), 10.0, false, true);
+    layer->DrawGridAndRulers(&top, 1, TRect(-16, -16, 100, 106), 10.0, false, true);
     QStringList depths;
     for (const TCanvasCall& call : top.Calls(QStringLiteral("TextOut")))
         if (call.Font.Orientation() == 900)
             depths << call.Text;
     EXPECT_EQ(depths, (QStringList{QStringLiteral("0.0"), QStringLiteral("1.0"),
                                    QStringLiteral("2.0"), QStringLiteral("3.0")}));
+}
+
+// Labels too wide for their step are thinned to every 2nd, 5th, 10th ...
+// step, the origin's among them; a label that would run past its band's
+// end is left out. Every step keeps its tick.
+TEST(ViewGrid, RulerLabelsAreThinnedToThoseThatFit)
+{
+    testsupport::ScopedDecimalSeparator point(QLatin1Char('.'));
+    // Labels such as "-3.0" are 24 pixels wide: at 20 pixels a step every
+    // second one fits, at 8 pixels every fifth.
+    struct Case { double zoom; int view; int stride; };
+    const Case cases[] = {{40.0, 0, 1}, {20.0, 0, 2}, {20.0, 1, 2}, {8.0, 0, 5}, {8.0, 2, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "zoom " << c.zoom << " view " << c.view);
+        auto layer = LayerAt(c.zoom);
+        TRecordingCanvas canvas;
+        const TRect rect(-166, -200, 300, 16);
+        layer->DrawGridAndRulers(&canvas, c.view, rect, 10.0, false, true);
+        std::vector<drawtest::LabelBox> labels = drawtest::RulerLabelBoxes(canvas);
+        ASSERT_GE(labels.size(), 4u);
+        EXPECT_EQ(drawtest::OverlappingLabels(labels), QStringList());
+        QStringList vertical, horizontal;
+        for (const drawtest::LabelBox& label : labels) {
+            (label.vertical ? vertical : horizontal) << label.text;
+            // Within the band's length: below the view's top, right of the
+            // vertical band (16 pixels).
+            EXPECT_GE(label.vertical ? label.box.Top : label.box.Left, label.vertical ? rect.Top : rect.Left + 16)
+                << label.text.toStdString();
+            EXPECT_LE(label.vertical ? label.box.Bottom : label.box.Right, label.vertical ? rect.Bottom : rect.Right)
+                << label.text.toStdString();
+            // Every shown value is a whole number of strides.
+            EXPECT_EQ(std::fmod(std::round(label.value), c.stride), 0.0) << label.text.toStdString();
+        }
+        for (const QStringList& ruler : {vertical, horizontal})
+            EXPECT_TRUE(ruler.contains(QStringLiteral("0.0"))) << ruler.join(u' ').toStdString();
+        // Ticks at every step and half step still.
+        const int steps = int(std::floor(rect.Right / c.zoom)) + int(std::floor(-rect.Left / c.zoom)) + 1;
+        int horizontalTicks = 0;
+        for (const TCanvasCall& call : canvas.Calls(kLine))
+            if (call.Coords[0] == call.Coords[2] && call.Coords[1] == rect.Bottom - 16)
+                ++horizontalTicks;
+        EXPECT_GE(horizontalTicks, 2 * steps - 1);
+    }
 }
 
 TEST(ViewGrid, RulersOffMeansNoBandsNoRulersAndNoCursorLines)
