@@ -11,6 +11,7 @@
 #include "crane/load/cKranLoadRigging.h"
 #include "planner/IPlanerWindow.h"
 #include "planner/cPlaner.h"
+#include "platform/TBoundsCanvas.h"
 #include "platform/TCanvas.h"
 #include "scene/cOpenGL.h"
 #include "scene/cScene.h"
@@ -42,6 +43,10 @@ constexpr int kPageTop = 2;
 constexpr int kPageRotationView = 4;
 
 constexpr int kToolMoveCrane = 16;
+constexpr int kAllCranes = 2;
+// Pixels per world unit at which a view's content is measured: fine enough
+// for the whole pixels of the measure.
+constexpr double kMeasureZoom = 100.0;
 // Text height in world units of a dimension line's label while it is drawn.
 constexpr double kPreviewLabelHeight = 0.7;
 constexpr int kNoDimensions = -1;
@@ -72,15 +77,20 @@ cTerrain* PlanViewDrawing::Terrain() const
     return m_plan.OpenGL && m_plan.OpenGL->GetScene() ? m_plan.OpenGL->GetScene()->GetTerrain() : nullptr;
 }
 
+double PlanViewDrawing::UnitFactor() const
+{
+    const bool imperial = m_plan.Services().ApplicationUnit && m_plan.Services().ApplicationUnit() == 1;
+    return imperial ? kFeetPerMetre : 1.0;
+}
+
 double PlanViewDrawing::HalfWidth() const
 {
-    const double g = m_plan.OwnerForm->GridDimension();
-    const bool imperial = m_plan.Services().ApplicationUnit && m_plan.Services().ApplicationUnit() == 1;
-    return imperial ? g * kFeetPerMetre : g;
+    return m_plan.OwnerForm->GridDimension() * UnitFactor();
 }
 
 std::optional<PlanViewDrawing::Transform> PlanViewDrawing::ComputeTransform(TCanvas* canvas, int view,
-                                                                            const TRect& rect) const
+                                                                            const TRect& rect,
+                                                                            const ViewContent* fit) const
 {
     if (!m_plan.OwnerForm || !canvas || !m_plan.DrawLayer)
         return std::nullopt;
@@ -94,6 +104,11 @@ std::optional<PlanViewDrawing::Transform> PlanViewDrawing::ComputeTransform(TCan
     t.zoom = drawable / (2.0 * t.halfWidth);
     if (!IsPlanView(view))
         return t;
+    t.hasOrigin = true;
+    if (fit) {
+        FitTransform(t, view, rect, *fit);
+        return t;
+    }
     const cTerrain* terrain = Terrain();
     const double h = terrain ? terrain->GetHeightAt(view, 0.0) : 0.0;
     const double ux = (rect.Width() - t.ruler) * 0.01;
@@ -102,11 +117,64 @@ std::optional<PlanViewDrawing::Transform> PlanViewDrawing::ComputeTransform(TCan
     // s x k, half the drawable width, without the rounding of the product.
     const double sideX = rect.Left + t.ruler + drawable * 0.5;
     const double groundY = rect.Bottom - t.ruler - h * t.zoom + uy * offset.y;
-    t.hasOrigin = true;
     t.x0 = TruncToInt(sideX + ux * (view == kLeftView ? offset.z : offset.x));
     t.y0 = TruncToInt(view == kTopView ? rect.Top + (rect.Bottom - t.ruler - rect.Top) * 0.5 + uy * offset.z
                                        : groundY);
     return t;
+}
+
+void PlanViewDrawing::FitTransform(Transform& t, int view, const TRect& rect, const ViewContent& fit) const
+{
+    const double width = rect.Width() - t.ruler;
+    const double height = rect.Height() - t.ruler;
+    t.zoom = PrintedViewZoom(fit, width, height, t.zoom);
+    t.halfWidth = PrintedHalfWidth(width / (2.0 * t.zoom), UnitFactor());
+    const double across = rect.Left + t.ruler + width * 0.5 - fit.CentreX() * t.zoom;
+    const double down = view == kTopView ? rect.Top + height * 0.5 - fit.CentreY() * t.zoom
+                                         : rect.Bottom - t.ruler - fit.bottom * t.zoom;
+    const cVector3D& offset = m_plan.ViewOffset;
+    t.x0 = TruncToInt(across + width * 0.01 * (view == kLeftView ? offset.z : offset.x));
+    t.y0 = TruncToInt(down + height * 0.01 * (view == kTopView ? offset.z : offset.y));
+}
+
+double PlanViewDrawing::CraneDirection(int view) const
+{
+    if (view == kLeftView)
+        return 90.0;
+    return view == kRotationView ? m_plan.DrawLayer->ViewAngle : 0.0;
+}
+
+std::optional<ViewContent> PlanViewDrawing::MeasureContent(int view)
+{
+    if (!m_plan.OwnerForm || !m_plan.DrawLayer || !IsPlanView(view))
+        return std::nullopt;
+    cDraw& layer = *m_plan.DrawLayer;
+    const double zoom = layer.Zoom;
+    const auto restore = qScopeGuard([&] { layer.Zoom = zoom; });
+    layer.Zoom = kMeasureZoom;
+    TBoundsCanvas canvas;
+    cObjectList* list = layer.GetObjectList();
+    layer.DrawPictures(&canvas, list, view, layer.ViewAngle);
+    DrawCranes(&canvas, view, CraneDirection(view), kAllCranes);
+    layer.DrawObjects(&canvas, list, view, layer.ViewAngle);
+    const std::optional<QRect> drawn = canvas.Bounds();
+    if (!drawn)
+        return std::nullopt;
+    ViewContent content;
+    content.left = drawn->left() / kMeasureZoom;
+    content.top = drawn->top() / kMeasureZoom;
+    content.right = drawn->right() / kMeasureZoom;
+    content.bottom = drawn->bottom() / kMeasureZoom;
+    if (view != kTopView) {
+        // The ground at the origin, as high up as the terrain is there.
+        const cTerrain* terrain = Terrain();
+        const double ground = terrain ? -terrain->GetHeightAt(view, 0.0) : 0.0;
+        content.top = std::min(content.top, ground);
+        content.bottom = std::max(content.bottom, ground);
+    }
+    content.fitWidth = content.right - content.left;
+    content.fitHeight = content.bottom - content.top;
+    return content;
 }
 
 void PlanViewDrawing::SetViewOrigin(TCanvas* canvas, int view, TRect rect, TRect* logicalRect)
@@ -118,10 +186,11 @@ void PlanViewDrawing::SetViewOrigin(TCanvas* canvas, int view, TRect rect, TRect
 }
 
 std::optional<PlanViewDrawing::Transform> PlanViewDrawing::ApplyViewOrigin(TCanvas* canvas, int view,
-                                                                           const TRect& rect, TRect& logical)
+                                                                           const TRect& rect, TRect& logical,
+                                                                           const ViewContent* fit)
 {
     logical = rect;
-    const std::optional<Transform> t = ComputeTransform(canvas, view, rect);
+    const std::optional<Transform> t = ComputeTransform(canvas, view, rect, fit);
     if (!t)
         return t;
     cDraw& layer = *m_plan.DrawLayer;
@@ -150,7 +219,7 @@ void PlanViewDrawing::GetViewOriginPixel(TCanvas* canvas, int view, TRect rect, 
         *y = t->y0;
 }
 
-void PlanViewDrawing::DrawView(TCanvas* canvas, int view, TRect rect)
+void PlanViewDrawing::DrawView(TCanvas* canvas, int view, TRect rect, const ViewContent* fit)
 {
     if (!m_plan.OwnerForm || !canvas || !m_plan.DrawLayer)
         return;
@@ -161,7 +230,7 @@ void PlanViewDrawing::DrawView(TCanvas* canvas, int view, TRect rect)
     canvas->Brush().SetStyle(TBrushStyle::Solid);
     canvas->Brush().SetColor(clWhite);
     TRect logical;
-    const std::optional<Transform> t = ApplyViewOrigin(canvas, view, rect, logical);
+    const std::optional<Transform> t = ApplyViewOrigin(canvas, view, rect, logical, fit);
     canvas->FillRect(logical);
     if (!t)
         return;

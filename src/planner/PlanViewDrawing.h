@@ -13,8 +13,10 @@
 // The transform rests on the window's grid dimension g, half the width of
 // a view's drawable area in metres (g x 3.28084 feet in the imperial unit
 // system), the ruler strips at the left and bottom edge and the plan's
-// ViewOffset, a pan in percent of the drawable width or height.
+// ViewOffset, a pan in percent of the drawable width or height. A printed
+// view is fitted to its content instead (PrintedViewFit.h).
 #include "core/cVector3D.h"
+#include "planner/PrintedViewFit.h"
 #include "platform/TColor.h"
 #include "platform/TPen.h"
 #include "platform/TRect.h"
@@ -46,7 +48,16 @@ public:
     // The transform of the view on rect of the canvas, setting the ruler
     // font on the canvas while the rulers show. None when the view has no
     // drawable width (a hidden view) or the grid dimension is not above 0.
-    std::optional<Transform> ComputeTransform(TCanvas* canvas, int view, const TRect& rect) const;
+    // With a content to fit, views 0, 1, 2 and 4 take the printed scale and
+    // show the content across the middle, in the top view down the middle
+    // too, in the others standing on the bottom ruler band; the ViewOffset
+    // pans it as ever.
+    std::optional<Transform> ComputeTransform(TCanvas* canvas, int view, const TRect& rect,
+                                              const ViewContent* fit = nullptr) const;
+    // What view 0, 1, 2 or 4 shows of the plan: its cranes, drawing objects
+    // and pictures and, in the side views, the ground at the origin; not the
+    // terrain, which runs across any view. None for an empty view.
+    std::optional<ViewContent> MeasureContent(int view);
 
     // The transform into the drawing layer, the canvas's viewport origin on
     // the world origin and rect in the moved coordinates. Without a
@@ -58,8 +69,9 @@ public:
     // One view: white, background picture, grid, pictures, terrain and
     // cranes with the coordinate arrows, the other drawing objects, the
     // rulers. The layer keeps the view's transform and the canvas its moved
-    // viewport origin afterwards (the mouse handling works on them).
-    void DrawView(TCanvas* canvas, int view, TRect rect);
+    // viewport origin afterwards (the mouse handling works on them). With
+    // a content the view is fitted to it, as printed.
+    void DrawView(TCanvas* canvas, int view, TRect rect, const ViewContent* fit = nullptr);
     // The green arrow of the rotation view's direction, on the circle
     // around the centre, in the canvas's current coordinates.
     void DrawOrientationArrow(TCanvas* canvas, double height, double width, double centreX,
@@ -77,8 +89,16 @@ public:
 
 private:
     // SetViewOrigin's work; logical is rect without a transform.
-    std::optional<Transform> ApplyViewOrigin(TCanvas* canvas, int view, const TRect& rect, TRect& logical);
+    std::optional<Transform> ApplyViewOrigin(TCanvas* canvas, int view, const TRect& rect, TRect& logical,
+                                             const ViewContent* fit = nullptr);
+    // The printed scale and origin of a content on rect, and the grid
+    // dimension its grid and rulers take.
+    void FitTransform(Transform& t, int view, const TRect& rect, const ViewContent& fit) const;
+    // The direction the cranes of a view are drawn from.
+    double CraneDirection(int view) const;
     cTerrain* Terrain() const;
+    // World units per metre: feet in the imperial unit system.
+    double UnitFactor() const;
     double HalfWidth() const;
     void DrawTerrainAndCranes(TCanvas* canvas, int view, const TRect& logicalRect);
     void DrawCranesInTerrain(TCanvas* canvas, int view, const TRect& logicalRect, double direction);

@@ -5,6 +5,7 @@
 #include "crane/core/cCranes.h"
 #include "crane/core/cKran.h"
 #include "planner/IPlanerWindow.h"
+#include "planner/PlanViewDrawing.h"
 #include "planner/PrintPictures.h"
 #include "planner/PrintSymbols.h"
 #include "planner/PrintTarget.h"
@@ -220,10 +221,12 @@ void PrintJob::DrawFurniture(cPrintPage& page)
     PrintPageDrawing(m_plan, context).Draw(page);
 }
 
-void PrintJob::PlayView(TCanvas& canvas, cPrintPage& page, int kind, int x, int y, int width, int height)
+void PrintJob::PlayView(TCanvas& canvas, cPrintPage& page, int kind, int x, int y, int width, int height,
+                        const std::optional<ViewContent>& fit)
 {
     QPicture picture;
-    m_plan.ViewToImage(picture, canvas.PixelsPerInch(), kind, width, height, &page);
+    PrintPictures(m_plan).ViewToImage(picture, canvas.PixelsPerInch(), kind, width, height, &page,
+                                      fit ? &*fit : nullptr);
     canvas.DrawPicture(x, y, picture);
 }
 
@@ -233,7 +236,7 @@ void PrintJob::DrawContent(TCanvas& canvas, cPrintPage& page)
     const int w = r.Right - r.Left;
     const int h = r.Bottom - r.Top;
     const auto whole = [&](int kind, const char* title) {
-        PlayView(canvas, page, kind, r.Left, r.Top, w, h);
+        PlayView(canvas, page, kind, r.Left, r.Top, w, h, PlanViewDrawing(m_plan).MeasureContent(kind));
         page.ImageTitle = Text(title);
     };
     switch (m_controls.Content) {
@@ -257,13 +260,20 @@ void PrintJob::DrawThreeViews(TCanvas& canvas, cPrintPage& page)
     const TRect r = page.ImageRect;
     const int w2 = (r.Right - r.Left) / 2;
     const int h2 = (r.Bottom - r.Top) / 2;
-    PlayView(canvas, page, 0, r.Left, r.Top, w2, h2);
-    PlayView(canvas, page, 2, r.Left + w2, r.Top, w2, h2);
-    PlayView(canvas, page, 1, r.Left, r.Top + h2, w2, h2);
+    // The views of the page at one scale, the rotation view among them.
+    PlanViewDrawing views(m_plan);
+    std::vector<std::optional<ViewContent>> fits = {views.MeasureContent(0), views.MeasureContent(2),
+                                                    views.MeasureContent(1)};
+    if (m_controls.Quarter == PrintQuarter::Rotate)
+        fits.push_back(views.MeasureContent(4));
+    PrintAtOneScale(fits);
+    PlayView(canvas, page, 0, r.Left, r.Top, w2, h2, fits[0]);
+    PlayView(canvas, page, 2, r.Left + w2, r.Top, w2, h2, fits[1]);
+    PlayView(canvas, page, 1, r.Left, r.Top + h2, w2, h2, fits[2]);
     const int qx = r.Left + w2;
     const int qy = r.Top + h2;
     switch (m_controls.Quarter) {
-    case PrintQuarter::Rotate: PlayView(canvas, page, 4, qx, qy, w2, h2); break;
+    case PrintQuarter::Rotate: PlayView(canvas, page, 4, qx, qy, w2, h2, fits[3]); break;
     case PrintQuarter::Chart:
         if (HasCrane()) {
             m_preview->ShowChartTableKind(0);

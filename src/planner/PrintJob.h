@@ -10,11 +10,14 @@
 // 600 dots per inch. Printing does, and is refused without one.
 #include "planner/PrintControls.h"
 #include "planner/PrintPageDrawing.h"
+#include "planner/PrintedViewFit.h"
 #include "platform/TRect.h"
 
 #include <QPicture>
 #include <QSize>
 #include <QString>
+
+#include <optional>
 
 class TCanvas;
 class cPlaner;
@@ -74,8 +77,10 @@ private:
     void DrawChart(TCanvas& canvas, cPrintPage& page);
     void DrawMeasurements(TCanvas& canvas, cPrintPage& page);
     void Draw3D(TCanvas& canvas, const TRect& rect, QSize size);
-    // A recorded picture of kind at width x height, played at (x, y).
-    void PlayView(TCanvas& canvas, cPrintPage& page, int kind, int x, int y, int width, int height);
+    // A recorded picture of kind at width x height, played at (x, y); a 2D
+    // view fitted to fit when given.
+    void PlayView(TCanvas& canvas, cPrintPage& page, int kind, int x, int y, int width, int height,
+                  const std::optional<ViewContent>& fit = std::nullopt);
     QString Text(const char* key) const;
     bool HasCrane() const;
 

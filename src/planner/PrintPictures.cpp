@@ -3,6 +3,7 @@
 #include "crane/boom/cKranChart.h"
 #include "crane/core/cCranes.h"
 #include "crane/core/cKran.h"
+#include "planner/PlanViewDrawing.h"
 #include "planner/cPlaner.h"
 #include "planner/cPrintPage.h"
 #include "platform/PictureRecording.h"
@@ -38,7 +39,7 @@ void DrawScene(cPlaner& plan, TCanvas& canvas, int width, int height)
 } // namespace
 
 void PrintPictures::ViewToImage(QPicture& picture, int pixelsPerInch, int kind, int width, int height,
-                                cPrintPage* page)
+                                cPrintPage* page, const ViewContent* fit)
 {
     RecordPicture(picture, pixelsPerInch, width, height, [&](TCanvas& canvas) {
         const TRect rect(0, 0, width, height);
@@ -52,7 +53,7 @@ void PrintPictures::ViewToImage(QPicture& picture, int pixelsPerInch, int kind, 
             break;
         case ChartDiagram: DrawDiagram(m_plan, canvas, rect); break;
         case Scene3D: DrawScene(m_plan, canvas, width, height); break;
-        default: m_plan.DrawView(&canvas, kind, rect); break;
+        default: PlanViewDrawing(m_plan).DrawView(&canvas, kind, rect, fit); break;
         }
     });
 }

@@ -10,6 +10,8 @@ class cPrintPage;
 
 namespace velmarond {
 
+struct ViewContent;
+
 class PrintPictures
 {
 public:
@@ -24,9 +26,9 @@ public:
     // picture, or at its natural size with the custom font size); without a
     // page no table is drawn. The diagram needs an active crane with a
     // chart; the 3D picture a working off-screen context; without them the
-    // picture stays empty.
+    // picture stays empty. A 2D view with a content is fitted to it.
     void ViewToImage(QPicture& picture, int pixelsPerInch, int kind, int width, int height,
-                     cPrintPage* page);
+                     cPrintPage* page, const ViewContent* fit = nullptr);
 
 private:
     cPlaner& m_plan;

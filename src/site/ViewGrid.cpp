@@ -269,11 +269,13 @@ void DrawRulers(TCanvas& canvas, const GridLayout& g, int bandWidth, double spac
         Tick(canvas, left.Right, half, left.Right - tick, half);
     }
     const RulerLabels distances(canvas, g, g.xs, false, unitText);
+    // Below the ticks, but not past the view's lower edge.
+    const int labelTop = std::min(bottom.Top + tick, r.Bottom - canvas.TextHeight(QStringLiteral("0")));
     for (size_t i = 0; i < g.xs.size(); ++i) {
         const double column = g.xs[i] * g.zoom;
         const int start = ScreenPixel(column - distances.widths[i] / 2);
         if (distances.OnStride(i, g.step) && start >= left.Right && start + distances.widths[i] <= r.Right)
-            TextOutRotated(distances.texts[i], canvas, start, bottom.Top + tick, 0.0);
+            TextOutRotated(distances.texts[i], canvas, start, labelTop, 0.0);
         Tick(canvas, ScreenPixel(column), bottom.Top, ScreenPixel(column), bottom.Top + tick);
         if (column - g.half >= r.Left) {
             const int half = ScreenPixel(column - g.half);

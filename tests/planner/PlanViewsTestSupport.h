@@ -59,13 +59,16 @@ protected:
     cDraw& Layer() { return *plan->DrawLayer; }
 
     // The three sample models, each on a chart of its own, 25 world units
-    // apart along x with the first at the origin and active.
-    void AddSampleCranes()
+    // apart along x with the first at the origin and active; the first
+    // `count` of them.
+    void AddSampleCranes(int count = 3)
     {
         const struct { int crane, chart; double x, chassis, superstructure; } models[] = {
             {1, 1, 0.0, 0.0, 30.0}, {2, 7, -25.0, 0.0, 150.0}, {3, 13, 25.0, 20.0, 250.0}};
         cCranes& cranes = *plan->Cranes;
         for (const auto& m : models) {
+            if (count-- <= 0)
+                break;
             ASSERT_TRUE(cranes.AddCrane(m.crane, -1));
             cranes.ApplyLoadChartConfiguration(m.chart);
             cKran& crane = *cranes.GetActiveCrane();

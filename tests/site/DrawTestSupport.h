@@ -33,13 +33,19 @@ struct LabelBox
     TRect box;
 };
 
-// The labels among the texts written, with the boxes the canvas's fixed
-// metrics give them: a turned text reads upward from its point.
+// The labels the rulers of a view wrote, drawn last from the first fill of
+// a ruler band on, with the boxes the canvas's fixed metrics give them: a
+// turned text reads upward from its point.
 inline std::vector<LabelBox> RulerLabelBoxes(const TRecordingCanvas& canvas, int charWidth = 6, int textHeight = 13)
 {
+    constexpr TColor kRulerBand = 0xFFEAEC;
     static const QRegularExpression number(QStringLiteral("^(-?[0-9]+[.,][0-9])[^0-9]*$"));
     std::vector<LabelBox> labels;
-    for (const TCanvasCall& call : canvas.Calls(QStringLiteral("TextOut"))) {
+    bool rulers = false;
+    for (const TCanvasCall& call : canvas.Calls()) {
+        rulers = rulers || (call.Name == QLatin1String("FillRect") && call.Brush.Color() == kRulerBand);
+        if (!rulers || call.Name != QLatin1String("TextOut"))
+            continue;
         const QRegularExpressionMatch match = number.match(call.Text);
         if (!match.hasMatch())
             continue;
