@@ -232,7 +232,9 @@ void ChartTableDrawing::DrawTextsAndLines(TCanvas& canvas, const TRect& rect, co
 void ChartTableDrawing::DrawReachMark(TCanvas& canvas, const TRect& cell, double rowHeight) const
 {
     const TPen pen = canvas.Pen();
-    DrawReachRowMark(canvas, cell, std::max(1, TruncToInt(rowHeight * kReachLinePerRowHeight)));
+    const int width = std::max(1, TruncToInt(rowHeight * kReachLinePerRowHeight));
+    // The line's ends keep half its width inside the cell's edges.
+    DrawReachRowMark(canvas, TRect(cell.Left + width / 2, cell.Top, cell.Right - width / 2, cell.Bottom), width);
     canvas.Pen() = pen;
 }
 

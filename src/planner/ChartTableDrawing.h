@@ -81,7 +81,8 @@ private:
     void DrawBackgrounds(TCanvas& canvas, const TRect& rect, const Layout& layout) const;
     void DrawTextsAndLines(TCanvas& canvas, const TRect& rect, const Layout& layout) const;
     // The reach row's line across its radius cell, as thick for the row as
-    // on the table page; the pen is set back afterwards.
+    // on the table page, its ends within the cell; the pen is set back
+    // afterwards.
     void DrawReachMark(TCanvas& canvas, const TRect& cell, double rowHeight) const;
     // Right aligned half a pad from x1; a body text wider than its column
     // in a smaller font, the font's height set back afterwards.

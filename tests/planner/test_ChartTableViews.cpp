@@ -337,7 +337,8 @@ TEST_F(ChartTableViewsTest, TheReachRowPrintsALineNotTheNumber1000)
 {
     const QStringList rows = {"|20.5|30.5", "5|12.5|9.5", "1000|4.0|3.0"};
     // Scaled: rows of 50; natural: rows of 30. The widest header, "1000",
-    // makes the radius column 24 + 6 wide.
+    // makes the radius column 24 + 6 wide; the line's ends stay half its
+    // width inside.
     const struct { bool scaled; int top, bottom, width; } cases[] = {{true, 100, 150, 50 * 3 / 14},
                                                                      {false, 60, 90, 30 * 3 / 14}};
     QList<TCanvasCall> grid;
@@ -349,7 +350,7 @@ TEST_F(ChartTableViewsTest, TheReachRowPrintsALineNotTheNumber1000)
         const int middle = (c.top + c.bottom) / 2;
         QList<TCanvasCall> marks;
         for (const TCanvasCall& line : Named(calls, "LineTo"))
-            (line.Coords == QList<int>{0, middle, 30, middle} ? marks : grid) << line;
+            (line.Coords == QList<int>{c.width / 2, middle, 30 - c.width / 2, middle} ? marks : grid) << line;
         ASSERT_EQ(marks.size(), 1);
         EXPECT_EQ(marks[0].Pen.Width(), c.width);
         EXPECT_EQ(marks[0].Pen.Color(), clBlack);

@@ -3,12 +3,18 @@
 // ruler labels that neither run into each other nor past their bands.
 #include "PrintTestSupport.h"
 
+#include "app/AppTestSetup.h"
+#include "app/cApp.h"
+#include "core/NumberText.h"
+
 #include "planner/PlanViewDrawing.h"
 #include "planner/PrintedViewFit.h"
 #include "site/DrawTestSupport.h"
 
 #include <QColor>
 #include <QRect>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -64,9 +70,14 @@ TEST_F(PrintedViewsTest, APortraitFrontViewIsFittedToItsContent)
 
 // Each printed view of the sample plan in a quarter of a page, on the
 // recording canvas: no two ruler labels share a pixel, none runs past its
-// band's ends, and each ruler keeps some.
+// band's ends, each ruler keeps some, and the origin's names the unit.
 TEST_F(PrintedViewsTest, PrintedRulerLabelsNeitherOverlapNorRunPastTheirBands)
 {
+    QTemporaryDir appDir;
+    cApp* app = cApp::CreateInstance(AppTestSetup(appDir.path()));
+    const auto freeApp = qScopeGuard([] { cApp::FreeInstance(); });
+    const QString origin = FormatFloat(QStringLiteral("0.0"), 0.0) + app->GetLengthUnitText();
+    ASSERT_FALSE(app->GetLengthUnitText().isEmpty());
     BuildSamplePlan();
     PlanViewDrawing views(*plan);
     const TRect rect(0, 0, 400, 500);
@@ -83,13 +94,16 @@ TEST_F(PrintedViewsTest, PrintedRulerLabelsNeitherOverlapNorRunPastTheirBands)
         const std::vector<drawtest::LabelBox> labels = drawtest::RulerLabelBoxes(canvas);
         EXPECT_EQ(drawtest::OverlappingLabels(labels), QStringList());
         int vertical = 0;
+        int unitLabels = 0;
         for (const drawtest::LabelBox& label : labels) {
             vertical += label.vertical;
+            unitLabels += label.text == origin;
             const TRect& b = label.box;
             EXPECT_TRUE(b.Left >= -x0 && b.Top >= -y0 && b.Right <= 400 - x0 && b.Bottom <= 500 - y0)
                 << label.text.toStdString() << " " << b.Left << "," << b.Top << "," << b.Right << "," << b.Bottom
                 << " origin " << x0 << "," << y0;
         }
+        EXPECT_EQ(unitLabels, 2);
         EXPECT_GE(vertical, 3);
         EXPECT_GE(int(labels.size()) - vertical, 3);
     }
