@@ -43,8 +43,8 @@ std::vector<StatusMessage> BoomLimitReport::After(const cKran& crane, double ask
     }
     const cKranChart& chart = *crane.GetChart();
     if (chart.GetTelescopeCellX() != m_telescope && chart.GetAutomaticTelescope()) {
-        messages.push_back({QStringLiteral("msg.move.telescoped"),
-                            {LengthText(m_boomLength, lengthUnit), LengthText(chart.GetTelescopeBoomLength(), lengthUnit)}});
+        const QString now = LengthText(chart.GetTelescopeBoomLength(), lengthUnit);
+        messages.push_back({QStringLiteral("msg.move.telescoped"), {LengthText(m_boomLength, lengthUnit), now}});
     }
     return messages;
 }

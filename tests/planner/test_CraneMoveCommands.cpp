@@ -386,15 +386,17 @@ TEST_F(CraneMoveCommandsTest, ATypedAngleGoesAsAStepGoesOrIsRefusedOutsideItsRan
         plan->Modified = false;
         refusals.clear();
         ASSERT_TRUE(commands->Type(QLatin1String(c.field), QLatin1String(c.typed)));
-        const QString where = QLatin1String(c.field) + u' ' + QLatin1String(c.workingArea) + u' ' + QLatin1String(c.typed);
+        const QString where =
+            QLatin1String(c.field) + u' ' + QLatin1String(c.workingArea) + u' ' + QLatin1String(c.typed);
         EXPECT_DOUBLE_EQ(c.angle(), c.stands) << where.toStdString();
         EXPECT_EQ(panel.Caption(QLatin1String(c.field)),
                   c.refusal ? QStringLiteral("30.0") : FormatFloat(QStringLiteral("0.0"), c.stands))
             << where.toStdString();
         EXPECT_EQ(plan->Modified, c.refusal == nullptr) << where.toStdString();
         ASSERT_EQ(refusals.size(), c.refusal ? 1u : 0u) << where.toStdString();
-        if (c.refusal)
+        if (c.refusal) {
             EXPECT_EQ(refusals.front().key, QLatin1String(c.refusal)) << where.toStdString();
+        }
     }
     EXPECT_FALSE(commands->Type(QStringLiteral("lblInfoRadius"), QStringLiteral("5"))) << "a field that takes no value";
 }
@@ -458,6 +460,31 @@ TEST_F(CraneMoveCommandsTest, ATypedJibAngleIsFreeOnALuffingJibAndOneOfItsLinesO
     EXPECT_EQ(Index("nxcboJibAngle"), 1);
     ASSERT_EQ(refusals.size(), 1u);
     EXPECT_EQ(refusals.front().key, QStringLiteral("msg.move.notoffered"));
+}
+
+TEST_F(CraneMoveCommandsTest, ATelescopingStateTheAutomaticTelescopingChoseIsTold)
+{
+    BoomType(10);
+    ChooseIndex("nxcboMainBoomLength", 0);
+    cKranChart& chart = *Crane()->GetChart();
+    chart.SetTelescopeCellX(1);
+    const double before = chart.GetTelescopeBoomLength();
+    const double angle = Crane()->GetBoom()->GetMainAngle();
+    {
+        const BoomLimitReport report(*Crane(), BoomLimitReport::Angle::MainBoom);
+        chart.SetTelescopeCellX(2);  // as the automatic telescoping chooses for a new radius
+        const std::vector<StatusMessage> messages = report.After(*Crane(), angle, QStringLiteral("m"));
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].key, QStringLiteral("msg.move.telescoped"));
+        EXPECT_NE(chart.GetTelescopeBoomLength(), before);
+        const QString now = FloatToStr(chart.GetTelescopeBoomLength()) + QStringLiteral(" m");
+        EXPECT_EQ(messages[0].arguments, (QStringList{FloatToStr(before) + QStringLiteral(" m"), now}));
+    }
+    // A state chosen by hand is what the user asked for.
+    chart.SetAutomaticTelescope(false);
+    const BoomLimitReport report(*Crane(), BoomLimitReport::Angle::MainBoom);
+    chart.SetTelescopeCellX(1);
+    EXPECT_TRUE(report.After(*Crane(), angle, QStringLiteral("m")).empty());
 }
 
 } // namespace

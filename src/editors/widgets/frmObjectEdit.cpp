@@ -580,7 +580,7 @@ void TFormObjectEdit::Translate()
 // loaded record's list is filled again, its selection kept.
 void TFormObjectEdit::TranslateChartList()
 {
-    if (CraneId() < 0)
+    if (CraneId() <= 0 || !App().Database)
         return;
     QStringList selected;
     for (const QTreeWidgetItem* item : lvLoad->selectedItems())

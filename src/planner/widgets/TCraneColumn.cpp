@@ -239,13 +239,16 @@ QWidget* TCraneColumn::MakeMovementPanel()
     auto* rows = new QVBoxLayout(movement);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(1);
-    for (const auto& [name, moves] : {std::pair{"pnlMainBoom", std::begin(mainBoom)}, std::pair{"pnlExtension", std::begin(extension)}}) {
+    // The main boom's and the jib's rows show or hide by panel.
+    const auto addGroup = [&](const char* name, const MoveRow(&moves)[2]) {
         QWidget* group = RowPanel(movement, QLatin1String(name));
         m_controls.insert(group->objectName(), group);
-        for (const MoveRow* move = moves; move != moves + 2; ++move)
-            group->layout()->addWidget(MakeMoveRow(group, *move));
+        for (const MoveRow& move : moves)
+            group->layout()->addWidget(MakeMoveRow(group, move));
         rows->addWidget(group);
-    }
+    };
+    addGroup("pnlMainBoom", mainBoom);
+    addGroup("pnlExtension", extension);
     QWidget* load = RowPanel(movement, QStringLiteral("pnlLoadUpDown"));
     load->layout()->addWidget(MakeMoveRow(load, hoist));
     rows->addWidget(load);
@@ -295,7 +298,8 @@ QWidget* TCraneColumn::SpinButton(QWidget* parent, const QString& name)
     auto* arrows = new QVBoxLayout(spin);
     arrows->setContentsMargins(0, 0, 0, 0);
     arrows->setSpacing(0);
-    for (const auto& [arrow, action] : {std::pair{Qt::UpArrow, actions.first}, std::pair{Qt::DownArrow, actions.second}}) {
+    for (const auto& [arrow, action] :
+         {std::pair{Qt::UpArrow, actions.first}, std::pair{Qt::DownArrow, actions.second}}) {
         auto* button = new QToolButton(spin);
         button->setArrowType(arrow);
         button->setFixedSize(28, 11);
@@ -312,7 +316,8 @@ QWidget* TCraneColumn::ValueField(QWidget* parent, const QString& name, const st
     field->setObjectName(name);
     field->ShowValue(QStringLiteral("-.-"));
     m_controls.insert(name, field);
-    connect(field, &TMoveValueEdit::ValueEntered, this, [this, name](const QString& text) { emit ValueEntered(name, text); });
+    connect(field, &TMoveValueEdit::ValueEntered, this,
+            [this, name](const QString& text) { emit ValueEntered(name, text); });
     connect(field, &TMoveValueEdit::StepRequested, this, step);
     return field;
 }

@@ -4,6 +4,8 @@
 // text of the English table anywhere a window shows one.
 #include <gtest/gtest.h>
 
+#include "editors/frmLoadData.h"
+#include "editors/frmLoadDataNew.h"
 #include "editors/widgets/frmObjectEdit.h"
 #include "language/cLanguage.h"
 #include "planner/widgets/frmPlaner.h"
@@ -12,11 +14,14 @@
 #include "ui/frmLanguage.h"
 #include "ui/widgets/MainWindowFixture.h"
 #include "ui/widgets/ShownTexts.h"
+#include "support/TestSupport.h"
 
 #include "db/widgets/CraneListViews.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTableWidget>
 #include <QTreeWidget>
 
@@ -36,6 +41,8 @@ protected:
     }
     void TearDown() override
     {
+        FormLoadData = nullptr;
+        FormLoadDataNew = nullptr;
         TFormObjectSelect::SetHandler({});
         MainWindowFixture::TearDown();
         TFormPlaner::SetPrinterSource({});
@@ -67,13 +74,18 @@ TEST_F(LanguageSwitchTest, EnglishToGermanLeavesNoEnglishTextInAnyOpenWindow)
     auto editor = std::make_unique<TFormObjectEdit>(main.get());
     ASSERT_TRUE(editor->LoadCrane(1));
     editor->show();
+    // The dialogs that live as long as the main window, shown or not.
+    FormLoadData = new TFormLoadData(main.get());
+    FormLoadDataNew = new TFormLoadDataNew(main.get());
+    TFormObjectSelect& select = TFormObjectSelect::Instance(main.get());
     QApplication::processEvents();
 
-    const testsupport::TableTexts english = testsupport::TableTexts::Of(*test.app->Language);
-    main->mnuLanguageDummyClick(QStringLiteral("Deutsch"));
-    ASSERT_EQ(test.app->Language->GetCurrentLanguage().DisplayName, QStringLiteral("Deutsch"));
-    const testsupport::TableTexts german = testsupport::TableTexts::Of(*test.app->Language, english.Keys());
-    QApplication::processEvents();
+    // The record's choices survive the texts being set again.
+    const int sourceType = editor->cboSourceType->currentIndex();
+    ASSERT_GE(sourceType, 0);
+    ASSERT_GT(editor->lvLoad->topLevelItemCount(), 0);
+    editor->lvLoad->topLevelItem(0)->setSelected(true);
+    const QString firstChart = editor->lvLoad->topLevelItem(0)->text(0);
 
     // User data: the tables the translation editor edits, and each
     // language's own name in the language menu.
@@ -82,14 +94,47 @@ TEST_F(LanguageSwitchTest, EnglishToGermanLeavesNoEnglishTextInAnyOpenWindow)
     QStringList languageNames;
     for (const TLanguage& language : test.app->Language->GetLanguages())
         languageNames << language.DisplayName;
-    QStringList left;
-    for (QWidget* window : {static_cast<QWidget*>(main.get()), static_cast<QWidget*>(editor.get())})
-        for (const testsupport::ShownText& shown : testsupport::ShownTexts(window, {translations->NextGrid}))
-            if (english.Holds(shown.text) && !german.Holds(shown.text) && !languageNames.contains(shown.text))
-                left << shown.where + QStringLiteral(": ") + shown.text;
-    left.removeDuplicates();
+    const QList<QWidget*> windows{main.get(), editor.get(), FormLoadData, FormLoadDataNew, &select};
+    // The texts of the first table that the second does not hold as well.
+    const auto leftOf = [&](const testsupport::TableTexts& first, const testsupport::TableTexts& second) {
+        QStringList left;
+        for (QWidget* window : windows)
+            for (const testsupport::ShownText& shown : testsupport::ShownTexts(window, {translations->NextGrid}))
+                if (first.Holds(shown.text) && !second.Holds(shown.text) && !languageNames.contains(shown.text))
+                    left << shown.where + QStringLiteral(": ") + shown.text;
+        left.removeDuplicates();
+        return left;
+    };
+
+    const testsupport::TableTexts english = testsupport::TableTexts::Of(*test.app->Language);
+    main->mnuLanguageDummyClick(QStringLiteral("Deutsch"));
+    ASSERT_EQ(test.app->Language->GetCurrentLanguage().DisplayName, QStringLiteral("Deutsch"));
+    const testsupport::TableTexts german = testsupport::TableTexts::Of(*test.app->Language, english.Keys());
+    QApplication::processEvents();
+
+    EXPECT_EQ(editor->cboSourceType->currentIndex(), sourceType);
+    ASSERT_GT(editor->lvLoad->topLevelItemCount(), 0);
+    EXPECT_EQ(editor->lvLoad->topLevelItem(0)->text(0), firstChart);
+    EXPECT_TRUE(editor->lvLoad->topLevelItem(0)->isSelected());
+    // The walk sees the windows' texts: German ones now, which English does not share.
+    const QStringList shownGerman = leftOf(german, english);
+    EXPECT_GT(shownGerman.size(), 500);
+    const QString currentLoad = QStringLiteral("body/CraneColumn/pnlInfoLoad/QLabel: ") + test.Text("planner.info.currentload");
+    EXPECT_TRUE(shownGerman.contains(currentLoad)) << "the crane column's rows are seen";
+    const QStringList left = leftOf(english, german);
     EXPECT_TRUE(left.isEmpty()) << left.size() << " English texts left:\n"
                                 << left.join(QLatin1Char('\n')).toStdString();
+
+    // The plan window in German, for a look.
+    main->resize(1600, 1000);
+    TFormPlaner* plan = main->PlanWindows().first();
+    main->MDIArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(plan->parentWidget()));
+    main->ActivatePageOfForm(plan->Tag());
+    QApplication::processEvents();
+    EXPECT_TRUE(main->grab().save(testsupport::OutputDir() + QStringLiteral("/planwindow_german.png")));
+    auto* column = plan->findChild<QWidget*>(QStringLiteral("CraneColumn"));
+    ASSERT_NE(column, nullptr);
+    EXPECT_TRUE(column->grab().save(testsupport::OutputDir() + QStringLiteral("/crane-column-german.png")));
 }
 
 } // namespace
