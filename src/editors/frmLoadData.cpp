@@ -21,6 +21,7 @@
 #include "platform/widgets/WidgetColor.h"
 #include "ui/MainPictures.h"
 
+#include <QEvent>
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -486,6 +487,13 @@ void TFormLoadData::ApplyColors()
 
 // Title keys: "a" alone, "a|length" or "a|weight" with the database's unit
 // in brackets, "a+b" two texts; a label key "|length" is the unit alone.
+void TFormLoadData::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Translate();
+    QDialog::changeEvent(event);
+}
+
 void TFormLoadData::Translate()
 {
     const cLanguage& language = *App().Language;

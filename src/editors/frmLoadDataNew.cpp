@@ -14,6 +14,7 @@
 #include "platform/widgets/WidgetColor.h"
 #include "ui/MainPictures.h"
 
+#include <QEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -158,6 +159,13 @@ TFormLoadDataNew::TFormLoadDataNew(QWidget* owner)
     m_frontLabel->hide();
     Translate();
     ApplyColors();
+}
+
+void TFormLoadDataNew::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Translate();
+    QDialog::changeEvent(event);
 }
 
 void TFormLoadDataNew::Translate()

@@ -57,6 +57,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A language switch translates the dialog again.
+    void changeEvent(QEvent* event) override;
     QWidget* FieldForm() const override { return const_cast<TFormLoadDataNew*>(this); }
 
 private:

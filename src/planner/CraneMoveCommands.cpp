@@ -8,6 +8,7 @@
 #include "crane/core/cKran.h"
 #include "crane/load/cKranHook.h"
 #include "crane/load/cKranLoad.h"
+#include "crane/superstructure/SlewingLimits.h"
 #include "crane/superstructure/cKranSuperstructure.h"
 #include "crane/undercarriage/cKranChassis.h"
 #include "planner/cPlaner.h"
@@ -15,6 +16,8 @@
 #include "platform/PlanWindowModel.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace velmarond {
 
@@ -35,6 +38,7 @@ const char* const kStepControls[] = {"JvSpinButtonMainBoomLength", "JvSpinButton
 
 constexpr int kLuffingJib = 40;
 constexpr int kShortJibFixedHook = 51;
+constexpr int kSelfErecting = 60;
 constexpr int kCascadeTelescope = 200;
 constexpr int kCascadeClosing = -1;
 constexpr int kVisibleLoadImage = 119;
@@ -262,9 +266,7 @@ void CraneMoveCommands::JibAngle(bool up)
     if (boomType == kLuffingJib) {
         const cOptions* options = m_plan.Services().Options;
         const double step = options ? options->GetMoveLuffingJibAngle() : 1.0;
-        cKranBoom& boom = *crane->GetBoom();
-        boom.SetJibAngle(boom.GetJibAngle() + (up ? step : -step), true);
-        RunCascade(kCascadeClosing);
+        SetLuffingJibAngle(*crane, crane->GetBoom()->GetJibAngle() + (up ? step : -step));
         outcome = Outcome::Changed;
     } else {
         outcome = StepByRules(JibAngleRules(), boomType, up);
@@ -282,9 +284,7 @@ void CraneMoveCommands::MainBoomAngle(bool up)
     if (outcome == Outcome::None) {
         const cOptions* options = m_plan.Services().Options;
         const double step = options ? options->GetMoveMainBoomAngle() : 1.0;
-        cKranBoom& boom = *crane->GetBoom();
-        boom.SetMainAngle(boom.GetMainAngle() + (up ? step : -step));
-        RunCascade(kCascadeClosing);
+        SetMainAngle(*crane, crane->GetBoom()->GetMainAngle() + (up ? step : -step));
         outcome = Outcome::Changed;
     }
     Finish(outcome, "planner.object.move.mainboom.angle");
@@ -331,8 +331,13 @@ void CraneMoveCommands::LoadAngle(bool up)
         caption = FormatFloat(QStringLiteral("0.0"), kFullTurn - step);
     else if (!up && StrToFloatLocale(caption) >= kFullTurn)
         caption = QStringLiteral("0");
-    m_panel.SetCaption(label, caption);
-    crane->GetBoom()->GetLoad()->SetAngle(StrToFloatLocale(caption));
+    SetLoadAngle(*crane, caption);
+}
+
+void CraneMoveCommands::SetLoadAngle(cKran& crane, const QString& caption)
+{
+    m_panel.SetCaption(QStringLiteral("lblLoadAngle"), caption);
+    crane.GetBoom()->GetLoad()->SetAngle(StrToFloatLocale(caption));
     Changed("planner.object.rotate.load");
 }
 
@@ -347,7 +352,13 @@ void CraneMoveCommands::ChassisAngle(bool up)
         chassis.RotateLeft(*options);
     else
         chassis.RotateRight(*options);
-    m_panel.SetCaption(QStringLiteral("lblChassisAngle"), FormatFloat(QStringLiteral("0.0"), chassis.GetAngle()));
+    ShowChassis(*crane);
+}
+
+void CraneMoveCommands::ShowChassis(cKran& crane)
+{
+    m_panel.SetCaption(QStringLiteral("lblChassisAngle"),
+                       FormatFloat(QStringLiteral("0.0"), crane.GetChassis()->GetAngle()));
     Changed("planner.object.rotate.chassis");
 }
 
@@ -362,8 +373,13 @@ void CraneMoveCommands::SuperstructureAngle(bool up)
         superstructure.RotateUp(options->GetMoveSuperstructureAngle());
     else
         superstructure.RotateDown(options->GetMoveSuperstructureAngle());
+    ShowSuperstructure(*crane);
+}
+
+void CraneMoveCommands::ShowSuperstructure(cKran& crane)
+{
     m_panel.SetCaption(QStringLiteral("lblSuperstructureAngle"),
-                       FormatFloat(QStringLiteral("0.0"), superstructure.GetAngle()));
+                       FormatFloat(QStringLiteral("0.0"), crane.GetSuperstructure()->GetAngle()));
     Changed("planner.object.rotate.superstructure");
 }
 
@@ -387,10 +403,14 @@ void CraneMoveCommands::Trolley(bool next)
         Help("planner.object.move.runner");
         return;
     }
-    const double moved = std::clamp(radius + (next ? step : -step), minimum, maximum);
-    const QString caption = FormatFloat(QStringLiteral("0.00"), moved);
-    m_panel.SetCaption(panel, caption);
-    crane->GetBoom()->SetRadius(StrToFloatLocale(caption));
+    MoveTrolley(*crane, std::clamp(radius + (next ? step : -step), minimum, maximum));
+}
+
+void CraneMoveCommands::MoveTrolley(cKran& crane, double radius)
+{
+    const QString caption = FormatFloat(QStringLiteral("0.00"), radius);
+    m_panel.SetCaption(QStringLiteral("pnlSelfErectingMobilCraneRopePosition"), caption);
+    crane.GetBoom()->SetRadius(StrToFloatLocale(caption));
     m_plan.Modified = true;
     Help("planner.object.move.runner");
     RunCascade(kCascadeClosing);
@@ -460,6 +480,238 @@ bool CraneMoveCommands::ResetAngle(const QString& picture)
         Refresh();
     }
     Help(reset->page);
+    return true;
+}
+
+// Typed values.
+
+void CraneMoveCommands::SetMainAngle(cKran& crane, double degrees)
+{
+    const BoomLimitReport report(crane, BoomLimitReport::Angle::MainBoom);
+    crane.GetBoom()->SetMainAngle(degrees);
+    RunCascade(kCascadeClosing);
+    Report(report, crane, degrees);
+}
+
+void CraneMoveCommands::SetLuffingJibAngle(cKran& crane, double degrees)
+{
+    const BoomLimitReport report(crane, BoomLimitReport::Angle::LuffingJib);
+    crane.GetBoom()->SetJibAngle(degrees, true);
+    RunCascade(kCascadeClosing);
+    Report(report, crane, degrees);
+}
+
+void CraneMoveCommands::Report(const BoomLimitReport& report, const cKran& crane, double asked)
+{
+    for (const StatusMessage& message : report.After(crane, asked, m_window.lengthUnit))
+        if (m_window.report)
+            m_window.report(message);
+}
+
+void CraneMoveCommands::Refuse(const StatusMessage& message)
+{
+    if (m_window.refuse)
+        m_window.refuse(message);
+}
+
+std::optional<double> CraneMoveCommands::Typed(const QString& text, double low, double high, const char* pattern)
+{
+    double value = 0.0;
+    if (!TryStrToFloatLocale(text.trimmed(), value) || !std::isfinite(value)) {
+        Refuse({QStringLiteral("msg.move.notanumber"), {text.trimmed()}});
+        return std::nullopt;
+    }
+    if (value < low || value > high) {
+        const QString format = QLatin1String(pattern);
+        Refuse({QStringLiteral("msg.move.outofrange"),
+                {FormatFloat(format, value), FormatFloat(format, low), FormatFloat(format, high)}});
+        return std::nullopt;
+    }
+    return value;
+}
+
+namespace {
+
+// A line of a choice row as a number; the rows hold the database's texts.
+bool LineNumber(const QString& line, double& value)
+{
+    return TryStrToFloatLocale(line, value) || TryStrToFloatLocale(DotToDecimalSeparator(line), value);
+}
+
+constexpr double kSameLine = 1e-9;
+
+} // namespace
+
+// The line of the row that reads `value` is chosen as a step chooses one;
+// false, changing nothing, when the row offers no such line.
+bool CraneMoveCommands::ChooseLine(const QString& row, double value)
+{
+    const QStringList& lines = m_panel.Choices(row).lines;
+    for (int index = 0; index < lines.size(); ++index) {
+        double line = 0.0;
+        if (!LineNumber(lines.at(index), line) || std::abs(line - value) > kSameLine)
+            continue;
+        if (index != m_panel.ItemIndex(row))
+            m_panel.Choose(row, index);
+        return true;
+    }
+    Refuse({QStringLiteral("msg.move.notoffered"), {FormatFloat(QStringLiteral("0.0"), value)}});
+    return false;
+}
+
+void CraneMoveCommands::TypeSuperstructureAngle(const QString& text)
+{
+    cKran* crane = Crane();
+    if (crane == nullptr)
+        return;
+    if (!m_panel.Enabled(QStringLiteral("UpDownSuperstructure"))) {
+        Beep();
+        return;
+    }
+    const std::optional<double> angle = Typed(text, 0.0, kFullTurn, "0.0");
+    if (!angle)
+        return;
+    const double degrees = *angle == kFullTurn ? 0.0 : *angle;
+    if (!SlewAngleInWorkingArea(degrees, crane->GetChart()->GetWorkingArea())) {
+        Refuse({QStringLiteral("msg.move.workingarea"), {FormatFloat(QStringLiteral("0.0"), degrees)}});
+        return;
+    }
+    crane->GetSuperstructure()->SetAngle(degrees);
+    ShowSuperstructure(*crane);
+}
+
+void CraneMoveCommands::TypeChassisAngle(const QString& text)
+{
+    cKran* crane = Crane();
+    if (crane == nullptr)
+        return;
+    const std::optional<double> angle = Typed(text, 0.0, kFullTurn, "0.0");
+    if (!angle)
+        return;
+    crane->GetChassis()->SetAngle(*angle == kFullTurn ? 0.0 : *angle);
+    ShowChassis(*crane);
+}
+
+void CraneMoveCommands::TypeLoadAngle(const QString& text)
+{
+    cKran* crane = Crane();
+    if (crane == nullptr)
+        return;
+    const std::optional<double> angle = Typed(text, 0.0, kFullTurn, "0.0");
+    if (!angle)
+        return;
+    const QString caption = FormatFloat(QStringLiteral("0.0"), *angle);
+    SetLoadAngle(*crane, StrToFloatLocale(caption) >= kFullTurn ? QStringLiteral("0") : caption);
+}
+
+void CraneMoveCommands::TypeTrolley(const QString& text)
+{
+    cKran* crane = Crane();
+    if (crane == nullptr)
+        return;
+    const cKranChart& chart = *crane->GetChart();
+    const double minimum = chart.GetMinRadius();
+    const double maximum = chart.GetMaxRadius();
+    // Without a radius range the trolley stays, as for a step.
+    if (!(maximum > minimum)) {
+        Beep();
+        return;
+    }
+    const std::optional<double> radius = Typed(text, minimum, maximum, "0.00");
+    if (radius)
+        MoveTrolley(*crane, *radius);
+}
+
+// A free main boom angle goes to the boom, which the configuration holds
+// within its reach; a luffing jib's main boom angle is one of its lines.
+void CraneMoveCommands::TypeMainBoomAngle(const QString& text)
+{
+    cKran* crane = Crane();
+    if (crane == nullptr)
+        return;
+    const double any = std::numeric_limits<double>::infinity();
+    const std::optional<double> angle = Typed(text, -any, any, "0.0");
+    if (!angle)
+        return;
+    const int boomType = crane->GetChart()->GetBoomType();
+    if (boomType == kLuffingJib) {
+        if (ChooseLine(QLatin1String(kMainBoomAngle), *angle))
+            Finish(Outcome::Changed, "planner.object.move.mainboom.angle");
+        return;
+    }
+    if (boomType == kSelfErecting) {
+        Refuse({QStringLiteral("msg.move.notoffered"), {FormatFloat(QStringLiteral("0.0"), *angle)}});
+        return;
+    }
+    SetMainAngle(*crane, *angle);
+    Finish(Outcome::Changed, "planner.object.move.mainboom.angle");
+}
+
+// A luffing jib's angle is free within its reach; any other jib angle is
+// one of the lines of its row.
+void CraneMoveCommands::TypeJibAngle(const QString& text)
+{
+    cKran* crane = Crane();
+    if (crane == nullptr)
+        return;
+    const double any = std::numeric_limits<double>::infinity();
+    const std::optional<double> angle = Typed(text, -any, any, "0.0");
+    if (!angle)
+        return;
+    const int boomType = InspectorBoomType();
+    if (boomType == kLuffingJib) {
+        SetLuffingJibAngle(*crane, *angle);
+        Finish(Outcome::Changed, "planner.object.move.jib.angle");
+        return;
+    }
+    for (const Rule& rule : JibAngleRules()) {
+        if (std::find(rule.boomTypes.begin(), rule.boomTypes.end(), boomType) == rule.boomTypes.end())
+            continue;
+        if (ChooseLine(QLatin1String(rule.up.front().row), *angle))
+            Finish(Outcome::Changed, "planner.object.move.jib.angle");
+        return;
+    }
+    Refuse({QStringLiteral("msg.move.notoffered"), {FormatFloat(QStringLiteral("0.0"), *angle)}});
+}
+
+namespace {
+
+struct TypedField
+{
+    const char* field;
+    void (CraneMoveCommands::*type)(const QString& text);
+};
+
+const TypedField kTypedFields[] = {
+    {"lblSuperstructureAngle", &CraneMoveCommands::TypeSuperstructureAngle},
+    {"lblChassisAngle", &CraneMoveCommands::TypeChassisAngle},
+    {"lblLoadAngle", &CraneMoveCommands::TypeLoadAngle},
+    {"pnlSelfErectingMobilCraneRopePosition", &CraneMoveCommands::TypeTrolley},
+    {"lblMainboomAngle", &CraneMoveCommands::TypeMainBoomAngle},
+    {"lblJibAngle", &CraneMoveCommands::TypeJibAngle},
+};
+
+const TypedField* FindTypedField(const QString& field)
+{
+    for (const TypedField& entry : kTypedFields)
+        if (field == QLatin1String(entry.field))
+            return &entry;
+    return nullptr;
+}
+
+} // namespace
+
+bool CraneMoveCommands::TakesTypedValue(const QString& field)
+{
+    return FindTypedField(field) != nullptr;
+}
+
+bool CraneMoveCommands::Type(const QString& field, const QString& text)
+{
+    const TypedField* entry = FindTypedField(field);
+    if (entry == nullptr)
+        return false;
+    (this->*entry->type)(text);
     return true;
 }
 

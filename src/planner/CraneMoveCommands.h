@@ -13,9 +13,21 @@
 // changes nothing. The rope stops at 0, the trolley within the chart's
 // radius range ("Chart.MinRadius" to "Chart.MaxRadius"). Resetting an
 // angle by its picture leaves the plan's modified flag as it is.
+//
+// A value typed into a field of the crane-move panel goes the way a step
+// goes, to the value typed: a slewing angle only within the working area,
+// the chassis and the load within a turn, the trolley within the chart's
+// radius range, a jib angle of a list only as one of its lines. A value
+// outside is refused with its message and changes nothing. A boom angle
+// the configuration cannot reach stops at its limit, as a step does; the
+// status line says so, and names a telescoping state the automatic
+// telescoping chose instead of the one before.
+#include "planner/BoomLimitReport.h"
+
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class cKran;
@@ -31,6 +43,11 @@ public:
     {
         std::function<void()> refreshAll;
         std::function<void(const QString& page)> showHelp;
+        // A typed value refused, and why.
+        std::function<void(const StatusMessage& message)> refuse{};
+        // What the status line tells of a change.
+        std::function<void(const StatusMessage& message)> report{};
+        QString lengthUnit{};
     };
     // Moves a choice row one line up or down (the row has that line).
     using StepCombo = std::function<void(const QString& row, bool up)>;
@@ -61,6 +78,20 @@ public:
     // page shows in any case. False for a name that is no such picture.
     bool ResetAngle(const QString& picture);
 
+    // A value typed into a field of the panel ("lblSuperstructureAngle",
+    // "lblChassisAngle", "lblLoadAngle", "lblMainboomAngle", "lblJibAngle",
+    // "pnlSelfErectingMobilCraneRopePosition") and confirmed. False for a
+    // field that takes no value.
+    bool Type(const QString& field, const QString& text);
+    static bool TakesTypedValue(const QString& field);
+
+    void TypeSuperstructureAngle(const QString& text);
+    void TypeChassisAngle(const QString& text);
+    void TypeLoadAngle(const QString& text);
+    void TypeTrolley(const QString& text);
+    void TypeMainBoomAngle(const QString& text);
+    void TypeJibAngle(const QString& text);
+
     // Which choice rows a boom kind steps (CraneMoveCommands.cpp).
     struct Rule;
 
@@ -73,6 +104,18 @@ private:
     Outcome StepTelescope(cKran& crane, bool up);
     void Finish(Outcome outcome, const char* page);
     void Changed(const char* page);
+    // The number typed; none, refused, when it is no number or lies outside
+    // low to high.
+    std::optional<double> Typed(const QString& text, double low, double high, const char* pattern);
+    void Refuse(const StatusMessage& message);
+    void Report(const BoomLimitReport& report, const cKran& crane, double asked);
+    void ShowSuperstructure(cKran& crane);
+    void ShowChassis(cKran& crane);
+    void SetLoadAngle(cKran& crane, const QString& caption);
+    void MoveTrolley(cKran& crane, double radius);
+    void SetMainAngle(cKran& crane, double degrees);
+    void SetLuffingJibAngle(cKran& crane, double degrees);
+    bool ChooseLine(const QString& row, double value);
     void RunCascade(int level);
     void Help(const char* page) const;
     void Refresh() const;

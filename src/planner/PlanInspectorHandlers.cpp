@@ -20,6 +20,7 @@
 #include "platform/Beep.h"
 #include "platform/PlanWindowModel.h"
 
+#include <optional>
 #include <utility>
 
 namespace velmarond {
@@ -171,11 +172,17 @@ bool PlanInspectorHandlers::CascadeChange(cKran& crane, const QString& row, cons
         chart.SelectTelescopeByLength(StrToFloatLocale(value));
     } else if (row == QLatin1String("nxcboTelescope")) {
         ChooseTelescope(crane, value);
-    } else if (row == QLatin1String("nxspinMainboomAngle")) {
+    }
+    std::optional<BoomLimitReport> report;
+    if (row == QLatin1String("nxspinMainboomAngle")) {
+        report.emplace(crane, BoomLimitReport::Angle::MainBoom);
         crane.GetBoom()->SetMainAngle(StrToFloatLocale(value));
     }
     if (level)
         RunCascade(*level);
+    if (report && m_window.report)
+        for (const StatusMessage& message : report->After(crane, StrToFloatLocale(value), m_window.lengthUnit))
+            m_window.report(message);
     // A length row of a boom kind without one is handled: it does nothing.
     return level.has_value() || row == QLatin1String("nxcboMainBoomLength")
         || row == QLatin1String("nxcboMainboomAddOnLength");

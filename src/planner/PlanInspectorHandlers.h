@@ -16,6 +16,8 @@
 //
 // The window binds the inspectors' events here once (Bind) and hosts the
 // rows in its inspector widgets.
+#include "planner/BoomLimitReport.h"
+
 #include <QString>
 
 #include <functional>
@@ -34,6 +36,10 @@ public:
     {
         std::function<void()> refreshAll;
         std::function<void()> updateLoadInfoPanel;
+        // What the status line tells of a change: a main boom angle the
+        // configuration limited, a telescoping state it chose.
+        std::function<void(const StatusMessage& message)> report{};
+        QString lengthUnit{};
     };
 
     // The plan and the panel outlive the handlers.

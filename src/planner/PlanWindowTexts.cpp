@@ -251,6 +251,17 @@ QString SuffixText(TextSuffix suffix, const QString& lengthUnit, const QString& 
     return QString();
 }
 
+QString ComposeMessage(const QString& text, const QStringList& arguments)
+{
+    QString message = text;
+    // "%%2" and on first: each begins with "%%".
+    for (qsizetype i = arguments.size(); i >= 2; --i)
+        message.replace(QStringLiteral("%%") + QString::number(i), arguments.at(i - 1));
+    if (!arguments.isEmpty())
+        message.replace(QStringLiteral("%%"), arguments.first());
+    return message;
+}
+
 QList<ComposedCaption> ComposedCaptions(const std::function<QString(const QString&)>& text,
                                         const QString& lengthUnit, const QString& weightUnit)
 {

@@ -5,6 +5,7 @@
 // name and skips the controls it does not hold.
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -45,5 +46,8 @@ QList<ComposedCaption> ComposedCaptions(const std::function<QString(const QStrin
 
 // The text of a suffix kind.
 QString SuffixText(TextSuffix suffix, const QString& lengthUnit, const QString& weightUnit);
+
+// A message's text with its arguments in place of "%%", "%%2", "%%3" ...
+QString ComposeMessage(const QString& text, const QStringList& arguments);
 
 } // namespace velmarond

@@ -766,6 +766,8 @@ int TVLMMain::AddChildForm(QWidget* form, int tag, bool show)
         tag = page->tag;
     form->setProperty(kTagProperty, tag);
     QMdiSubWindow* window = MDIArea->addSubWindow(form, Qt::FramelessWindowHint);
+    // A frameless child has no title bar to open a menu of the frame from.
+    window->setSystemMenu(nullptr);
     window->setProperty(kTagProperty, tag);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(form->windowTitle());

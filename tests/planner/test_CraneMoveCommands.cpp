@@ -2,7 +2,9 @@
 // every boom kind: which choice each boom kind steps and which one after it,
 // the beep at the end, the luffing jib and main boom angles, the rope and
 // the trolley within their limits, load slewing around the circle, a
-// part's picture turning it back to 0.
+// part's picture turning it back to 0; typed values going as steps go,
+// refused outside their range or working area, and a boom angle the
+// configuration limits told in the status line.
 #include "CascadeTestSupport.h"
 #include "PlanerTestSupport.h"
 
@@ -41,12 +43,16 @@ protected:
         plan = NewPlan(&window);
         handlers = std::make_unique<PlanInspectorHandlers>(*plan, panel, PlanInspectorHandlers::Window{});
         handlers->Bind();
+        CraneMoveCommands::Window moves{[this] { ++refreshes; }, [this](const QString& page) { pages << page; }};
+        moves.refuse = [this](const StatusMessage& message) { refusals.push_back(message); };
+        moves.report = [this](const StatusMessage& message) { reports.push_back(message); };
+        moves.lengthUnit = QStringLiteral("m");
         commands = std::make_unique<CraneMoveCommands>(
             *plan, panel, [this](const QString& row, bool up) {
                 stepped << row;
                 handlers->StepComboItem(row, up);
             },
-            CraneMoveCommands::Window{[this] { ++refreshes; }, [this](const QString& page) { pages << page; }});
+            std::move(moves));
         plan->AddCrane(10, -1);
         ASSERT_NE(Crane(), nullptr);
     }
@@ -78,6 +84,8 @@ protected:
     int refreshes = 0;
     QStringList pages;
     QStringList stepped;  // the choice rows stepped
+    std::vector<StatusMessage> refusals;  // typed values refused, and why
+    std::vector<StatusMessage> reports;   // what the status line was told
     BeepHandler previousBeep;
 };
 
@@ -329,6 +337,154 @@ TEST_F(CraneMoveCommandsTest, APicturesClickTurnsItsPartBackWhileItsUpDownIsEnab
         panel.SetEnabled(QLatin1String(c.upDown), true);
     }
     EXPECT_FALSE(commands->ResetAngle(QStringLiteral("imgLoadUpDown")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CraneMoveCommandsTest, ATypedAngleGoesAsAStepGoesOrIsRefusedOutsideItsRangeOrWorkingArea)
+{
+    cKran& crane = *Crane();
+    const std::function<double()> superstructure = [&crane] { return crane.GetSuperstructure()->GetAngle(); };
+    const std::function<double()> chassis = [&crane] { return crane.GetChassis()->GetAngle(); };
+    const std::function<double()> load = [&crane] { return crane.GetBoom()->GetLoad()->GetAngle(); };
+    struct Case
+    {
+        const char* field;
+        std::function<double()> angle;
+        const char* workingArea;
+        const char* typed;
+        double stands;        // the part's angle afterwards
+        const char* refusal;  // the message of a refused value; null: applied
+    };
+    const Case cases[] = {
+        {"lblSuperstructureAngle", superstructure, "0", "90", 90.0, nullptr},
+        // Not over the front: 135 to 225 closed, its limits open.
+        {"lblSuperstructureAngle", superstructure, "4", "180", 30.0, "msg.move.workingarea"},
+        {"lblSuperstructureAngle", superstructure, "4", "135", 135.0, nullptr},
+        // Only over the front, 180 +- 30.
+        {"lblSuperstructureAngle", superstructure, "-20030", "200", 200.0, nullptr},
+        {"lblSuperstructureAngle", superstructure, "-20030", "100", 30.0, "msg.move.workingarea"},
+        // 0 +- 20 and 180 +- 10.
+        {"lblSuperstructureAngle", superstructure, "-30020010", "345", 345.0, nullptr},
+        {"lblSuperstructureAngle", superstructure, "-30020010", "90", 30.0, "msg.move.workingarea"},
+        {"lblSuperstructureAngle", superstructure, "0", "400", 30.0, "msg.move.outofrange"},
+        {"lblSuperstructureAngle", superstructure, "0", "abc", 30.0, "msg.move.notanumber"},
+        {"lblChassisAngle", chassis, "0", "360", 0.0, nullptr},
+        {"lblChassisAngle", chassis, "0", "-5", 30.0, "msg.move.outofrange"},
+        {"lblLoadAngle", load, "0", "123.4", 123.4, nullptr},
+        {"lblLoadAngle", load, "0", "", 30.0, "msg.move.notanumber"},
+    };
+    for (const Case& c : cases) {
+        crane.GetChart()->SetWorkingArea(QLatin1String(c.workingArea));
+        crane.GetSuperstructure()->SetAngle(30.0);
+        crane.GetChassis()->SetAngle(30.0);
+        crane.GetBoom()->GetLoad()->SetAngle(30.0);
+        panel.SetCaption(QLatin1String(c.field), QStringLiteral("30.0"));
+        panel.SetEnabled(QStringLiteral("UpDownSuperstructure"), true);
+        plan->Modified = false;
+        refusals.clear();
+        ASSERT_TRUE(commands->Type(QLatin1String(c.field), QLatin1String(c.typed)));
+        const QString where =
+            QLatin1String(c.field) + u' ' + QLatin1String(c.workingArea) + u' ' + QLatin1String(c.typed);
+        EXPECT_DOUBLE_EQ(c.angle(), c.stands) << where.toStdString();
+        EXPECT_EQ(panel.Caption(QLatin1String(c.field)),
+                  c.refusal ? QStringLiteral("30.0") : FormatFloat(QStringLiteral("0.0"), c.stands))
+            << where.toStdString();
+        EXPECT_EQ(plan->Modified, c.refusal == nullptr) << where.toStdString();
+        ASSERT_EQ(refusals.size(), c.refusal ? 1u : 0u) << where.toStdString();
+        if (c.refusal) {
+            EXPECT_EQ(refusals.front().key, QLatin1String(c.refusal)) << where.toStdString();
+        }
+    }
+    EXPECT_FALSE(commands->Type(QStringLiteral("lblInfoRadius"), QStringLiteral("5"))) << "a field that takes no value";
+}
+
+TEST_F(CraneMoveCommandsTest, ATypedRadiusMovesTheTrolleyWithinTheChartsRange)
+{
+    BoomType(60);
+    cKranChart& chart = *Crane()->GetChart();
+    chart.SetMinRadius(2.0);
+    chart.SetMaxRadius(3.0);
+    const QString trolley = QStringLiteral("pnlSelfErectingMobilCraneRopePosition");
+    panel.SetCaption(trolley, QStringLiteral("2.20"));
+    commands->Type(trolley, QStringLiteral("2.5"));
+    EXPECT_EQ(panel.Caption(trolley), QStringLiteral("2.50"));
+    EXPECT_DOUBLE_EQ(Crane()->GetBoom()->GetRadius(), 2.5);
+    commands->Type(trolley, QStringLiteral("3.5"));
+    EXPECT_EQ(panel.Caption(trolley), QStringLiteral("2.50"));
+    ASSERT_EQ(refusals.size(), 1u);
+    EXPECT_EQ(refusals.front().key, QStringLiteral("msg.move.outofrange"));
+    EXPECT_EQ(refusals.front().arguments, (QStringList{"3.50", "2.00", "3.00"}));
+}
+
+TEST_F(CraneMoveCommandsTest, ABoomAngleBeyondTheConfigurationsReachStopsAtItsLimitAndIsReported)
+{
+    BoomType(0);
+    cKranBoom& boom = *Crane()->GetBoom();
+    commands->Type(QStringLiteral("lblMainboomAngle"), QStringLiteral("45"));
+    EXPECT_DOUBLE_EQ(boom.GetMainAngle(), 45.0);
+    EXPECT_TRUE(reports.empty()) << "an angle within reach is no news";
+
+    commands->Type(QStringLiteral("lblMainboomAngle"), QStringLiteral("100"));
+    const double limit = boom.GetMainAngle();
+    EXPECT_LT(limit, 100.0);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.front().key, QStringLiteral("msg.move.mainboomlimited"));
+    EXPECT_EQ(reports.front().arguments, (QStringList{"100.0", FormatFloat(QStringLiteral("0.0"), limit)}));
+
+    // A step past the limit is limited and told alike.
+    reports.clear();
+    options.SetMoveMainBoomAngle(1.0);
+    commands->MainBoomAngle(true);
+    EXPECT_DOUBLE_EQ(boom.GetMainAngle(), limit);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.front().key, QStringLiteral("msg.move.mainboomlimited"));
+}
+
+TEST_F(CraneMoveCommandsTest, ATypedJibAngleIsFreeOnALuffingJibAndOneOfItsLinesOtherwise)
+{
+    BoomType(40);
+    commands->Type(QStringLiteral("lblJibAngle"), QStringLiteral("30"));
+    EXPECT_DOUBLE_EQ(Crane()->GetBoom()->GetJibAngle(), 30.0);
+
+    BoomType(50);
+    const QStringList angles = Lines("nxcboJibAngle");
+    ASSERT_GE(angles.size(), 2) << angles.join(u'|').toStdString();
+    ChooseIndex("nxcboJibAngle", 0);
+    commands->Type(QStringLiteral("lblJibAngle"), angles.at(1));
+    EXPECT_EQ(Index("nxcboJibAngle"), 1) << "the line typed is chosen";
+    EXPECT_TRUE(refusals.empty());
+    commands->Type(QStringLiteral("lblJibAngle"), QStringLiteral("7.7"));
+    EXPECT_EQ(Index("nxcboJibAngle"), 1);
+    ASSERT_EQ(refusals.size(), 1u);
+    EXPECT_EQ(refusals.front().key, QStringLiteral("msg.move.notoffered"));
+}
+
+TEST_F(CraneMoveCommandsTest, ATelescopingStateTheAutomaticTelescopingChoseIsTold)
+{
+    BoomType(10);
+    ChooseIndex("nxcboMainBoomLength", 0);
+    cKranChart& chart = *Crane()->GetChart();
+    chart.SetTelescopeCellX(1);
+    const double before = chart.GetTelescopeBoomLength();
+    const double angle = Crane()->GetBoom()->GetMainAngle();
+    {
+        const BoomLimitReport report(*Crane(), BoomLimitReport::Angle::MainBoom);
+        chart.SetTelescopeCellX(2);  // as the automatic telescoping chooses for a new radius
+        const std::vector<StatusMessage> messages = report.After(*Crane(), angle, QStringLiteral("m"));
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].key, QStringLiteral("msg.move.telescoped"));
+        EXPECT_NE(chart.GetTelescopeBoomLength(), before);
+        const QString now = FloatToStr(chart.GetTelescopeBoomLength()) + QStringLiteral(" m");
+        EXPECT_EQ(messages[0].arguments, (QStringList{FloatToStr(before) + QStringLiteral(" m"), now}));
+    }
+    // A state chosen by hand is what the user asked for.
+    chart.SetAutomaticTelescope(false);
+    const BoomLimitReport report(*Crane(), BoomLimitReport::Angle::MainBoom);
+    chart.SetTelescopeCellX(1);
+    EXPECT_TRUE(report.After(*Crane(), angle, QStringLiteral("m")).empty());
 }
 
 } // namespace

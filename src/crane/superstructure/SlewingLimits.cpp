@@ -8,6 +8,8 @@ namespace velmarond {
 
 namespace {
 
+constexpr int kOverRearOnly = 1;
+constexpr int kOverFrontOnly = 2;
 constexpr int kFrontAndRear = 3;
 constexpr int kNotOverFront = 4;
 constexpr int kOnlyOverFront = 5;
@@ -123,7 +125,42 @@ void LimitAreaCode(SlewDirection direction, int code, SlewStepResult& result)
         Stop(result, up ? 270.0 : 90.0);
 }
 
+bool InSectorCode(double a, const QString& code)
+{
+    if (code.startsWith(QLatin1String("-10")) && code.size() == 6) {
+        const int x = SectorNumber(code, 3);
+        return !Inside(x, a, 360.0 - x);
+    }
+    if (code.startsWith(QLatin1String("-20")) && code.size() == 6) {
+        const int x = SectorNumber(code, 3);
+        return a >= 180.0 - x && a <= 180.0 + x;
+    }
+    if (code.startsWith(QLatin1String("-30")) && code.size() == 9) {
+        const int x = SectorNumber(code, 3);
+        const int y = SectorNumber(code, 6);
+        return !Inside(x, a, 180.0 - y) && !Inside(180.0 + y, a, 360.0 - x);
+    }
+    return true;
+}
+
 } // namespace
+
+bool SlewAngleInWorkingArea(double angle, const QString& workingArea)
+{
+    const QString code = workingArea.trimmed();
+    const int area = WorkingAreaCode(code);
+    const double a = WithinOneTurn(angle);
+    switch (area) {
+    case kOverRearOnly: return a == 0.0;
+    case kOverFrontOnly: return a == 180.0;
+    case kFrontAndRear: return a == 0.0 || a == 180.0;
+    case kNotOverFront: return !Inside(135.0, a, 225.0);
+    case kOnlyOverFront: return a >= 135.0 && a <= 225.0;
+    case kNotOverHalfFront: return !Inside(90.0, a, 270.0);
+    default: break;
+    }
+    return area < -1 ? InSectorCode(a, code) : true;
+}
 
 int WorkingAreaCode(const QString& workingArea)
 {

@@ -28,5 +28,10 @@ int WorkingAreaCode(const QString& workingArea);
 // One step of `step` degrees from `angle`; the result always lies from 0 to
 // below 360, whatever the angle, the step and the sector numbers.
 SlewStepResult SlewStep(SlewDirection direction, double angle, double step, const QString& workingArea);
+// Whether the superstructure may stand at `angle` (0 to 360) in the working
+// area: the sectors a step stops at or jumps over are closed, their limits
+// open; code 1 allows only 0 and code 2 only 180. A sector code of the
+// wrong length sets no limit, as for a step.
+bool SlewAngleInWorkingArea(double angle, const QString& workingArea);
 
 } // namespace velmarond

@@ -489,7 +489,7 @@ QWidget* ObjectEditPageBuilder::BoomTab()
 
     auto* selfErecting = new QWidget;
     auto* selfGrid = new QGridLayout(selfErecting);
-    selfGrid->addWidget(Fixed("lbl4", QStringLiteral("Style")), 0, 0);
+    selfGrid->addWidget(Caption("lbl4", "word.style", CaptionStyle::Plain), 0, 0);
     m_form.cbbSelferectingMobileCranes = StyleList("cbbSelferectingMobileCranes", 4, 40);
     QObject::connect(m_form.cbbSelferectingMobileCranes, &QComboBox::activated, &m_form,
                      [this]() { m_form.cbbSelferectingMobileCranesChange(); });

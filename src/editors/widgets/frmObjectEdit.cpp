@@ -509,9 +509,12 @@ void TFormObjectEdit::FillSourceTypes()
     TImageList icons;
     velmarond::FillSourceTypeImages(icons);
     const QSignalBlocker block(cboSourceType);
+    // Filled again at a language switch: the record's choice stays.
+    const int chosen = cboSourceType->currentIndex();
     cboSourceType->clear();
     for (int i = 0; i < 4; ++i)
         cboSourceType->addItem(icons.Icon(i), Text(QString::fromLatin1(kKeys[i])));
+    cboSourceType->setCurrentIndex(chosen);
 }
 
 void TFormObjectEdit::FillManufacturers()
@@ -570,6 +573,21 @@ void TFormObjectEdit::Translate()
         Text(QStringLiteral("word.weight")), Text(QStringLiteral("word.height")) + QStringLiteral(" (\"D\")")};
     for (int i = 0; i < hookTitles.size(); ++i)
         lvHook->headerItem()->setText(i, hookTitles[i]);
+    TranslateChartList();
+}
+
+// The chart list names boom types and working areas in the language: a
+// loaded record's list is filled again, its selection kept.
+void TFormObjectEdit::TranslateChartList()
+{
+    if (CraneId() <= 0 || !App().Database)
+        return;
+    QStringList selected;
+    for (const QTreeWidgetItem* item : lvLoad->selectedItems())
+        selected << item->text(0);
+    FillLoadChartList();
+    for (int i = 0; i < lvLoad->topLevelItemCount(); ++i)
+        lvLoad->topLevelItem(i)->setSelected(selected.contains(lvLoad->topLevelItem(i)->text(0)));
 }
 
 void TFormObjectEdit::ApplyColors()
@@ -786,6 +804,13 @@ void TFormObjectEdit::showEvent(QShowEvent* event)
     pcAbmessungen->setCurrentIndex(0);
     pgKrandaten->setCurrentIndex(0);
     QDialog::showEvent(event);
+}
+
+void TFormObjectEdit::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Translate();
+    QDialog::changeEvent(event);
 }
 
 bool TFormObjectEdit::eventFilter(QObject* watched, QEvent* event)

@@ -244,6 +244,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A language switch translates the editor again.
+    void changeEvent(QEvent* event) override;
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -258,6 +260,7 @@ private:
     void FillManufacturers();
     QWidget* Field(const QString& name) const;
     int CraneId() const;
+    void TranslateChartList();
     void ShowRows(QTreeWidget* list, const velmarond::ListRows& rows);
     // The id in the caption of the first selected row, -1 when it is no
     // integer; kNoSelection without a selected row.

@@ -13,6 +13,7 @@
 #include "planner/CraneViewKeys.h"
 #include "planner/LoadInfoPanel.h"
 #include "planner/PlanInspectorHandlers.h"
+#include "planner/PlanWindowTexts.h"
 #include "planner/PlannerCommandWords.h"
 #include "planner/ViewNavigation.h"
 #include "planner/cPlaner.h"
@@ -160,9 +161,15 @@ PlanerCraneControls::PlanerCraneControls(TFormPlaner& form, PlanInspectorHandler
     window.setCranePanelVisible = [this](bool visible) { m_form.NxFlipPanelObject->setVisible(visible); };
     window.fleetEntryForm = FleetEntrySlot();
     m_list = std::make_unique<CraneListCommands>(plan, panel, std::move(window));
+    CraneMoveCommands::Window moves;
+    moves.refreshAll = [this] { m_form.RefreshAll(); };
+    moves.showHelp = ShowHelp;
+    moves.refuse = [](const StatusMessage& message) { MsgError(ComposeMessage(Text(message.key), message.arguments)); };
+    moves.report = [this](const StatusMessage& message) { m_form.ShowStatus(message); };
+    if (cApp* app = cApp::GetInstance())
+        moves.lengthUnit = app->GetLengthUnitText();
     m_moves = std::make_unique<CraneMoveCommands>(
-        plan, panel, [&handlers](const QString& row, bool up) { handlers.StepComboItem(row, up); },
-        CraneMoveCommands::Window{[this] { m_form.RefreshAll(); }, ShowHelp});
+        plan, panel, [&handlers](const QString& row, bool up) { handlers.StepComboItem(row, up); }, std::move(moves));
 
     for (const char* name : {"actObjectNumbers", "actObjectSuperstructureCircle", "actObjectRadiusCircle",
                              "actObjectRadiusInView", "actObjectFreeCircle"})
@@ -187,6 +194,8 @@ PlanerCraneControls::PlanerCraneControls(TFormPlaner& form, PlanInspectorHandler
     if (m_column) {
         connect(m_column, &TCraneColumn::PictureClicked, this, [this](const QString& picture) { m_moves->ResetAngle(picture); });
         connect(m_column, &TCraneColumn::TrolleyRequested, this, [this](bool next) { m_moves->Trolley(next); });
+        connect(m_column, &TCraneColumn::ValueEntered, this,
+                [this](const QString& field, const QString& text) { m_moves->Type(field, text); });
     }
 }
 

@@ -2,10 +2,12 @@
 
 #include "core/cColor.h"
 #include "planner/PlanToolCommands.h"
+#include "planner/widgets/TMoveValueEdit.h"
 #include "platform/PlanWindowModel.h"
 #include "platform/TColor.h"
 #include "platform/widgets/InspectorView.h"
 
+#include <QAbstractButton>
 #include <QGridLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -38,13 +40,22 @@ constexpr InfoRow kInfoRows[] = {
     {"lblInfoPressureChartLoad", "word.outrigger.load", 4},
 };
 
-// The spin buttons: name, hint key.
-constexpr std::pair<const char*, const char*> kSpinButtons[] = {
+// The hint of each spin button.
+constexpr std::pair<const char*, const char*> kSpinHints[] = {
     {"JvSpinButtonMainBoomLength", "planner.mainboomlengthmove.hint"},
+    {"JvSpinButtonMainBoomAngle", "planner.mainboomanglemove.hint"},
     {"JvSpinButtonExtensionLength", "planner.extensionlengthmove.hint"},
     {"JvSpinButtonExtensionAngle", "planner.extensionanglemove.hint"},
     {"JvSpinButtonLoadUpDown", "planner.loadupdown.hint"},
 };
+
+const char* SpinHint(const QString& spin)
+{
+    for (const auto& [name, hint] : kSpinHints)
+        if (spin == QLatin1String(name))
+            return hint;
+    return "";
+}
 
 // The width of the parts' pictures, so that their rows line up.
 constexpr int kPictureWidth = 150;
@@ -86,6 +97,8 @@ const QHash<QString, QPair<QString, QString>>& TCraneColumn::SpinActions()
 {
     static const QHash<QString, QPair<QString, QString>> actions{
         {QStringLiteral("JvSpinButtonMainBoomLength"), {QStringLiteral("actMainBoomUp"), QStringLiteral("actMainBoomDown")}},
+        {QStringLiteral("JvSpinButtonMainBoomAngle"),
+         {QStringLiteral("actMainBoomAngleUp"), QStringLiteral("actMainBoomAngleDown")}},
         {QStringLiteral("JvSpinButtonExtensionLength"), {QStringLiteral("actJibLengthUp"), QStringLiteral("actJibLengthDown")}},
         {QStringLiteral("JvSpinButtonExtensionAngle"), {QStringLiteral("actJibAngleUp"), QStringLiteral("actJibAngleDown")}},
         {QStringLiteral("JvSpinButtonLoadUpDown"), {QStringLiteral("actLoadUp"), QStringLiteral("actLoadDown")}},
@@ -111,6 +124,7 @@ TCraneColumn::TCraneColumn(PlanWindowModel& panel, Texts texts, QWidget* parent)
     m_loadInspector = new InspectorView(panel.LoadInspector(), this);
     layout->addWidget(m_craneInspector, 3);
     layout->addWidget(m_loadInspector, 2);
+    ApplyTexts();
     panel.SetControlObserver([this](const QString& control) { ControlChanged(control); });
     ControlChanged(QStringLiteral("NxFlipPanelObject"));
     // The up-down controls the move commands ask about may not be known to
@@ -130,9 +144,11 @@ QLabel* TCraneColumn::ValueLabel(const QString& name)
     return label;
 }
 
-QLabel* TCraneColumn::Picture(const QString& name, const QString& text, const QString& color)
+QLabel* TCraneColumn::Picture(const QString& name, const char* key, const QString& color)
 {
-    auto* picture = new QLabel(text, this);
+    auto* picture = new QLabel(this);
+    if (*key != '\0')
+        Keyed(picture, key);
     picture->setObjectName(name);
     picture->setAlignment(Qt::AlignCenter);
     picture->setStyleSheet(QStringLiteral("background: %1; color: white; font-weight: bold; border-radius: 4px;"
@@ -149,18 +165,20 @@ QWidget* TCraneColumn::MakeInfoPanel()
     auto* grid = new QGridLayout(info);
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setVerticalSpacing(1);
-    const auto text = [this](const char* key) { return Text(key); };
     int line = 0;
     for (const InfoRow& row : kInfoRows) {
-        grid->addWidget(new QLabel(text(row.titleKey), info), line, 0);
+        auto* title = new QLabel(info);
+        Keyed(title, row.titleKey);
+        grid->addWidget(title, line, 0);
         QLabel* value = ValueLabel(QLatin1String(row.label));
-        value->setToolTip(text(row.titleKey));
+        Keyed(value, row.titleKey, TextRole::Hint);
         grid->addWidget(value, line, 1);
-        const QString unit = row.unit == 1   ? m_texts.weightUnit
-                             : row.unit == 2 ? m_texts.lengthUnit
-                             : row.unit == 3 ? QStringLiteral("%")
-                                             : QString();
-        auto* unitLabel = new QLabel(unit, info);
+        QLabel* unitLabel = nullptr;
+        if (row.unit == 1 || row.unit == 2) {
+            unitLabel = UnitLabel(info, row.unit == 1 ? TextRole::WeightUnit : TextRole::LengthUnit);
+        } else {
+            unitLabel = new QLabel(row.unit == 3 ? QStringLiteral("%") : QString(), info);
+        }
         if (row.unit == 4) {
             unitLabel->setObjectName(kPressureToken);
             m_controls.insert(kPressureToken, unitLabel);
@@ -169,39 +187,172 @@ QWidget* TCraneColumn::MakeInfoPanel()
         ++line;
     }
     auto* pictures = new QHBoxLayout();
-    pictures->addWidget(Picture(QStringLiteral("imgOK"), QStringLiteral("OK"), QStringLiteral("#2e9e3e")));
-    pictures->addWidget(Picture(QStringLiteral("imgCaution"), QStringLiteral("!"), QStringLiteral("#d12a2a")));
-    pictures->addWidget(Picture(QStringLiteral("imgNoChartData"), text("planner.nochartdata"), QStringLiteral("#8a8a8a")));
+    QLabel* ok = Picture(QStringLiteral("imgOK"), "", QStringLiteral("#2e9e3e"));
+    ok->setText(QStringLiteral("OK"));
+    QLabel* caution = Picture(QStringLiteral("imgCaution"), "", QStringLiteral("#d12a2a"));
+    caution->setText(QStringLiteral("!"));
+    pictures->addWidget(ok);
+    pictures->addWidget(caution);
+    pictures->addWidget(Picture(QStringLiteral("imgNoChartData"), "planner.nochartdata", QStringLiteral("#8a8a8a")));
     pictures->addStretch();
     grid->addLayout(pictures, line, 0, 1, 3);
     return info;
 }
 
+// A move of the boom or the load: its picture, the value it moves (none
+// for the load's hoist), the unit and the spin button; the panel that
+// holds it shows or hides with the boom kind.
+struct TCraneColumn::MoveRow
+{
+    const char* picture;
+    const char* titleKey;
+    const char* value;  // null: the row shows no value
+    bool typed;         // a value can be typed into it
+    TextRole unit;
+    const char* spin;
+};
+
+namespace {
+
+const QString kDegree = QStringLiteral("\u00B0");
+
+} // namespace
+
 QWidget* TCraneColumn::MakeMovementPanel()
 {
+    static const MoveRow mainBoom[] = {
+        {"imgMainBoomLength", "word.mainboomlength", "lblMainboomLength", false, TextRole::LengthUnit,
+         "JvSpinButtonMainBoomLength"},
+        {"imgMainBoomAngle", "word.mainboomangle", "lblMainboomAngle", true, TextRole::Caption,
+         "JvSpinButtonMainBoomAngle"},
+    };
+    static const MoveRow extension[] = {
+        {"imgExtensionLength", "word.jiblength", "lblJibLength", false, TextRole::LengthUnit,
+         "JvSpinButtonExtensionLength"},
+        {"imgExtensionAngle", "planner.move.jibangle", "lblJibAngle", true, TextRole::Caption,
+         "JvSpinButtonExtensionAngle"},
+    };
+    static const MoveRow hoist{"imgLoadUpDown", "planner.loadupdown.hint", nullptr, false, TextRole::Caption,
+                               "JvSpinButtonLoadUpDown"};
     auto* movement = new QWidget(this);
     movement->setObjectName(QStringLiteral("pnlCraneMovments"));
-    auto* row = new QHBoxLayout(movement);
-    row->setContentsMargins(0, 0, 0, 0);
-    for (const auto& [name, hint] : kSpinButtons) {
-        const QPair<QString, QString> actions = SpinActions().value(QLatin1String(name));
-        auto* spin = new QWidget(movement);
-        spin->setObjectName(QLatin1String(name));
-        spin->setToolTip(m_texts.text ? m_texts.text(QLatin1String(hint)) : QString());
-        auto* arrows = new QVBoxLayout(spin);
-        arrows->setContentsMargins(0, 0, 0, 0);
-        arrows->setSpacing(0);
-        for (const auto& [arrow, action] : {std::pair{Qt::UpArrow, actions.first}, std::pair{Qt::DownArrow, actions.second}}) {
-            auto* button = new QToolButton(spin);
-            button->setArrowType(arrow);
-            button->setFixedSize(28, 14);
-            connect(button, &QToolButton::clicked, this, [this, action = action] { emit ActionRequested(action); });
-            arrows->addWidget(button);
-        }
-        row->addWidget(spin);
-    }
-    row->addStretch();
+    auto* rows = new QVBoxLayout(movement);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(1);
+    // The main boom's and the jib's rows show or hide by panel.
+    const auto addGroup = [&](const char* name, const MoveRow(&moves)[2]) {
+        QWidget* group = RowPanel(movement, QLatin1String(name));
+        m_controls.insert(group->objectName(), group);
+        for (const MoveRow& move : moves)
+            group->layout()->addWidget(MakeMoveRow(group, move));
+        rows->addWidget(group);
+    };
+    addGroup("pnlMainBoom", mainBoom);
+    addGroup("pnlExtension", extension);
+    QWidget* load = RowPanel(movement, QStringLiteral("pnlLoadUpDown"));
+    load->layout()->addWidget(MakeMoveRow(load, hoist));
+    rows->addWidget(load);
     return movement;
+}
+
+QWidget* TCraneColumn::MakeMoveRow(QWidget* parent, const MoveRow& move)
+{
+    auto* row = new QWidget(parent);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    auto* picture = new QLabel(row);
+    picture->setObjectName(QLatin1String(move.picture));
+    picture->setAlignment(Qt::AlignCenter);
+    picture->setFixedWidth(kPictureWidth);
+    Keyed(picture, move.titleKey);
+    line->addWidget(picture);
+    const QString spin = QLatin1String(move.spin);
+    const QPair<QString, QString> actions = SpinActions().value(spin);
+    if (move.value == nullptr) {
+        line->addStretch(1);
+    } else if (move.typed) {
+        line->addWidget(ValueField(row, QLatin1String(move.value), [this, actions](bool up) {
+            emit ActionRequested(up ? actions.first : actions.second);
+        }), 1);
+    } else {
+        line->addWidget(ValueLabel(QLatin1String(move.value)), 1);
+    }
+    if (move.unit == TextRole::Caption)
+        line->addWidget(new QLabel(move.value ? kDegree : QString(), row));
+    else
+        line->addWidget(UnitLabel(row, move.unit));
+    line->addWidget(SpinButton(row, spin));
+    // The boom kinds without a free main boom angle hide its row.
+    if (spin == QLatin1String("JvSpinButtonMainBoomAngle"))
+        m_controls.insert(spin, row);
+    return row;
+}
+
+// A spin button: an upper and a lower arrow, each a move action.
+QWidget* TCraneColumn::SpinButton(QWidget* parent, const QString& name)
+{
+    const QPair<QString, QString> actions = SpinActions().value(name);
+    auto* spin = new QWidget(parent);
+    spin->setObjectName(name);
+    Keyed(spin, SpinHint(name), TextRole::Hint);
+    auto* arrows = new QVBoxLayout(spin);
+    arrows->setContentsMargins(0, 0, 0, 0);
+    arrows->setSpacing(0);
+    for (const auto& [arrow, action] :
+         {std::pair{Qt::UpArrow, actions.first}, std::pair{Qt::DownArrow, actions.second}}) {
+        auto* button = new QToolButton(spin);
+        button->setArrowType(arrow);
+        button->setFixedSize(28, 11);
+        connect(button, &QToolButton::clicked, this, [this, action = action] { emit ActionRequested(action); });
+        arrows->addWidget(button);
+    }
+    return spin;
+}
+
+// A field that shows a value and takes one typed; the arrow keys step.
+QWidget* TCraneColumn::ValueField(QWidget* parent, const QString& name, const std::function<void(bool up)>& step)
+{
+    auto* field = new TMoveValueEdit(parent);
+    field->setObjectName(name);
+    field->ShowValue(QStringLiteral("-.-"));
+    m_controls.insert(name, field);
+    connect(field, &TMoveValueEdit::ValueEntered, this,
+            [this, name](const QString& text) { emit ValueEntered(name, text); });
+    connect(field, &TMoveValueEdit::StepRequested, this, step);
+    return field;
+}
+
+QLabel* TCraneColumn::UnitLabel(QWidget* parent, TextRole unit)
+{
+    auto* label = new QLabel(parent);
+    Keyed(label, "", unit);
+    return label;
+}
+
+void TCraneColumn::Keyed(QWidget* widget, const char* key, TextRole role)
+{
+    m_keyed.push_back({widget, key, role});
+}
+
+void TCraneColumn::Translate(Texts texts)
+{
+    m_texts = std::move(texts);
+    ApplyTexts();
+}
+
+void TCraneColumn::ApplyTexts()
+{
+    for (const KeyedText& keyed : m_keyed) {
+        const QString text = keyed.role == TextRole::WeightUnit   ? m_texts.weightUnit
+                             : keyed.role == TextRole::LengthUnit ? m_texts.lengthUnit
+                                                                  : Text(keyed.key);
+        if (keyed.role == TextRole::Hint)
+            keyed.widget->setToolTip(text);
+        else if (auto* label = qobject_cast<QLabel*>(keyed.widget))
+            label->setText(text);
+        else if (auto* button = qobject_cast<QAbstractButton*>(keyed.widget))
+            button->setText(text);
+    }
 }
 
 QString TCraneColumn::Text(const char* key) const
@@ -237,18 +388,19 @@ QWidget* TCraneColumn::AngleRow(QWidget* parent, const char* picture, const char
     line->setContentsMargins(0, 0, 0, 0);
     auto* image = new QToolButton(row);
     image->setObjectName(QLatin1String(picture));
-    image->setText(Text(titleKey));
+    Keyed(image, titleKey);
     image->setAutoRaise(true);
     image->setFixedWidth(kPictureWidth);
     connect(image, &QToolButton::clicked, this, [this, name = image->objectName()] { emit PictureClicked(name); });
     line->addWidget(image);
-    line->addWidget(ValueLabel(QLatin1String(label)), 1);
-    line->addWidget(new QLabel(QStringLiteral("°"), row));
     const QString control = QLatin1String(upDown);
     const QPair<QString, QString> actions = UpDownActions(control);
-    QWidget* arrows = UpDown(row, control, [this, actions](bool next) {
-        emit ActionRequested(next ? actions.second : actions.first);
-    });
+    const auto step = [this, actions](bool next) { emit ActionRequested(next ? actions.second : actions.first); };
+    // The arrow key up turns on as the right arrow does.
+    line->addWidget(ValueField(row, QLatin1String(label), step), 1);
+    m_fieldOfUpDown.insert(control, QLatin1String(label));
+    line->addWidget(new QLabel(kDegree, row));
+    QWidget* arrows = UpDown(row, control, step);
     m_controls.insert(control, arrows);
     line->addWidget(arrows);
     return row;
@@ -282,19 +434,16 @@ QWidget* TCraneColumn::MakeTrolley(QWidget* parent)
     m_controls.insert(name, trolley);
     auto* line = new QHBoxLayout(trolley);
     line->setContentsMargins(0, 0, 0, 0);
-    auto* image = new QLabel(Text("planner.loadcatmove.hint"), trolley);
+    auto* image = new QLabel(trolley);
+    Keyed(image, "planner.loadcatmove.hint");
     image->setObjectName(QStringLiteral("Image19"));
     image->setAlignment(Qt::AlignCenter);
     image->setFixedWidth(kPictureWidth);
     line->addWidget(image);
-    auto* radius = new QLabel(trolley);
-    radius->setObjectName(kTrolleyRadius);
-    radius->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    radius->setFrameShape(QFrame::StyledPanel);
-    m_controls.insert(kTrolleyRadius, radius);
-    line->addWidget(radius, 1);
-    line->addWidget(new QLabel(m_texts.lengthUnit, trolley));
-    line->addWidget(UpDown(trolley, kTrolley, [this](bool next) { emit TrolleyRequested(next); }));
+    const auto step = [this](bool next) { emit TrolleyRequested(next); };
+    line->addWidget(ValueField(trolley, kTrolleyRadius, step), 1);
+    line->addWidget(UnitLabel(trolley, TextRole::LengthUnit));
+    line->addWidget(UpDown(trolley, kTrolley, step));
     return trolley;
 }
 
@@ -308,12 +457,21 @@ void TCraneColumn::ControlChanged(const QString& control)
     if (widget == nullptr)
         return;
     widget->setVisible(m_panel.Visible(control));
-    if (control == kPressureToken || control == kTrolleyRadius) {
+    if (auto* field = qobject_cast<TMoveValueEdit*>(widget)) {
+        const QString caption = m_panel.Caption(control);
+        field->ShowValue(caption.isEmpty() ? QStringLiteral("-.-") : caption);
+        return;
+    }
+    if (control == kPressureToken) {
         static_cast<QLabel*>(widget)->setText(m_panel.Caption(control));
         return;
     }
     if (control.startsWith(QLatin1String("UpDown"))) {
-        widget->setEnabled(m_panel.Enabled(control));
+        const bool enabled = m_panel.Enabled(control);
+        widget->setEnabled(enabled);
+        // A locked part takes no typed angle either.
+        if (auto* field = qobject_cast<TMoveValueEdit*>(m_controls.value(m_fieldOfUpDown.value(control))))
+            field->setReadOnly(!enabled);
         return;
     }
     if (auto* label = qobject_cast<QLabel*>(widget); label && control.startsWith(QLatin1String("lbl"))) {

@@ -7,12 +7,16 @@
 // the trolley of a self-erecting crane) and the crane and load inspectors.
 // Everything it shows comes from the plan window's side-panel model and
 // follows it; the buttons only name the move action each arrow runs, the
-// window executes it.
+// window executes it. The angles, the boom angles and the trolley radius
+// are fields a value can be typed into (Enter hands it to the window, the
+// arrow keys step as the arrows do). Its texts are the language's and are
+// set again by Translate.
 #include <QHash>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class QLabel;
 
@@ -36,6 +40,9 @@ public:
     TCraneColumn(PlanWindowModel& panel, Texts texts, QWidget* parent = nullptr);
 
     InspectorView* CraneInspector() const { return m_craneInspector; }
+
+    // Every text of the column again, from these texts.
+    void Translate(Texts texts);
     InspectorView* LoadInspector() const { return m_loadInspector; }
 
     // Shows the control's state again.
@@ -51,21 +58,43 @@ signals:
     void PictureClicked(const QString& picture);
     // The trolley one step out (next) or in.
     void TrolleyRequested(bool next);
+    // A value typed into a field (named as the model's control) and
+    // confirmed with Enter.
+    void ValueEntered(const QString& field, const QString& text);
 
 private:
+    // What a text of the column is: a key's text or hint, or a unit.
+    enum class TextRole { Caption, Hint, WeightUnit, LengthUnit };
+    struct KeyedText
+    {
+        QWidget* widget;
+        const char* key;
+        TextRole role;
+    };
+    struct MoveRow;
+
     QWidget* MakeInfoPanel();
     QWidget* MakeMovementPanel();
+    QWidget* MakeMoveRow(QWidget* parent, const MoveRow& move);
+    QWidget* SpinButton(QWidget* parent, const QString& name);
     QWidget* MakeAnglePanel();
     QWidget* MakeLoadPanel();
     QWidget* MakeTrolley(QWidget* parent);
     QWidget* UpDown(QWidget* parent, const QString& name, const std::function<void(bool next)>& step);
     QWidget* AngleRow(QWidget* parent, const char* picture, const char* titleKey, const char* label, const char* upDown);
+    QWidget* ValueField(QWidget* parent, const QString& name, const std::function<void(bool up)>& step);
     QString Text(const char* key) const;
     QLabel* ValueLabel(const QString& name);
-    QLabel* Picture(const QString& name, const QString& text, const QString& color);
+    QLabel* Picture(const QString& name, const char* key, const QString& color);
+    QLabel* UnitLabel(QWidget* parent, TextRole unit);
+    void Keyed(QWidget* widget, const char* key, TextRole role = TextRole::Caption);
+    void ApplyTexts();
 
     PlanWindowModel& m_panel;
     Texts m_texts;
+    std::vector<KeyedText> m_keyed;
+    // The up-down control whose state a field follows.
+    QHash<QString, QString> m_fieldOfUpDown;
     QLabel* m_title = nullptr;
     QHash<QString, QWidget*> m_controls;
     InspectorView* m_craneInspector = nullptr;

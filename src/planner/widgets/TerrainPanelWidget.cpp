@@ -108,6 +108,11 @@ TerrainColorPicker::TerrainColorPicker(const QString& noColorText, QWidget* pare
     connect(this, &QComboBox::activated, this, [this] { emit ColorChosen(Color()); });
 }
 
+void TerrainColorPicker::SetNoColorText(const QString& text)
+{
+    setItemText(findData(QVariant::fromValue<uint>(TerrainPanelModel::kNoColor)), text);
+}
+
 TColor TerrainColorPicker::Color() const
 {
     return currentIndex() < 0 ? TerrainPanelModel::kNoColor : static_cast<TColor>(currentData().toUInt());
@@ -160,15 +165,14 @@ TerrainPanelWidget::TerrainPanelWidget(cPlaner& plan, const std::function<QStrin
     BuildPreview();
     column->addWidget(imgGelaende);
     auto* colors = new QGridLayout;
-    const QString noColorText = text(QStringLiteral("word.none"));
-    NxColorPickerTerrainLine = new TerrainColorPicker(noColorText, this);
+    NxColorPickerTerrainLine = new TerrainColorPicker(QString(), this);
     NxColorPickerTerrainLine->setObjectName(QStringLiteral("NxColorPickerTerrainLine"));
-    NxColorPickerTerrainFill = new TerrainColorPicker(noColorText, this);
+    NxColorPickerTerrainFill = new TerrainColorPicker(QString(), this);
     NxColorPickerTerrainFill->setObjectName(QStringLiteral("NxColorPickerTerrainFill"));
     sbDefaultTerrainColor = new QToolButton(this);
     sbDefaultTerrainColor->setObjectName(QStringLiteral("sbDefaultTerrainColor"));
-    sbDefaultTerrainColor->setToolTip(text(QStringLiteral("planner.defaultterraincolor.hint")));
     sbDefaultTerrainColor->setIcon(DefaultColorsIcon(OptionColors()));
+    Translate(text);
     colors->addWidget(NxColorPickerTerrainLine, 0, 0);
     colors->addWidget(NxColorPickerTerrainFill, 0, 1);
     colors->addWidget(sbDefaultTerrainColor, 0, 2);
@@ -185,6 +189,14 @@ TerrainPanelWidget::TerrainPanelWidget(cPlaner& plan, const std::function<QStrin
         NxColorPickerTerrainFill->SetColor(defaults.fill);
     });
     TerrainProfileChanged();
+}
+
+void TerrainPanelWidget::Translate(const std::function<QString(const QString&)>& text)
+{
+    const QString noColor = text(QStringLiteral("word.none"));
+    NxColorPickerTerrainLine->SetNoColorText(noColor);
+    NxColorPickerTerrainFill->SetNoColorText(noColor);
+    sbDefaultTerrainColor->setToolTip(text(QStringLiteral("planner.defaultterraincolor.hint")));
 }
 
 // The preview with its edits and guides placed over it.

@@ -34,6 +34,8 @@ class TerrainColorPicker : public QComboBox
     Q_OBJECT
 public:
     TerrainColorPicker(const QString& noColorText, QWidget* parent);
+    // The caption of the "no colour" entry, in the language.
+    void SetNoColorText(const QString& text);
     TColor Color() const;
     // A colour the list lacks is added as an entry of its own.
     void SetColor(TColor color);
@@ -62,6 +64,9 @@ class TerrainPanelWidget : public QWidget, public ITerrainControls
 public:
     // The plan outlives the panel; `text` gives a language key's text.
     TerrainPanelWidget(cPlaner& plan, const std::function<QString(const QString&)>& text, QWidget* parent = nullptr);
+
+    // The panel's texts again, from `text`.
+    void Translate(const std::function<QString(const QString&)>& text);
 
     // ITerrainControls.
     void SetTerrainProfileIndex(int index) override;

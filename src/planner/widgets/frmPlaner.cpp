@@ -62,6 +62,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPrinterInfo>
 #include <QRadioButton>
@@ -69,6 +70,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -94,6 +96,8 @@ constexpr char kTagProperty[] = "formTag";
 constexpr char kTag[] = "Tag";
 constexpr int kRightBarWidth = 280;
 constexpr int kStartGridDimension = 30;
+// How long a message of a change stands in the status line.
+constexpr int kStatusMessageTime = 15000;
 
 TFormPlaner::PrinterSource& PrinterSourceSlot()
 {
@@ -871,8 +875,14 @@ void TFormPlaner::SetLanguage()
     pnlOutriggerLoadTitle->setText(QLatin1Char(' ') + pnlOutriggerLoadTitle->text());
     const QString length = app->GetLengthUnitText();
     const QString weight = app->GetWeightUnitText();
-    m_cranePanel.TranslateRows([language](const QString& key) { return language->GetText(key); }, length, weight);
-    m_drawObjectPanel.Translate([language](const QString& key) { return language->GetText(key); }, length);
+    const auto keyText = [language](const QString& key) { return language->GetText(key); };
+    m_cranePanel.TranslateRows(keyText, length, weight);
+    m_drawObjectPanel.Translate(keyText, length);
+    // The panels' own texts first: the window's hints below are the last word.
+    if (m_craneColumn)
+        m_craneColumn->Translate(TCraneColumn::Texts{keyText, weight, length});
+    if (m_terrainPanel)
+        m_terrainPanel->Translate(keyText);
     for (const ActionEntry& entry : Actions()) {
         if (entry.text == ActionText::None)
             continue;
@@ -900,6 +910,13 @@ void TFormPlaner::SetLanguage()
         if (composed.suffix != TextSuffix::None)
             object->setProperty("suffix", SuffixText(composed.suffix, length, weight));
     }
+}
+
+void TFormPlaner::ShowStatus(const StatusMessage& message)
+{
+    const QString text = ComposeMessage(Text(message.key), message.arguments);
+    if (auto* frame = qobject_cast<QMainWindow*>(window()))
+        frame->statusBar()->showMessage(text, kStatusMessageTime);
 }
 
 void TFormPlaner::ApplyColor(QWidget* widget, int role, TColor color)
@@ -974,8 +991,12 @@ void TFormPlaner::HostInspectors()
             return found ? found->text() : action;
         }});
     m_comboPainter->BindAll(m_cranePanel);
-    m_inspectorHandlers = std::make_unique<PlanInspectorHandlers>(
-        *Planer, m_cranePanel, PlanInspectorHandlers::Window{[this] { RefreshAll(); }, [this] { UpdateLoadInfoPanel(); }});
+    PlanInspectorHandlers::Window handlerWindow;
+    handlerWindow.refreshAll = [this] { RefreshAll(); };
+    handlerWindow.updateLoadInfoPanel = [this] { UpdateLoadInfoPanel(); };
+    handlerWindow.report = [this](const StatusMessage& message) { ShowStatus(message); };
+    handlerWindow.lengthUnit = length;
+    m_inspectorHandlers = std::make_unique<PlanInspectorHandlers>(*Planer, m_cranePanel, std::move(handlerWindow));
     m_inspectorHandlers->Bind();
     m_craneColumn = new TCraneColumn(
         m_cranePanel, TCraneColumn::Texts{[this](const QString& key) { return Text(key); }, weight, length},

@@ -7,6 +7,7 @@
 #include "core/cVector2D.h"
 #include "core/cVector3D.h"
 #include "planner/IPlanerWindow.h"
+#include "planner/BoomLimitReport.h"
 #include "planner/ChartTableCellPainter.h"
 #include "planner/DrawObjectInspector.h"
 #include "planner/PlanWindowRules.h"
@@ -154,6 +155,9 @@ public:
     // A command text of a help-page link for the plan window.
     void ExecuteCommand(const QString& text);
     velmarond::PlanerCraneControls* CraneControls() const { return m_craneControls.get(); }
+    // A message of a change in the status line of the frame around the
+    // window (the main window's).
+    void ShowStatus(const velmarond::StatusMessage& message);
     // The active crane's chart list; the chosen chart configures the crane.
     void actLoadChartTableExecute(QAction* sender);
     void NextInspectorDrawObjectsChange(const QString& row, const QString& value);

@@ -3,7 +3,10 @@
 // active crane, the wheel over the dimension view zooms that page, and the
 // command words of help-page links run the window's actions or tell their
 // error, the crane column's arrows turn the superstructure, the chassis and
-// the load and move the trolley, and the parts' pictures turn them back.
+// the load and move the trolley, and the parts' pictures turn them back; a
+// value typed into the column's fields goes as a step goes or is refused
+// with its message, and a boom angle out of reach is told in the status
+// line.
 #include "support/TestSupport.h"
 
 #include "app/cOptions.h"
@@ -20,6 +23,7 @@
 #include "crane/undercarriage/cKranChassis.h"
 #include "db/CraneList.h"
 #include "planner/PlanViewPages.h"
+#include "planner/PlanWindowTexts.h"
 #include "planner/cPlaner.h"
 #include "planner/widgets/PlanerCraneControls.h"
 #include "planner/widgets/TCraneColumn.h"
@@ -35,11 +39,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTableWidget>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -249,10 +257,13 @@ QToolButton* Arrow(const TFormPlaner& form, const char* upDown, bool right)
     return arrows.size() == 2 ? arrows[right ? 1 : 0] : nullptr;
 }
 
+// The text of a label, or of a value field of the crane column.
 QString LabelText(const TFormPlaner& form, const char* label)
 {
-    const auto* found = form.findChild<QLabel*>(QLatin1String(label));
-    return found ? found->text() : QStringLiteral("<none>");
+    if (const auto* found = form.findChild<QLabel*>(QLatin1String(label)))
+        return found->text();
+    const auto* field = form.findChild<QLineEdit*>(QLatin1String(label));
+    return field ? field->text() : QStringLiteral("<none>");
 }
 
 TEST_F(PlanWindowCranesTest, TheAngleAndLoadArrowsTurnThePartsAndTheirPicturesTurnThemBack)
@@ -383,6 +394,77 @@ TEST_F(PlanWindowCranesTest, TheTrolleyShowsOnlyForASelfErectingCraneAndItsArrow
     form->ScrollBoxProperty->setFixedWidth(380);
     QApplication::processEvents();
     EXPECT_TRUE(column->grab().save(testsupport::OutputDir() + QStringLiteral("/crane-column-panels.png")));
+}
+
+// Types the text into the column's field and presses Enter.
+void TypeInto(const TFormPlaner& form, const char* field, const QString& text)
+{
+    auto* edit = form.findChild<QLineEdit*>(QLatin1String(field));
+    ASSERT_NE(edit, nullptr) << field;
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+TEST_F(PlanWindowCranesTest, ATypedSlewingAngleIsAppliedWithinTheWorkingAreaAndTheArrowKeysStillStep)
+{
+    form->show();
+    test.app->Options->SetMoveSuperstructureAngle(10.0);
+    cKranSuperstructure& superstructure = *Active()->GetSuperstructure();
+    TypeInto(*form, "lblSuperstructureAngle", QStringLiteral("90"));
+    EXPECT_DOUBLE_EQ(superstructure.GetAngle(), 90.0);
+    EXPECT_EQ(LabelText(*form, "lblSuperstructureAngle"), QStringLiteral("90.0"));
+    EXPECT_TRUE(form->GetPlaner()->Modified);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+
+    // Not over the front: 180 lies outside.
+    Active()->GetChart()->SetWorkingArea(QStringLiteral("4"));
+    TypeInto(*form, "lblSuperstructureAngle", QStringLiteral("180"));
+    EXPECT_DOUBLE_EQ(superstructure.GetAngle(), 90.0);
+    EXPECT_EQ(LabelText(*form, "lblSuperstructureAngle"), QStringLiteral("90.0")) << "the field shows the angle again";
+    EXPECT_EQ(messages, QStringList{ComposeMessage(test.Text("msg.move.workingarea"), {QStringLiteral("180.0")})});
+
+    auto* field = form->findChild<QLineEdit*>(QStringLiteral("lblSuperstructureAngle"));
+    QTest::keyClick(field, Qt::Key_Up);
+    EXPECT_DOUBLE_EQ(superstructure.GetAngle(), 100.0) << "the arrow key up turns on as the right arrow does";
+    EXPECT_EQ(field->text(), QStringLiteral("100.0"));
+    QTest::keyClick(field, Qt::Key_Down);
+    EXPECT_DOUBLE_EQ(superstructure.GetAngle(), 90.0);
+}
+
+TEST_F(PlanWindowCranesTest, ABoomAngleOutOfReachIsToldInTheStatusLine)
+{
+    QMainWindow frame;
+    frame.setCentralWidget(form.get());
+    // The window goes back to the fixture, whatever the test's end.
+    const struct Detach
+    {
+        QMainWindow& frame;
+        ~Detach() { frame.takeCentralWidget()->setParent(nullptr); }
+    } detach{frame};
+    frame.show();
+    cKranBoom& boom = *Active()->GetBoom();
+
+    // Typed into the crane column's field.
+    TypeInto(*form, "lblMainboomAngle", QStringLiteral("100"));
+    const QString limit = FormatFloat(QStringLiteral("0.0"), boom.GetMainAngle());
+    EXPECT_LT(boom.GetMainAngle(), 100.0);
+    const QString told = ComposeMessage(test.Text("msg.move.mainboomlimited"), {QStringLiteral("100.0"), limit});
+    EXPECT_EQ(frame.statusBar()->currentMessage(), told);
+    EXPECT_EQ(LabelText(*form, "lblMainboomAngle"), FloatToStr(boom.GetMainAngle()));
+
+    // Typed into the crane inspector's angle row.
+    frame.statusBar()->clearMessage();
+    form->CranePanelModel()->CraneInspector().SetValue(QStringLiteral("nxspinMainboomAngle"), QStringLiteral("100"));
+    EXPECT_EQ(FormatFloat(QStringLiteral("0.0"), boom.GetMainAngle()), limit);
+    EXPECT_EQ(frame.statusBar()->currentMessage(), told);
+
+    // An angle within reach is no news.
+    frame.statusBar()->clearMessage();
+    TypeInto(*form, "lblMainboomAngle", QStringLiteral("40"));
+    EXPECT_DOUBLE_EQ(boom.GetMainAngle(), 40.0);
+    EXPECT_TRUE(frame.statusBar()->currentMessage().isEmpty()) << frame.statusBar()->currentMessage().toStdString();
 }
 
 } // namespace
