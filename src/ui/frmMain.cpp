@@ -498,9 +498,10 @@ void TVLMMain::CheckDatabaseFiles()
     cApp& app = App();
     bool missing = false;
     for (int unit : {0, 1}) {
-        const QString path = app.DatabaseFolder + TFormSplat::DatabaseFileFor(unit);
-        if (QFileInfo(path).isFile())
+        const QString file = TFormSplat::DatabaseFileFor(unit);
+        if (app.HasDatabaseFile(file))
             continue;
+        const QString path = app.DatabaseFilePath(file);
         missing = true;
         WriteErrorLog(QStringLiteral("Crane database file not found: ") + path);
         MsgErrorFmt(Text("msg.databasenotfound"), QDir::toNativeSeparators(path));

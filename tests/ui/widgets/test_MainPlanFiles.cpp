@@ -273,7 +273,8 @@ TEST_F(MainPlanFilesTest, SavingIsOfferedOverAPlanWindowOnlyAndWritesIt)
 TEST_F(MainPlanFilesTest, AReadOnlyCraneDatabaseOffersNoCraneImport)
 {
     test.app->Database->Close();
-    QFile::setPermissions(test.bin + QStringLiteral("Velmarond.dat"), QFile::ReadOwner);
+    // The user's copy, write-protected: the shipped file is never what opens.
+    QFile::setPermissions(test.app->DatabaseFolder + QStringLiteral("Velmarond.dat"), QFile::ReadOwner);
     ASSERT_TRUE(test.app->OpenDatabase(QStringLiteral("Velmarond.dat")));
     ASSERT_TRUE(test.app->Database->ReadOnly());
     emit main->mnuFile->aboutToShow();
