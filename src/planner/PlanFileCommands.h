@@ -46,14 +46,17 @@ public:
     // and the next close asks again.
     void WithdrawCloseAgreement() { m_closeAgreed = false; }
 
-    // The dialog's start for SaveAs: the save folder and the caption plus
-    // ".plan" for a plan never saved, else the plan's folder and name.
+    // The dialog's start for SaveAs: a plan never saved is proposed under
+    // its name (the project's, else the caption) plus ".plan" in the start
+    // folder of PlanFolders, a saved plan under its file name in its folder
+    // (the start folder when plans cannot be saved there).
     SaveFileRequest SaveAsRequest() const;
     // True once a file that opened nothing has the window closing.
     bool Closing() const { return m_closing; }
 
 private:
     bool Write(const QString& fileName);
+    void FileUsed(const QString& fileName) const;
     void Tell(const PlanLoadResult& result, const QString& fileName);
     void CloseWindowLater();
 

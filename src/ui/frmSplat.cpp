@@ -272,7 +272,7 @@ void TFormSplat::btnAcceptClick()
             welcome->FillRecentList();
             welcome->LoadNews();
         }
-        m_main->setWindowTitle(cApp::Title());
+        m_main->ShowWindowTitle();
     }
     if (cSupporter* supporter = cApp::GetInstance()->Supporter)
         supporter->ApplyVisible();
