@@ -150,7 +150,7 @@ UserDatabaseCopy::Result UserDatabaseCopy::Prepare()
     const QFileInfo copy(m_copy);
     const QFileInfo shipped(m_shipped);
     // Without a user data folder both names are one file: it is used as it is.
-    if (copy == shipped)
+    if (copy.absoluteFilePath() == shipped.absoluteFilePath())
         return {shipped.isFile() ? Outcome::Kept : Outcome::Missing, m_shipped, false};
     if (!copy.isFile()) {
         if (!shipped.isFile())

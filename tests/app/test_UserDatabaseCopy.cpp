@@ -45,6 +45,7 @@ protected:
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
         ASSERT_EQ(file.write(bytes), bytes.size());
+        ASSERT_TRUE(file.flush());  // else closing writes, and stamps the file now
         const QDateTime base = QDateTime::fromSecsSinceEpoch(1700000000);
         ASSERT_TRUE(file.setFileTime(base.addSecs(secondsLater), QFileDevice::FileModificationTime));
         file.close();
