@@ -243,7 +243,7 @@ bool TFormSplat::OpenChosenDatabase()
     if (opened && !app.NewerShippedDatabase().isEmpty()) {
         // "%%2" first: it begins with "%%".
         MsgInformation(Text(QStringLiteral("msg.database.newerkept"))
-                           .replace(QStringLiteral("%%2"), QDir::toNativeSeparators(app.Database->FileName()))
+                           .replace(QStringLiteral("%%2"), QDir::toNativeSeparators(app.DatabaseFilePath(file)))
                            .replace(QStringLiteral("%%"), QDir::toNativeSeparators(app.NewerShippedDatabase())));
     }
     if (!opened) {
