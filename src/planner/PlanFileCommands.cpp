@@ -95,7 +95,11 @@ bool PlanFileCommands::Save()
         m_window.FileBeep();
         return false;
     }
-    if (m_plan.FileName.isEmpty() || m_plan.MustSaveAs())
+    // A plan of the program's own (a sample) becomes the user's under a
+    // name the user chooses; the program's folder is never written.
+    const PlanFolders folders(m_plan.Services().Options, m_plan.Services().CommonDataFolder);
+    if (m_plan.FileName.isEmpty() || m_plan.MustSaveAs()
+        || folders.IsProgramFolder(QFileInfo(m_plan.FileName).absolutePath()))
         return SaveAs();
     return Write(m_plan.FileName);
 }

@@ -28,8 +28,9 @@ public:
     // crane is active afterwards. What went wrong is told here; a file
     // that opened nothing closes the window later.
     PlanLoadResult OpenFile(const QString& fileName, int craneId = -1, int fleetId = -1);
-    // Under the plan's name; a plan never saved, or read only in part,
-    // asks for a name first. True when the plan was written.
+    // Under the plan's name; a plan never saved, read only in part, or one
+    // of the program's own data (a sample) asks for a name first. True when
+    // the plan was written.
     bool Save();
     // Asks for a name and writes the plan under it. True when written;
     // otherwise the plan keeps the name it had.

@@ -36,8 +36,14 @@ bool PlanFolders::IsUserFolder(const QString& folder) const
     const QString canonical = Canonical(folder);
     if (folder.isEmpty() || canonical.isEmpty() || !QFileInfo(canonical).isDir() || IsReadOnlyFile(canonical))
         return false;
+    return !IsProgramFolder(canonical);
+}
+
+bool PlanFolders::IsProgramFolder(const QString& folder) const
+{
+    const QString canonical = Canonical(folder);
     const QString program = Canonical(m_programDataFolder);
-    return program.isEmpty() || !WithSlash(canonical).startsWith(WithSlash(program));
+    return !canonical.isEmpty() && !program.isEmpty() && WithSlash(canonical).startsWith(WithSlash(program));
 }
 
 QString PlanFolders::StartFolder() const

@@ -32,6 +32,8 @@ public:
     QString PdfFileFor(const QString& planFile, const QString& projectName, const QString& caption) const;
     // Whether plans may be saved in the folder and a dialog start there.
     bool IsUserFolder(const QString& folder) const;
+    // Whether the folder lies inside the program's own data (its samples).
+    bool IsProgramFolder(const QString& folder) const;
     // The folder of a plan just opened or saved, for StartFolder(); a plan
     // of the program's own data leaves it as it was.
     void Remember(cOptions& options, const QString& planFile) const;

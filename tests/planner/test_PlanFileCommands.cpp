@@ -190,6 +190,25 @@ TEST_F(PlanFileCommandsTest, EveryPlanReadOrWrittenIsToldForTheNextDialog)
     EXPECT_EQ(used, (QStringList{read, PathOf(QStringLiteral("written.plan"))}));
 }
 
+// A sample plan of the program's data folder is the user's to save, but
+// elsewhere: Save asks for a name in the user's folder and leaves it alone.
+TEST_F(PlanFileCommandsTest, APlanOfTheProgramsOwnDataIsSavedUnderANewName)
+{
+    ASSERT_TRUE(QDir().mkpath(PathOf(QStringLiteral("common/samples"))));
+    const QString sample = WriteFile(QStringLiteral("common/samples/two cranes.plan"),
+                                     "<?xml version=\"1.0\"?><Velmarond-Document><Unit>0</Unit>"
+                                     "<FileVersion>3</FileVersion></Velmarond-Document>");
+    const QByteArray before = ReadFile(sample);
+    ASSERT_EQ(commands().OpenFile(sample).outcome, PlanLoadResult::Read);
+    files.chosen = PathOf(QStringLiteral("mine.plan"));
+    EXPECT_TRUE(commands().Save());
+    ASSERT_EQ(files.requests.size(), 1);
+    EXPECT_EQ(files.requests[0].Folder, dir.path() + u'/');
+    EXPECT_EQ(files.requests[0].FileName, QStringLiteral("two cranes.plan"));
+    EXPECT_EQ(plan->FileName, PathOf(QStringLiteral("mine.plan")));
+    EXPECT_EQ(ReadFile(sample), before);
+}
+
 TEST_F(PlanFileCommandsTest, ANameWithoutThePlanExtensionGetsIt)
 {
     struct Case
