@@ -383,6 +383,7 @@ double TimedOpen(const QString& userFolder, const Catalogue& catalogue, bool& op
 {
     cApp::Setup setup;
     setup.userDataFolder = userFolder + QLatin1Char('/');
+    setup.cacheFolder = userFolder + QStringLiteral("/cache/");
     setup.commonDataFolder = QStringLiteral(VELMAROND_BENCH_SHARE_DIR) + QLatin1Char('/');
     setup.programFile = catalogue.Folder() + QStringLiteral("/velmarond");
     setup.programFilesFolder = QStringLiteral("/no/program/files/");

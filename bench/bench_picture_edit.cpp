@@ -55,6 +55,7 @@ public:
         QDir().mkpath(m_dir.filePath(QStringLiteral("bin")));
         cApp::Setup setup;
         setup.userDataFolder = m_dir.filePath(QStringLiteral("user/"));
+        setup.cacheFolder = m_dir.filePath(QStringLiteral("cache/"));
         setup.commonDataFolder = QStringLiteral(VELMAROND_BENCH_SHARE_DIR "/");
         setup.programFile = m_dir.filePath(QStringLiteral("bin/velmarond"));
         setup.programFilesFolder = QStringLiteral("/nowhere/");

@@ -25,15 +25,21 @@ QString InstallPrefix()
     return QDir::cleanPath(programFolder + QStringLiteral("/.."));
 }
 
-// The per-user root in which Qt places AppDataLocation: the generic data
-// folder with the organisation's folder, when there is an organisation.
+// The per-user root in which Qt places AppDataLocation (or CacheLocation):
+// the generic folder with the organisation's folder, when there is an
+// organisation.
+QString UserRoot(QStandardPaths::StandardLocation generic)
+{
+    const QString folder = QStandardPaths::writableLocation(generic);
+    const QString organisation = QCoreApplication::organizationName();
+    if (folder.isEmpty() || organisation.isEmpty())
+        return folder;
+    return folder + QLatin1Char('/') + organisation;
+}
+
 QString UserDataRoot()
 {
-    const QString generic = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    const QString organisation = QCoreApplication::organizationName();
-    if (generic.isEmpty() || organisation.isEmpty())
-        return generic;
-    return generic + QLatin1Char('/') + organisation;
+    return UserRoot(QStandardPaths::GenericDataLocation);
 }
 
 QString SpecialFolder(int csidl)
@@ -57,14 +63,21 @@ QString SpecialFolder(int csidl)
 // base + folder name, created with its parents when missing. mkpath reports
 // a failure by its result only; the folder text is returned either way, as
 // callers name files in it.
+QString MadeFolder(const QString& base, const QString& folderName)
+{
+    if (base.isEmpty())
+        return {};
+    const QString folder = WithSlash(base) + folderName;
+    QDir().mkpath(folder);
+    return WithSlash(folder);
+}
+
 QString ApplicationFolder(int csidl, const QString& folderName)
 {
     QString base;
     if (!GetSpecialFolderPath(base, csidl))
         return {};
-    const QString folder = WithSlash(base) + folderName;
-    QDir().mkpath(folder);
-    return WithSlash(folder);
+    return MadeFolder(base, folderName);
 }
 
 } // namespace
@@ -99,6 +112,11 @@ QString GetProgramFilesFolder()
     if (!GetSpecialFolderPath(path, CSIDL_PROGRAM_FILES))
         return {};
     return WithSlash(path);
+}
+
+QString GetUserCacheFolder(const QString& name)
+{
+    return MadeFolder(UserRoot(QStandardPaths::GenericCacheLocation), name);
 }
 
 QString GetTempFolder()

@@ -25,11 +25,16 @@ bool SpecialFolderExists(int csidl);
 // The path without a trailing separator; false when the folder is unknown.
 bool GetSpecialFolderPath(QString& path, int csidl);
 
-// These three end with "/" unless empty. The two data folders are created
-// with all missing parents.
+// These four end with "/" unless empty. The two data folders and the cache
+// folder are created with all missing parents.
 QString GetUserAppDataFolder(const QString& name);
 QString GetCommonAppDataFolder(const QString& name);
 QString GetProgramFilesFolder();
+// The user's folder for files the program can make again (the crane
+// comparison's cache): the generic cache folder (XDG_CACHE_HOME, else
+// ~/.cache) with the organisation's folder and the name, as the user data
+// folder is below the generic data folder.
+QString GetUserCacheFolder(const QString& name);
 
 // "TEMP" unchanged when set, else the platform's temporary folder.
 QString GetTempFolder();

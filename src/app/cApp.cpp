@@ -4,6 +4,7 @@
 #include "app/Folders.h"
 #include "core/NumberText.h"
 #include "app/TVerInfo.h"
+#include "app/UserDatabaseCopy.h"
 #include "language/cLanguage.h"
 #include "app/cLastOpenFiles.h"
 #include "app/cOptions.h"
@@ -71,6 +72,8 @@ cApp::Setup CompleteSetup(cApp::Setup setup)
     const QString title = cApp::Title();
     if (setup.userDataFolder.isEmpty())
         setup.userDataFolder = GetUserAppDataFolder(title);
+    if (setup.cacheFolder.isEmpty())
+        setup.cacheFolder = GetUserCacheFolder(title);
     if (setup.commonDataFolder.isEmpty())
         setup.commonDataFolder = GetCommonAppDataFolder(title);
     if (setup.programFile.isEmpty())
@@ -155,6 +158,9 @@ cApp::cApp(const Setup& setup)
     UserDataFolder = setup.userDataFolder;
     m_userDataFolderWritable = MakeWritableFolder(UserDataFolder);
     velmarond::SetErrorLogFolder(UserDataFolder);
+    CacheFolder = setup.cacheFolder;
+    if (!CacheFolder.isEmpty())
+        QDir().mkpath(CacheFolder);
     CommonDataFolder = setup.commonDataFolder;
     ProgramFolder = QFileInfo(setup.programFile).absolutePath() + QLatin1Char('/');
     ConfigFile = UserDataFolder + Title() + QStringLiteral(".cnf");
@@ -204,13 +210,16 @@ void cApp::ReportSaveFailed(const QString& message) const
         SaveFailed()(message);
 }
 
-// An installed copy (below the program files folder) reads its crane
-// databases from the common data folder, any other copy from its own folder.
+// An installed copy (below the program files folder) brings its crane
+// databases in the common data folder, any other copy in its own folder.
+// The user works on copies in the user data folder; without one, files
+// would stand in the current folder, so the shipped files are used.
 void cApp::ResolveDatabaseFolder(const Setup& setup)
 {
     const QString& programFiles = setup.programFilesFolder;
-    DatabaseFolder = !programFiles.isEmpty() && ProgramFolder.contains(programFiles) ? CommonDataFolder
-                                                                                      : ProgramFolder;
+    ShippedDatabaseFolder = !programFiles.isEmpty() && ProgramFolder.contains(programFiles) ? CommonDataFolder
+                                                                                             : ProgramFolder;
+    DatabaseFolder = UserDataFolder.isEmpty() ? ShippedDatabaseFolder : UserDataFolder;
 }
 
 int cApp::GetUnit()
@@ -275,10 +284,27 @@ double cApp::FeetToMeters(double feet) { return feet / kFeetPerMeter; }
 double cApp::TonsToPounds(double tons) { return tons * kPoundsPerTon; }
 double cApp::PoundsToTons(double pounds) { return pounds / kPoundsPerTon; }
 
+QString cApp::DatabaseFilePath(const QString& fileName) const
+{
+    const QString copy = DatabaseFolder + fileName;
+    return QFileInfo(copy).isFile() ? copy : ShippedDatabaseFolder + fileName;
+}
+
+bool cApp::HasDatabaseFile(const QString& fileName) const
+{
+    return QFileInfo(DatabaseFilePath(fileName)).isFile();
+}
+
 bool cApp::OpenDatabase(const QString& fileName)
 {
     Database->Close();
-    const QString path = DatabaseFolder + fileName;
+    m_newerShippedDatabase.clear();
+    velmarond::UserDatabaseCopy copy(ShippedDatabaseFolder + fileName, DatabaseFolder + fileName);
+    const velmarond::UserDatabaseCopy::Result prepared = copy.Prepare();
+    using Outcome = velmarond::UserDatabaseCopy::Outcome;
+    if (prepared.outcome == Outcome::KeptNewer)
+        m_newerShippedDatabase = ShippedDatabaseFolder + fileName;
+    const QString& path = prepared.path;
     bool clean = CheckedBefore(path);
     if (!clean) {
         // On its own connection, away from the window; a file that fails is
@@ -290,9 +316,13 @@ bool cApp::OpenDatabase(const QString& fileName)
             RememberChecked(path);
     }
     if (!Database->Open(path, velmarond::CraneDatabaseTables(),
-                        clean ? cSqliteDB::StructureCheck::Skip : cSqliteDB::StructureCheck::Run))
+                        clean ? cSqliteDB::StructureCheck::Skip : cSqliteDB::StructureCheck::Run,
+                        prepared.readOnly ? cSqliteDB::Access::ReadOnly : cSqliteDB::Access::AsTheFileAllows))
         return false;
-    AddLoadSearchIndex(path);
+    // The index is the program's own change: a copy just made stays one the
+    // next shipped file may replace.
+    if (AddLoadSearchIndex(path) && (prepared.outcome == Outcome::Copied || prepared.outcome == Outcome::Updated))
+        copy.KeepAsUnchanged();
     return true;
 }
 
@@ -317,15 +347,16 @@ void cApp::RememberChecked(const QString& path)
 }
 
 // Older files lack the index; a read-only one is used as it is. Adding it
-// changes the file: a file known clean is remembered so again.
-void cApp::AddLoadSearchIndex(const QString& path)
+// changes the file: a file known clean is remembered so again. True when it
+// was added.
+bool cApp::AddLoadSearchIndex(const QString& path)
 {
     if (Database->ReadOnly() || Database->IntegrityFailed())
-        return;
+        return false;
     const sqlite_result found = Database->Query(
         QStringLiteral("SELECT name FROM sqlite_schema WHERE type='index' AND name=?;"), {kLoadSearchIndex});
     if (!found.empty())
-        return;
+        return false;
     const bool wasClean = CheckedBefore(path);
     bool added = false;
     // Its own connection, so that the worker shares nothing with the window.
@@ -337,6 +368,7 @@ void cApp::AddLoadSearchIndex(const QString& path)
     });
     if (added && wasClean)
         RememberChecked(path);
+    return added;
 }
 
 void cApp::RunLongWork(const QString& path, const std::function<void()>& work) const

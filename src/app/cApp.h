@@ -34,6 +34,7 @@ public:
     struct Setup
     {
         QString userDataFolder;      // with a trailing "/"
+        QString cacheFolder;         // with a trailing "/"
         QString commonDataFolder;    // with a trailing "/"
         QString programFile;         // full path of the program
         QString programFilesFolder;  // with a trailing "/"
@@ -100,13 +101,25 @@ public:
     static double TonsToPounds(double tons);
     static double PoundsToTons(double pounds);
 
-    // Closes the connection and opens DatabaseFolder + fileName; a file
-    // without the crane database's tables is refused. The structure check
-    // runs once per state of the file (path, size, modification time): a
-    // clean result is remembered in the configuration, and the next open of
-    // the file as it was skips it. A writable file without the load search
-    // index gets it.
+    // Closes the connection and opens the user's copy of the crane database
+    // fileName in DatabaseFolder, made from the shipped file in
+    // ShippedDatabaseFolder on first use and refreshed from a newer shipped
+    // file while the user has not changed it (UserDatabaseCopy). When no
+    // copy can be made the shipped file opens read-only. A file without the
+    // crane database's tables is refused. The structure check runs once per
+    // state of the file (path, size, modification time): a clean result is
+    // remembered in the configuration, and the next open of the file as it
+    // was skips it. A writable file without the load search index gets it.
     bool OpenDatabase(const QString& fileName);
+    // The file OpenDatabase would open first: the user's copy once it
+    // exists, else the shipped file.
+    QString DatabaseFilePath(const QString& fileName) const;
+    // Whether OpenDatabase finds a file of that name to open.
+    bool HasDatabaseFile(const QString& fileName) const;
+    // After OpenDatabase: the newer shipped file that was not taken over
+    // because the user's copy holds changes of the user's own; empty when
+    // there is nothing to tell. Named once for each shipped file.
+    QString NewerShippedDatabase() const { return m_newerShippedDatabase; }
 
     // True when the configuration file existed but could not be read; it is
     // then left as it is at the end.
@@ -117,10 +130,17 @@ public:
 
     QString CommonDataFolder;
     QString UserDataFolder;
+    // The user's folder for files the program can make again (the crane
+    // comparison's cache), with a trailing "/".
+    QString CacheFolder;
     // The folder of the program file, with a trailing "/".
     QString ProgramFolder;
     QString ConfigFile;
+    // The folder of the user's crane databases (the user data folder), with
+    // the crane pictures below it; the program's own crane databases lie in
+    // ShippedDatabaseFolder, which the program never writes.
     QString DatabaseFolder;
+    QString ShippedDatabaseFolder;
     std::unique_ptr<cLanguage> Language;
     std::unique_ptr<TVerInfo> VersionInfo;
     std::unique_ptr<cSqliteDB> Database;
@@ -138,7 +158,7 @@ private:
     void ReportSaveFailed(const QString& message) const;
     bool CheckedBefore(const QString& path) const;
     void RememberChecked(const QString& path);
-    void AddLoadSearchIndex(const QString& path);
+    bool AddLoadSearchIndex(const QString& path);
     void RunLongWork(const QString& path, const std::function<void()>& work) const;
 
     std::unique_ptr<cAppMember> m_supporter;
@@ -148,4 +168,5 @@ private:
     bool m_userDataFolderWritable = true;
     std::optional<quint64> m_databaseUnitStamp;
     int m_databaseUnit = 0;
+    QString m_newerShippedDatabase;
 };

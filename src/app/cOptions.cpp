@@ -14,6 +14,7 @@ using Key = cOptions::Key;
 // Every key cOptions handles, declared once.
 constexpr Key kSavePath{"app.savepath", Kind::Text, 0, 0};
 constexpr Key kDocumentFolder{"app.mydocumentfolder", Kind::Text, 0, 0};
+constexpr Key kLastPlanFolder{"app.path.lastplan", Kind::Text, 0, 0};
 constexpr Key kUpdateIncludeBeta{"app.update.includebeta", Kind::YesNo, 0, 0};
 constexpr Key kUpdateServer{"app.update.server", Kind::Text, 0, 0};
 constexpr Key kWebServer{"app.web.server", Kind::Text, 0, 0};
@@ -76,7 +77,7 @@ constexpr char kFeet[] = ".ft";
 const std::vector<Key>& cOptions::Keys()
 {
     static const std::vector<Key> keys = {
-        kSavePath, kDocumentFolder, kUpdateIncludeBeta, kUpdateServer, kWebServer, kWebBlog, kWebUserGroup,
+        kSavePath, kDocumentFolder, kLastPlanFolder, kUpdateIncludeBeta, kUpdateServer, kWebServer, kWebBlog, kWebUserGroup,
         kWebSearch, kWebMap,
         kCranePressureFactor,
         kFavoriteChassisColor, kFavoriteSuperstructureColor, kFontSize, kMainBoomWidth, kShortJibWidth,
@@ -160,6 +161,9 @@ QString cOptions::GetSavePath() const
 }
 
 void cOptions::SetSavePath(const QString& value) { SetText(kSavePath, value); }
+
+QString cOptions::GetLastPlanFolder() const { return m_config->GetString(Name(kLastPlanFolder)); }
+void cOptions::SetLastPlanFolder(const QString& value) { SetText(kLastPlanFolder, value); }
 
 QString cOptions::GetDocumentFolder()
 {

@@ -46,6 +46,10 @@ public:
 
     QString GetSavePath() const;
     void SetSavePath(const QString& value);
+    // The folder of the plan last opened or saved ("app.path.lastplan");
+    // empty before the first.
+    QString GetLastPlanFolder() const;
+    void SetLastPlanFolder(const QString& value);
     // Fills an absent or empty "app.mydocumentfolder" with the documents folder.
     QString GetDocumentFolder();
     void SetDocumentFolder(const QString& value);

@@ -104,6 +104,12 @@ bool cSqliteDB::Open(const QString& fileName, const QStringList& requiredTables)
 
 bool cSqliteDB::Open(const QString& fileName, const QStringList& requiredTables, StructureCheck check)
 {
+    return Open(fileName, requiredTables, check, Access::AsTheFileAllows);
+}
+
+bool cSqliteDB::Open(const QString& fileName, const QStringList& requiredTables, StructureCheck check,
+                     Access access)
+{
     Close();
     m_error.clear();
     m_integrityFailed = false;
@@ -120,7 +126,7 @@ bool cSqliteDB::Open(const QString& fileName, const QStringList& requiredTables,
         WriteErrorLog(QStringLiteral("Can't open database file ") + fileName + QStringLiteral(": ") + m_error);
         return false;
     }
-    m_readOnly = velmarond::IsReadOnlyFile(fileName);
+    m_readOnly = access == Access::ReadOnly || velmarond::IsReadOnlyFile(fileName);
     if (m_readOnly)
         WriteErrorLog(QStringLiteral("Filename ") + fileName + QStringLiteral(" is readonly!"));
     if (!OpenConnection(QFile::encodeName(fileName), m_readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE)

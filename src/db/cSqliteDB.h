@@ -107,6 +107,10 @@ public:
     // before (CheckFile) and found clean.
     enum class StructureCheck { Run, Skip };
     bool Open(const QString& fileName, const QStringList& requiredTables, StructureCheck check);
+    // ReadOnly opens the file read-only (and reports it so) even where its
+    // permissions would allow writing: a file the program must not change.
+    enum class Access { AsTheFileAllows, ReadOnly };
+    bool Open(const QString& fileName, const QStringList& requiredTables, StructureCheck check, Access access);
 
     // The structure check on its own connection, read-only: safe on any
     // thread while this program writes nothing to the file. Logs nothing.

@@ -1,8 +1,9 @@
 #include "planner/PlanFileCommands.h"
 
-#include "app/cOptions.h"
 #include "crane/core/cCranes.h"
+#include "planner/PlanFolders.h"
 #include "planner/cPlaner.h"
+#include "planner/cProject.h"
 #include "planner/cUpdatesLock.h"
 
 #include <QFileInfo>
@@ -25,13 +26,6 @@ public:
 private:
     IPlanFileWindow& m_window;
 };
-
-QString WithSlash(const QString& folder)
-{
-    if (folder.isEmpty() || folder.endsWith(u'/') || folder.endsWith(u'\\'))
-        return folder;
-    return folder + u'/';
-}
 
 } // namespace
 
@@ -58,6 +52,8 @@ PlanLoadResult PlanFileCommands::OpenFile(const QString& fileName, int craneId, 
     }
     if (!m_plan.Cranes || !m_plan.Cranes->GetActiveCrane())
         m_window.SetCranePanelVisible(false);
+    if (result.outcome == PlanLoadResult::Read || result.outcome == PlanLoadResult::Partial)
+        FileUsed(fileName);
     Tell(result, fileName);
     return result;
 }
@@ -99,7 +95,11 @@ bool PlanFileCommands::Save()
         m_window.FileBeep();
         return false;
     }
-    if (m_plan.FileName.isEmpty() || m_plan.MustSaveAs())
+    // A plan of the program's own (a sample) becomes the user's under a
+    // name the user chooses; the program's folder is never written.
+    const PlanFolders folders(m_plan.Services().Options, m_plan.Services().CommonDataFolder);
+    if (m_plan.FileName.isEmpty() || m_plan.MustSaveAs()
+        || folders.IsProgramFolder(QFileInfo(m_plan.FileName).absolutePath()))
         return SaveAs();
     return Write(m_plan.FileName);
 }
@@ -108,16 +108,20 @@ SaveFileRequest PlanFileCommands::SaveAsRequest() const
 {
     SaveFileRequest request;
     const QString& current = m_plan.FileName;
-    if (current.isEmpty()) {
-        const cOptions* options = m_plan.Services().Options;
-        request.Folder = WithSlash(options ? options->GetSavePath() : QString());
-        request.FileName = m_window.FileCaption() + kPlanExtension;
-        return request;
-    }
-    const qsizetype cut = std::max({current.lastIndexOf(u'/'), current.lastIndexOf(u'\\'), current.lastIndexOf(u':')});
-    request.Folder = current.left(cut + 1);
-    request.FileName = current.mid(cut + 1);
+    const PlanFolders folders(m_plan.Services().Options, m_plan.Services().CommonDataFolder);
+    request.Folder = folders.FolderFor(current);
+    request.FileName = current.isEmpty()
+        ? PlanFolders::PlanName(QString(), m_plan.Project ? m_plan.Project->GetName() : QString(),
+                                m_window.FileCaption())
+            + kPlanExtension
+        : QFileInfo(current).fileName();
     return request;
+}
+
+void PlanFileCommands::FileUsed(const QString& fileName) const
+{
+    if (m_plan.Services().PlanFileUsed)
+        m_plan.Services().PlanFileUsed(fileName);
 }
 
 bool PlanFileCommands::SaveAs()
@@ -146,6 +150,7 @@ bool PlanFileCommands::Write(const QString& fileName)
 {
     switch (m_plan.SaveToFile(fileName)) {
     case PlanSaveResult::Saved:
+        FileUsed(fileName);
         return true;
     case PlanSaveResult::Failed:
         m_window.ShowFileError(QStringLiteral("msg.file.notsaved"), fileName, QString());

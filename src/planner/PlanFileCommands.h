@@ -28,8 +28,9 @@ public:
     // crane is active afterwards. What went wrong is told here; a file
     // that opened nothing closes the window later.
     PlanLoadResult OpenFile(const QString& fileName, int craneId = -1, int fleetId = -1);
-    // Under the plan's name; a plan never saved, or read only in part,
-    // asks for a name first. True when the plan was written.
+    // Under the plan's name; a plan never saved, read only in part, or one
+    // of the program's own data (a sample) asks for a name first. True when
+    // the plan was written.
     bool Save();
     // Asks for a name and writes the plan under it. True when written;
     // otherwise the plan keeps the name it had.
@@ -46,14 +47,17 @@ public:
     // and the next close asks again.
     void WithdrawCloseAgreement() { m_closeAgreed = false; }
 
-    // The dialog's start for SaveAs: the save folder and the caption plus
-    // ".plan" for a plan never saved, else the plan's folder and name.
+    // The dialog's start for SaveAs: a plan never saved is proposed under
+    // its name (the project's, else the caption) plus ".plan" in the start
+    // folder of PlanFolders, a saved plan under its file name in its folder
+    // (the start folder when plans cannot be saved there).
     SaveFileRequest SaveAsRequest() const;
     // True once a file that opened nothing has the window closing.
     bool Closing() const { return m_closing; }
 
 private:
     bool Write(const QString& fileName);
+    void FileUsed(const QString& fileName) const;
     void Tell(const PlanLoadResult& result, const QString& fileName);
     void CloseWindowLater();
 

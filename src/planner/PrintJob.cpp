@@ -5,12 +5,14 @@
 #include "crane/core/cCranes.h"
 #include "crane/core/cKran.h"
 #include "planner/IPlanerWindow.h"
+#include "planner/PlanFolders.h"
 #include "planner/PlanViewDrawing.h"
 #include "planner/PrintPictures.h"
 #include "planner/PrintSymbols.h"
 #include "planner/PrintTarget.h"
 #include "planner/cPlaner.h"
 #include "planner/cPrintPage.h"
+#include "planner/cProject.h"
 #include "platform/FileAccess.h"
 #include "platform/PictureUtils.h"
 #include "platform/SafeSave.h"
@@ -176,7 +178,9 @@ PrintJobResult PrintJob::ToPdf(cPrintPage& page, const QString& fileName)
     QString path = fileName;
     const bool asked = path.isEmpty();
     if (asked) {
-        path = window.AskPdfFileName(m_controls.DocumentName + QStringLiteral(".pdf"));
+        const PlanFolders folders(m_plan.Services().Options, m_plan.Services().CommonDataFolder);
+        path = window.AskPdfFileName(folders.PdfFileFor(
+            m_plan.FileName, m_plan.Project ? m_plan.Project->GetName() : QString(), m_controls.DocumentName));
         if (path.isEmpty())
             return PrintJobResult::Cancelled;
         if (QFileInfo::exists(path) && !window.ConfirmOverwrite(path))

@@ -13,6 +13,7 @@
 #include "planner/ChartTableDrawing.h"
 #include "planner/DrawObjectInspectorRules.h"
 #include "planner/IPlanerWindow.h"
+#include "planner/PlanFolders.h"
 #include "planner/PlanViewDrawing.h"
 #include "planner/PrintJob.h"
 #include "planner/PrintPictures.h"
@@ -98,6 +99,9 @@ cPlanerServices cPlanerServices::FromApp()
     services.ApplicationUnit = [app] { return app->GetUnit(); };
     services.AreaUnitText = [app] { return app->GetAreaUnitText(); };
     services.Language = app->Language.get();
+    services.PlanFileUsed = [app](const QString& file) {
+        velmarond::PlanFolders(app->Options.get(), app->CommonDataFolder).Remember(*app->Options, file);
+    };
     return services;
 }
 

@@ -47,6 +47,9 @@ struct cPlanerServices
     const cOptions* Options = nullptr;
     // Null: a save touches no recent-file list.
     cLastOpenFiles* RecentFiles = nullptr;
+    // Told the path of every plan file read or written; the file dialogs
+    // start in its folder next time. May be empty.
+    std::function<void(const QString&)> PlanFileUsed;
     QString UserDataFolder;    // ending with "/"
     QString CommonDataFolder;  // ending with "/"
     // The unit system of the open crane database (1 imperial, else

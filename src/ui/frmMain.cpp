@@ -18,6 +18,7 @@
 #include "language/cLanguage.h"
 #include "language/widgets/LanguageTranslator.h"
 #include "planner/OpenPlanRules.h"
+#include "planner/PlanFolders.h"
 #include "planner/PlanWindowRules.h"
 #include "planner/cPlaner.h"
 #include "planner/widgets/frmPlaner.h"
@@ -498,9 +499,10 @@ void TVLMMain::CheckDatabaseFiles()
     cApp& app = App();
     bool missing = false;
     for (int unit : {0, 1}) {
-        const QString path = app.DatabaseFolder + TFormSplat::DatabaseFileFor(unit);
-        if (QFileInfo(path).isFile())
+        const QString file = TFormSplat::DatabaseFileFor(unit);
+        if (app.HasDatabaseFile(file))
             continue;
+        const QString path = app.DatabaseFilePath(file);
         missing = true;
         WriteErrorLog(QStringLiteral("Crane database file not found: ") + path);
         MsgErrorFmt(Text("msg.databasenotfound"), QDir::toNativeSeparators(path));
@@ -518,7 +520,7 @@ void TVLMMain::Translate()
 {
     const cLanguage& language = *App().Language;
     velmarond::TranslateTree(language, this);
-    setWindowTitle(cApp::Title());
+    ShowWindowTitle();
     if (m_splat)
         m_splat->Translate();
     lblKoord->setText(Text("word.coordinates") + u'(' + App().GetLengthUnitText() + u')');
@@ -782,8 +784,12 @@ int TVLMMain::AddChildForm(QWidget* form, int tag, bool show)
     }
     // The plan writer gives a saved plan its file name as caption: the tab follows.
     connect(form, &QWidget::windowTitleChanged, window, &QWidget::setWindowTitle);
-    if (!page)
-        connect(form, &QWidget::windowTitleChanged, this, [this, tag](const QString& title) { SetPageCaption(tag, title); });
+    if (!page) {
+        connect(form, &QWidget::windowTitleChanged, this, [this, tag](const QString& title) {
+            SetPageCaption(tag, title);
+            ShowWindowTitle();
+        });
+    }
     // However the child goes, its tab goes with it (while the strip is there).
     connect(window, &QObject::destroyed, pcWindow, [this, tag]() {
         for (int index = TabOf(tag); index >= 0; index = TabOf(tag))
@@ -899,6 +905,15 @@ void TVLMMain::ShowDatabase()
                          + app.GetUnitSystemName(app.GetDatabaseUnit()) + QLatin1Char(')'));
 }
 
+// Set whenever the window in front or its caption changes, so the title
+// never keeps the caption of a window closed or left behind.
+void TVLMMain::ShowWindowTitle()
+{
+    const TFormPlaner* plan = ActivePlanWindow();
+    const QString caption = plan ? plan->windowTitle() : QString();
+    setWindowTitle(caption.isEmpty() ? cApp::Title() : cApp::Title() + QStringLiteral(" - [") + caption + u']');
+}
+
 TFormPlaner* TVLMMain::ActivePlanWindow() const
 {
     QMdiSubWindow* window = MDIArea->currentSubWindow();
@@ -918,6 +933,7 @@ QList<TFormPlaner*> TVLMMain::PlanWindows() const
 void TVLMMain::ActiveChildChanged()
 {
     pnlPlannerCoord->setVisible(ActivePlanWindow() != nullptr);
+    ShowWindowTitle();
     MergePlanMenu();
     UpdateFileActions();
     YieldShortcutsToChild();
@@ -1019,7 +1035,8 @@ void TVLMMain::actFileAssistantExecute()
 
 void TVLMMain::actFileOpenExecute()
 {
-    QStringList files{App().Options->GetSavePath()};
+    // A folder, so the dialog starts there with no file name.
+    QStringList files{velmarond::PlanFolders(App().Options.get(), App().CommonDataFolder).StartFolder()};
     if (!velmarond::SelectOpenFiles(this, Text("word.planner.open"), PlanFilter(), files))
         return;
     for (const QString& file : files) {

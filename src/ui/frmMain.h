@@ -67,6 +67,9 @@ public:
 
     void Translate();
     void ApplyColors();
+    // The program's title, with the caption of the plan window in front:
+    // "Velmarond - [roof-lift.plan]".
+    void ShowWindowTitle();
     // Switches to the language of that display name and has every open
     // window translate itself again.
     void mnuLanguageDummyClick(const QString& displayName);

@@ -240,9 +240,16 @@ bool TFormSplat::OpenChosenDatabase()
     const bool opened = app.OpenDatabase(file);
     if (m_main)
         m_main->pnlDBReadOnly->setVisible(opened && app.Database->ReadOnly());
+    if (opened && !app.NewerShippedDatabase().isEmpty()) {
+        // "%%2" first: it begins with "%%".
+        MsgInformation(Text(QStringLiteral("msg.database.newerkept"))
+                           .replace(QStringLiteral("%%2"), QDir::toNativeSeparators(app.DatabaseFilePath(file)))
+                           .replace(QStringLiteral("%%"), QDir::toNativeSeparators(app.NewerShippedDatabase())));
+    }
     if (!opened) {
         // The whole path: the user must see which folder was searched.
-        MsgErrorFmt(Text(QStringLiteral("msg.databasenotfound")), QDir::toNativeSeparators(app.DatabaseFolder + file));
+        MsgErrorFmt(Text(QStringLiteral("msg.databasenotfound")),
+                    QDir::toNativeSeparators(app.DatabaseFilePath(file)));
         if (m_terminate)
             m_terminate(velmarond::kExitStartFailed);
     }
@@ -265,7 +272,7 @@ void TFormSplat::btnAcceptClick()
             welcome->FillRecentList();
             welcome->LoadNews();
         }
-        m_main->setWindowTitle(cApp::Title());
+        m_main->ShowWindowTitle();
     }
     if (cSupporter* supporter = cApp::GetInstance()->Supporter)
         supporter->ApplyVisible();

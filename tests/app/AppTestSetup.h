@@ -1,8 +1,9 @@
 #pragma once
-// Folders for an application object under test: the user data in a folder
-// of the test's own, the shipped data of the build, a program that is not
-// installed, English as the user's language. And a crane database that
-// holds nothing but its unit rows in otherwise empty tables.
+// Folders for an application object under test: the user data and the
+// cache in folders of the test's own, the shipped data of the build, a
+// program that is not installed (its crane databases beside it, in "bin"),
+// English as the user's language. And a crane database that holds nothing
+// but its unit rows in otherwise empty tables.
 #include "app/cApp.h"
 #include "db/cSqliteDB.h"
 #include "support/TestSupport.h"
@@ -19,6 +20,7 @@ inline cApp::Setup AppTestSetup(const QString& folder)
     QDir().mkpath(folder + QStringLiteral("/user"));
     QDir().mkpath(folder + QStringLiteral("/bin"));
     setup.userDataFolder = folder + QStringLiteral("/user/");
+    setup.cacheFolder = folder + QStringLiteral("/cache/");
     setup.commonDataFolder = testsupport::ShareDir() + QLatin1Char('/');
     setup.programFile = folder + QStringLiteral("/bin/velmarond");
     setup.programFilesFolder = QStringLiteral("/nowhere/");

@@ -228,7 +228,9 @@ TEST_F(AppTest, SettingsOfTheLastRunAreLoaded)
     EXPECT_EQ(velmarond::ErrorLogFile(), setup.userDataFolder + QStringLiteral("error.log"));
 }
 
-TEST_F(AppTest, DatabaseFolderIsTheCommonFolderOnlyForAnInstalledCopy)
+// The user's copies of the crane databases are in the user data folder
+// wherever the program is; where the shipped ones are depends on it.
+TEST_F(AppTest, ShippedDatabasesAreInTheCommonFolderOnlyForAnInstalledCopy)
 {
     const struct
     {
@@ -245,7 +247,10 @@ TEST_F(AppTest, DatabaseFolderIsTheCommonFolderOnlyForAnInstalledCopy)
         setup.programFilesFolder = QString::fromLatin1(c.programFiles);
         cApp* app = cApp::CreateInstance(setup);
         const QString own = QFileInfo(setup.programFile).absolutePath() + QLatin1Char('/');
-        EXPECT_EQ(app->DatabaseFolder, c.common ? app->CommonDataFolder : own) << c.programFile;
+        EXPECT_EQ(app->ShippedDatabaseFolder, c.common ? app->CommonDataFolder : own) << c.programFile;
+        EXPECT_EQ(app->DatabaseFolder, setup.userDataFolder);
+        EXPECT_EQ(app->CacheFolder, setup.cacheFolder);
+        EXPECT_TRUE(QFileInfo(app->CacheFolder).isDir());
     }
 }
 
@@ -331,8 +336,9 @@ public:
 
 TEST_F(AppTest, TheStructureCheckRunsOncePerStateOfTheFile)
 {
-    const QString file = base + QStringLiteral("bin/check.dat");
-    MakeUnitDatabase(file, {"0"});
+    MakeUnitDatabase(base + QStringLiteral("bin/check.dat"), {"0"});
+    // The file opened, and checked, is the user's copy.
+    const QString file = setup.userDataFolder + QStringLiteral("check.dat");
     LongWorkLog work;
     cApp* app = cApp::CreateInstance(setup);
     ASSERT_TRUE(app->OpenDatabase(QStringLiteral("check.dat")));
@@ -360,15 +366,16 @@ TEST_F(AppTest, TheStructureCheckRunsOncePerStateOfTheFile)
 
 TEST_F(AppTest, AnOlderDatabaseGetsTheLoadSearchIndexUnlessReadOnly)
 {
-    const char* const names[] = {"old.dat", "readonly.dat"};
-    for (const char* name : names) {
-        const QString file = base + QStringLiteral("bin/") + QLatin1String(name);
+    // The second is a copy the user write-protected, beside its shipped file.
+    const QString files[] = {base + QStringLiteral("bin/old.dat"), base + QStringLiteral("bin/readonly.dat"),
+                             setup.userDataFolder + QStringLiteral("readonly.dat")};
+    for (const QString& file : files) {
         MakeUnitDatabase(file, {"0"});
         cSqliteDB db;
         ASSERT_TRUE(db.Open(file));
         ASSERT_TRUE(db.Exec(QStringLiteral("DROP INDEX kld_load;")));
     }
-    const QString readOnly = base + QStringLiteral("bin/readonly.dat");
+    const QString readOnly = setup.userDataFolder + QStringLiteral("readonly.dat");
     ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     const QByteArray before = [&] { QFile f(readOnly); f.open(QIODevice::ReadOnly); return f.readAll(); }();
 
@@ -383,6 +390,95 @@ TEST_F(AppTest, AnOlderDatabaseGetsTheLoadSearchIndexUnlessReadOnly)
     app->Database->Close();
     const QByteArray after = [&] { QFile f(readOnly); f.open(QIODevice::ReadOnly); return f.readAll(); }();
     EXPECT_EQ(before, after);
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void TouchLater(const QString& path, int seconds)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QFileInfo(path).lastModified().addSecs(seconds), QFileDevice::FileModificationTime));
+}
+
+// The shipped file is a source only: the user's edits go into a copy in the
+// user data folder, which a newer shipped file does not overwrite.
+TEST_F(AppTest, TheUserEditsACopyOfTheShippedDatabaseThatANewerOneLeavesAlone)
+{
+    const QString shipped = base + QStringLiteral("bin/cranes.dat");
+    const QString copy = setup.userDataFolder + QStringLiteral("cranes.dat");
+    MakeUnitDatabase(shipped, {"0"});
+    ASSERT_TRUE(QFile::setPermissions(shipped, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QByteArray shippedBytes = FileBytes(shipped);
+    cApp* app = cApp::CreateInstance(setup);
+    EXPECT_EQ(app->DatabaseFilePath(QStringLiteral("cranes.dat")), shipped);
+    ASSERT_TRUE(app->OpenDatabase(QStringLiteral("cranes.dat")));
+    EXPECT_EQ(app->Database->FileName(), copy);
+    EXPECT_EQ(app->DatabaseFilePath(QStringLiteral("cranes.dat")), copy);
+    EXPECT_FALSE(app->Database->ReadOnly());
+    ASSERT_TRUE(app->Database->Exec(QStringLiteral("INSERT INTO hersteller(id, name) VALUES (77, 'Own');")));
+    EXPECT_TRUE(app->NewerShippedDatabase().isEmpty());
+
+    // A newer shipped file: the edited copy stays, and the user hears of it once.
+    app->Database->Close();
+    ASSERT_TRUE(QFile::setPermissions(shipped, QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::remove(shipped));
+    MakeUnitDatabase(shipped, {"1"});
+    TouchLater(shipped, 120);
+    const QByteArray newerBytes = FileBytes(shipped);
+    for (const bool told : {true, false}) {
+        ASSERT_TRUE(app->OpenDatabase(QStringLiteral("cranes.dat")));
+        EXPECT_EQ(app->NewerShippedDatabase(), told ? shipped : QString());
+        EXPECT_EQ(app->Database->Query(QStringLiteral("SELECT name FROM hersteller WHERE id=77;")).size(), 1u);
+        EXPECT_EQ(app->GetDatabaseUnit(), 0);
+    }
+    app->Database->Close();
+    EXPECT_NE(shippedBytes, newerBytes);
+    EXPECT_EQ(FileBytes(shipped), newerBytes);
+}
+
+// The index the program adds to a fresh copy is no change of the user's: the
+// copy is still replaced by the next shipped file.
+TEST_F(AppTest, ACopyTheProgramOnlyIndexedTakesTheNextShippedFile)
+{
+    const QString shipped = base + QStringLiteral("bin/cranes.dat");
+    MakeUnitDatabase(shipped, {"0"});
+    {
+        cSqliteDB db;
+        ASSERT_TRUE(db.Open(shipped));
+        ASSERT_TRUE(db.Exec(QStringLiteral("DROP INDEX kld_load;")));
+    }
+    cApp* app = cApp::CreateInstance(setup);
+    ASSERT_TRUE(app->OpenDatabase(QStringLiteral("cranes.dat")));
+    app->Database->Close();
+    ASSERT_TRUE(QFile::remove(shipped));
+    MakeUnitDatabase(shipped, {"1"});
+    TouchLater(shipped, 120);
+    ASSERT_TRUE(app->OpenDatabase(QStringLiteral("cranes.dat")));
+    EXPECT_TRUE(app->NewerShippedDatabase().isEmpty());
+    EXPECT_EQ(app->GetDatabaseUnit(), 1);
+    EXPECT_EQ(app->Database->FileName(), setup.userDataFolder + QStringLiteral("cranes.dat"));
+}
+
+// No copy can be made: the shipped file opens, read-only even where its
+// permissions would let this user write.
+TEST_F(AppTest, WithoutAUserCopyTheShippedDatabaseOpensReadOnlyAndStaysAsItWas)
+{
+    const QString shipped = base + QStringLiteral("bin/cranes.dat");
+    MakeUnitDatabase(shipped, {"0"});
+    ASSERT_TRUE(QDir().mkpath(setup.userDataFolder + QStringLiteral("cranes.dat")));
+    const QByteArray before = FileBytes(shipped);
+    cApp* app = cApp::CreateInstance(setup);
+    ASSERT_TRUE(app->OpenDatabase(QStringLiteral("cranes.dat")));
+    EXPECT_EQ(app->Database->FileName(), shipped);
+    EXPECT_TRUE(app->Database->ReadOnly());
+    EXPECT_FALSE(app->Database->Exec(QStringLiteral("INSERT INTO hersteller(id, name) VALUES (77, 'Own');")));
+    app->Database->Close();
+    EXPECT_EQ(FileBytes(shipped), before);
 }
 
 TEST(VersionInfo, ComesFromTheBuildWithFourParts)

@@ -208,6 +208,16 @@ TEST(Folders, UserAppDataFolderIsCreatedOnce)
               QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/'));
 }
 
+// The comparison's cache goes where the user's cache files go, apart from
+// the user's data.
+TEST(Folders, UserCacheFolderIsTheApplicationsCacheFolder)
+{
+    const QString folder = GetUserCacheFolder(QCoreApplication::applicationName());
+    EXPECT_EQ(folder, QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QLatin1Char('/'));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_NE(folder, GetUserAppDataFolder(QCoreApplication::applicationName()));
+}
+
 TEST(Folders, InstalledFoldersLieBesideTheProgram)
 {
     // The test programs sit in build/tests, a sibling of build/bin, so they

@@ -6,6 +6,7 @@
 #include "crane/core/cCranes.h"
 #include "crane/core/cKran.h"
 #include "planner/PlanFileCommands.h"
+#include "planner/cProject.h"
 #include "platform/PlanWindowModel.h"
 
 #include <QDir>
@@ -142,16 +143,70 @@ TEST_F(PlanFileCommandsTest, TheSaveDialogStartsInTheSaveFolderOrBesideThePlan)
     EXPECT_EQ(request.FilterKey, QStringLiteral("word.planner.file"));
     EXPECT_EQ(request.FilterPattern, QStringLiteral("*.plan"));
 
+    // A new plan of a named project is proposed under the project's name.
+    plan->Project->SetName(QStringLiteral("Roof lift"));
+    EXPECT_EQ(commands().SaveAsRequest().FileName, QStringLiteral("Roof lift.plan"));
+
+    ASSERT_TRUE(QDir().mkpath(PathOf(QStringLiteral("yard/north"))));
+    plan->SetFileName(PathOf(QStringLiteral("yard/north/lift 2.plan")));
+    request = commands().SaveAsRequest();
+    EXPECT_EQ(request.Folder, PathOf(QStringLiteral("yard/north/")));
+    EXPECT_EQ(request.FileName, QStringLiteral("lift 2.plan"));
+    // A folder that is gone would start the dialog in the working folder.
     plan->SetFileName(QStringLiteral("/yard/north/lift 2.plan"));
     request = commands().SaveAsRequest();
-    EXPECT_EQ(request.Folder, QStringLiteral("/yard/north/"));
+    EXPECT_EQ(request.Folder, dir.path() + u'/');
     EXPECT_EQ(request.FileName, QStringLiteral("lift 2.plan"));
 
     // Save of a plan never saved asks through the same dialog.
     plan->SetFileName(QString());
+    plan->Project->SetName(QString());
     EXPECT_FALSE(commands().Save());
     ASSERT_EQ(files.requests.size(), 1);
     EXPECT_EQ(files.requests[0].FileName, QStringLiteral("Planner3.plan"));
+}
+
+// The folder of every plan read or written goes to the application, which
+// starts the next dialog there.
+TEST_F(PlanFileCommandsTest, EveryPlanReadOrWrittenIsToldForTheNextDialog)
+{
+    QStringList used;
+    cPlanerServices services = PlanServices();
+    services.PlanFileUsed = [&used](const QString& file) { used << file; };
+    PlanerWindowRecorder shown;
+    cPlaner opened(&shown, services);
+    FileWindowRecorder window;
+    velmarond::PlanFileCommands open(opened, window);
+    const QByteArray plan = "<?xml version=\"1.0\"?><Velmarond-Document><Unit>0</Unit><FileVersion>3</FileVersion>"
+                            "</Velmarond-Document>";
+    const QString read = WriteFile(QStringLiteral("read.plan"), plan);
+    open.OpenFile(read);
+    open.OpenFile(WriteFile(QStringLiteral("broken.plan"), "no XML"));
+    EXPECT_EQ(used, QStringList{read});
+
+    velmarond::PlanFileCommands save(opened, window);
+    window.chosen = PathOf(QStringLiteral("written"));
+    ASSERT_TRUE(save.SaveAs());
+    EXPECT_EQ(used, (QStringList{read, PathOf(QStringLiteral("written.plan"))}));
+}
+
+// A sample plan of the program's data folder is the user's to save, but
+// elsewhere: Save asks for a name in the user's folder and leaves it alone.
+TEST_F(PlanFileCommandsTest, APlanOfTheProgramsOwnDataIsSavedUnderANewName)
+{
+    ASSERT_TRUE(QDir().mkpath(PathOf(QStringLiteral("common/samples"))));
+    const QString sample = WriteFile(QStringLiteral("common/samples/two cranes.plan"),
+                                     "<?xml version=\"1.0\"?><Velmarond-Document><Unit>0</Unit>"
+                                     "<FileVersion>3</FileVersion></Velmarond-Document>");
+    const QByteArray before = ReadFile(sample);
+    ASSERT_EQ(commands().OpenFile(sample).outcome, PlanLoadResult::Read);
+    files.chosen = PathOf(QStringLiteral("mine.plan"));
+    EXPECT_TRUE(commands().Save());
+    ASSERT_EQ(files.requests.size(), 1);
+    EXPECT_EQ(files.requests[0].Folder, dir.path() + u'/');
+    EXPECT_EQ(files.requests[0].FileName, QStringLiteral("two cranes.plan"));
+    EXPECT_EQ(plan->FileName, PathOf(QStringLiteral("mine.plan")));
+    EXPECT_EQ(ReadFile(sample), before);
 }
 
 TEST_F(PlanFileCommandsTest, ANameWithoutThePlanExtensionGetsIt)

@@ -103,18 +103,43 @@ TEST_F(PrintJobTest, PdfPagesOfTheSamplePlan)
 
 TEST_F(PrintJobTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo)
 {
+    config.SetString(QStringLiteral("app.savepath"), dir.path());
     const QString path = WriteFile(QStringLiteral("old.pdf"), "old");
     window.pdfName = path;
     window.overwrite = false;
     EXPECT_EQ(Job(2), PrintJobResult::Cancelled);
     EXPECT_EQ(window.overwriteAsked, QStringList{path});
-    EXPECT_EQ(window.suggestedName, QStringLiteral("Harbour lift.pdf"));
+    EXPECT_EQ(window.suggestedName, PathOf(QStringLiteral("Harbour crane lift.pdf")));
     EXPECT_EQ(PlanerTest::ReadFile(path), QByteArray("old"));
     window.overwrite = true;
     EXPECT_EQ(Job(2), PrintJobResult::Done);
     EXPECT_TRUE(PlanerTest::ReadFile(path).startsWith("%PDF"));
     window.pdfName.clear();  // the dialog cancelled
     EXPECT_EQ(Job(2), PrintJobResult::Cancelled);
+}
+
+// The dialog starts beside the plan, on the plan's name; a plan never saved
+// starts in the save folder under its project's name.
+TEST_F(PrintJobTest, ThePdfIsProposedBesideThePlanUnderItsName)
+{
+    config.SetString(QStringLiteral("app.savepath"), dir.path());
+    ASSERT_TRUE(QDir().mkpath(PathOf(QStringLiteral("site"))));
+    const struct
+    {
+        QString planFile;
+        QString proposed;
+    } cases[] = {
+        {PathOf(QStringLiteral("site/roof-lift.plan")), PathOf(QStringLiteral("site/roof-lift.pdf"))},
+        {QString(), PathOf(QStringLiteral("Harbour crane lift.pdf"))},
+        {PathOf(QStringLiteral("gone/roof-lift.plan")), PathOf(QStringLiteral("roof-lift.pdf"))},
+    };
+    window.pdfName.clear();
+    for (const auto& c : cases) {
+        plan->SetFileName(c.planFile);
+        window.controls.DocumentName = c.planFile.isEmpty() ? QStringLiteral("Planner2") : QStringLiteral("roof-lift.plan");
+        EXPECT_EQ(Job(2), PrintJobResult::Cancelled);
+        EXPECT_EQ(window.suggestedName, c.proposed) << c.planFile.toStdString();
+    }
 }
 
 TEST_F(PrintJobTest, AFolderThatCannotBeWrittenKeepsTheOldFile)

@@ -159,7 +159,7 @@ TFormCompare::~TFormCompare() = default;
 
 void TFormCompare::OpenCache()
 {
-    const CompareCache::OpenResult opened = m_cache.Open(App().DatabaseFolder);
+    const CompareCache::OpenResult opened = m_cache.Open(App().CacheFolder);
     if (opened == CompareCache::OpenResult::CreateFailed)
         MsgErrorFmt(Text("msg.database.createfail"), m_cache.FileName());
     else if (opened == CompareCache::OpenResult::OpenFailed)

@@ -1,8 +1,10 @@
 #pragma once
 // An application object for window tests, over private copies of the
 // shipped data: the language tables, help pages and extras pages in its
-// common data folder and the two sample crane databases beside its program,
-// so tests may change them. Message boxes are answered by `answer` and recorded.
+// common data folder and the two sample crane databases beside its program
+// (`bin`), so tests may change them; the program opens the user's copies of
+// those made in its user data folder. Message boxes are answered by
+// `answer` and recorded.
 #include "app/AppTestSetup.h"
 #include "app/cApp.h"
 #include "language/cLanguage.h"

@@ -270,10 +270,73 @@ TEST_F(MainPlanFilesTest, SavingIsOfferedOverAPlanWindowOnlyAndWritesIt)
     EXPECT_TRUE(test.messages.empty());
 }
 
+// The open dialog is given a folder that exists, so it shows that folder
+// with no file name: the folder of the plan opened last, else the save
+// folder, else the home folder when neither exists.
+TEST_F(MainPlanFilesTest, TheOpenDialogStartsInTheLastPlanFolderWithNoFileName)
+{
+    QStringList asked;
+    velmarond::SetOpenFilesDialogHandler([&](QStringList& paths) {
+        asked << paths;
+        return false;
+    });
+    test.app->Options->SetSavePath(test.dir.filePath(QStringLiteral("Documents")));
+    main->actFileOpen->trigger();
+    test.app->Options->SetSavePath(test.dir.path());
+    main->actFileOpen->trigger();
+    main->OpenPlanFile(Write(QStringLiteral("north/yard.plan"), kPlan));
+    main->actFileOpen->trigger();
+    EXPECT_EQ(asked, (QStringList{QDir::homePath() + u'/', test.dir.path() + u'/',
+                                  test.dir.filePath(QStringLiteral("north/"))}));
+    EXPECT_EQ(test.app->Options->GetLastPlanFolder(), test.dir.filePath(QStringLiteral("north")));
+}
+
+// The title names the plan in front, whichever way it came there: opened,
+// opened again after closing, saved under another name, or brought back by
+// closing another plan; no plan in front, no caption.
+TEST_F(MainPlanFilesTest, TheTitleNamesThePlanInFrontAlsoAfterItIsOpenedAgain)
+{
+    const auto title = [&] {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return main->windowTitle();
+    };
+    const auto closeFront = [&] {
+        main->ActivePlanWindow()->GetPlaner()->Modified = false;
+        main->ActivePlanWindow()->parentWidget()->close();
+    };
+    const QString roof = Write(QStringLiteral("roof-lift.plan"), kPlan);
+    main->OpenPlanFile(roof);
+    EXPECT_EQ(title(), QStringLiteral("Velmarond - [roof-lift.plan]"));
+    main->OpenPlanFile(Write(QStringLiteral("quay.plan"), kPlan));
+    EXPECT_EQ(title(), QStringLiteral("Velmarond - [quay.plan]"));
+    closeFront();
+    EXPECT_EQ(title(), QStringLiteral("Velmarond - [roof-lift.plan]"));
+    closeFront();
+    EXPECT_EQ(title(), QStringLiteral("Velmarond"));
+    main->OpenPlanFile(roof);
+    EXPECT_EQ(title(), QStringLiteral("Velmarond - [roof-lift.plan]"));
+
+    velmarond::SetSaveFileDialogHandler([&](QString& path) {
+        path = test.dir.filePath(QStringLiteral("yard"));
+        return true;
+    });
+    main->actFileSaveAs->trigger();
+    EXPECT_EQ(title(), QStringLiteral("Velmarond - [yard.plan]"));
+    main->Translate();
+    EXPECT_EQ(title(), QStringLiteral("Velmarond - [yard.plan]"));
+    main->actFileWelcome->trigger();
+    EXPECT_EQ(title(), QStringLiteral("Velmarond"));
+    main->OpenPlanFile(test.dir.filePath(QStringLiteral("yard.plan")));
+    EXPECT_EQ(title(), QStringLiteral("Velmarond - [yard.plan]"));
+    EXPECT_TRUE(test.messages.empty());
+}
+
 TEST_F(MainPlanFilesTest, AReadOnlyCraneDatabaseOffersNoCraneImport)
 {
     test.app->Database->Close();
-    QFile::setPermissions(test.bin + QStringLiteral("Velmarond.dat"), QFile::ReadOwner);
+    // The user's copy, write-protected: the shipped file is never what opens.
+    QFile::setPermissions(test.app->DatabaseFolder + QStringLiteral("Velmarond.dat"), QFile::ReadOwner);
     ASSERT_TRUE(test.app->OpenDatabase(QStringLiteral("Velmarond.dat")));
     ASSERT_TRUE(test.app->Database->ReadOnly());
     emit main->mnuFile->aboutToShow();

@@ -345,7 +345,8 @@ TEST_F(ObjectOverviewTest, ANewCraneIsTheRowTheDialogWrote)
 TEST_F(ObjectOverviewTest, AReadOnlyDatabaseOffersNothingThatWrites)
 {
     test.app->Database->Close();
-    QFile::setPermissions(test.bin + QStringLiteral("Velmarond.dat"), QFile::ReadOwner);
+    // The user's copy, write-protected: the shipped file is never what opens.
+    QFile::setPermissions(test.app->DatabaseFolder + QStringLiteral("Velmarond.dat"), QFile::ReadOwner);
     ASSERT_TRUE(test.app->OpenDatabase(QStringLiteral("Velmarond.dat")));
     ASSERT_TRUE(Db().ReadOnly());
     const auto page = MakePage();

@@ -24,6 +24,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -40,6 +41,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <functional>
 
 // The shortcut stage of a key press, as the platform's key events go through
 // it; Qt's own test library reaches it the same way.
@@ -211,14 +214,86 @@ TEST_F(StartUpTest, AMissingDatabaseIsReportedAndEndsTheProgram)
     EXPECT_FALSE(test.app->Database->IsOpen());
 }
 
-TEST_F(StartUpTest, AReadOnlyDatabaseShowsTheNotice)
+// The notice is for a database the user cannot write: a write-protected
+// copy, or the shipped file when no copy can be made. A write-protected
+// shipped file is only the source of a copy the user may change.
+TEST_F(StartUpTest, ADatabaseTheUserCannotWriteShowsTheNotice)
 {
-    QFile::setPermissions(test.bin + QStringLiteral("Velmarond.dat"), QFile::ReadOwner);
+    const QString shipped = test.bin + QStringLiteral("Velmarond.dat");
+    const QString copy = test.app->DatabaseFolder + QStringLiteral("Velmarond.dat");
+    const struct
+    {
+        const char* name;
+        std::function<void()> arrange;
+        bool readOnly;
+    } cases[] = {
+        {"shipped file write-protected", [&] { QFile::setPermissions(shipped, QFile::ReadOwner); }, false},
+        {"user's copy write-protected",
+         [&] {
+             ASSERT_TRUE(test.app->OpenDatabase(QStringLiteral("Velmarond.dat")));
+             test.app->Database->Close();
+             QFile::setPermissions(copy, QFile::ReadOwner);
+         },
+         true},
+        {"no copy can be made", [&] { ASSERT_TRUE(QDir().mkpath(copy)); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::setPermissions(shipped, QFile::ReadOwner | QFile::WriteOwner);
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(copy);
+        c.arrange();
+        Start();
+        splat->btnAccept->click();
+        EXPECT_TRUE(test.app->Database->IsOpen());
+        EXPECT_EQ(test.app->Database->ReadOnly(), c.readOnly);
+        EXPECT_EQ(main->pnlDBReadOnly->isVisibleTo(main.get()), c.readOnly);
+        EXPECT_EQ(main->lblDBReadOnly->text(), test.Text("msg.database.readonly"));
+        test.app->Database->Close();
+        main.reset();
+        splat.reset();
+        QDir(copy).removeRecursively();
+    }
+    EXPECT_TRUE(test.messages.empty());
+}
+
+// A newer shipped file does not replace a copy holding the user's edits;
+// the next start says so once.
+TEST_F(StartUpTest, ANewerShippedDatabaseBesideAnEditedCopyIsNamedOnce)
+{
+    const QString shipped = test.bin + QStringLiteral("Velmarond.dat");
+    ASSERT_TRUE(test.app->OpenDatabase(QStringLiteral("Velmarond.dat")));
+    ASSERT_TRUE(test.app->Database->Exec(QStringLiteral("UPDATE kran SET bezeichnung='Own name' WHERE id=1;")));
+    const QString copy = test.app->Database->FileName();
+    test.app->Database->Close();
+    {
+        cSqliteDB newer;
+        ASSERT_TRUE(newer.Open(shipped));
+        ASSERT_TRUE(newer.Exec(QStringLiteral("UPDATE kran SET bezeichnung='Shipped name' WHERE id=2;")));
+    }
+    QFile touch(shipped);
+    ASSERT_TRUE(touch.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(touch.setFileTime(QFileInfo(shipped).lastModified().addSecs(120), QFileDevice::FileModificationTime));
+    touch.close();
     Start();
     splat->btnAccept->click();
-    EXPECT_TRUE(test.app->Database->ReadOnly());
-    EXPECT_TRUE(main->pnlDBReadOnly->isVisibleTo(main.get()));
-    EXPECT_EQ(main->lblDBReadOnly->text(), test.Text("msg.database.readonly"));
+    ASSERT_EQ(test.messages.size(), 1u);
+    EXPECT_EQ(test.messages[0].first, TFormMessageBox::Information);
+    EXPECT_EQ(test.messages[0].second, test.Text("msg.database.newerkept")
+                                           .replace(QStringLiteral("%%2"), copy)
+                                           .replace(QStringLiteral("%%"), shipped));
+    EXPECT_EQ(test.app->Database->FileName(), copy);
+    EXPECT_EQ(test.app->Database->Query(QStringLiteral("SELECT bezeichnung FROM kran WHERE id=1;")).front().value(0),
+              QStringLiteral("Own name"));
+    EXPECT_EQ(terminations, 0);
+
+    test.app->Database->Close();
+    main.reset();
+    splat.reset();
+    Start();
+    splat->btnAccept->click();
+    EXPECT_EQ(test.messages.size(), 1u);
+    EXPECT_EQ(test.app->Database->FileName(), copy);
 }
 
 // Files wait while the start screen shows and open once it was accepted.

@@ -1,0 +1,157 @@
+// An installed program whose data folder nobody may write: a copy of the
+// shipped data without any write permission (which the program judges
+// read-only, for root too). The crane database editor saves into the user's
+// copy, the comparison keeps its cache in the user's cache folder, and not
+// one byte of the program's folder changes.
+#include <gtest/gtest.h>
+
+#include "app/AppTestSetup.h"
+#include "app/cApp.h"
+#include "app/widgets/Messages.h"
+#include "app/widgets/cSupporter.h"
+#include "db/CompareCache.h"
+#include "db/cSqliteDB.h"
+#include "editors/widgets/frmObjectEdit.h"
+#include "platform/Beep.h"
+#include "support/DatabaseTestSupport.h"
+#include "support/TestSupport.h"
+#include "ui/compare/frmCompare.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QMap>
+#include <QTemporaryDir>
+
+#include <deque>
+
+namespace {
+
+constexpr QFile::Permissions kReadOnly =
+    QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+
+class ReadOnlyProgramFolderTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        prefix = dir.filePath(QStringLiteral("install"));
+        const QString share = prefix + QStringLiteral("/share/velmarond");
+        ASSERT_TRUE(QDir().mkpath(prefix + QStringLiteral("/bin")));
+        CopyTree(testsupport::ShareDir(), share);
+        SetTreePermissions(prefix, kReadOnly, kReadOnly & ~(QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+
+        cApp::Setup setup = AppTestSetup(dir.path());
+        setup.commonDataFolder = share + QLatin1Char('/');
+        setup.programFile = prefix + QStringLiteral("/bin/velmarond");
+        setup.programFilesFolder = prefix + QLatin1Char('/');
+        cApp::SetMemberFactories({cSupporter::Factory(), {}, {}});
+        app = cApp::CreateInstance(setup);
+        velmarond::SetMessageHook([this](TFormMessageBox::Kind, const QString& text) {
+            messages << text;
+            return 6;
+        });
+        velmarond::SetBeepHandler([] {});
+    }
+
+    void TearDown() override
+    {
+        TFormCompare::SetCraneChooser({});
+        velmarond::SetMessageHook({});
+        velmarond::SetBeepHandler({});
+        cApp::FreeInstance();
+        cApp::SetMemberFactories({});
+        // Writable again, so that the temporary folder can go.
+        SetTreePermissions(prefix, kReadOnly | QFile::WriteOwner, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    static void CopyTree(const QString& from, const QString& to)
+    {
+        QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            const QString target = to + file.mid(from.size());
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(target).path()));
+            ASSERT_TRUE(QFile::copy(file, target)) << target.toStdString();
+        }
+    }
+
+    static void SetTreePermissions(const QString& root, QFile::Permissions folders, QFile::Permissions files)
+    {
+        QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile::setPermissions(path, QFileInfo(path).isDir() ? folders : files);
+        }
+        QFile::setPermissions(root, folders);
+    }
+
+    // Every entry below the folder with a digest of its bytes (folders
+    // without one): what was added, removed or changed shows.
+    static QMap<QString, QByteArray> Checksums(const QString& root)
+    {
+        QMap<QString, QByteArray> sums;
+        QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QByteArray digest = "folder";
+            QFile file(path);
+            if (!QFileInfo(path).isDir() && file.open(QIODevice::ReadOnly))
+                digest = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex();
+            sums.insert(path.mid(root.size()), digest);
+        }
+        return sums;
+    }
+
+    QTemporaryDir dir;
+    QString prefix;
+    cApp* app = nullptr;
+    QStringList messages;
+};
+
+TEST_F(ReadOnlyProgramFolderTest, EditsAndTheComparisonCacheGoToTheUsersFoldersOnly)
+{
+    const QMap<QString, QByteArray> before = Checksums(prefix);
+    ASSERT_TRUE(before.contains(QStringLiteral("/share/velmarond/Velmarond.dat")));
+
+    ASSERT_TRUE(app->OpenDatabase(QStringLiteral("Velmarond.dat")));
+    const QString copy = app->UserDataFolder + QStringLiteral("Velmarond.dat");
+    EXPECT_EQ(app->Database->FileName(), copy);
+    EXPECT_FALSE(app->Database->ReadOnly());
+    {
+        TFormObjectEdit editor;
+        ASSERT_TRUE(editor.LoadCrane(3));
+        editor.edtTitle->setText(QStringLiteral("Renamed by the user"));
+        editor.tbSaveClick();
+        EXPECT_FALSE(editor.DataChanged);
+    }
+    {
+        std::deque<int> chosen = {1};
+        TFormCompare::SetCraneChooser([&chosen](QWidget*) {
+            const int id = chosen.empty() ? -1 : chosen.front();
+            if (!chosen.empty())
+                chosen.pop_front();
+            return id;
+        });
+        TFormCompare compare;
+        compare.actAdd->trigger();
+        ASSERT_EQ(compare.Cache().KranList().size(), 1u);
+    }
+    app->Database->Close();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+
+    cSqliteDB edited;
+    ASSERT_TRUE(edited.Open(copy));
+    EXPECT_EQ(testsupport::FirstValue(edited, QStringLiteral("SELECT bezeichnung FROM kran WHERE id=3;")),
+              QStringLiteral("Renamed by the user"));
+    cSqliteDB cache;
+    ASSERT_TRUE(cache.Open(app->CacheFolder + QLatin1String(CompareCache::kFileName)));
+    EXPECT_EQ(testsupport::FirstValue(cache, QStringLiteral("SELECT count(*) FROM cranes;")), QStringLiteral("1"));
+    EXPECT_EQ(Checksums(prefix), before);
+}
+
+} // namespace
