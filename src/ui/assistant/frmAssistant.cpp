@@ -318,7 +318,12 @@ void TFormAssistant::BuildBorderlinePage()
     connect(lvBorderline, &QTreeWidget::itemSelectionChanged, this, &TFormAssistant::DrawSketch);
     connect(lvBorderline, &QTreeWidget::itemDoubleClicked, this, [this] { tbBorderlineNewClick(lvBorderline); });
     chkAddDimensioningLinesToPlanner = new QCheckBox(tsBorderline);
-    chkAddDimensioningLinesToPlanner->setGeometry(8, 272, 274, 36);
+    chkAddDimensioningLinesToPlanner->setGeometry(8, 272, 20, 36);
+    lblAddDimensioningLinesToPlanner = new QLabel(tsBorderline);
+    lblAddDimensioningLinesToPlanner->setGeometry(28, 272, 254, 36);
+    lblAddDimensioningLinesToPlanner->setWordWrap(true);
+    lblAddDimensioningLinesToPlanner->setBuddy(chkAddDimensioningLinesToPlanner);
+    lblAddDimensioningLinesToPlanner->installEventFilter(this);
     chkAddDimensioningLinesToPlanner->setChecked(true);
     connect(chkAddDimensioningLinesToPlanner, &QCheckBox::clicked, this,
             &TFormAssistant::chkAddDimensioningLinesToPlannerClick);
@@ -866,7 +871,7 @@ void TFormAssistant::Translate()
     tbBorderlineNew->setToolTip(Text("word.new"));
     tbBorderlineEdit->setToolTip(Text("word.edit"));
     tbBorderlineDelete->setToolTip(Text("word.delete"));
-    chkAddDimensioningLinesToPlanner->setText(Text("assistant.add.borderline.dimensioning"));
+    lblAddDimensioningLinesToPlanner->setText(Text("assistant.add.borderline.dimensioning"));
     lblCraneRotationAxleHint->setText(Text("word.superstructure.rotationcenter"));
     tbEditBorderlineOK->setToolTip(Text("word.ok"));
     tbEditBorderlineCancel->setToolTip(Text("word.cancel"));
@@ -897,6 +902,10 @@ void TFormAssistant::ApplyColors()
 bool TFormAssistant::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == lblAddDimensioningLinesToPlanner) {
+            chkAddDimensioningLinesToPlanner->click();
+            return true;
+        }
         for (int step = 0; step < 4; ++step) {
             if (watched == StepLabelOf(step)) {
                 lblTitleLoadClick(step);

@@ -118,6 +118,8 @@ public:
     QToolButton* tbBorderlineEdit;
     QToolButton* tbBorderlineDelete;
     QCheckBox* chkAddDimensioningLinesToPlanner;
+    // The box's text, wrapped beside it; a click on it clicks the box.
+    QLabel* lblAddDimensioningLinesToPlanner;
     QLabel* lblSelectCranesFrom;
     QRadioButton* rbFleet;
     QRadioButton* rbAll;

@@ -152,6 +152,22 @@ TEST_F(AssistantTest, TheEditPageStoresNormalisedNumbersAndAStepLabelLeavesItUns
     const QTreeWidgetItem* row = form->lvBorderline->topLevelItem(0);
     EXPECT_EQ((QStringList{row->text(1), row->text(2), row->text(3)}), (QStringList{"0.00", "7.00", "8.50"}));
     EXPECT_EQ(form->pcAssistant->currentWidget(), form->tsBorderline);
+    Save(*form, "assistant_borderline.png");
+    // The dimension-line choice shows its whole text, wrapped beside its box
+    // within the list's column; a click on the text clicks the box.
+    QCheckBox* box = form->chkAddDimensioningLinesToPlanner;
+    QLabel* boxText = form->lblAddDimensioningLinesToPlanner;
+    EXPECT_EQ(boxText->text(), test.Text("assistant.add.borderline.dimensioning"));
+    EXPECT_LE(boxText->heightForWidth(boxText->width()), boxText->height());
+    EXPECT_LE(boxText->geometry().right(), form->lvBorderline->geometry().right());
+    EXPECT_LE(box->sizeHint().width(), box->width());
+    const bool checked = box->isChecked();
+    QTest::mouseClick(boxText, Qt::LeftButton);
+    EXPECT_NE(box->isChecked(), checked);
+    EXPECT_EQ(test.app->Config->GetInteger(QStringLiteral("assistant.borderline.add.dimensioning"), -1),
+              checked ? 0 : 1);
+    QTest::mouseClick(boxText, Qt::LeftButton);
+    EXPECT_EQ(box->isChecked(), checked);
 
     form->tbBorderlineNewClick(form->tbBorderlineNew);
     form->lblTitleLoadClick(0);
