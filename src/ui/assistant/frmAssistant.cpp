@@ -43,6 +43,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace {
 
@@ -883,8 +884,14 @@ void TFormAssistant::Translate()
     lblCraneFilter->setText(Text("word.filter") + colon);
     lblWeightBiggerCaption->setText(Text("word.weight") + QStringLiteral(" >="));
     lblRadiusBiggerCaption->setText(Text("word.boomradius") + QStringLiteral(" >="));
-    lvCranes->setHeaderLabels({Text("word.manufacturer"), Text("word.title"), Text("word.liftingcapacity"),
+    lvCranes->setHeaderLabels({Text("word.manufacturer"), Text("word.title"),
+                               Text("word.liftingcapacity") + QStringLiteral(" (") + App().GetWeightUnitText()
+                                   + QLatin1Char(')'),
                                Text("word.registrationnumber")});
+    // Every column is at least as wide as its header.
+    for (int column = 0; column < AssistantCraneList::ColumnCount; ++column)
+        lvCranes->setColumnWidth(column,
+                                 std::max(lvCranes->columnWidth(column), lvCranes->header()->sectionSizeHint(column)));
     if (!lblNoCrane->isHidden())
         ShowNoCraneNotice();
 }

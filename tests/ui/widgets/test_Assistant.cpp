@@ -30,6 +30,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -197,6 +198,10 @@ TEST_F(AssistantTest, AChosenCraneShowsItsLabelsAndSurvivesARefillWithoutASelect
     EXPECT_EQ(form->lblSelectCrane->text(), QStringLiteral("Quarnel, QT 60-4 - 60.0"));
     EXPECT_FALSE(form->lblBoomType->text().isEmpty());
     EXPECT_TRUE(form->btnRotateChassis->isVisible());
+    // The capacity names its unit; no header is cut.
+    EXPECT_EQ(form->lvCranes->headerItem()->text(2), test.Text("word.liftingcapacity") + QStringLiteral(" (t)"));
+    for (int column = 0; column < form->lvCranes->columnCount(); ++column)
+        EXPECT_GE(form->lvCranes->columnWidth(column), form->lvCranes->header()->sectionSizeHint(column)) << column;
     Save(*form, "assistant_crane.png");
     form->btnRotateChassisClick();
     EXPECT_EQ(form->RotateImageIndex(), 1);
