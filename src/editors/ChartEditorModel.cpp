@@ -492,8 +492,36 @@ bool ChartEditorModel::LoadChart(int id)
     }
     for (ChartGridModel* grid : {&boomLengths, &loads, &pressures, &counterweights, &suspendCounterweights, &telescopes})
         grid->Invalidate();
-    dataChanged = false;
+    KeepAsSaved();
     return found;
+}
+
+void ChartEditorModel::KeepAsSaved()
+{
+    m_saved = Snapshot();
+    dataChanged = false;
+}
+
+QString ChartEditorModel::Snapshot() const
+{
+    QStringList parts{chartId, counterweight, centralCounterweight, suspendCounterweight, addOnAngle,
+                      workingAngleRear, workingAngleFront};
+    for (const EditorChoice* choice :
+         {&boomType, &addOn, &operationMode, &workingArea, &outriggerBase, &tippingLoad, &outriggerLoadUnit})
+        parts << QString::number(choice->selected) << choice->text << choice->items.join(QChar(0x1e));
+    for (auto it = pageEdits.cbegin(); it != pageEdits.cend(); ++it)
+        parts << it.key() << it.value();
+    for (auto it = pageLists.cbegin(); it != pageLists.cend(); ++it)
+        parts << it.key() << it.value().join(QChar(0x1e));
+    for (const ChartGridModel* grid :
+         {&boomLengths, &loads, &pressures, &counterweights, &suspendCounterweights, &telescopes, &cellKeys}) {
+        parts << QString::number(grid->columnCount()) << QString::number(grid->rowCount());
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            for (int column = 0; column < grid->columnCount(); ++column)
+                parts << grid->Text(column, row);
+        }
+    }
+    return parts.join(QChar(0x1f));
 }
 
 } // namespace velmarond

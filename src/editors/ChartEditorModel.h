@@ -82,6 +82,14 @@ public:
     // False when the chart has no row; messages for the user gather in
     // Messages() (cleared at the start).
     bool LoadChart(int id);
+
+    // Whether the chart holds a change the database lacks: it was marked
+    // changed and what the save would write differs from what it held when
+    // it was last kept as saved. An edit taken back or refused is none.
+    bool HasUnsavedChanges() const { return dataChanged && Snapshot() != m_saved; }
+    // What the chart holds now is what the database holds (after a load has
+    // been shown, and after a save).
+    void KeepAsSaved();
     const QStringList& Messages() const { return m_messages; }
 
     // Distance from the slewing centre to the boom pivot, set by the opener.
@@ -137,6 +145,8 @@ public:
     bool RunFreeMovement(FreeMovementCommand command, int index, const FormDialogFactory& dialogs);
 
 private:
+    // Every value the save writes, in one text.
+    QString Snapshot() const;
     double Edit(const char* name) const;
     void ResetPageEdits();
     void LoadHeader(const sqlite_fields& row);
@@ -151,6 +161,7 @@ private:
     cSqliteDB& m_db;
     const cLanguage& m_language;
     QStringList m_messages;
+    QString m_saved;
 };
 
 } // namespace velmarond

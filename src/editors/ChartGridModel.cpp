@@ -43,6 +43,10 @@ bool ChartGridModel::setData(const QModelIndex& index, const QVariant& value, in
     if (role != Qt::EditRole || !index.isValid())
         return false;
     const QString text = value.toString();
+    // An editor closed on the cell's own text (a refused key, no typing)
+    // changes nothing.
+    if (text == Text(index.column(), index.row()))
+        return true;
     SetText(index.column(), index.row(), text);
     emit dataChanged(index, index);
     if (m_onEdit)

@@ -215,7 +215,7 @@ ChartSaver::Result ChartSaver::Save(cSqliteDB& db)
         return Result::Refused;
     if (!db.Transaction([&] { return Write(db, chartId, header); }))
         return Result::Failed;
-    m.dataChanged = false;
+    m.KeepAsSaved();
     return Result::Saved;
 }
 

@@ -11,6 +11,7 @@
 #include "crane/core/cKran.h"
 #include "editors/widgets/AnglePairDelegate.h"
 #include "editors/widgets/ChartCellDelegate.h"
+#include "editors/widgets/SavePrompt.h"
 #include "editors/widgets/ChartPageSketches.h"
 #include "editors/widgets/CodeCombo.h"
 #include "platform/Beep.h"
@@ -601,6 +602,9 @@ bool TFormLoadData::LoadChart(int id)
     for (const QString& message : m_model->Messages())
         MsgError(message);
     ShowModel();
+    // What the form shows of the chart just read is the saved chart.
+    ReadForm();
+    m_model->KeepAsSaved();
     return found;
 }
 
@@ -823,16 +827,20 @@ void TFormLoadData::showEvent(QShowEvent* event)
 
 void TFormLoadData::done(int result)
 {
-    ReadForm();
-    if (m_model->dataChanged)
-        AskSaveChanges();
+    if (!AskSaveChanges())
+        return;
     QDialog::done(result);
 }
 
-void TFormLoadData::AskSaveChanges()
+bool TFormLoadData::AskSaveChanges()
 {
-    if (MsgConfirm(Text(QStringLiteral("loaddata.msg.craneloaddatachange"))) == 6)
+    ReadForm();
+    if (!m_model->HasUnsavedChanges())
+        return true;
+    return velmarond::AskToSaveChanges(Text(QStringLiteral("loaddata.msg.craneloaddatachange")), [this] {
         tbSaveClick();
+        return !m_model->HasUnsavedChanges();
+    });
 }
 
 void TFormLoadData::tbSaveClick()
@@ -857,7 +865,9 @@ void TFormLoadData::btnCheckClick()
 {
     const QString report = m_commands.Check();
     ShowGrids();
-    if (!report.isEmpty())
+    if (report.isEmpty())
+        MsgInformation(Text(QStringLiteral("loaddata.check.nothing")));
+    else
         MsgInformationMemo(report);
 }
 
@@ -874,9 +884,8 @@ void TFormLoadData::StepChart(int step)
 {
     if (!m_objectEdit)
         return;
-    ReadForm();
-    if (m_model->dataChanged)
-        AskSaveChanges();
+    if (!AskSaveChanges())
+        return;
     const QList<QStringList> charts = m_objectEdit->FieldRows(QStringLiteral("lvLoad"));
     const int position = ChartEditorModel::StepPosition(lblTablePos->text(), step, int(charts.size()));
     if (position < 0)

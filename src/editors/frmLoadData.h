@@ -47,12 +47,15 @@ public:
     // The range dialog of the free-movement commands.
     void SetFreeMovementDialogs(velmarond::FormDialogFactory dialogs) { m_freeMovementDialogs = std::move(dialogs); }
 
-    // Asks whether to save the changed chart and saves on Yes.
-    void AskSaveChanges();
+    // Before the chart goes (closing, stepping): with unsaved changes asks
+    // whether to save them (Yes, No, Cancel) and saves on Yes. True when the
+    // chart may go: nothing unsaved, saved, or No.
+    bool AskSaveChanges();
     // Saves after listing what is missing; a failed write is reported and
     // the chart stays changed.
     void tbSaveClick();
-    // Lists loads that rise with the radius (after dropping empty rows).
+    // Lists loads that rise with the radius (after dropping empty rows), or
+    // says that there is none.
     void btnCheckClick();
     void tbHelpClick();
     // The previous or next chart of the opener's list.

@@ -129,7 +129,7 @@ void AssistantCraneList::SearchEach(std::vector<TListViewData>& candidates, cons
             progress(i, int(candidates.size()));
         TListViewData& c = candidates[size_t(i)];
         if (cKranBoom::AssistantSearch(m_db, m_options, c.CraneId, load, radius, obstacleX, obstacleY, c.BoomType,
-                                       c.ChartId, c.BoomPoints))
+                                       c.ChartId, c.BoomPoints, &c.BoomLength))
             m_rows.push_back(std::move(c));
     }
 }

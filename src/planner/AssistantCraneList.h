@@ -26,9 +26,10 @@ class AssistantCraneList
 {
 public:
     // One row: the crane, its fleet entry (-1 for a row of all cranes), the
-    // chart the search found with its boom type (-1 when not set) and, with
-    // a borderline, the found boom's outline (x from the slewing axis
-    // towards the load, y above ground; the last point is the boom head).
+    // chart the search found with its boom type (-1 when not set) and the
+    // chart column length it was found with (-1 when none), and, with a
+    // borderline, the found boom's outline (x from the slewing axis towards
+    // the load, y above ground; the last point is the boom head).
     struct TListViewData
     {
         int CraneId = -1;
@@ -39,6 +40,7 @@ public:
         QString CapacityText;      // "0.0##", display form
         QString RegistrationText;  // the fleet entry's plate, else the crane's source
         int BoomType = -1;
+        double BoomLength = -1.0;
         std::vector<cVector2D> BoomPoints;
     };
 

@@ -16,6 +16,8 @@ struct AssistantResult
     int CraneId = -1;
     int FleetId = -1;
     int ChartId = -1;
+    // The chart column length the search found the lift with; -1 for none.
+    double BoomLength = -1.0;
     // Chassis at 90° and superstructure at 270°, else both at 0°.
     bool ChassisTurned = false;
 

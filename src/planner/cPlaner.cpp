@@ -282,14 +282,24 @@ PlanLoadResult cPlaner::StartNewPlan(int craneId, int fleetId)
     PlanLoadResult result;
     result.outcome = PlanLoadResult::NewPlan;
     AddCrane(craneId, fleetId);
-    BackgroundPicture->LoadPanorama(QStringLiteral("Standard"));
+    LoadNewPlanPanorama();
     RunCascade(0);
     OpenGL->BuildGeometry();
+    ShowNewPlanSettings();
+    return result;
+}
+
+void cPlaner::LoadNewPlanPanorama()
+{
+    BackgroundPicture->LoadPanorama(QStringLiteral("Standard"));
+}
+
+void cPlaner::ShowNewPlanSettings()
+{
     if (cTerrain* terrain = OpenGL->GetScene()->GetTerrain())
         terrain->UpdatePlannerControls(OwnerForm->TerrainControls());
     cUpdatesLock lock(UpdatesLocked);
     AfterLoad(PrintPage.get());
-    return result;
 }
 
 namespace {

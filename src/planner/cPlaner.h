@@ -190,6 +190,11 @@ private:
     QByteArrayList SaveToPieces();
     bool HasWindow() const { return OwnerForm != nullptr; }
     velmarond::PlanLoadResult StartNewPlan(int craneId, int fleetId);
+    // What a plan made here, not read from a file, starts with besides its
+    // cranes: the standard sky; and, once its scene is built, the terrain
+    // panel with the options' colours and the print settings.
+    void LoadNewPlanPanorama();
+    void ShowNewPlanSettings();
     velmarond::PlanLoadResult OpenByVersion(const QString& fileName);
     void FinishLoad();
     // The place of the configuration cascade after loading.

@@ -8,6 +8,7 @@
 #include "crane/load/cKranLoad.h"
 #include "crane/superstructure/cKranSuperstructure.h"
 #include "crane/undercarriage/cKranChassis.h"
+#include "planner/AssistantPlacement.h"
 #include "planner/AssistantResult.h"
 #include "planner/IPlanerWindow.h"
 #include "planner/cPlanCranes.h"
@@ -52,6 +53,7 @@ void cPlaner::NewFromAssistant(const AssistantResult& result)
     // A crane that does not load is told by the crane list and leaves
     // none behind; the rest of the plan is built all the same.
     cPlanCranes(*this).AddCrane(result.CraneId, result.FleetId);
+    LoadNewPlanPanorama();
     cKran* crane = Cranes->GetActiveCrane();
     if (crane) {
         crane->GetChassis()->SetAngle(result.ChassisTurned ? 90.0 : 0.0);
@@ -89,9 +91,15 @@ void cPlaner::NewFromAssistant(const AssistantResult& result)
             Cranes->ApplyLoadChartConfiguration(result.ChartId);
             Cranes->UpdateCraneInspector();
             UpdateCraneConfiguration(0);
+            // The lift the assistant found: its chart column, the hook at
+            // its radius.
+            velmarond::AssistantPlacement placement(*this, *crane);
+            placement.SelectBoomLength(result.BoomLength);
+            placement.PutHookAt(result.Radius);
         }
         OpenGL->BuildGeometry();
     }
+    ShowNewPlanSettings();
     if (!crane)
         OwnerForm->RefreshAll();
 }

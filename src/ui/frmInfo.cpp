@@ -1,6 +1,7 @@
 #include "ui/frmInfo.h"
 
 #include "app/cApp.h"
+#include "app/TVerInfo.h"
 #include "app/cOptions.h"
 #include "language/cLanguage.h"
 #include "language/widgets/LanguageTranslator.h"
@@ -73,6 +74,8 @@ TFormInfo::TFormInfo(QWidget* parent) : QDialog(parent)
     top->addStretch(1);
     top->addWidget(Image2);
     layout->addLayout(top);
+    lblVersion = NewLabel(this, "lblVersion");
+    layout->addWidget(lblVersion);
     layout->addWidget(Bevel(this, "Bevel1"));
 
     auto* links = new QGridLayout;
@@ -124,6 +127,9 @@ void TFormInfo::Translate()
 {
     const cLanguage& language = *cApp::GetInstance()->Language;
     setWindowTitle(language.GetText(QStringLiteral("word.info")) + QStringLiteral("  ") + cApp::Title());
+    const TVerInfo* version = cApp::GetInstance()->VersionInfo.get();
+    lblVersion->setText(language.GetText(QStringLiteral("word.version")) + QLatin1Char(' ')
+                        + (version ? version->GetValue(TVerInfo::FileVersion) : QString()));
     lblCopyright->setText(language.GetText(QStringLiteral("word.copyright")));
     lblEMail->setText(language.GetText(QStringLiteral("word.email")));
     lblHomepage->setText(language.GetText(QStringLiteral("word.homepage")));

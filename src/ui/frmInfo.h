@@ -1,6 +1,7 @@
 #pragma once
-// The about box: the product logo, the maker's web address and e-mail
-// address as links, the copyright with the maker's name and address.
+// The about box: the product logo with the program's version, the maker's
+// web address and e-mail address as links, the copyright with the maker's
+// name and address.
 #include <QDialog>
 
 class QLabel;
@@ -28,6 +29,7 @@ public:
 
     QLabel* ImageLogo;
     QLabel* Image2;
+    QLabel* lblVersion;
     QLabel* lblHomepage;
     QLabel* Label_Homepage;
     QLabel* lblEMail;

@@ -839,6 +839,10 @@ QWidget* TVLMMain::ChildFormOf(int tag) const
 
 void TVLMMain::ActivatePageOfForm(int tag)
 {
+    // The tab strip follows the window in front: a child behind it, told of
+    // the main window's activation (after a dialog closed), keeps its tab.
+    if (const QMdiSubWindow* front = MDIArea->currentSubWindow(); front && TagOf(front) != tag)
+        return;
     const int index = TabOf(tag);
     if (index >= 0 && index != pcWindow->currentIndex()) {
         const QSignalBlocker quiet(pcWindow);

@@ -9,12 +9,15 @@
 #include "crane/load/cKranLoad.h"
 #include "crane/superstructure/cKranSuperstructure.h"
 #include "crane/undercarriage/cKranChassis.h"
+#include "planner/AssistantCraneList.h"
 #include "planner/AssistantResult.h"
 #include "planner/cProject.h"
 #include "site/ObjectKinds.h"
 #include "site/cDraw.h"
 #include "site/cObject2D_TwoPoint.h"
 #include "site/cObjectList.h"
+
+#include <algorithm>
 
 namespace planertest {
 
@@ -55,6 +58,59 @@ QStringList Objects(const cPlaner& plan)
 }
 
 } // namespace
+
+// The plan carries the lift the search found: the found chart, its column
+// and the hook at the radius, where the chart carries the load. The boom
+// keeps its angle with one decimal, so the hook hangs up to that much on
+// the crane's side of the radius and the chart is read at the radius.
+TEST_F(PlanCranesTest, TheAssistantsPlanIsTheLiftTheSearchFound)
+{
+    struct Case
+    {
+        const char* load;
+        const char* radius;
+        std::vector<velmarond::AssistantBorderline> borderlines;
+        int craneId;
+        int chartId;
+        double boomLength;
+    };
+    const Case cases[] = {
+        {"20", "12", {}, 2, 7, 18.0},           // the shortest boom that carries
+        {"20", "12", {{6, 1, 15}}, 2, 7, 30.0},  // the boom that passes over the wall
+        {"10", "12", {}, 1, 1, 19.9},
+        {"2", "10", {}, 3, 13, 22.0},          // self-erecting: the trolley goes out
+    };
+    for (const Case& c : cases) {
+        velmarond::AssistantCraneList list(db, options);
+        list.Fill(velmarond::AssistantCraneList::Source::All, QString::fromLatin1(c.load),
+                  QString::fromLatin1(c.radius), c.borderlines);
+        const auto found = std::find_if(list.Rows().begin(), list.Rows().end(),
+                                        [&](const auto& row) { return row.CraneId == c.craneId; });
+        ASSERT_NE(found, list.Rows().end()) << c.load << " at " << c.radius;
+        EXPECT_EQ(found->ChartId, c.chartId) << c.load << " at " << c.radius;
+        EXPECT_DOUBLE_EQ(found->BoomLength, c.boomLength) << c.load << " at " << c.radius;
+
+        AssistantResult result;
+        result.CraneId = found->CraneId;
+        result.ChartId = found->ChartId;
+        result.BoomLength = found->BoomLength;
+        result.LoadWeight = QString::fromLatin1(c.load).toDouble();
+        result.Radius = QString::fromLatin1(c.radius).toDouble();
+        result.Borderlines = c.borderlines;
+        plan = NewPlan(&cranesWindow);
+        plan->NewFromAssistant(result);
+        cKran* crane = Cranes().GetActiveCrane();
+        ASSERT_NE(crane, nullptr);
+        const cKranChart& chart = *crane->GetChart();
+        EXPECT_EQ(chart.GetID(), c.chartId) << c.load << " at " << c.radius;
+        EXPECT_DOUBLE_EQ(chart.GetTelescopeBoomLength(), c.boomLength) << c.load << " at " << c.radius;
+        EXPECT_LE(crane->GetBoom()->GetRadius(), result.Radius) << c.load << " at " << c.radius;
+        EXPECT_GT(crane->GetBoom()->GetRadius(), result.Radius - 0.1) << c.load << " at " << c.radius;
+        // The row read is the radius's own or the next one out, never one nearer the crane.
+        EXPECT_GE(chart.GetChartRadius(), result.Radius) << c.load << " at " << c.radius;
+        EXPECT_GE(chart.GetLoad(), result.LoadWeight) << c.load << " at " << c.radius;
+    }
+}
 
 TEST_F(PlanCranesTest, AFinishedAssistantGivesTheConfiguredCraneTheProjectAndTheSiteObjects)
 {

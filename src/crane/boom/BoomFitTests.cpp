@@ -84,12 +84,15 @@ Trial TryBentBoom(const FitScene& scene, double first, double second, double ang
 }
 
 // What a trial that ends the search through the trials gives: the
-// outline of one that passes; none for one that cannot be computed, which
-// fails the whole configuration.
-std::optional<BoomOutline> Outcome(Trial trial, const BoomOutline& outline)
+// outline of one that passes, with its point's column length; none for one
+// that cannot be computed, which fails the whole configuration.
+std::optional<BoomOutline> Outcome(Trial trial, const BoomOutline& outline, const FitPoint& point,
+                                   double* foundLength)
 {
     if (trial != Trial::Passes)
         return std::nullopt;
+    if (foundLength)
+        *foundLength = point.boomLength;
     return outline;
 }
 
@@ -98,7 +101,8 @@ std::optional<BoomOutline> Outcome(Trial trial, const BoomOutline& outline)
 // jib its angle distance gives continues the boom's line; straight, none.
 std::optional<BoomOutline> FirstBentJib(const FitScene& scene, double base,
                                         const std::vector<AngleDistance>& distances,
-                                        const std::vector<double>& angles, const std::vector<FitPoint>& points)
+                                        const std::vector<double>& angles, const std::vector<FitPoint>& points,
+                                        double* foundLength)
 {
     BoomOutline outline;
     for (const FitPoint& point : points) {
@@ -106,7 +110,7 @@ std::optional<BoomOutline> FirstBentJib(const FitScene& scene, double base,
             const double off = angle == 0.0 ? 0.0 : FindAngleDistance(distances, point.boomLength);
             const Trial trial = TryBentBoom(scene, base + off, point.boomLength - off, angle, true, outline);
             if (trial != Trial::Misses)
-                return Outcome(trial, outline);
+                return Outcome(trial, outline, point, foundLength);
         }
     }
     return std::nullopt;
@@ -238,10 +242,10 @@ std::optional<BoomOutline> MainBoomOutline(const FitScene& scene, double boomLen
 }
 
 std::optional<BoomOutline> ExtensionFit(const FitScene& scene, const FitConfiguration& configuration,
-                                        const std::vector<FitPoint>& points)
+                                        const std::vector<FitPoint>& points, double* foundLength)
 {
     // An extension bends at its root.
-    return FirstBentJib(scene, configuration.mainLength, {}, {configuration.angle}, points);
+    return FirstBentJib(scene, configuration.mainLength, {}, {configuration.angle}, points, foundLength);
 }
 
 std::vector<double> JibRangeAngles(double from, double to)
@@ -254,22 +258,23 @@ std::vector<double> JibRangeAngles(double from, double to)
 }
 
 std::optional<BoomOutline> JibRangeFit(const FitScene& scene, const FitConfiguration& configuration,
-                                       const std::vector<FitPoint>& points)
+                                       const std::vector<FitPoint>& points, double* foundLength)
 {
     return FirstBentJib(scene, configuration.mainLength + configuration.addOnLength,
                         ParseAngleDistances(configuration.angleDistances),
-                        JibRangeAngles(configuration.angle, configuration.angleTo), points);
+                        JibRangeAngles(configuration.angle, configuration.angleTo), points, foundLength);
 }
 
 std::optional<BoomOutline> JibFit(const FitScene& scene, const FitConfiguration& configuration,
-                                  const std::vector<FitPoint>& points)
+                                  const std::vector<FitPoint>& points, double* foundLength)
 {
     return FirstBentJib(scene, configuration.mainLength + configuration.addOnLength,
-                        ParseAngleDistances(configuration.angleDistances), {configuration.angle}, points);
+                        ParseAngleDistances(configuration.angleDistances), {configuration.angle}, points,
+                        foundLength);
 }
 
 std::optional<BoomOutline> ShortJibFit(const FitScene& scene, const FitConfiguration& configuration,
-                                       const std::vector<FitPoint>& points)
+                                       const std::vector<FitPoint>& points, double* foundLength)
 {
     const std::vector<double> angles = ParseMountingAngles(configuration.mountingAngles);
     const double jib = configuration.mainLength;
@@ -278,7 +283,7 @@ std::optional<BoomOutline> ShortJibFit(const FitScene& scene, const FitConfigura
         for (const FitPoint& point : points) {
             const Trial trial = TryBentBoom(scene, point.boomLength, jib, angle, false, outline);
             if (trial != Trial::Misses)
-                return Outcome(trial, outline);
+                return Outcome(trial, outline, point, foundLength);
         }
     }
     return std::nullopt;
@@ -290,7 +295,7 @@ bool LuffingJibRises(const FitScene& scene, const FitConfiguration& configuratio
 }
 
 std::optional<BoomOutline> LuffingJibFit(const FitScene& scene, const FitConfiguration& configuration,
-                                         const std::vector<FitPoint>& points)
+                                         const std::vector<FitPoint>& points, double* foundLength)
 {
     if (!LuffingJibRises(scene, configuration))
         return std::nullopt;
@@ -320,6 +325,8 @@ std::optional<BoomOutline> LuffingJibFit(const FitScene& scene, const FitConfigu
                 return std::nullopt;
             outline.push_back(*end);
         }
+        if (foundLength)
+            *foundLength = point.boomLength;
         return outline;
     }
     return std::nullopt;

@@ -97,9 +97,10 @@ std::optional<double> MainBoomNeededLength(const FitScene& scene);
 std::optional<BoomOutline> MainBoomOutline(const FitScene& scene, double boomLength);
 
 // The tests of the families that read the configuration row and the chart
-// points (in chart order); the outline of the first trial that passes.
+// points (in chart order); the outline of the first trial that passes, and
+// in `foundLength` (when given) the chart column length of its point.
 std::optional<BoomOutline> ExtensionFit(const FitScene& scene, const FitConfiguration& configuration,
-                                        const std::vector<FitPoint>& points);
+                                        const std::vector<FitPoint>& points, double* foundLength = nullptr);
 // The whole angles a jib range is tried at: from the lower end truncated
 // toward zero up in steps of 1 while not above the upper end, at most
 // kMaxJibRangeAngles of them, so that a corrupt range cannot hold the
@@ -108,16 +109,16 @@ inline constexpr int kMaxJibRangeAngles = 361;
 std::vector<double> JibRangeAngles(double from, double to);
 // Each chart point is tried at every angle of the range before the next.
 std::optional<BoomOutline> JibRangeFit(const FitScene& scene, const FitConfiguration& configuration,
-                                       const std::vector<FitPoint>& points);
+                                       const std::vector<FitPoint>& points, double* foundLength = nullptr);
 std::optional<BoomOutline> JibFit(const FitScene& scene, const FitConfiguration& configuration,
-                                  const std::vector<FitPoint>& points);
+                                  const std::vector<FitPoint>& points, double* foundLength = nullptr);
 std::optional<BoomOutline> ShortJibFit(const FitScene& scene, const FitConfiguration& configuration,
-                                       const std::vector<FitPoint>& points);
+                                       const std::vector<FitPoint>& points, double* foundLength = nullptr);
 // The main boom stands at its fixed angle; false before any point is read
 // when it does not rise above the edge.
 bool LuffingJibRises(const FitScene& scene, const FitConfiguration& configuration);
 std::optional<BoomOutline> LuffingJibFit(const FitScene& scene, const FitConfiguration& configuration,
-                                         const std::vector<FitPoint>& points);
+                                         const std::vector<FitPoint>& points, double* foundLength = nullptr);
 
 // The self-erecting crane: the hook hangs at least minhaken below a boom
 // that rises from the tower top; the outline ends at the end of the

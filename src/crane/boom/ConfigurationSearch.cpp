@@ -141,62 +141,68 @@ private:
 
 // Families whose test reads the configuration row and the chart points.
 std::optional<BoomOutline> FitWithPoints(FitFamily family, const FitScene& scene,
-                                         const FitConfiguration& configuration, const std::vector<FitPoint>& points)
+                                         const FitConfiguration& configuration, const std::vector<FitPoint>& points,
+                                         double& length)
 {
     switch (family) {
     case FitFamily::Extension:
-        return ExtensionFit(scene, configuration, points);
+        return ExtensionFit(scene, configuration, points, &length);
     case FitFamily::JibRange:
-        return JibRangeFit(scene, configuration, points);
+        return JibRangeFit(scene, configuration, points, &length);
     case FitFamily::Jib:
-        return JibFit(scene, configuration, points);
+        return JibFit(scene, configuration, points, &length);
     case FitFamily::ShortJib:
-        return ShortJibFit(scene, configuration, points);
+        return ShortJibFit(scene, configuration, points, &length);
     case FitFamily::LuffingJib:
-        return LuffingJibFit(scene, configuration, points);
+        return LuffingJibFit(scene, configuration, points, &length);
     default:
         return std::nullopt;
     }
 }
 
-std::optional<BoomOutline> FitMainBoom(SearchQueries& queries, const FitScene& scene, int chartId)
+std::optional<BoomOutline> FitMainBoom(SearchQueries& queries, const FitScene& scene, int chartId, double& length)
 {
     const std::optional<double> needed = MainBoomNeededLength(scene);
     if (!needed)
         return std::nullopt;
-    const std::optional<double> length = queries.MainBoomLength(chartId, *needed);
-    if (!length)
+    const std::optional<double> found = queries.MainBoomLength(chartId, *needed);
+    if (!found)
         return std::nullopt;
-    return MainBoomOutline(scene, *length);
+    length = *found;
+    return MainBoomOutline(scene, *found);
 }
 
 std::optional<BoomOutline> FitSelfErecting(SearchQueries& queries, const FitScene& scene,
-                                           const FitConfiguration& configuration, int chartId)
+                                           const FitConfiguration& configuration, int chartId, double& length)
 {
     const std::optional<bool> clears = SelfErectingClears(scene, configuration);
     if (!clears || !*clears)
         return std::nullopt;
-    return SelfErectingOutline(scene, configuration, queries.ShortestBoom(chartId));
+    const std::optional<double> shortest = queries.ShortestBoom(chartId);
+    length = shortest.value_or(-1.0);
+    return SelfErectingOutline(scene, configuration, shortest);
 }
 
-// The test of the candidate's boom type; none when it does not pass.
-std::optional<BoomOutline> Fit(SearchQueries& queries, const FitScene& scene, const Candidate& candidate)
+// The test of the candidate's boom type; none when it does not pass. The
+// chart column length it passed with goes to `length`.
+std::optional<BoomOutline> Fit(SearchQueries& queries, const FitScene& scene, const Candidate& candidate,
+                               double& length)
 {
     const FitFamily family = FitFamilyOf(candidate.boomType);
     if (family == FitFamily::None)
         return std::nullopt;
     if (family == FitFamily::MainBoom)
-        return FitMainBoom(queries, scene, candidate.id);
+        return FitMainBoom(queries, scene, candidate.id, length);
     const std::optional<FitConfiguration> configuration = queries.Configuration(candidate.id);
     if (!configuration)
         return std::nullopt;
     if (family == FitFamily::SelfErecting)
-        return FitSelfErecting(queries, scene, *configuration, candidate.id);
+        return FitSelfErecting(queries, scene, *configuration, candidate.id, length);
     // Held at its fixed angle below the edge, a luffing jib's main boom
     // fails without any chart point.
     if (family == FitFamily::LuffingJib && !LuffingJibRises(scene, *configuration))
         return std::nullopt;
-    return FitWithPoints(family, scene, *configuration, queries.Points(candidate.id));
+    return FitWithPoints(family, scene, *configuration, queries.Points(candidate.id), length);
 }
 
 } // namespace
@@ -207,8 +213,10 @@ QString ConfigurationCandidatesStatement()
 }
 
 bool SearchConfiguration(cSqliteDB& db, const cOptions& options, int craneId, const AssistantLift& lift,
-                         int& boomType, int& chartId, std::vector<cVector2D>& outline)
+                         int& boomType, int& chartId, std::vector<cVector2D>& outline, double* boomLength)
 {
+    if (boomLength)
+        *boomLength = -1.0;
     FitScene scene;
     double load = 0.0;
     {
@@ -239,13 +247,18 @@ bool SearchConfiguration(cSqliteDB& db, const cOptions& options, int craneId, co
         boomType = candidate.boomType;
         if (!obstacle) {
             chartId = candidate.id;
+            if (boomLength)
+                *boomLength = queries.ShortestBoom(candidate.id).value_or(-1.0);
             return true;
         }
         if (!angle)
             continue;
-        if (const std::optional<BoomOutline> fit = Fit(queries, scene, candidate)) {
+        double length = -1.0;
+        if (const std::optional<BoomOutline> fit = Fit(queries, scene, candidate, length)) {
             outline.insert(outline.end(), fit->begin(), fit->end());
             chartId = candidate.id;
+            if (boomLength)
+                *boomLength = length;
             return true;
         }
     }

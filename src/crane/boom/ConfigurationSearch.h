@@ -36,8 +36,13 @@ struct AssistantLift
 // gives false with both ids -1; a load or radius that is no number, or one
 // that no chart of the crane carries, gives false with the outputs as they
 // were. `options` serve the temporary crane the pivot is read from.
+// `boomLength`, when given, receives the chart column length the answer
+// was found with: that of the point whose boom passes over the edge, and
+// without an obstacle the shortest length that carries the load at the
+// radius; -1 when there is none.
 bool SearchConfiguration(cSqliteDB& db, const cOptions& options, int craneId, const AssistantLift& lift,
-                         int& boomType, int& chartId, std::vector<cVector2D>& outline);
+                         int& boomType, int& chartId, std::vector<cVector2D>& outline,
+                         double* boomLength = nullptr);
 
 // The statement that lists a crane's candidates (crane id, load, radius
 // bound), for a look at its query plan.

@@ -486,8 +486,8 @@ void cKranBoom::ToEditForm(velmarond::IEditableFormFields* form) const
 
 bool cKranBoom::AssistantSearch(cSqliteDB& db, const cOptions& options, int craneId, const QString& loadText,
                                 const QString& radiusText, double obstacleX, double obstacleY, int& boomType,
-                                int& chartId, std::vector<cVector2D>& outline)
+                                int& chartId, std::vector<cVector2D>& outline, double* boomLength)
 {
     return velmarond::SearchConfiguration(db, options, craneId, {loadText, radiusText, obstacleX, obstacleY},
-                                          boomType, chartId, outline);
+                                          boomType, chartId, outline, boomLength);
 }

@@ -144,6 +144,8 @@ void SetupCraneList(QTreeWidget* list, const cLanguage& language, const TImageLi
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The rows are read-only: a double click or a key is the page's command.
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setItemDelegate(new CraneListDelegate(craneTypes, sourceTypes, list));
     // Rows come in query order; a click on a column sorts by it, the direction
     // flipping with every click.

@@ -23,6 +23,7 @@
 #include "editors/widgets/EditorPictures.h"
 #include "editors/widgets/ObjectEditDialogs.h"
 #include "editors/widgets/ObjectEditPageBuilder.h"
+#include "editors/widgets/SavePrompt.h"
 #include "editors/widgets/TypeChoiceCombo.h"
 #include "editors/widgets/WidgetFields.h"
 #include "language/cLanguage.h"
@@ -725,7 +726,7 @@ bool TFormObjectEdit::LoadCrane(int craneId)
             FillHookList();
             Loading = false;
         }
-        DataChanged = false;
+        KeepAsSaved();
         if (pgKrandaten->currentIndex() == kMeasurementsPage)
             RefreshViews(0);
     } catch (...) {
@@ -777,7 +778,7 @@ void TFormObjectEdit::tbSaveClick()
     }
     edtUUID->setText(Crane->GetUUID());
     SetFieldItemIndex(QStringLiteral("cboSourceType"), Crane->GetSourceType());
-    DataChanged = false;
+    KeepAsSaved();
 }
 
 void TFormObjectEdit::tbCloseClick()
@@ -787,16 +788,55 @@ void TFormObjectEdit::tbCloseClick()
 
 void TFormObjectEdit::reject()
 {
-    if (DataChanged)
-        AskSaveChanges();
-    QDialog::reject();
+    if (AskSaveChanges())
+        QDialog::reject();
 }
 
-void TFormObjectEdit::AskSaveChanges()
+QStringList TFormObjectEdit::RecordValues()
 {
-    if (MsgConfirm(Text(QStringLiteral("msg.data.changed"))) == 6)
-        tbSaveClick();
+    Crane->FromEditForm(this, *App().Database);
+    const cKran& c = *Crane;
+    return {c.GetUUID(),        QString::number(c.GetVersion()),   QString::number(c.GetManufacturerID()),
+            c.GetSerialNumber(), QString::number(c.GetSourceType()), c.GetSource(),
+            QString::number(c.GetCraneType()), c.GetCraneTitle(), c.GetCraneMaxCapacity(),
+            c.GetCraneMaxMainBoomLength(), c.GetDBColors(), c.GetDBDimensions()};
+}
+
+void TFormObjectEdit::KeepAsSaved()
+{
+    m_savedRecord.clear();
+    try {
+        m_savedRecord = RecordValues();
+    } catch (...) {
+        // A record the form cannot read back counts as changed by any edit.
+    }
     DataChanged = false;
+}
+
+bool TFormObjectEdit::HasUnsavedChanges()
+{
+    if (!DataChanged)
+        return false;
+    try {
+        return RecordValues() != m_savedRecord;
+    } catch (...) {
+        return true;
+    }
+}
+
+bool TFormObjectEdit::AskSaveChanges()
+{
+    if (!HasUnsavedChanges()) {
+        DataChanged = false;
+        return true;
+    }
+    const bool goOn = velmarond::AskToSaveChanges(Text(QStringLiteral("msg.data.changed")), [this] {
+        tbSaveClick();
+        return !DataChanged;
+    });
+    if (goOn)
+        DataChanged = false;
+    return goOn;
 }
 
 void TFormObjectEdit::showEvent(QShowEvent* event)

@@ -53,7 +53,15 @@ public:
     // The three views from the fields; selector -1 draws no dimension lines,
     // 0 none stressed, any other the Tag of the field being edited.
     void RefreshViews(int selector);
-    void AskSaveChanges();
+    // Whether the form holds a change of the record the database lacks: it
+    // was marked changed and the record it would write differs from the one
+    // it held after loading or saving. A key that changed nothing, and the
+    // charts and hooks (written at once), are no such change.
+    bool HasUnsavedChanges();
+    // Before the editor closes: with unsaved changes asks whether to save
+    // them (Yes, No, Cancel) and saves on Yes. True when it may close:
+    // nothing unsaved, saved, or No.
+    bool AskSaveChanges();
     void FillLoadChartList();
     void FillHookList();
 
@@ -296,8 +304,12 @@ private:
 
     void OpenChartEditor(int chartId);
     QStringList OperationModes() const;
+    // What a save writes to the "kran" row, read from the form.
+    QStringList RecordValues();
+    void KeepAsSaved();
     velmarond::HookDialogFactory HookDialogs() const;
 
+    QStringList m_savedRecord;
     std::vector<ObjectEditCaption> m_captions;
     std::unique_ptr<velmarond::IObjectEditDialogs> m_ownDialogs;
     velmarond::IObjectEditDialogs* m_dialogs = nullptr;

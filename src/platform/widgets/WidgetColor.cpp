@@ -18,8 +18,11 @@ void SetTextColor(QWidget* widget, TColor colour)
 {
     QPalette palette = widget->palette();
     const QColor text = ToQColor(cColor::ResolveColor(colour));
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::ButtonText, text);
+    // A control that is off keeps the look of one that is off.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::ButtonText, text);
+    }
     widget->setPalette(palette);
 }
 

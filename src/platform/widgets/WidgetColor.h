@@ -8,7 +8,8 @@ class QWidget;
 namespace velmarond {
 
 void SetBackgroundColor(QWidget* widget, TColor colour);
-// The colour of texts on the widget.
+// The colour of texts on the widget; a disabled control keeps the
+// disabled text colour.
 void SetTextColor(QWidget* widget, TColor colour);
 
 } // namespace velmarond

@@ -43,6 +43,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace {
 
@@ -318,7 +319,12 @@ void TFormAssistant::BuildBorderlinePage()
     connect(lvBorderline, &QTreeWidget::itemSelectionChanged, this, &TFormAssistant::DrawSketch);
     connect(lvBorderline, &QTreeWidget::itemDoubleClicked, this, [this] { tbBorderlineNewClick(lvBorderline); });
     chkAddDimensioningLinesToPlanner = new QCheckBox(tsBorderline);
-    chkAddDimensioningLinesToPlanner->setGeometry(8, 272, 274, 36);
+    chkAddDimensioningLinesToPlanner->setGeometry(8, 272, 20, 36);
+    lblAddDimensioningLinesToPlanner = new QLabel(tsBorderline);
+    lblAddDimensioningLinesToPlanner->setGeometry(28, 272, 254, 36);
+    lblAddDimensioningLinesToPlanner->setWordWrap(true);
+    lblAddDimensioningLinesToPlanner->setBuddy(chkAddDimensioningLinesToPlanner);
+    lblAddDimensioningLinesToPlanner->installEventFilter(this);
     chkAddDimensioningLinesToPlanner->setChecked(true);
     connect(chkAddDimensioningLinesToPlanner, &QCheckBox::clicked, this,
             &TFormAssistant::chkAddDimensioningLinesToPlannerClick);
@@ -345,6 +351,16 @@ void TFormAssistant::BuildCranePage()
     connect(lvCranes->header(), &QHeaderView::sectionClicked, this, &TFormAssistant::lvCranesColumnClick);
     connect(lvCranes, &QTreeWidget::itemSelectionChanged, this, &TFormAssistant::lvCranesChange);
     connect(lvCranes, &QTreeWidget::itemDoubleClicked, this, &TFormAssistant::btnNextClick);
+    lblNoCrane = NewLabel(tsCrane, 20, 90, 250, 48);
+    lblNoCrane->setObjectName(QStringLiteral("lblNoCrane"));
+    lblNoCrane->setWordWrap(true);
+    lblNoCrane->setAlignment(Qt::AlignCenter);
+    btnSearchAllCranes = new QPushButton(tsCrane);
+    btnSearchAllCranes->setObjectName(QStringLiteral("btnSearchAllCranes"));
+    btnSearchAllCranes->setGeometry(60, 144, 170, 26);
+    connect(btnSearchAllCranes, &QPushButton::clicked, this, &TFormAssistant::btnSearchAllCranesClick);
+    lblNoCrane->hide();
+    btnSearchAllCranes->hide();
     lblCraneFilter = NewLabel(tsCrane, 8, 234, 60, 16);
     lblWeightBiggerCaption = NewLabel(tsCrane, 70, 234, 110, 16);
     lblCraneLoadWeight = NewLabel(tsCrane, 180, 234, 100, 16);
@@ -550,12 +566,15 @@ void TFormAssistant::ResetCraneSelection()
     SelectedCraneId = -1;
     SelectedFleetId = -1;
     SelectedChartId = -1;
+    SelectedBoomLength = -1.0;
     m_selectedBoomType = -1;
     lblSelectCrane->clear();
     lblBoomType->clear();
     const QSignalBlocker quiet(lvCranes);
     lvCranes->clear();
     m_cranes->Clear();
+    lblNoCrane->hide();
+    btnSearchAllCranes->hide();
 }
 
 // --- crane list ----------------------------------------------------------------
@@ -589,12 +608,36 @@ void TFormAssistant::ShowCraneRows()
             item->setText(column, AssistantCraneList::Cell(rows[size_t(i)], column));
         item->setData(0, Qt::UserRole, i);
     }
+    ShowNoCraneNotice();
+}
+
+// An empty list says why; from the fleet it offers all cranes.
+void TFormAssistant::ShowNoCraneNotice()
+{
+    const bool empty = m_cranes->Rows().empty();
+    const bool fleet = rbFleet->isChecked();
+    if (empty) {
+        const char* key = !fleet ? "assistant.nocrane"
+                          : m_cranes->Candidates(AssistantCraneList::Source::Fleet).empty() ? "assistant.fleet.empty"
+                                                                                            : "assistant.fleet.nocrane";
+        lblNoCrane->setText(Text(key));
+    }
+    lblNoCrane->setVisible(empty);
+    btnSearchAllCranes->setVisible(empty && fleet);
+    lblNoCrane->raise();
+    btnSearchAllCranes->raise();
 }
 
 void TFormAssistant::rbFleetClick()
 {
     if (pcAssistant->currentWidget() == tsCrane)
         FillCraneList();
+}
+
+void TFormAssistant::btnSearchAllCranesClick()
+{
+    rbAll->setChecked(true);
+    rbFleetClick();
 }
 
 void TFormAssistant::lvCranesChange()
@@ -606,6 +649,7 @@ void TFormAssistant::lvCranesChange()
     SelectedCraneId = row.CraneId;
     SelectedFleetId = row.FleetId;
     SelectedChartId = row.ChartId;
+    SelectedBoomLength = row.BoomLength;
     m_selectedBoomType = row.BoomType;
     lblBoomType->setText(AssistantCraneList::BoomTypeLabel(row.BoomType, *App().Language));
     lblSelectCrane->setText(AssistantCraneList::CraneLabel(row));
@@ -777,6 +821,7 @@ AssistantResult TFormAssistant::Result() const
     result.CraneId = SelectedCraneId;
     result.FleetId = SelectedFleetId;
     result.ChartId = SelectedChartId;
+    result.BoomLength = SelectedBoomLength;
     result.ChassisTurned = m_rotateImage != 0;
     result.LoadType = cboLoadType->currentIndex();
     result.LoadWeight = Value(edtLoadWeight);
@@ -823,10 +868,11 @@ void TFormAssistant::Translate()
     lblSelectCranesFrom->setText(Text("assistant.selectcrane"));
     rbFleet->setText(Text("word.favorite"));
     rbAll->setText(Text("word.all"));
+    btnSearchAllCranes->setText(Text("assistant.searchall"));
     tbBorderlineNew->setToolTip(Text("word.new"));
     tbBorderlineEdit->setToolTip(Text("word.edit"));
     tbBorderlineDelete->setToolTip(Text("word.delete"));
-    chkAddDimensioningLinesToPlanner->setText(Text("assistant.add.borderline.dimensioning"));
+    lblAddDimensioningLinesToPlanner->setText(Text("assistant.add.borderline.dimensioning"));
     lblCraneRotationAxleHint->setText(Text("word.superstructure.rotationcenter"));
     tbEditBorderlineOK->setToolTip(Text("word.ok"));
     tbEditBorderlineCancel->setToolTip(Text("word.cancel"));
@@ -838,8 +884,16 @@ void TFormAssistant::Translate()
     lblCraneFilter->setText(Text("word.filter") + colon);
     lblWeightBiggerCaption->setText(Text("word.weight") + QStringLiteral(" >="));
     lblRadiusBiggerCaption->setText(Text("word.boomradius") + QStringLiteral(" >="));
-    lvCranes->setHeaderLabels({Text("word.manufacturer"), Text("word.title"), Text("word.liftingcapacity"),
+    lvCranes->setHeaderLabels({Text("word.manufacturer"), Text("word.title"),
+                               Text("word.liftingcapacity") + QStringLiteral(" (") + App().GetWeightUnitText()
+                                   + QLatin1Char(')'),
                                Text("word.registrationnumber")});
+    // Every column is at least as wide as its header.
+    for (int column = 0; column < AssistantCraneList::ColumnCount; ++column)
+        lvCranes->setColumnWidth(column,
+                                 std::max(lvCranes->columnWidth(column), lvCranes->header()->sectionSizeHint(column)));
+    if (!lblNoCrane->isHidden())
+        ShowNoCraneNotice();
 }
 
 void TFormAssistant::ApplyColors()
@@ -855,6 +909,10 @@ void TFormAssistant::ApplyColors()
 bool TFormAssistant::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == lblAddDimensioningLinesToPlanner) {
+            chkAddDimensioningLinesToPlanner->click();
+            return true;
+        }
         for (int step = 0; step < 4; ++step) {
             if (watched == StepLabelOf(step)) {
                 lblTitleLoadClick(step);

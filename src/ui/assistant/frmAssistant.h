@@ -59,6 +59,7 @@ public:
     void btnHelpClick();
     void cboLoadTypeChange();
     void rbFleetClick();
+    void btnSearchAllCranesClick();
     void lvCranesChange();
     void lvCranesColumnClick(int column);
     void tbBorderlineNewClick(QObject* sender);
@@ -73,6 +74,7 @@ public:
     int SelectedCraneId = -1;
     int SelectedFleetId = -1;
     int SelectedChartId = -1;
+    double SelectedBoomLength = -1.0;
     // 0 once the wizard was finished.
     int Tag = -1;
 
@@ -116,10 +118,16 @@ public:
     QToolButton* tbBorderlineEdit;
     QToolButton* tbBorderlineDelete;
     QCheckBox* chkAddDimensioningLinesToPlanner;
+    // The box's text, wrapped beside it; a click on it clicks the box.
+    QLabel* lblAddDimensioningLinesToPlanner;
     QLabel* lblSelectCranesFrom;
     QRadioButton* rbFleet;
     QRadioButton* rbAll;
     QTreeWidget* lvCranes;
+    // Over an empty list: why it is empty, and from the fleet the offer to
+    // search all cranes.
+    QLabel* lblNoCrane;
+    QPushButton* btnSearchAllCranes;
     QLabel* lblCraneAttention;
     QLabel* lblCraneFilter;
     QLabel* lblWeightBiggerCaption;
@@ -169,6 +177,7 @@ private:
     QWidget* StepPage(int step) const;
     void ShowHelpPage(const QString& page);
     void ShowCraneRows();
+    void ShowNoCraneNotice();
     std::vector<velmarond::AssistantBorderline> Borderlines() const;
     velmarond::AssistantBorderline EditedBorderline() const;
     velmarond::AssistantSketchInput SketchInput() const;

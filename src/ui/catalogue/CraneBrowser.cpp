@@ -12,6 +12,7 @@
 #include "ui/frmMain.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -19,6 +20,8 @@
 #include <QLineEdit>
 #include <QToolBar>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace velmarond {
 
@@ -92,6 +95,20 @@ void CraneBrowser::Translate()
     const cLanguage& language = *App().Language;
     lblSearch->setText(language.GetText(QStringLiteral("word.search")) + QLatin1Char(':'));
     SetCraneListColumns(lvCranes, language, m_headers);
+    // The capacity and boom length columns name their units; every shown
+    // column is at least as wide as its header.
+    QTreeWidgetItem* header = lvCranes->headerItem();
+    const auto withUnit = [header](int column, const QString& unit) {
+        if (!header->text(column).isEmpty())
+            header->setText(column, header->text(column) + QStringLiteral(" (") + unit + QLatin1Char(')'));
+    };
+    withUnit(ColCapacity, App().GetWeightUnitText());
+    withUnit(ColBoomLength, App().GetLengthUnitText());
+    for (int column = 0; column < CraneListColumnCount; ++column) {
+        if (!lvCranes->isColumnHidden(column) && !header->text(column).isEmpty())
+            lvCranes->setColumnWidth(column,
+                                     std::max(lvCranes->columnWidth(column), lvCranes->header()->sectionSizeHint(column)));
+    }
     FillTree();
 }
 

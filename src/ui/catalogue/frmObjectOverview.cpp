@@ -12,6 +12,7 @@
 #include "files/CraneRecordDeletion.h"
 #include "language/cLanguage.h"
 #include "language/widgets/LanguageTranslator.h"
+#include "platform/Beep.h"
 #include "platform/widgets/WidgetColor.h"
 #include "ui/CraneExchangeDialogs.h"
 #include "ui/MainPictures.h"
@@ -159,6 +160,18 @@ void TFormObjectOverview::BuildLayout()
     layout->addWidget(splitter, 1);
 
     layout->addLayout(m_browser->PictureRow(this, actOpenPictureFolder, ToolBar1));
+
+    // The list's context menu holds the menu's own crane commands, so menu,
+    // tool bar and context menu show one state.
+    const auto separator = [this] {
+        auto* line = new QAction(lvCranes);
+        line->setSeparator(true);
+        return line;
+    };
+    lvCranes->setContextMenuPolicy(Qt::ActionsContextMenu);
+    lvCranes->addActions({actNew, actEdit, actDelete, separator(), FleetCommands->actAddFavorite,
+                          FleetCommands->actEditFavorite, FleetCommands->actRemoveFavorite, separator(), actExport,
+                          actOpenPictureFolder});
 }
 
 void TFormObjectOverview::Connect()
@@ -292,6 +305,9 @@ void TFormObjectOverview::lvCranesDblClick()
             FleetCommands->actEditFavorite->trigger();
     } else if (actEdit->isVisible() && actEdit->isEnabled()) {
         actEdit->trigger();
+    } else {
+        // A crane that cannot be edited here: the click is refused aloud.
+        Beep();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/cApp.h"
 #include "app/cSkin.h"
 #include "app/widgets/cSupporter.h"
+#include "db/CraneQueries.h"
 #include "db/cSqliteDB.h"
 #include "db/widgets/CranePictureStrip.h"
 #include "language/cLanguage.h"
@@ -287,9 +288,10 @@ void TFormObjectSelect::FormShow()
     actSearch->setChecked(false);
     // Initialize fills the tree, keeping the node chosen at the last show.
     Initialize();
+    // It opens on the fleet root, or on all cranes while the fleet is empty.
     if (!tvOverview->currentItem() && tvOverview->topLevelItemCount() > 1) {
         const QSignalBlocker quiet(tvOverview);
-        tvOverview->setCurrentItem(tvOverview->topLevelItem(1));
+        tvOverview->setCurrentItem(tvOverview->topLevelItem(GetMaxFleetId(*App().Database) < 0 ? 0 : 1));
     }
     FillList(m_browser->SelectedNode());
     m_browser->ShowDataPictures();

@@ -99,6 +99,9 @@ constexpr RecordRow kRecordRowsOf[kRecordRows] = {
 // Two radii closer than the "0.0" format shows stay apart in the captions.
 QString RadiusText(double radius) { return FormatFloat(QStringLiteral("0.0##"), radius); }
 
+// A permitted load shows its decimals as far as it has them: 60.0, 2.75.
+QString WeightText(double weight) { return FormatFloat(QStringLiteral("0.0##"), weight); }
+
 void SetAxisRange(QValueAxis* axis, double low, double high)
 {
     if (low == high) {
@@ -465,7 +468,7 @@ void TFormCompare::FillList()
             auto* item = new QTreeWidgetItem(radii, {RadiusText(m_results.Radii[r])});
             for (std::size_t c = 0; c < m_results.Columns.size(); ++c) {
                 if (const std::optional<double>& weight = m_results.Columns[c].Weights[r])
-                    item->setText(int(c) + 1, FormatFloat(QStringLiteral("0.000"), *weight));
+                    item->setText(int(c) + 1, WeightText(*weight));
                 item->setTextAlignment(int(c) + 1, Qt::AlignRight | Qt::AlignVCenter);
             }
         }

@@ -8,8 +8,10 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTest>
 
 namespace {
 
@@ -213,6 +215,59 @@ TEST_F(LoadDataTest, AFailedSaveIsReportedAndTheChartStaysChanged)
     form.tbSaveClick();
     EXPECT_EQ(test.messages.size(), 1u);
     EXPECT_FALSE(form.Model().dataChanged);
+}
+
+} // namespace
+
+namespace {
+
+// A cell edit the key filter refused changes nothing and asks nothing; a
+// real change asks with Cancel, which keeps the editor open, and No closes it.
+TEST_F(LoadDataTest, OnlyARealChangeOfTheChartAsksAndCancelKeepsItOpen)
+{
+    TFormLoadData form;
+    ASSERT_TRUE(form.LoadChart(1));
+    form.show();
+    const QModelIndex cell = form.sgLoadTable->model()->index(3, 2);
+    const QString before = cell.data().toString();
+    form.sgLoadTable->setFocus();
+    form.sgLoadTable->setCurrentIndex(cell);
+    form.sgLoadTable->edit(cell);
+    auto* editor = form.sgLoadTable->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_X);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(cell.data().toString(), before);
+    test.messages.clear();
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(test.messages.empty());
+
+    form.show();
+    ASSERT_TRUE(form.sgLoadTable->model()->setData(cell, QStringLiteral("33.5")));
+    test.answer = 2;
+    form.close();
+    EXPECT_TRUE(form.isVisible());
+    ASSERT_EQ(test.messages.size(), 1u);
+    EXPECT_EQ(test.messages[0].first, TFormMessageBox::ConfirmationCancel);
+    EXPECT_EQ(test.messages[0].second, test.Text("loaddata.msg.craneloaddatachange"));
+    EXPECT_EQ(cell.data().toString(), QStringLiteral("33.5"));
+    test.answer = 7;
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(test.messages.size(), 2u);
+}
+
+// A chart without a load rising with the radius: the check says so.
+TEST_F(LoadDataTest, TheCheckSaysWhenItFoundNothing)
+{
+    TFormLoadData form;
+    ASSERT_TRUE(form.LoadChart(1));
+    form.btnCheckClick();
+    ASSERT_EQ(test.messages.size(), 1u);
+    EXPECT_EQ(test.messages[0].first, TFormMessageBox::Information);
+    EXPECT_EQ(test.messages[0].second, test.Text("loaddata.check.nothing"));
+    EXPECT_FALSE(test.Text("loaddata.check.nothing").isEmpty());
 }
 
 } // namespace

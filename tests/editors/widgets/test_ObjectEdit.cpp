@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 
+#include <functional>
+
 namespace {
 
 class ObjectEditTest : public ::testing::Test
@@ -135,6 +137,71 @@ TEST_F(ObjectEditTest, ClosingWithEditsAsksAndSavesOnlyOnYes)
     test.messages.clear();
     clean.tbCloseClick();
     EXPECT_TRUE(test.messages.empty());
+}
+
+// Only a change the database lacks asks on closing, and the question offers
+// Cancel. Each flow ends as a user closes the window, with Escape.
+TEST_F(ObjectEditTest, OnlyAnUnsavedChangeAsksOnClosing)
+{
+    struct Flow
+    {
+        const char* name;
+        std::function<void(TFormObjectEdit&)> act;
+        bool asks;
+    };
+    const Flow flows[] = {
+        {"nothing done", [](TFormObjectEdit&) {}, false},
+        {"a letter the version refuses", [](TFormObjectEdit& f) { QTest::keyClick(f.edtDataVersion, Qt::Key_A); },
+         false},
+        {"typed and taken back",
+         [](TFormObjectEdit& f) {
+             QTest::keyClicks(f.edtTitle, QStringLiteral("X"));
+             QTest::keyClick(f.edtTitle, Qt::Key_Backspace);
+         },
+         false},
+        {"edited and saved",
+         [](TFormObjectEdit& f) {
+             QTest::keyClicks(f.edtTitle, QStringLiteral("X"));
+             f.tbSaveClick();
+         },
+         false},
+        {"edited", [](TFormObjectEdit& f) { QTest::keyClicks(f.edtTitle, QStringLiteral("Y")); }, true},
+    };
+    for (const Flow& flow : flows) {
+        TFormObjectEdit form;
+        ASSERT_TRUE(form.LoadCrane(3));
+        form.show();
+        flow.act(form);
+        test.messages.clear();
+        test.answer = 7;
+        QTest::keyClick(form.edtTitle, Qt::Key_Escape);
+        EXPECT_FALSE(form.isVisible()) << flow.name;
+        ASSERT_EQ(test.messages.size(), flow.asks ? 1u : 0u) << flow.name;
+        if (flow.asks) {
+            EXPECT_EQ(test.messages[0].first, TFormMessageBox::ConfirmationCancel) << flow.name;
+            EXPECT_EQ(test.messages[0].second, test.Text("msg.data.changed")) << flow.name;
+        }
+    }
+}
+
+// Cancel keeps the editor open with its edits; Yes then saves and closes.
+TEST_F(ObjectEditTest, CancelKeepsTheEditorOpenWithItsEdits)
+{
+    TFormObjectEdit form;
+    ASSERT_TRUE(form.LoadCrane(3));
+    form.show();
+    QTest::keyClicks(form.edtTitle, QStringLiteral("Z"));
+    const QString title = form.edtTitle->text();
+    test.answer = 2;
+    form.tbCloseClick();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.edtTitle->text(), title);
+    EXPECT_NE(Value("SELECT bezeichnung FROM kran WHERE id=3"), title);
+    test.answer = 6;
+    form.tbCloseClick();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(Value("SELECT bezeichnung FROM kran WHERE id=3"), title);
+    EXPECT_EQ(test.messages.size(), 2u);
 }
 
 TEST_F(ObjectEditTest, AMissingRecordLoadsFalseAndLeavesEveryEditZero)

@@ -4,18 +4,24 @@
 // the edit page and the crane step go to test-output.
 #include <gtest/gtest.h>
 
+#include "app/cOptions.h"
 #include "app/cSkin.h"
 #include "app/widgets/WindowTestApp.h"
 #include "core/cColor.h"
 #include "platform/widgets/InspectorView.h"
 #include "core/cPropertyList.h"
+#include "crane/boom/cKranBoom.h"
+#include "crane/boom/cKranChart.h"
 #include "crane/core/cCranes.h"
 #include "crane/core/cKran.h"
+#include "db/cSqliteDB.h"
 #include "planner/cPlaner.h"
 #include "planner/cProject.h"
+#include "planner/widgets/TerrainPanelWidget.h"
 #include "planner/widgets/frmPlaner.h"
 #include "platform/InspectorModel.h"
 #include "scene/widgets/TKranView.h"
+#include "site/cImageStorage.h"
 #include "ui/assistant/frmAssistant.h"
 #include "ui/frmMain.h"
 
@@ -23,6 +29,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -144,6 +153,22 @@ TEST_F(AssistantTest, TheEditPageStoresNormalisedNumbersAndAStepLabelLeavesItUns
     const QTreeWidgetItem* row = form->lvBorderline->topLevelItem(0);
     EXPECT_EQ((QStringList{row->text(1), row->text(2), row->text(3)}), (QStringList{"0.00", "7.00", "8.50"}));
     EXPECT_EQ(form->pcAssistant->currentWidget(), form->tsBorderline);
+    Save(*form, "assistant_borderline.png");
+    // The dimension-line choice shows its whole text, wrapped beside its box
+    // within the list's column; a click on the text clicks the box.
+    QCheckBox* box = form->chkAddDimensioningLinesToPlanner;
+    QLabel* boxText = form->lblAddDimensioningLinesToPlanner;
+    EXPECT_EQ(boxText->text(), test.Text("assistant.add.borderline.dimensioning"));
+    EXPECT_LE(boxText->heightForWidth(boxText->width()), boxText->height());
+    EXPECT_LE(boxText->geometry().right(), form->lvBorderline->geometry().right());
+    EXPECT_LE(box->sizeHint().width(), box->width());
+    const bool checked = box->isChecked();
+    QTest::mouseClick(boxText, Qt::LeftButton);
+    EXPECT_NE(box->isChecked(), checked);
+    EXPECT_EQ(test.app->Config->GetInteger(QStringLiteral("assistant.borderline.add.dimensioning"), -1),
+              checked ? 0 : 1);
+    QTest::mouseClick(boxText, Qt::LeftButton);
+    EXPECT_EQ(box->isChecked(), checked);
 
     form->tbBorderlineNewClick(form->tbBorderlineNew);
     form->lblTitleLoadClick(0);
@@ -173,6 +198,10 @@ TEST_F(AssistantTest, AChosenCraneShowsItsLabelsAndSurvivesARefillWithoutASelect
     EXPECT_EQ(form->lblSelectCrane->text(), QStringLiteral("Quarnel, QT 60-4 - 60.0"));
     EXPECT_FALSE(form->lblBoomType->text().isEmpty());
     EXPECT_TRUE(form->btnRotateChassis->isVisible());
+    // The capacity names its unit; no header is cut.
+    EXPECT_EQ(form->lvCranes->headerItem()->text(2), test.Text("word.liftingcapacity") + QStringLiteral(" (t)"));
+    for (int column = 0; column < form->lvCranes->columnCount(); ++column)
+        EXPECT_GE(form->lvCranes->columnWidth(column), form->lvCranes->header()->sectionSizeHint(column)) << column;
     Save(*form, "assistant_crane.png");
     form->btnRotateChassisClick();
     EXPECT_EQ(form->RotateImageIndex(), 1);
@@ -251,4 +280,98 @@ TEST_F(AssistantTest, TheMainWindowBuildsThePlanOfAFinishedWizard)
     EXPECT_FALSE(plan.UpdatesLocked);
 }
 
+// An empty crane list says why: the fleet holds no crane, or none of it
+// can do the lift (then it offers all cranes), or no crane at all can.
+TEST_F(AssistantTest, AnEmptyCraneListSaysWhyAndFromTheFleetOffersAllCranes)
+{
+    struct Case
+    {
+        bool emptyFleet;
+        bool all;
+        const char* load;
+        const char* key;
+    };
+    const Case cases[] = {
+        {false, false, "20", "assistant.fleet.nocrane"},
+        {true, false, "2", "assistant.fleet.empty"},
+        {false, true, "1000", "assistant.nocrane"},
+    };
+    for (const Case& c : cases) {
+        if (c.emptyFleet)
+            ASSERT_TRUE(test.app->Database->Exec(QStringLiteral("DELETE FROM fuhrpark;")));
+        const auto form = Shown();
+        form->edtLoadWeight->setText(QString::fromLatin1(c.load));
+        form->edtRadius->setText(QStringLiteral("12"));
+        (c.all ? form->rbAll : form->rbFleet)->setChecked(true);
+        form->lblTitleLoadClick(2);
+        EXPECT_EQ(form->lvCranes->topLevelItemCount(), 0) << c.key;
+        EXPECT_TRUE(form->lblNoCrane->isVisible()) << c.key;
+        EXPECT_EQ(form->lblNoCrane->text(), test.Text(c.key));
+        EXPECT_EQ(form->btnSearchAllCranes->isVisible(), !c.all) << c.key;
+        if (c.all)
+            continue;
+        Save(*form, c.emptyFleet ? "assistant_fleet_empty.png" : "assistant_fleet_nocrane.png");
+        form->btnSearchAllCranes->click();
+        EXPECT_TRUE(form->rbAll->isChecked()) << c.key;
+        EXPECT_GT(form->lvCranes->topLevelItemCount(), 0) << c.key;
+        EXPECT_FALSE(form->lblNoCrane->isVisible()) << c.key;
+        EXPECT_FALSE(form->btnSearchAllCranes->isVisible()) << c.key;
+    }
+}
+
+// Asked for 20 t at 12 m, the fleet has no crane for it; from all cranes
+// the plan stands in the chart and column the search found, with the hook
+// at 12 m, the standard sky and the options' terrain colours.
+TEST_F(AssistantTest, TheAssistantsPlanIsTheLiftItFound)
+{
+    // The shipped sky beside the program's other data.
+    ASSERT_TRUE(QDir().mkpath(test.common + QStringLiteral("background")));
+    ASSERT_TRUE(QFile::copy(testsupport::ShareDir() + QStringLiteral("/background/Standard.jpg"),
+                            test.common + QStringLiteral("background/Standard.jpg")));
+    TVLMMain main;
+    main.resize(1280, 800);
+    main.show();
+    int chartId = -1;
+    double boomLength = -1.0;
+    QTimer::singleShot(0, [&] {
+        auto* assistant = dynamic_cast<TFormAssistant*>(QApplication::activeModalWidget());
+        ASSERT_NE(assistant, nullptr);
+        assistant->edtLoadWeight->setText(QStringLiteral("20"));
+        assistant->edtRadius->setText(QStringLiteral("12"));
+        assistant->lblTitleLoadClick(2);
+        ASSERT_TRUE(assistant->btnSearchAllCranes->isVisible());
+        assistant->btnSearchAllCranes->click();
+        ASSERT_EQ(assistant->lvCranes->topLevelItemCount(), 1);
+        assistant->lvCranes->topLevelItem(0)->setSelected(true);
+        chartId = assistant->SelectedChartId;
+        boomLength = assistant->SelectedBoomLength;
+        assistant->btnNextClick();
+        assistant->btnNextClick();
+    });
+    main.actFileAssistantExecute();
+    ASSERT_EQ(main.PlanWindows().size(), 1);
+    TFormPlaner& window = *main.PlanWindows().first();
+    cPlaner& plan = *window.GetPlaner();
+    const cKran* crane = plan.Cranes->GetActiveCrane();
+    ASSERT_NE(crane, nullptr);
+    EXPECT_EQ(crane->GetCraneID(), 2);
+    EXPECT_EQ(crane->GetChart()->GetID(), chartId);
+    EXPECT_DOUBLE_EQ(crane->GetChart()->GetTelescopeBoomLength(), boomLength);
+    EXPECT_DOUBLE_EQ(boomLength, 18.0);
+    EXPECT_LE(crane->GetBoom()->GetRadius(), 12.0);
+    EXPECT_GT(crane->GetBoom()->GetRadius(), 11.9);
+    EXPECT_DOUBLE_EQ(crane->GetChart()->GetChartRadius(), 12.0);
+    EXPECT_GE(crane->GetChart()->GetLoad(), 20.0);
+    EXPECT_TRUE(plan.ImageStorage->Contains(QStringLiteral("panorama")));
+    const cOptions& options = *test.app->Options;
+    const auto picker = [&](const char* name) {
+        return window.findChild<velmarond::TerrainColorPicker*>(QLatin1String(name));
+    };
+    ASSERT_TRUE(picker("NxColorPickerTerrainFill") && picker("NxColorPickerTerrainLine"));
+    EXPECT_EQ(picker("NxColorPickerTerrainFill")->Color(), options.GetTerrainFillColor());
+    EXPECT_EQ(picker("NxColorPickerTerrainLine")->Color(), options.GetTerrainLineColor());
+    Save(main, "assistant_plan.png");
+}
+
 } // namespace
+

@@ -182,7 +182,7 @@ TEST_F(CompareTest, SampleCranesOneAndTwoStandSideBySide)
 
 TEST_F(CompareTest, ADipIsLeftOutCloseRadiiKeepTheirRowsAndColoursFollowTheTable)
 {
-    MakeCrane(60, {{"3.0", "50"}, {"3.5", "40"}, {"4.0", "45"}, {"2.75", "70"}, {"2.8", "65"}});
+    MakeCrane(60, {{"3.0", "50"}, {"3.5", "40"}, {"4.0", "45.125"}, {"2.75", "70"}, {"2.8", "65.5"}});
     for (int id = 61; id < 80; ++id)
         MakeCrane(id, {{"5.0", "10"}});
     TFormCompare form;
@@ -190,13 +190,13 @@ TEST_F(CompareTest, ADipIsLeftOutCloseRadiiKeepTheirRowsAndColoursFollowTheTable
         AddCranes(form, {id});
     ASSERT_EQ(form.KranList().size(), 20u);
     EXPECT_EQ(Column(Group(form, 1), 0), (QStringList{"2.75", "2.8", "3.0", "3.5", "4.0", "5.0"}));
-    EXPECT_EQ(Column(Group(form, 1), 1), (QStringList{"70.000", "65.000", "50.000", "", "45.000", ""}));
+    EXPECT_EQ(Column(Group(form, 1), 1), (QStringList{"70.0", "65.5", "50.0", "", "45.125", ""}));
     const QList<QLineSeries*> lines = Series(form);
     ASSERT_EQ(lines.size(), 20);
     const QList<QPointF> points = lines[0]->points();
     ASSERT_EQ(points.size(), 4);
     EXPECT_EQ(points[2], QPointF(3.0, 50.0));
-    EXPECT_EQ(points[3], QPointF(4.0, 45.0));
+    EXPECT_EQ(points[3], QPointF(4.0, 45.125));
     const std::pair<int, QColor> colours[] = {
         {3, QColor(0x80, 0x80, 0x80)}, {16, QColor(0x80, 0x80, 0x80)}, {17, QColor(0xC0, 0xC0, 0xC0)}, {20, QColor(Qt::blue)}};
     for (const auto& [crane, colour] : colours)
@@ -240,8 +240,9 @@ TEST_F(CompareTest, TheListAndTheChartPrintOnOnePageEach)
     form.actPrintList->trigger();
     EXPECT_EQ(PdfInfo(list, QStringLiteral("Pages")), QStringLiteral("1"));
     const QString listText = RunTool(QStringLiteral("pdftotext"), {list, QStringLiteral("-")});
-    for (const QString& text : {title, QStringLiteral("VK 300"), test.Text("word.manufacturer"), QStringLiteral("60.000")})
+    for (const QString& text : {title, QStringLiteral("VK 300"), test.Text("word.manufacturer"), QStringLiteral("60.0")})
         EXPECT_TRUE(listText.contains(text)) << text.toStdString();
+    EXPECT_FALSE(listText.contains(QStringLiteral("60.000"))) << "a load shows only the decimals it has";
 
     const QString chart = test.dir.filePath(QStringLiteral("chart.pdf"));
     PrintInto(chart);

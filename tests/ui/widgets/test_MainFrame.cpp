@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -74,6 +75,43 @@ TEST_F(MainFrameTest, TheMakersPagesGoThroughTheWebBrowserPage)
     EXPECT_EQ(main->MDIArea->subWindowList().size(), 2);
     EXPECT_EQ(opened.size(), 2);
     EXPECT_EQ(main->pcWindow->tabData(main->pcWindow->currentIndex()).toInt(), -6);
+}
+
+// The tab strip names the window in front: after opening pages, after a
+// dialog over them closed (the main window is activated again, which every
+// child hears of), and after the editor and the comparison closed.
+TEST_F(MainFrameTest, TheTabStripFollowsTheWindowInFront)
+{
+    const QString path = test.dir.filePath(QStringLiteral("yard.plan"));
+    QFile plan(path);
+    ASSERT_TRUE(plan.open(QIODevice::WriteOnly));
+    plan.write("<?xml version=\"1.0\"?><Velmarond-Document><Unit>0</Unit><FileVersion>3</FileVersion>"
+               "</Velmarond-Document>");
+    plan.close();
+    const auto tabOfFront = [this](const char* step) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        const QMdiSubWindow* front = main->MDIArea->currentSubWindow();
+        ASSERT_NE(front, nullptr) << step;
+        const int tab = main->pcWindow->tabData(main->pcWindow->currentIndex()).toInt();
+        EXPECT_EQ(main->ChildFormOf(tab), front->widget()) << step << ": tab " << tab;
+    };
+    main->OpenPlanFile(path);
+    main->actOptionsObjectOverview->trigger();
+    main->actCompareCranes->trigger();
+    main->actLanguageEdit->trigger();
+    tabOfFront("pages opened");
+    main->activateWindow();
+    QDialog dialog(main.get());
+    QTimer::singleShot(0, &dialog, &QDialog::accept);
+    dialog.exec();
+    main->activateWindow();
+    tabOfFront("a dialog closed");
+    main->ChildFormOf(-2)->parentWidget()->close();
+    tabOfFront("editor closed");
+    main->actCompareCranes->trigger();
+    main->ChildFormOf(-5)->parentWidget()->close();
+    tabOfFront("comparison closed");
 }
 
 TEST_F(MainFrameTest, ASkinChangeReachesTheLongLivedDialogsAndTheSidePages)

@@ -5,6 +5,8 @@
 // File menu, a plan tab and the about box.
 #include <gtest/gtest.h>
 
+#include "app/TVerInfo.h"
+
 #include "app/cAction.h"
 #include "app/cLastOpenFiles.h"
 #include "app/cOptions.h"
@@ -46,6 +48,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QToolBar>
 #include <algorithm>
@@ -191,14 +194,20 @@ TEST_F(MainWindowTest, LinksReachTheMainWindowsCommands)
     EXPECT_EQ(test.beeps, 2);
 
     bool about = false;
-    OnNextDialog<TFormInfo>([&about](TFormInfo& dialog) {
+    QString version;
+    OnNextDialog<TFormInfo>([&about, &version](TFormInfo& dialog) {
         about = dialog.windowTitle() == QStringLiteral("Info  Velmarond");
+        version = dialog.lblVersion->isVisibleTo(&dialog) ? dialog.lblVersion->text() : QString();
         dialog.Label_EMailClick();
         dialog.Label_HomepageClick();
         dialog.grab().save(testsupport::OutputDir() + QStringLiteral("/main-about.png"));
     });
     action.Execute(QStringLiteral("action::application.info()"));
     EXPECT_TRUE(about);
+    // The box names the program's version, as the build gives it.
+    EXPECT_EQ(version, QStringLiteral("Version ") + test.app->VersionInfo->GetValue(TVerInfo::FileVersion));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Version \\d+\\.\\d+\\.\\d+")).match(version).hasMatch())
+        << version.toStdString();
     EXPECT_EQ(opened, (QStringList{"mailto:info@velmarond.example", "https://www.velmarond.example/"}));
 
     int page = -1;

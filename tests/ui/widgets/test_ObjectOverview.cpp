@@ -34,6 +34,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMdiArea>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -237,6 +240,48 @@ TEST_F(ObjectOverviewTest, TheSelectionDecidesTheCommands)
     page->actExportExecute();
     EXPECT_EQ(test.beeps, 3);
     EXPECT_TRUE(opener.calls.isEmpty());
+}
+
+// Menu, tool bar and the list's context menu hold the same commands, and a
+// tool button that is off looks off: the skin's text colour leaves the
+// disabled look alone. A double click on a crane that cannot be edited here
+// is refused with a beep.
+TEST_F(ObjectOverviewTest, MenuToolBarAndContextMenuShowOneState)
+{
+    const auto page = MakePage();
+    page->ApplyColors();
+    page->show();
+    const QList<QAction*> context = page->lvCranes->actions();
+    for (const char* craneId : {"1", "2"}) {
+        SelectNode(*page, QStringLiteral("All cranes"));
+        SelectRow(*page, QString::fromLatin1(craneId));
+        for (QAction* action : page->mnuCraneOverview->actions()) {
+            if (action->isSeparator())
+                continue;
+            const auto* button = qobject_cast<QToolButton*>(page->ToolBarMain->widgetForAction(action));
+            if (button) {
+                EXPECT_EQ(button->isEnabled(), action->isEnabled()) << action->objectName().toStdString();
+                const QPalette& colours = button->palette();
+                EXPECT_NE(colours.color(QPalette::Disabled, QPalette::ButtonText),
+                          colours.color(QPalette::Active, QPalette::ButtonText));
+            }
+        }
+        for (QAction* action : {page->actEdit, page->actDelete, page->actExport, page->FleetCommands->actAddFavorite,
+                                page->FleetCommands->actRemoveFavorite})
+            EXPECT_TRUE(context.contains(action)) << action->objectName().toStdString();
+    }
+    page->grab().save(testsupport::OutputDir() + QStringLiteral("/objectoverview_commands.png"));
+    EXPECT_TRUE(page->actEdit->isEnabled());
+
+    SelectRow(*page, QStringLiteral("1"));
+    ASSERT_FALSE(page->actEdit->isEnabled());
+    QTreeWidgetItem* row = page->lvCranes->currentItem();
+    const QPoint at = page->lvCranes->visualItemRect(row).center();
+    QTest::mouseClick(page->lvCranes->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(page->lvCranes->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(test.beeps, 1);
+    EXPECT_TRUE(opener.calls.isEmpty());
+    EXPECT_EQ(page->lvCranes->editTriggers(), QAbstractItemView::NoEditTriggers);
 }
 
 TEST_F(ObjectOverviewTest, ACraneInTheFleetIsNotDeletedAnotherOnlyAfterYes)

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,6 +108,33 @@ TEST_F(ObjectSelectTest, TheTreeKeepsItsOrderAndOpensOnTheFleetRoot)
     EXPECT_EQ(dialog->lvCranes->topLevelItemCount(), 0) << "no entry lies in the fleet root itself";
     EXPECT_TRUE(dialog->lvCranes->isColumnHidden(ColCraneId));
     EXPECT_EQ(dialog->lvCranes->headerItem()->text(velmarond::ColFleetId), QStringLiteral("FleetID"));
+}
+
+TEST_F(ObjectSelectTest, AnEmptyFleetOpensOnAllCranes)
+{
+    ASSERT_TRUE(test.app->Database->Exec(QStringLiteral("DELETE FROM fuhrpark;")));
+    dialog->FormShow();
+    EXPECT_EQ(dialog->tvOverview->currentItem(), dialog->tvOverview->topLevelItem(0));
+    EXPECT_EQ(dialog->lvCranes->topLevelItemCount(), 4);
+}
+
+TEST_F(ObjectSelectTest, TheHeadersNameTheirUnitsAndShowWhole)
+{
+    dialog->resize(800, 520);
+    dialog->FormShow();
+    dialog->show();
+    dialog->tvOverview->setCurrentItem(dialog->tvOverview->topLevelItem(0));
+    QTreeWidget* list = dialog->lvCranes;
+    const QTreeWidgetItem* header = list->headerItem();
+    EXPECT_EQ(header->text(velmarond::ColCapacity), test.Text("word.liftingcapacity") + QStringLiteral(" (t)"));
+    EXPECT_EQ(header->text(velmarond::ColBoomLength), test.Text("word.maxboomlength") + QStringLiteral(" (m)"));
+    for (int column = 0; column < velmarond::CraneListColumnCount; ++column) {
+        if (list->isColumnHidden(column) || header->text(column).isEmpty())
+            continue;
+        EXPECT_GE(list->columnWidth(column), list->header()->sectionSizeHint(column))
+            << header->text(column).toStdString();
+    }
+    dialog->grab().save(testsupport::OutputDir() + QStringLiteral("/objectselect-headers.png"));
 }
 
 TEST_F(ObjectSelectTest, CancelAndTheCloseBoxChooseNothing)
