@@ -15,26 +15,6 @@
 
 namespace velmarond {
 
-namespace {
-
-// Rows shown under `parent`: not hidden, inside expanded groups only.
-int CountShown(const QTreeView& view, const QModelIndex& parent)
-{
-    int count = 0;
-    const QAbstractItemModel* model = view.model();
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-        if (view.isRowHidden(row, parent))
-            continue;
-        ++count;
-        const QModelIndex index = model->index(row, 0, parent);
-        if (view.isExpanded(index))
-            count += CountShown(view, index);
-    }
-    return count;
-}
-
-} // namespace
-
 DrawObjectPanelHost::DrawObjectPanelHost(DrawObjectInspector& panel, TFlipPanel& flipPanel, QAction* deleteAction,
                                          QAction* duplicateAction, QAction* imageEditAction,
                                          std::function<void()> layout)
@@ -73,7 +53,7 @@ DrawObjectPanelHost::~DrawObjectPanelHost()
 int DrawObjectPanelHost::ShownRows()
 {
     MeasureHeights();
-    return CountShown(*m_view, QModelIndex());
+    return m_view->ShownRowCount();
 }
 
 // The header takes in all the panel has around the rows and the tool bar:
@@ -105,7 +85,9 @@ void DrawObjectPanelHost::Observe(const QString& what)
         if (m_imageEdit)
             m_imageEdit->setVisible(m_panel.ImageEditVisible());
     } else if (what == DrawObjectInspector::kPanelHeight) {
-        m_flipPanel.setFixedHeight(m_panel.PanelHeight());
+        // Open, the panel takes that height (up to the bar's); folded, it
+        // stays folded.
+        m_flipPanel.SetOpenHeight(m_panel.PanelHeight());
     } else if (what == DrawObjectInspector::kEditRow) {
         auto* items = dynamic_cast<InspectorItemModel*>(m_view->model());
         const QModelIndex index = items ? items->IndexOf(m_panel.EditRow(), 1) : QModelIndex();

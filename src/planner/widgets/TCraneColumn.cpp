@@ -109,8 +109,10 @@ TCraneColumn::TCraneColumn(PlanWindowModel& panel, Texts texts, QWidget* parent)
     layout->addWidget(MakeLoadPanel());
     m_craneInspector = new InspectorView(panel.CraneInspector(), this);
     m_loadInspector = new InspectorView(panel.LoadInspector(), this);
-    layout->addWidget(m_craneInspector, 3);
-    layout->addWidget(m_loadInspector, 2);
+    for (InspectorView* inspector : {m_craneInspector, m_loadInspector}) {
+        inspector->SetFitToRows(true);
+        layout->addWidget(inspector);
+    }
     panel.SetControlObserver([this](const QString& control) { ControlChanged(control); });
     ControlChanged(QStringLiteral("NxFlipPanelObject"));
     // The up-down controls the move commands ask about may not be known to
@@ -119,6 +121,14 @@ TCraneColumn::TCraneColumn(PlanWindowModel& panel, Texts texts, QWidget* parent)
         panel.AddControl(it.key());
         ControlChanged(it.key());
     }
+}
+
+void TCraneColumn::SetLoadToolBar(QWidget* bar)
+{
+    auto* rows = static_cast<QVBoxLayout*>(layout());
+    if (bar == nullptr)
+        return;
+    rows->insertWidget(rows->indexOf(m_loadInspector), bar);
 }
 
 QLabel* TCraneColumn::ValueLabel(const QString& name)

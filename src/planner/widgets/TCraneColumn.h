@@ -4,10 +4,11 @@
 // utilisation, radius, height, outrigger load, the traffic-light
 // pictures), the crane movement spin buttons, the angle panel (slewing the
 // superstructure, turning the chassis), the load panel (turning the load,
-// the trolley of a self-erecting crane) and the crane and load inspectors.
-// Everything it shows comes from the plan window's side-panel model and
-// follows it; the buttons only name the move action each arrow runs, the
-// window executes it.
+// the trolley of a self-erecting crane) and the crane and load inspectors,
+// each as high as the rows it shows (the bar around scrolls), the load's
+// tool bar above the load inspector. Everything it shows comes from the
+// plan window's side-panel model and follows it; the buttons only name the
+// move action each arrow runs, the window executes it.
 #include <QHash>
 #include <QString>
 #include <QWidget>
@@ -37,6 +38,9 @@ public:
 
     InspectorView* CraneInspector() const { return m_craneInspector; }
     InspectorView* LoadInspector() const { return m_loadInspector; }
+    // The load's tool bar (rigging, load shown) goes above the load
+    // inspector.
+    void SetLoadToolBar(QWidget* bar);
 
     // Shows the control's state again.
     void ControlChanged(const QString& control);

@@ -44,6 +44,7 @@
 #include "platform/Beep.h"
 #include "planner/widgets/TCraneColumn.h"
 #include "planner/widgets/TFlipPanel.h"
+#include "planner/widgets/TSideBar.h"
 #include "platform/widgets/InspectorView.h"
 #include "platform/widgets/WidgetColor.h"
 #include "scene/cOpenGL.h"
@@ -68,6 +69,7 @@
 #include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -92,7 +94,10 @@ QTableWidget* NewChartGrid(QWidget* parent, const char* name)
 
 constexpr char kTagProperty[] = "formTag";
 constexpr char kTag[] = "Tag";
+// The right bar's narrowest width, and its width at first beside the views.
 constexpr int kRightBarWidth = 280;
+constexpr int kRightBarStartWidth = 300;
+constexpr int kViewsStartWidth = 1000;
 constexpr int kStartGridDimension = 30;
 
 TFormPlaner::PrinterSource& PrinterSourceSlot()
@@ -220,6 +225,7 @@ TFormPlaner::TFormPlaner(QWidget* parent, const cPlanerServices& services) : QWi
     m_files = std::make_unique<PlanFileCommands>(*Planer, *m_fileDialogs);
     HostInspectors();
     m_craneControls = std::make_unique<PlanerCraneControls>(*this, *m_inspectorHandlers, m_craneColumn);
+    FitCraneListToRows();
     WireHelpPages();
     m_printPreview = new PrintPreviewPage(*this);
     PaintChartTables();
@@ -448,16 +454,26 @@ QWidget* TFormPlaner::BuildPlannerPage()
     pnlPlanner = NewPanel(page, "pnlPlanner");
     auto* row = new QHBoxLayout(pnlPlanner);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(2);
-    pgViews = new QTabWidget(pnlPlanner);
+    // The views and the right bar share the width; the user drags the
+    // handle between them, and the bar keeps the width chosen.
+    splitPlanner = new QSplitter(Qt::Horizontal, pnlPlanner);
+    splitPlanner->setObjectName(QStringLiteral("splitPlanner"));
+    splitPlanner->setChildrenCollapsible(false);
+    row->addWidget(splitPlanner);
+    pgViews = new QTabWidget(splitPlanner);
     pgViews->setObjectName(QStringLiteral("pgViews"));
     BuildViewPages();
-    row->addWidget(pgViews, 1);
-    pnlPlanner2 = NewPanel(pnlPlanner, "pnlPlanner2");
+    splitPlanner->addWidget(pgViews);
+    pnlPlanner2 = NewPanel(splitPlanner, "pnlPlanner2");
     new QVBoxLayout(pnlPlanner2);
     pnlPlanner2->layout()->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(pnlPlanner2);
-    row->addWidget(BuildRightBar());
+    splitPlanner->addWidget(pnlPlanner2);
+    // It shows while it holds the right bar.
+    pnlPlanner2->hide();
+    splitPlanner->addWidget(BuildRightBar());
+    for (int pane = 0; pane < splitPlanner->count(); ++pane)
+        splitPlanner->setStretchFactor(pane, pane == 0 ? 1 : 0);
+    splitPlanner->setSizes({kViewsStartWidth, 0, kRightBarStartWidth});
     layout->addWidget(pnlPlanner, 1);
     connect(pgViews, &QTabWidget::currentChanged, this, [this]() { pgViewsChange(); });
     return page;
@@ -689,23 +705,20 @@ void TFormPlaner::Build3DPage()
 
 QWidget* TFormPlaner::BuildRightBar()
 {
-    ScrollBoxProperty = new QScrollArea(pnlPlanner);
+    auto* bar = new TSideBar(splitPlanner);
+    ScrollBoxProperty = bar;
     ScrollBoxProperty->setObjectName(QStringLiteral("ScrollBoxProperty"));
-    ScrollBoxProperty->setWidgetResizable(true);
-    ScrollBoxProperty->setFixedWidth(kRightBarWidth);
-    ScrollBoxProperty->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* column = NewPanel(ScrollBoxProperty, "pnlRightBarColumn");
-    auto* layout = NewColumn(column, 1);
-    NxFlipPanelProject = NewFlipPanel(column, layout, "NxFlipPanelProject");
-    NxFlipPanelTerrain = NewFlipPanel(column, layout, "NxFlipPanelTerrain");
-    NxFlipPanelObjects = NewFlipPanel(column, layout, "NxFlipPanelObjects");
-    NxFlipPanelObject = NewFlipPanel(column, layout, "NxFlipPanelObject");
+    ScrollBoxProperty->setMinimumWidth(kRightBarWidth);
+    NxFlipPanelProject = bar->AddPanel("NxFlipPanelProject");
+    NxFlipPanelTerrain = bar->AddPanel("NxFlipPanelTerrain");
+    NxFlipPanelObjects = bar->AddPanel("NxFlipPanelObjects");
+    NxFlipPanelObject = bar->AddPanel("NxFlipPanelObject");
     auto* loadBar = NewToolBar(NxFlipPanelObject->Body(), "tbLoad");
     ActionButton(loadBar, "actRigging")->setObjectName(QStringLiteral("tbRigging"));
     NxFlipPanelObject->BodyLayout()->addWidget(loadBar);
-    NxFlipPanelDrawingObject = NewFlipPanel(column, layout, "NxFlipPanelDrawingObject");
-    layout->addStretch(1);
-    ScrollBoxProperty->setWidget(column);
+    NxFlipPanelDrawingObject = bar->AddPanel("NxFlipPanelDrawingObject");
+    // It shows once drawing objects are selected.
+    NxFlipPanelDrawingObject->hide();
     return ScrollBoxProperty;
 }
 
@@ -992,11 +1005,34 @@ void TFormPlaner::HostInspectors()
             action->trigger();
     });
     NxFlipPanelObject->BodyLayout()->insertWidget(1, m_craneColumn);
+    // The load tool bar heads the load inspector.
+    m_craneColumn->SetLoadToolBar(NxFlipPanelObject->Body()->findChild<QToolBar*>(QStringLiteral("tbLoad")));
     m_projectInspector = new InspectorView(m_cranePanel.ProjectInspector(), NxFlipPanelProject->Body());
     m_projectInspector->setObjectName(PlanWindowModel::kProjectInspector);
-    m_projectInspector->setMinimumHeight(160);
+    m_projectInspector->SetFitToRows(true);
     NxFlipPanelProject->BodyLayout()->addWidget(m_projectInspector);
     HostSidePanels();
+    for (InspectorView* view : ScrollBoxProperty->findChildren<InspectorView*>())
+        view->SetTexts([this](const QString& key) { return Text(key); });
+    static_cast<TSideBar*>(ScrollBoxProperty)->ApplyLimits();
+}
+
+// The crane list is as high as its cranes, between a few rows and a
+// screenful of them.
+void TFormPlaner::FitCraneListToRows()
+{
+    auto* grid = NxFlipPanelObjects->findChild<QTableWidget*>(QStringLiteral("sgCranes"));
+    if (grid == nullptr)
+        return;
+    const auto fit = [grid] {
+        constexpr int kFewest = 4;
+        constexpr int kMost = 10;
+        const int rows = std::clamp(grid->rowCount(), kFewest, kMost);
+        grid->setFixedHeight(rows * grid->verticalHeader()->defaultSectionSize() + 2 * grid->frameWidth());
+    };
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(grid->model(), signal, grid, fit);
+    fit();
 }
 
 // Both chart table grids paint their cells from their cell tables.

@@ -34,6 +34,7 @@ class QRadioButton;
 class QScrollArea;
 class QSlider;
 class QSpinBox;
+class QSplitter;
 class QStackedWidget;
 class QTabWidget;
 class QTableWidget;
@@ -219,6 +220,8 @@ public:
     // Page 0 of NotebookMain: the planner; page 1: the print preview.
     QStackedWidget* NotebookMain;
     QWidget* pnlPlanner;
+    // The views, pnlPlanner2 and the right bar side by side.
+    QSplitter* splitPlanner;
     QWidget* pnlPlanner2;
     QToolBar* ToolBarMain;
     QToolBar* ToolBarTop2;
@@ -392,6 +395,7 @@ private:
     void HelpViewTabChanged(bool refresh);
     void FillPanoramaMenu();
     void HostInspectors();
+    void FitCraneListToRows();
     void HostSidePanels();
     void HostPictureCommands();
     void PaintChartTables();
