@@ -315,8 +315,10 @@ void TCraneColumn::ControlChanged(const QString& control)
         return;
     }
     QWidget* widget = m_controls.value(control);
-    if (widget == nullptr)
+    if (widget == nullptr) {
+        emit OtherControlChanged(control);
         return;
+    }
     widget->setVisible(m_panel.Visible(control));
     if (control == kPressureToken || control == kTrolleyRadius) {
         static_cast<QLabel*>(widget)->setText(m_panel.Caption(control));

@@ -50,6 +50,8 @@ public:
 
 signals:
     void ActionRequested(const QString& action);
+    // The model changed the state of a control the column does not show.
+    void OtherControlChanged(const QString& control);
     // A click on a part's picture ("imgSuperstructure", "imgChassis",
     // "imgLoadRotate"): that part's angle goes back to 0.
     void PictureClicked(const QString& picture);

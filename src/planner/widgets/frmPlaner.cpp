@@ -38,6 +38,7 @@
 #include "crane/load/cKranLoad.h"
 #include "crane/load/widgets/frmRigging.h"
 #include "editors/frmSelectLoadTable.h"
+#include "planner/widgets/ChartKindButtons.h"
 #include "planner/widgets/ChartTableDelegate.h"
 #include "planner/widgets/DrawObjectPanelHost.h"
 #include "planner/widgets/TerrainPanelWidget.h"
@@ -1004,6 +1005,11 @@ void TFormPlaner::HostInspectors()
         if (QAction* action = Action(name); action && action->isEnabled())
             action->trigger();
     });
+    m_chartKinds = new ChartKindButtons(
+        m_cranePanel,
+        {ToolButtonViewTraglast, ToolButtonViewStuetzkraft, ToolButtonViewVariableCW, ToolButtonViewVariableSCW},
+        [this] { RefreshAll(); }, this);
+    connect(m_craneColumn, &TCraneColumn::OtherControlChanged, m_chartKinds, &ChartKindButtons::ControlChanged);
     NxFlipPanelObject->BodyLayout()->insertWidget(1, m_craneColumn);
     // The load tool bar heads the load inspector.
     m_craneColumn->SetLoadToolBar(NxFlipPanelObject->Body()->findChild<QToolBar*>(QStringLiteral("tbLoad")));
@@ -1038,15 +1044,22 @@ void TFormPlaner::FitCraneListToRows()
 // Both chart table grids paint their cells from their cell tables.
 void TFormPlaner::PaintChartTables()
 {
-    const auto state = [this] { return ChartCellState(); };
-    sgTable->setItemDelegate(new ChartTableDelegate([this] { return &m_surfaces->Table(); }, state, sgTable));
-    sgTableSmal->setItemDelegate(
-        new ChartTableDelegate([this] { return m_surfaces->ChartTable(true); }, state, sgTableSmal));
+    sgTable->setItemDelegate(new ChartTableDelegate([this] { return &m_surfaces->Table(); },
+                                                    [this] { return ChartCellState(m_chartKinds->Kind()); }, sgTable));
+    // The small table shows the load chart.
+    sgTableSmal->setItemDelegate(new ChartTableDelegate([this] { return m_surfaces->ChartTable(true); },
+                                                        [this] { return ChartCellState(0); }, sgTableSmal));
 }
 
-ChartTableCellState TFormPlaner::ChartCellState() const
+ChartTableCellState TFormPlaner::ChartCellState(int kind) const
 {
     ChartTableCellState state;
+    if (cApp* app = App()) {
+        state.lengthUnit = app->GetLengthUnitText();
+        // Outrigger forces in the chart's unit, the other tables in weight.
+        state.valueUnit =
+            kind == 1 ? m_cranePanel.Caption(QStringLiteral("lblPressureToken")) : app->GetWeightUnitText();
+    }
     state.chartRadiusText = ChartRadiusText();
     const cKran* crane = Planer && Planer->Cranes ? Planer->Cranes->GetActiveCrane() : nullptr;
     state.hasActiveCrane = crane != nullptr;

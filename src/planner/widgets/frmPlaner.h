@@ -53,6 +53,7 @@ struct cPlanerServices;
 namespace velmarond {
 class IPlanViewSurfaces;
 struct ViewInputState;
+class ChartKindButtons;
 class ComboValuePainter;
 class DrawObjectPanelHost;
 class InspectorView;
@@ -399,7 +400,8 @@ private:
     void HostSidePanels();
     void HostPictureCommands();
     void PaintChartTables();
-    velmarond::ChartTableCellState ChartCellState() const;
+    // For the table of that kind (0 load chart, 1 outrigger forces, ...).
+    velmarond::ChartTableCellState ChartCellState(int kind) const;
     QString Text(const QString& key) const;
 
     velmarond::PlanWindowModel m_cranePanel;  // before the plan, which fills it
@@ -421,6 +423,7 @@ private:
     std::unique_ptr<velmarond::ComboValuePainter> m_comboPainter;
     std::unique_ptr<velmarond::PlanInspectorHandlers> m_inspectorHandlers;
     velmarond::TCraneColumn* m_craneColumn = nullptr;
+    velmarond::ChartKindButtons* m_chartKinds = nullptr;
     velmarond::InspectorView* m_projectInspector = nullptr;
     std::unique_ptr<velmarond::PlanerCraneControls> m_craneControls;
     velmarond::DrawObjectInspector m_drawObjectPanel;

@@ -72,7 +72,7 @@ void InspectorComboEditor::paintEvent(QPaintEvent* event)
     const int arrow = height();
     {
         TCanvas canvas(&painter);
-        m_model.DrawLine(m_row, canvas, false, TRect(0, 0, width() - arrow, height()), m_model.ItemIndex(m_row));
+        m_model.DrawEditor(m_row, canvas, TRect(0, 0, width() - arrow, height()));
     }
     QStyleOption option;
     option.initFrom(this);
