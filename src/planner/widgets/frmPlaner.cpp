@@ -526,6 +526,11 @@ void TFormPlaner::BuildViewPages()
     BuildChartPage();
     BuildMeasurementsPage();
     Build3DPage();
+    // A panel of the column folded, opened, shown or hidden: the column
+    // is stacked anew.
+    for (QWidget* panel : {PanelRotateTool, pnlOutriggerLoad, pnlMiniView})
+        panel->installEventFilter(this);
+    m_panelColumnBuilt = true;
 }
 
 void TFormPlaner::BuildFrontPage()
@@ -627,7 +632,7 @@ void TFormPlaner::BuildRotationPage()
     layout->addWidget(TrackBarRotating, 1);
     layout->addWidget(UpDownRotate);
     layout->addWidget(ToolButtonRotateAutmatically);
-    PanelRotateTool->resize(260, 30);
+    PanelRotateTool->resize(kPanelColumnWidth, 30);
 }
 
 // A page of a tool bar and a warning line over its main control.
@@ -1224,7 +1229,8 @@ bool TFormPlaner::eventFilter(QObject* watched, QEvent* event)
         auto* content = qobject_cast<QWidget*>(sheet->property("fillContent").value<QObject*>());
         if (content && content->parentWidget() == sheet) {
             const int top = content->property("fillTop").toInt();
-            content->setGeometry(0, top, sheet->width(), sheet->height() - top);
+            const PanelColumn column = PanelColumnOf(pgViews->indexOf(sheet), sheet->width(), sheet->height(), {});
+            content->setGeometry(0, top, column.content.Width(), sheet->height() - top);
         }
         if (watched == TabSheetFront || watched == TabSheet3D)
             pgViewsResize();
@@ -1232,6 +1238,13 @@ bool TFormPlaner::eventFilter(QObject* watched, QEvent* event)
             m_navigation->TabSheetRotateResize();
         if (watched == TabSheetRotationView && m_navigation)
             m_navigation->TabSheetRotationViewResize();
+        if (watched == PanelRotateTool || watched == pnlOutriggerLoad || watched == pnlMiniView)
+            LayOutPanelColumn(sheet->parentWidget());
+        else
+            LayOutPanelColumn(sheet);
+    } else if ((event->type() == QEvent::Show || event->type() == QEvent::Hide)
+               && (watched == PanelRotateTool || watched == pnlOutriggerLoad || watched == pnlMiniView)) {
+        LayOutPanelColumn(static_cast<QWidget*>(watched)->parentWidget());
     } else if (event->type() == QEvent::MouseButtonRelease && watched == pnlHelpViewINOUT) {
         tbHelpViewINOUTClick();
     }
@@ -1248,6 +1261,28 @@ void TFormPlaner::PlaceOnPage(QWidget* control, QWidget* parent)
     }
     control->move(control->x(), 0);
     control->raise();
+}
+
+void TFormPlaner::LayOutPanelColumn(QWidget* sheet)
+{
+    const int page = m_panelColumnBuilt && sheet ? pgViews->indexOf(sheet) : -1;
+    if (!HasPanelColumn(page))
+        return;
+    const auto standing = [sheet](QWidget* panel) {
+        return panel->parentWidget() == sheet && !panel->isHidden() ? panel->height() : -1;
+    };
+    PanelHeights heights;
+    heights.rotateTool = standing(PanelRotateTool);
+    heights.outriggerLoad = standing(pnlOutriggerLoad);
+    heights.miniView = standing(pnlMiniView);
+    const PanelColumn column = PanelColumnOf(page, sheet->width(), sheet->height(), heights);
+    const auto place = [](QWidget* panel, const TRect& r) {
+        if (r.Width() > 0)
+            panel->setGeometry(r.Left, r.Top, r.Width(), r.Height());
+    };
+    place(PanelRotateTool, column.rotateTool);
+    place(pnlOutriggerLoad, column.outriggerLoad);
+    place(pnlMiniView, column.miniView);
 }
 
 void TFormPlaner::pgViewsChange()
@@ -1272,11 +1307,9 @@ void TFormPlaner::pgViewsChange()
             PlaceOnPage(PanelRotateTool, toolSheet);
             PanelRotateTool->move(toolSheet->width() - PanelRotateTool->width(), 0);
         }
-        if (page.miniView) {
+        if (page.miniView)
             PlaceOnPage(pnlMiniView, sheet);
-            if (page.miniViewBelowRotateTool)
-                pnlMiniView->move(pnlMiniView->x(), PanelRotateTool->height());
-        }
+        LayOutPanelColumn(sheet);
         for (const QString& name : page.disabled)
             SetEnabledByName(name, false);
         tbDrawing->setVisible(page.drawingBar);
@@ -1315,10 +1348,7 @@ void TFormPlaner::HelpViewTabChanged(bool refresh)
 
 void TFormPlaner::pgViewsResize()
 {
-    const FrontPanelsLeft left = FrontPanelsLeftOf(TabSheetFront->width(), pnlMiniView->width(),
-                                                   pnlOutriggerLoad->width());
-    pnlMiniView->move(left.miniView, pnlMiniView->y());
-    pnlOutriggerLoad->move(left.outriggerLoad, pnlOutriggerLoad->y());
+    LayOutPanelColumn(pnlOutriggerLoad->parentWidget());
     const FourViewQuarters quarters = QuartersOf(KranViewFront->width(), KranViewFront->height());
     const auto place = [](QWidget* control, const TRect& r) {
         control->setGeometry(r.Left, r.Top, r.Width(), r.Height());

@@ -166,6 +166,9 @@ public:
     void KranViewFrontDblClick();
     velmarond::ViewNavigation& Navigation() { return *m_navigation; }
     void PlaceOnPage(QWidget* control, QWidget* parent);
+    // The rotation tool, the outrigger-load panel and the mini view stacked
+    // in the column at the right edge of the view page they stand on.
+    void LayOutPanelColumn(QWidget* sheet);
     // Mouse input of the crane views, the tools and object commands.
     velmarond::ViewInputState& InputState();
     PlanerViewInput& ViewInputWiring() { return *m_viewInput; }
@@ -382,6 +385,8 @@ private:
     QWidget* BuildPrintPreviewPage();
     void FillPrinters();
     void FillSheet(QWidget* sheet, QWidget* content, int top = 0);
+    // The view pages are built: their panel columns can be laid out.
+    bool m_panelColumnBuilt = false;
     QWidget* Named(QWidget* widget, const char* name);
     TKranView* NewKranView(QWidget* parent, const char* name);
     QToolButton* NewToolButton(QToolBar* bar, const char* name, int image);
