@@ -28,7 +28,10 @@ DrawObjectPanelHost::DrawObjectPanelHost(DrawObjectInspector& panel, TFlipPanel&
     for (QAction* action : {deleteAction, duplicateAction, imageEditAction})
         if (action)
             m_toolBar->addAction(action);
-    flipPanel.BodyLayout()->addWidget(m_view, 1);
+    // The inspector is as high as the rows it shows, the panel as its
+    // header, the inspector and the tool bar.
+    m_view->SetFitToRows(true);
+    flipPanel.BodyLayout()->addWidget(m_view);
     flipPanel.BodyLayout()->addWidget(m_toolBar);
     if (auto* items = dynamic_cast<InspectorItemModel*>(m_view->model()))
         m_view->collapse(items->IndexOf(DrawObjectInspector::kPosition, 0));
@@ -84,10 +87,6 @@ void DrawObjectPanelHost::Observe(const QString& what)
     if (what == DrawObjectInspector::kImageEditAction) {
         if (m_imageEdit)
             m_imageEdit->setVisible(m_panel.ImageEditVisible());
-    } else if (what == DrawObjectInspector::kPanelHeight) {
-        // Open, the panel takes that height (up to the bar's); folded, it
-        // stays folded.
-        m_flipPanel.SetOpenHeight(m_panel.PanelHeight());
     } else if (what == DrawObjectInspector::kEditRow) {
         auto* items = dynamic_cast<InspectorItemModel*>(m_view->model());
         const QModelIndex index = items ? items->IndexOf(m_panel.EditRow(), 1) : QModelIndex();

@@ -77,6 +77,8 @@ void InspectorComboEditor::paintEvent(QPaintEvent* event)
     QStyleOption option;
     option.initFrom(this);
     option.rect = QRect(width() - arrow, 0, arrow, height());
+    // The editor covers the row's cell: nothing of it shows beside the arrow.
+    painter.fillRect(option.rect, palette().base());
     style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &option, &painter, this);
 }
 
