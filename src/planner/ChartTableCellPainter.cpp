@@ -28,7 +28,25 @@ bool TelescopeColumn(const ChartCellTable& cells, int column, int row, const Cha
     return column == state.telescopeCellX && row > 0;
 }
 
+QString WithUnit(const QString& number, const QString& unit)
+{
+    return unit.isEmpty() ? number : number + QLatin1Char(' ') + unit;
+}
+
 } // namespace
+
+QString ChartTableCellText(const ChartCellTable& cells, int column, int row, const ChartTableCellState& state)
+{
+    const QString& text = cells.Cell(column, row);
+    if (column == 0 && row == 0)
+        return text.isEmpty() ? state.valueUnit : text;
+    const QString& first = cells.Cell(0, row);
+    const bool lengthRow = row == 0 || first == kGray;
+    const bool radius = column == 0 && first != kReach;
+    if ((lengthRow && column > 0) || radius)
+        return IsNumeric(text) ? WithUnit(text, state.lengthUnit) : text;
+    return text;
+}
 
 TColor ChartTableCellBrush(const ChartCellTable& cells, int column, int row, const ChartTableCellState& state)
 {
@@ -57,7 +75,7 @@ void DrawChartTableCell(TCanvas& canvas, const ChartCellTable& cells, int column
     }
     if (column == 0 && first == kGray)
         return;
-    canvas.TextOut(rect.Left, rect.Top, cells.Cell(column, row));
+    canvas.TextOut(rect.Left, rect.Top, ChartTableCellText(cells, column, row, state));
 }
 
 } // namespace velmarond

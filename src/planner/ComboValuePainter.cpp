@@ -66,10 +66,10 @@ void ComboValuePainter::BindAll(PlanWindowModel& panel) const
             BindComboItem(*inspector, key);
     }
     const auto draw = [this](const QString& row, TCanvas& canvas, bool selected, const TRect& rect, int index,
-                             int inset) {
+                             int inset, bool valueAlone) {
         const QString key = KeyOfRow(row);
         if (!key.isEmpty())
-            DrawComboValue(key, canvas, selected, rect, index, inset);
+            DrawComboValue(key, canvas, selected, rect, index, inset, valueAlone);
     };
     panel.CraneInspector().SetDrawHandler(draw);
     panel.LoadInspector().SetDrawHandler(draw);
@@ -134,7 +134,7 @@ QString ComboValuePainter::DisplayText(const QString& key, int index) const
 }
 
 void ComboValuePainter::DrawComboValue(const QString& key, TCanvas& canvas, bool selected, const TRect& rect,
-                                       int index, int inset) const
+                                       int index, int inset, bool valueAlone) const
 {
     // An empty choice paints an empty cell whatever the key.
     const QString painted = index == -1 ? QString() : key;
@@ -147,7 +147,7 @@ void ComboValuePainter::DrawComboValue(const QString& key, TCanvas& canvas, bool
     } else if (painted == QLatin1String("LoadType")) {
         DrawLoadType(canvas, rect, index, inset);
     } else if (painted == QLatin1String("HookType")) {
-        DrawHookType(canvas, rect, index, inset);
+        DrawHookType(canvas, rect, index, inset, valueAlone);
     } else {
         canvas.TextOut(x, y, DisplayText(painted, index));
     }
@@ -168,7 +168,9 @@ void ComboValuePainter::DrawLoadType(TCanvas& canvas, const TRect& rect, int ind
         canvas.TextOut(x + 22, y, m_context.actionCaption(QLatin1String(kShapeActions[index])));
 }
 
-void ComboValuePainter::DrawHookType(TCanvas& canvas, const TRect& rect, int index, int inset) const
+// A hook block's size, and its capacity at the right where it stays clear
+// of the size.
+void ComboValuePainter::DrawHookType(TCanvas& canvas, const TRect& rect, int index, int inset, bool valueAlone) const
 {
     const int x = rect.Left + inset;
     const int y = rect.Top + inset;
@@ -182,9 +184,13 @@ void ComboValuePainter::DrawHookType(TCanvas& canvas, const TRect& rect, int ind
     const QStringList fields = entry.split(QLatin1Char(';'));
     const auto field = [&](int i) { return i < fields.size() ? fields.at(i) : QString(); };
     canvas.TextOut(x, y, field(2));
+    if (valueAlone)
+        return;
     const QString capacity =
         Word("word.max") + QStringLiteral(": ") + field(4) + QLatin1Char(' ') + m_context.weightUnit;
-    canvas.TextOut(rect.Right - inset - canvas.TextWidth(capacity), y, capacity);
+    const int left = rect.Right - inset - canvas.TextWidth(capacity);
+    if (left >= x + canvas.TextWidth(field(2) + QLatin1Char(' ')))
+        canvas.TextOut(left, y, capacity);
 }
 
 } // namespace velmarond

@@ -59,9 +59,11 @@ public:
     // outside the list, and the rows that paint pictures.
     QString DisplayText(const QString& key, int index) const;
     // Paints line `index` of the key's row into `rect`; `inset` pixels
-    // from its left and top edges.
+    // from its left and top edges. `valueAlone` (a closed editor) leaves out
+    // what a cell shows beside the value (a hook block's capacity), which
+    // is also left out where it would not stay clear of the value.
     void DrawComboValue(const QString& key, TCanvas& canvas, bool selected, const TRect& rect, int index,
-                        int inset) const;
+                        int inset, bool valueAlone = false) const;
 
 private:
     QString Word(const char* key) const;
@@ -69,7 +71,7 @@ private:
     int Count(const QString& key) const;
     void DrawPicture(TCanvas& canvas, const TImageList* pictures, int index, int x, int y) const;
     void DrawLoadType(TCanvas& canvas, const TRect& rect, int index, int inset) const;
-    void DrawHookType(TCanvas& canvas, const TRect& rect, int index, int inset) const;
+    void DrawHookType(TCanvas& canvas, const TRect& rect, int index, int inset, bool valueAlone) const;
 
     Context m_context;
 };

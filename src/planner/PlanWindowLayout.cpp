@@ -1,5 +1,9 @@
 #include "planner/PlanWindowLayout.h"
 
+#include "planner/PlanViewPages.h"
+
+#include <algorithm>
+
 namespace velmarond {
 
 bool IsFolded(int panelHeight)
@@ -7,10 +11,31 @@ bool IsFolded(int panelHeight)
     return panelHeight == kFoldedPanelHeight;
 }
 
-FrontPanelsLeft FrontPanelsLeftOf(int pageWidth, int miniViewWidth, int outriggerLoadWidth)
+bool HasPanelColumn(int page)
 {
-    const int mini = pageWidth - miniViewWidth;
-    return {mini, mini - outriggerLoadWidth};
+    if (!IsViewPage(page))
+        return false;
+    const PlanViewPage& row = ViewPageOf(page);
+    return row.outriggerLoad || row.miniView;
+}
+
+PanelColumn PanelColumnOf(int page, int pageWidth, int pageHeight, const PanelHeights& heights)
+{
+    PanelColumn column;
+    const int width = HasPanelColumn(page) ? std::min(kPanelColumnWidth, std::max(pageWidth, 0)) : 0;
+    column.content = TRect(0, 0, std::max(pageWidth - width, 0), std::max(pageHeight, 0));
+    const int left = pageWidth - width;
+    int top = 0;
+    const auto stack = [&](int height, TRect& place) {
+        if (width == 0 || height < 0)
+            return;
+        place = TRect(left, top, left + width, top + height);
+        top += height;
+    };
+    stack(heights.rotateTool, column.rotateTool);
+    stack(heights.outriggerLoad, column.outriggerLoad);
+    stack(heights.miniView, column.miniView);
+    return column;
 }
 
 FourViewQuarters QuartersOf(int frontViewWidth, int frontViewHeight)

@@ -1,7 +1,7 @@
 #pragma once
-// How the plan window lays out its view area: the two floating panels of
-// the front page, the four quarters of the four-view page, and the fold of
-// the mini help view.
+// How the plan window lays out its view area: the column of panels at the
+// right edge of the view pages, the four quarters of the four-view page,
+// and the fold of the mini help view.
 #include "platform/TRect.h"
 
 namespace velmarond {
@@ -16,14 +16,31 @@ inline constexpr int kMiniViewUnfoldedImage = 3;
 
 bool IsFolded(int panelHeight);
 
-// Left edges of the mini view (at the page's right edge) and of the
-// outrigger-load panel directly left of it.
-struct FrontPanelsLeft
+// The view pages that show the outrigger-load panel or the mini view keep
+// a column at their right edge for them, whichever of them stands on the
+// page just then: the panels never cover the page's drawing, and every
+// such page's drawing is as wide as the front view's (the four quarters
+// follow the front view). In the column, top down: the rotation tool, the
+// outrigger-load panel, the mini view, each as high as it is (folded or
+// open) and none over another.
+inline constexpr int kPanelColumnWidth = kFloatingPanelWidth;
+bool HasPanelColumn(int page);
+
+struct PanelColumn
 {
-    int miniView;
-    int outriggerLoad;
+    TRect content;        // what the page's drawing fills
+    TRect rotateTool;     // empty for a panel not on the page
+    TRect outriggerLoad;
+    TRect miniView;
 };
-FrontPanelsLeft FrontPanelsLeftOf(int pageWidth, int miniViewWidth, int outriggerLoadWidth);
+// A panel's height, or -1 for a panel that does not stand on the page.
+struct PanelHeights
+{
+    int rotateTool = -1;
+    int outriggerLoad = -1;
+    int miniView = -1;
+};
+PanelColumn PanelColumnOf(int page, int pageWidth, int pageHeight, const PanelHeights& heights);
 
 // The four-view page split in integer halves of the front view's size.
 struct FourViewQuarters

@@ -473,7 +473,7 @@ bool InspectorModel::DrawRow(const QString& row, TCanvas& canvas, const TRect& r
 {
     if (!CustomDraw(row) || !m_draw)
         return false;
-    m_draw(row, canvas, false, rect, ItemIndex(row), 1);
+    m_draw(row, canvas, false, rect, ItemIndex(row), 1, false);
     return true;
 }
 
@@ -481,7 +481,15 @@ bool InspectorModel::DrawLine(const QString& row, TCanvas& canvas, bool selected
 {
     if (!CustomDraw(row) || !m_draw)
         return false;
-    m_draw(row, canvas, selected, rect, index, 0);
+    m_draw(row, canvas, selected, rect, index, 0, false);
+    return true;
+}
+
+bool InspectorModel::DrawEditor(const QString& row, TCanvas& canvas, const TRect& rect) const
+{
+    if (!CustomDraw(row) || !m_draw)
+        return false;
+    m_draw(row, canvas, false, rect, ItemIndex(row), 0, true);
     return true;
 }
 

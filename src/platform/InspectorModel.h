@@ -45,10 +45,11 @@ public:
     using KeyHandler = std::function<void(const QString& row, QChar key)>;
     using ToolbarHandler = std::function<void(const QString& row, int button)>;
     // Paints line `index` of a custom-drawn row into `rect`: the value cell
-    // (not selected, the chosen line, inset 1) or an entry of its open
-    // list (inset 0).
+    // (not selected, the chosen line, inset 1), an entry of its open list
+    // (inset 0) or the closed editor (the chosen line, inset 0, `valueAlone`:
+    // without what the row's cell shows beside the value).
     using DrawHandler = std::function<void(const QString& row, TCanvas& canvas, bool selected, const TRect& rect,
-                                           int index, int inset)>;
+                                           int index, int inset, bool valueAlone)>;
     // What a view hears: a row whose state changed, kStructure after rows
     // were added, kEndEditing when open editors are to close.
     using ViewObserver = std::function<void(const QString& row)>;
@@ -197,6 +198,8 @@ public:
     bool DrawRow(const QString& row, TCanvas& canvas, const TRect& rect) const;
     // Paints one line of a custom-drawn row, as its open list shows it.
     bool DrawLine(const QString& row, TCanvas& canvas, bool selected, const TRect& rect, int index) const;
+    // Paints the chosen line of a custom-drawn row into its closed editor.
+    bool DrawEditor(const QString& row, TCanvas& canvas, const TRect& rect) const;
 
 private:
     struct Row

@@ -1,5 +1,7 @@
 #include "site/cDimensioning.h"
 
+#include "core/NumberText.h"
+#include "site/DrawingOptions.h"
 #include "site/ObjectKinds.h"
 #include "site/PickTests.h"
 
@@ -12,4 +14,9 @@ bool cDimensioning::HitTest(const cVector2D& point, int& handle, double toleranc
 {
     inside = false;
     return velmarond::PickSegment(point, GetP1(), GetP2(), tolerance, handle);
+}
+
+QString cDimensioning::LengthText(double length)
+{
+    return FormatFloat(QStringLiteral("0.00"), length) + velmarond::DrawingLengthUnitText();
 }

@@ -293,11 +293,15 @@ void cDraw::DrawObject(TCanvas* canvas, cObjectList* list, int index, int view, 
         DrawText(canvas, list, index, view, gripKind);
     else if (type == otImage)
         DrawPicture(canvas, list, index, view, gripKind);
-    else if (const auto* solid = dynamic_cast<const cObject3D_TwoPoint*>(object))
+    else if (const auto* solid = dynamic_cast<const cObject3D_TwoPoint*>(object)) {
+        if (const auto* cuboid = dynamic_cast<const cCuboid*>(object))
+            cuboid->DrawFill(*canvas, ProjectSolid(*this, solid->GetP1(), solid->GetP2(), solid->GetRotationY(), view,
+                                                   viewAngle),
+                             view);
         DrawShape(canvas, type, solid->GetP1(), solid->GetP2(), TPenMode::Copy, selected, 0, view,
                   object->GetPenColor(), object->GetLineWidth(), solid->GetRotationY(), viewAngle,
                   gripKind, kFeedbackTextHeight);
-    else if (const auto* flat = dynamic_cast<const cObject2D_TwoPoint*>(object))
+    } else if (const auto* flat = dynamic_cast<const cObject2D_TwoPoint*>(object))
         DrawShape(canvas, type, Flat(flat->GetP1()), Flat(flat->GetP2()), TPenMode::Copy,
                   selected, 0, view, object->GetPenColor(), object->GetLineWidth(), 0.0, viewAngle,
                   gripKind, object->GetFontSize());
@@ -481,8 +485,7 @@ bool cDraw::DrawAlignedFigure(TCanvas* canvas, int type, const cVector3D& p1, co
         DrawTapeMeasureHeads(c, frame);
     } else if (type == otDimensioning) {
         const bool dragging = ToolDragging || ObjectMoving;
-        DrawDimensioningFigure(c, frame, dragging ? QString() : FormatFloat(QStringLiteral("0.00"), d),
-                               penColor);
+        DrawDimensioningFigure(c, frame, dragging ? QString() : cDimensioning::LengthText(d), penColor);
     } else {
         DrawArrowFigure(c, frame, penColor);
     }

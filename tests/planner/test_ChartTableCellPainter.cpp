@@ -115,4 +115,45 @@ TEST_P(ChartTableCellTest, TagsAreDrawnAsShadeAndLineNotAsText)
     EXPECT_EQ(canvas.Calls(QStringLiteral("TextOut")).at(0).Font.Size(), 6);  // the last two rows are small
 }
 
+// The headers carry their units: the boom lengths of the top row and the
+// radii of the first column the unit of length, the corner the unit of
+// the table's values; the values and the tags stay as they are.
+TEST_P(ChartTableCellTest, TheHeadersCarryTheirUnits)
+{
+    const QChar s = DecimalSeparator();
+    state.lengthUnit = QStringLiteral("m");
+    state.valueUnit = QStringLiteral("t");
+    struct Case
+    {
+        int column, row;
+        QString text;
+    };
+    const Case cases[] = {
+        {0, 0, "t"},
+        {1, 0, "10" + QString(s) + "5 m"},
+        {3, 0, "19" + QString(s) + "9 m"},
+        {0, 1, "10" + QString(s) + "0 m"},
+        {0, 3, "14" + QString(s) + "0 m"},
+        {1, 1, "60"},
+        {2, 3, "30"},
+        {1, 4, "a"},
+        {0, 6, "code"},
+    };
+    TFont font;
+    for (const Case& c : cases) {
+        TRecordingCanvas canvas;
+        velmarond::DrawChartTableCell(canvas, cells, c.column, c.row, TRect(0, 0, 46, 14), state, font);
+        const QList<TCanvasCall> texts = canvas.Calls(QStringLiteral("TextOut"));
+        ASSERT_EQ(texts.size(), 1) << c.column << "," << c.row;
+        EXPECT_EQ(texts.at(0).Text, c.text) << c.column << "," << c.row;
+    }
+    // The outrigger forces' table names its own unit in the corner.
+    state.valueUnit = QStringLiteral("kN");
+    EXPECT_EQ(velmarond::ChartTableCellText(cells, 0, 0, state), QStringLiteral("kN"));
+    // Without units the numbers stand alone.
+    state = ChartTableCellState{};
+    EXPECT_EQ(velmarond::ChartTableCellText(cells, 1, 0, state), "10" + QString(s) + "5");
+    EXPECT_EQ(velmarond::ChartTableCellText(cells, 0, 0, state), QString());
+}
+
 } // namespace

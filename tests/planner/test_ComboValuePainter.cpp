@@ -10,6 +10,7 @@
 #include "core/cPropertyList.h"
 #include "language/cLanguage.h"
 #include "planner/ComboValuePainter.h"
+#include "platform/InspectorModel.h"
 #include "platform/PlanWindowModel.h"
 #include "platform/TRecordingCanvas.h"
 
@@ -105,6 +106,46 @@ TEST_F(ComboValuePainterTest, TheHookListShowsTheFreeBlockFirstAndTheCapacityRig
     EXPECT_EQ(Texts(record), (QStringList{"32", capacity}));
     const TCanvasCall right = record.Calls(QStringLiteral("TextOut")).at(1);
     EXPECT_EQ(right.Coords.at(0), 200 - 1 - record.TextWidth(capacity));
+}
+
+// The capacity is written beside the hook block only where both fit side
+// by side; never over it.
+TEST_F(ComboValuePainterTest, TheHookBlocksCapacityStaysClearOfTheBlock)
+{
+    Lines("HookType", {"anything", "2;1;32;5;32;0,4;1,4"});
+    const QString capacity = language.GetText(QStringLiteral("word.max")) + QStringLiteral(": 32 t");
+    struct Case
+    {
+        int width;
+        QStringList texts;
+    };
+    const Case cases[] = {{200, {"32", capacity}}, {60, {"32"}}, {20, {"32"}}};
+    for (const Case& c : cases) {
+        TRecordingCanvas canvas;
+        painter.DrawComboValue(QStringLiteral("HookType"), canvas, false, TRect(0, 0, c.width, 16), 1, 1);
+        EXPECT_EQ(Texts(canvas), c.texts) << c.width;
+        const QList<TCanvasCall> calls = canvas.Calls(QStringLiteral("TextOut"));
+        if (calls.size() == 2)
+            EXPECT_GT(calls.at(1).Coords.at(0), calls.at(0).Coords.at(0) + canvas.TextWidth(QStringLiteral("32")))
+                << c.width;
+    }
+}
+
+// The closed editor of the hook row shows the chosen block alone: its
+// line edit holds the value with its unit beside it, and nothing else may
+// be drawn there.
+TEST_F(ComboValuePainterTest, TheClosedHookEditorShowsTheBlockAlone)
+{
+    painter.BindAll(panel);
+    Lines("HookType", {"anything", "2;1;32;5;32;0,4;1,4"});
+    panel.Choose(QStringLiteral("nxcboHookType"), 1);
+    const velmarond::InspectorModel& load = panel.LoadInspector();
+    TRecordingCanvas cell;
+    EXPECT_TRUE(load.DrawRow(QStringLiteral("nxcboHookType"), cell, TRect(0, 0, 200, 16)));
+    EXPECT_EQ(Texts(cell).size(), 2);
+    TRecordingCanvas editor;
+    EXPECT_TRUE(load.DrawEditor(QStringLiteral("nxcboHookType"), editor, TRect(0, 0, 200, 16)));
+    EXPECT_EQ(Texts(editor), QStringList{"32"});
 }
 
 TEST_F(ComboValuePainterTest, LoadShapesBeyondTheSixHaveNoCaption)

@@ -13,6 +13,10 @@
 #include "platform/TRecordingCanvas.h"
 #include "site/cDraw.h"
 
+#include <QPolygonF>
+
+#include <cmath>
+
 
 namespace {
 
@@ -230,6 +234,62 @@ TEST_F(MeasurementsView, TheSampleCranesArePictured)
             EXPECT_EQ(CountPixels(image, options.GetMainBoomColor()), 0) << "no boom";
         EXPECT_GT(CountPixels(image, clWhite), 800 * 600 / 2) << "the background";
         EXPECT_EQ(crane.GetSuperstructure()->GetAngle(), 160.0);
+    }
+}
+
+// The rectangle a text takes on the canvas: its box turned anticlockwise
+// by the font's orientation about the point it is written at.
+QRect TextBounds(const TCanvasCall& call)
+{
+    TRecordingCanvas measure;
+    measure.Font() = call.Font;
+    const double w = measure.TextWidth(call.Text);
+    const double h = measure.TextHeight(call.Text);
+    const double a = call.Font.Orientation() / 10.0 * M_PI / 180.0;
+    const double x = call.Coords.at(0);
+    const double y = call.Coords.at(1);
+    QPolygonF box;
+    for (const QPointF corner : {QPointF(0, 0), QPointF(w, 0), QPointF(w, h), QPointF(0, h)})
+        box << QPointF(x + corner.x() * std::cos(a) + corner.y() * std::sin(a),
+                       y - corner.x() * std::sin(a) + corner.y() * std::cos(a));
+    // A pixel of rounding either way does not make two labels meet.
+    return box.boundingRect().toAlignedRect().adjusted(1, 1, -1, -1);
+}
+
+// No two labels of the sample cranes' dimensions, pads given, lie over one
+// another: the width over the pads stands clear of the outrigger base's.
+TEST_F(MeasurementsView, NoTwoDimensionLabelsOverlap)
+{
+    struct Case
+    {
+        int craneId;
+        int width, height;
+    };
+    const Case cases[] = {{1, 955, 790}, {1, 800, 600}, {2, 955, 790}, {3, 955, 790}, {3, 640, 480}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "crane " << c.craneId << " at " << c.width << " x " << c.height);
+        while (report->Cranes->Count() > 0)
+            report->Cranes->DeleteCrane(0);
+        cKran& crane = AddSampleCrane(c.craneId);
+        crane.GetOutriggerbase()->SetPadsType(0);
+        crane.GetOutriggerbase()->SetPadsLength(1.2);
+        crane.GetOutriggerbase()->SetPadsWidth(1.2);
+        TRecordingCanvas canvas;
+        report->DrawMeasurementsView(&canvas, TRect(0, 0, c.width, c.height));
+        const QList<TCanvasCall> labels = canvas.Calls(QStringLiteral("TextOut"));
+        EXPECT_GE(labels.size(), 7);
+        for (qsizetype i = 0; i < labels.size(); ++i)
+            for (qsizetype j = i + 1; j < labels.size(); ++j)
+                EXPECT_FALSE(TextBounds(labels[i]).intersects(TextBounds(labels[j])))
+                    << qPrintable(labels[i].ToString()) << " and " << qPrintable(labels[j].ToString());
+        QImage image(c.width, c.height, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            TCanvas painted(&image);
+            report->DrawMeasurementsView(&painted, TRect(0, 0, c.width, c.height));
+        }
+        EXPECT_TRUE(image.save(OutputPath(
+            QStringLiteral("measurements-view-pads-crane%1-%2x%3.png").arg(c.craneId).arg(c.width).arg(c.height))));
     }
 }
 

@@ -95,11 +95,46 @@ TEST(PlanWindowLayout, QuartersOfTheFourViewPage)
     EXPECT_EQ(empty.help, TRect(0, 0, 0, 0));
 }
 
-TEST(PlanWindowLayout, FloatingPanelsSitAtTheFrontPagesRightEdge)
+// The view pages' panels stand in a column at the right edge, top down and
+// none over another; the page's drawing fills what is left of the column.
+TEST(PlanWindowLayout, PanelsStackInAColumnBesideThePagesDrawing)
 {
-    const FrontPanelsLeft left = FrontPanelsLeftOf(1000, 185, 185);
-    EXPECT_EQ(left.miniView, 815);
-    EXPECT_EQ(left.outriggerLoad, 630);
+    struct Case
+    {
+        int page;
+        PanelHeights heights;
+        TRect content, rotateTool, outriggerLoad, miniView;
+    };
+    const TRect none;
+    const Case cases[] = {
+        // Front page: outrigger load open, mini view folded below it.
+        {PageFront, {-1, 202, 22}, TRect(0, 0, 815, 600), none, TRect(815, 0, 1000, 202), TRect(815, 202, 1000, 224)},
+        // The outrigger-load panel folded: the mini view moves up to it.
+        {PageTop, {-1, 22, 202}, TRect(0, 0, 815, 600), none, TRect(815, 0, 1000, 22), TRect(815, 22, 1000, 224)},
+        // Rotation page: the rotation tool on top, then the two panels.
+        {PageRotation, {30, 202, 22}, TRect(0, 0, 815, 600), TRect(815, 0, 1000, 30), TRect(815, 30, 1000, 232),
+         TRect(815, 232, 1000, 254)},
+        // The outrigger-load panel hidden: the column stays, its place is free.
+        {PageFront, {-1, -1, 22}, TRect(0, 0, 815, 600), none, none, TRect(815, 0, 1000, 22)},
+        // Chart and dimension pages: the outrigger-load panel alone.
+        {PageChart, {-1, 202, -1}, TRect(0, 0, 815, 600), none, TRect(815, 0, 1000, 202), none},
+        {PageMeasurements, {-1, 202, -1}, TRect(0, 0, 815, 600), none, TRect(815, 0, 1000, 202), none},
+        // The 3D page and a help tab's sheet have no column.
+        {Page3D, {-1, 202, 22}, TRect(0, 0, 1000, 600), none, none, none},
+        {-1, {-1, 202, 22}, TRect(0, 0, 1000, 600), none, none, none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        const PanelColumn column = PanelColumnOf(c.page, 1000, 600, c.heights);
+        EXPECT_EQ(column.content, c.content);
+        EXPECT_EQ(column.rotateTool, c.rotateTool);
+        EXPECT_EQ(column.outriggerLoad, c.outriggerLoad);
+        EXPECT_EQ(column.miniView, c.miniView);
+    }
+    // Every page with a column gives its drawing the same width, that of
+    // the front page, so the four quarters (halves of the front view) fit.
+    for (int page = PageFront; page <= PageMeasurements; ++page)
+        EXPECT_EQ(PanelColumnOf(page, 1000, 600, {}).content.Width(), 815) << page;
 }
 
 TEST(PlanWindowLayout, MiniViewFoldsTwiceBackToItsTitle)

@@ -206,16 +206,19 @@ TEST_F(InspectorModelTest, ToolbarButtonsAreDownOneByOne)
 TEST_F(InspectorModelTest, OnlyCustomDrawnRowsReachTheDrawHandler)
 {
     QStringList drawn;
-    model.SetDrawHandler([&](const QString& row, TCanvas&, bool selected, const TRect&, int index, int inset) {
-        drawn << QStringLiteral("%1 %2 %3 %4").arg(row).arg(selected).arg(index).arg(inset);
-    });
+    model.SetDrawHandler(
+        [&](const QString& row, TCanvas&, bool selected, const TRect&, int index, int inset, bool valueAlone) {
+            drawn << QStringLiteral("%1 %2 %3 %4 %5").arg(row).arg(selected).arg(index).arg(inset).arg(valueAlone);
+        });
     model.SetCustomDraw("combo", true);
     model.SetItemIndex("combo", 2);
     TRecordingCanvas canvas;
     EXPECT_TRUE(model.DrawRow("combo", canvas, TRect(0, 0, 10, 10)));
     EXPECT_TRUE(model.DrawLine("combo", canvas, true, TRect(0, 0, 10, 10), 1));
+    EXPECT_TRUE(model.DrawEditor("combo", canvas, TRect(0, 0, 10, 10)));
     EXPECT_FALSE(model.DrawRow("calc", canvas, TRect(0, 0, 10, 10)));
-    EXPECT_EQ(drawn, (QStringList{"combo 0 2 1", "combo 1 1 0"}));
+    EXPECT_FALSE(model.DrawEditor("calc", canvas, TRect(0, 0, 10, 10)));
+    EXPECT_EQ(drawn, (QStringList{"combo 0 2 1 0", "combo 1 1 0 0", "combo 0 2 0 1"}));
 }
 
 } // namespace

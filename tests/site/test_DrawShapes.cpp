@@ -3,6 +3,8 @@
 // pictures, texts, polylines, pictures, and the solids' projections.
 #include "site/DrawTestSupport.h"
 
+#include "app/AppTestSetup.h"
+#include "app/cApp.h"
 #include "core/NumberText.h"
 #include "site/AlignedFigures.h"
 #include "site/ObjectKinds.h"
@@ -22,6 +24,7 @@
 #include "support/TestSupport.h"
 
 #include <QImage>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -139,6 +142,20 @@ TEST_F(Dimensioning, TooShortDrawsNothingAndADragLeavesOutTheText)
         EXPECT_EQ(canvas.Calls(kLine).size(), 3);
         EXPECT_EQ(canvas.Calls(QStringLiteral("Polygon")).size(), 2);
     }
+}
+
+// With the application's unit of length the length reads with its unit.
+TEST_F(Dimensioning, TheLengthCarriesTheUnitOfLength)
+{
+    QTemporaryDir dir;
+    cApp* app = cApp::CreateInstance(AppTestSetup(dir.path()));
+    const QString unit = app->GetLengthUnitText();
+    Draw({0, 0, 0}, {10, 0, 0});
+    cApp::FreeInstance();
+    ASSERT_FALSE(unit.isEmpty());
+    const auto texts = canvas.Calls(QStringLiteral("TextOut"));
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_EQ(texts[0].Text, QStringLiteral("10.00") + unit);
 }
 
 TEST(DrawShapes, LineAnglesFollowTheViewsVerticalDirection)
@@ -301,6 +318,68 @@ TEST(SolidOutlines, ACuboidInTheTopFrontAndSideViews)
               (Lines{{40, 0, 0, 0}, {40, -20, 0, -20}, {0, 0, 0, -20}, {40, 0, 40, -20}}));
     EXPECT_EQ(CoordsOf(side, kLine),
               (Lines{{30, 0, 0, 0}, {30, -20, 0, -20}, {0, 0, 0, -20}, {30, 0, 30, -20}}));
+}
+
+// A cuboid shows its fill colour on the 2D views: the face the view sees
+// painted without an edge, then the outline over it.
+TEST(SolidOutlines, ACuboidIsFilledWithItsFillColourUnderItsOutline)
+{
+    auto layer = LayerAt(10.0);
+    cObjectList& list = *layer->GetObjectList();
+    auto* cuboid = dynamic_cast<cCuboid*>(layer->AddObject(velmarond::otCuboid, 3, {0, 0, 0}, {4, 2, 0}, QString()));
+    ASSERT_NE(cuboid, nullptr);
+    cuboid->SetP1(0, 0, 0);
+    cuboid->SetP2(4, 2, 3);
+    cuboid->SetFillColor(0x2080C0);
+    cuboid->SetPenColor(clBlack);
+    struct Case
+    {
+        int view;
+        QList<int> face;
+    };
+    const Case cases[] = {
+        {1, {0, 0, 40, 0, 40, 30, 0, 30}},     // the footprint
+        {0, {0, 0, 40, 0, 40, -20, 0, -20}},   // front: length by height
+        {2, {0, 0, 30, 0, 30, -20, 0, -20}},   // side: depth by height
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        TRecordingCanvas canvas;
+        layer->DrawObject(&canvas, &list, list.Count() - 1, c.view, 0.0);
+        const QList<TCanvasCall> calls = canvas.Calls();
+        const auto fill = std::find_if(calls.begin(), calls.end(),
+                                       [](const TCanvasCall& call) { return call.Name == QLatin1String("Polygon"); });
+        ASSERT_NE(fill, calls.end());
+        EXPECT_EQ(fill->Brush.Color(), 0x2080C0);
+        EXPECT_EQ(fill->Brush.Style(), TBrushStyle::Solid);
+        EXPECT_EQ(fill->Pen.Style(), TPenStyle::Clear);
+        std::vector<QPoint> corners, expected;
+        for (qsizetype i = 0; i + 1 < fill->Coords.size(); i += 2)
+            corners.emplace_back(fill->Coords[i], fill->Coords[i + 1]);
+        for (qsizetype i = 0; i + 1 < c.face.size(); i += 2)
+            expected.emplace_back(c.face[i], c.face[i + 1]);
+        const auto byXY = [](QPoint a, QPoint b) { return std::pair(a.x(), a.y()) < std::pair(b.x(), b.y()); };
+        std::sort(corners.begin(), corners.end(), byXY);
+        std::sort(expected.begin(), expected.end(), byXY);
+        EXPECT_EQ(corners, expected);
+        // The outline comes after the fill, in the pen colour.
+        const auto outline = std::find_if(fill, calls.end(),
+                                          [](const TCanvasCall& call) { return call.Name == QLatin1String("LineTo"); });
+        ASSERT_NE(outline, calls.end());
+        EXPECT_EQ(outline->Pen.Color(), clBlack);
+        EXPECT_EQ(outline->Pen.Style(), TPenStyle::Solid);
+    }
+
+    // On an image: the fill inside, the outline at the edge.
+    QImage image(60, 50, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        TCanvas canvas(&image);
+        canvas.SetViewportOrigin(QPoint(10, 10));
+        layer->DrawObject(&canvas, &list, list.Count() - 1, 1, 0.0);
+    }
+    EXPECT_EQ(image.pixel(30, 25) & 0xFFFFFF, velmarond::ToQColor(0x2080C0).rgb() & 0xFFFFFF);
+    EXPECT_EQ(image.pixel(10, 25) & 0xFFFFFF, 0u);
 }
 
 TEST(SolidOutlines, ATurnedCuboidShowsItsFacingEdge)

@@ -129,6 +129,7 @@ bool cKranTopDimensions::Draw(TCanvas* canvas, double scale, double originX, dou
     m_x = originX;
     m_y = originY;
     m_pads = TPadLayout{};
+    m_baseWidthX.reset();
     const FontGuard font(*canvas);
     try {
         ReadSizes(scale);
@@ -413,9 +414,11 @@ void cKranTopDimensions::DrawOutriggerBase()
 }
 
 // Two line heights behind the carrier's rear end.
-bool cKranTopDimensions::DrawBaseWidth() const
+bool cKranTopDimensions::DrawBaseWidth()
 {
     const double x = X(m_s.R + 2 * LineHeight());
+    m_baseWidthX = x;
+    m_baseLabelHeight = LineHeight();
     return Dims({{m_crane.GetOutriggerbase()->GetLength(), {x, Y(-m_s.B / 2)}, {x, Y(m_s.B / 2)}}});
 }
 
@@ -573,7 +576,11 @@ void cKranTopDimensions::DrawRectangles(double length, double width, bool overal
     const TPadLayout& p = m_pads;
     if (overall) {
         const double g = 3 * LineHeight();
-        const double xw = std::max(p.UpperRear.x, p.LowerRear.x) + pl / 2 + 1.5 * g;
+        double xw = std::max(p.UpperRear.x, p.LowerRear.x) + pl / 2 + 1.5 * g;
+        // The width over the pads stands behind the base's width line, its
+        // label clear of that line's label (which lies before the line).
+        if (m_baseWidthX)
+            xw = std::max(xw, *m_baseWidthX + 1.5 * m_baseLabelHeight + LineHeight());
         const double yl = p.LowerFront.y + pw / 2 + 1.5 * g;
         if (!Dims({{width + m_crane.GetOutriggerbase()->GetLength(), {xw, p.UpperRear.y - pw / 2},
                     {xw, p.LowerRear.y + pw / 2}},

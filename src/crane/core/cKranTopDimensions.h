@@ -86,7 +86,8 @@ private:
     void DrawSwingOutBase();
     void DrawSwingOutFrontBase();
     void DrawBuildingSet() const;
-    bool DrawBaseWidth() const;
+    // Remembers where the line went, for the lines laid out beside it.
+    bool DrawBaseWidth();
     // The swing arms' offset along the axis in the crane's unit of length.
     std::optional<double> ArmReach() const;
 
@@ -105,4 +106,8 @@ private:
     double m_y = 0.0;
     Sizes m_s;
     TPadLayout m_pads;
+    // The outrigger base's width line behind the carrier, when it is drawn:
+    // its x and the height of its label.
+    std::optional<double> m_baseWidthX;
+    double m_baseLabelHeight = 0.0;
 };

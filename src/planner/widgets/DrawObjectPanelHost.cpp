@@ -15,26 +15,6 @@
 
 namespace velmarond {
 
-namespace {
-
-// Rows shown under `parent`: not hidden, inside expanded groups only.
-int CountShown(const QTreeView& view, const QModelIndex& parent)
-{
-    int count = 0;
-    const QAbstractItemModel* model = view.model();
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-        if (view.isRowHidden(row, parent))
-            continue;
-        ++count;
-        const QModelIndex index = model->index(row, 0, parent);
-        if (view.isExpanded(index))
-            count += CountShown(view, index);
-    }
-    return count;
-}
-
-} // namespace
-
 DrawObjectPanelHost::DrawObjectPanelHost(DrawObjectInspector& panel, TFlipPanel& flipPanel, QAction* deleteAction,
                                          QAction* duplicateAction, QAction* imageEditAction,
                                          std::function<void()> layout)
@@ -48,7 +28,10 @@ DrawObjectPanelHost::DrawObjectPanelHost(DrawObjectInspector& panel, TFlipPanel&
     for (QAction* action : {deleteAction, duplicateAction, imageEditAction})
         if (action)
             m_toolBar->addAction(action);
-    flipPanel.BodyLayout()->addWidget(m_view, 1);
+    // The inspector is as high as the rows it shows, the panel as its
+    // header, the inspector and the tool bar.
+    m_view->SetFitToRows(true);
+    flipPanel.BodyLayout()->addWidget(m_view);
     flipPanel.BodyLayout()->addWidget(m_toolBar);
     if (auto* items = dynamic_cast<InspectorItemModel*>(m_view->model()))
         m_view->collapse(items->IndexOf(DrawObjectInspector::kPosition, 0));
@@ -73,7 +56,7 @@ DrawObjectPanelHost::~DrawObjectPanelHost()
 int DrawObjectPanelHost::ShownRows()
 {
     MeasureHeights();
-    return CountShown(*m_view, QModelIndex());
+    return m_view->ShownRowCount();
 }
 
 // The header takes in all the panel has around the rows and the tool bar:
@@ -104,8 +87,6 @@ void DrawObjectPanelHost::Observe(const QString& what)
     if (what == DrawObjectInspector::kImageEditAction) {
         if (m_imageEdit)
             m_imageEdit->setVisible(m_panel.ImageEditVisible());
-    } else if (what == DrawObjectInspector::kPanelHeight) {
-        m_flipPanel.setFixedHeight(m_panel.PanelHeight());
     } else if (what == DrawObjectInspector::kEditRow) {
         auto* items = dynamic_cast<InspectorItemModel*>(m_view->model());
         const QModelIndex index = items ? items->IndexOf(m_panel.EditRow(), 1) : QModelIndex();

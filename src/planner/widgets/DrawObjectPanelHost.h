@@ -4,8 +4,8 @@
 // groups and its position group collapsed at start, the
 // tool bar tbarDrawingObject (delete, duplicate, image edit) below it, the
 // image-edit action shown as the panel model says, a row opened for
-// editing on the model's request, and the flip panel's height as the plan
-// sets it.
+// editing on the model's request, and the flip panel's height open as the
+// plan sets it.
 #include <QObject>
 
 #include <functional>

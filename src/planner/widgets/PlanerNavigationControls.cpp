@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QStackedWidget>
 #include <QToolBar>
@@ -218,6 +219,8 @@ void PlanerNavigationControls::RepaintMiniView()
 void PlanerNavigationControls::SetPropertyColumnShown(bool shown)
 {
     m_window.ScrollBoxProperty->setVisible(shown);
+    if (PropertyColumnHost() == PlannerPanel2)
+        m_window.pnlPlanner2->setVisible(shown);
 }
 
 void PlanerNavigationControls::SetRightBarActionsVisible(bool showAction, bool hideAction)
@@ -236,10 +239,27 @@ velmarond::IViewNavigationControls::PropertyHost PlanerNavigationControls::Prope
     return m_window.ScrollBoxProperty->parentWidget() == m_window.pnlPlanner2 ? PlannerPanel2 : PlannerPanel;
 }
 
+// Either host is a pane of the planner's splitter: the bar keeps the width
+// the user gave it.
 void PlanerNavigationControls::SetPropertyColumnHost(PropertyHost host)
 {
-    QWidget* panel = host == PlannerPanel2 ? m_window.pnlPlanner2 : m_window.pnlPlanner;
-    panel->layout()->addWidget(m_window.ScrollBoxProperty);
+    QWidget* bar = m_window.ScrollBoxProperty;
+    QSplitter* split = m_window.splitPlanner;
+    const int width = bar->width();
+    const bool shown = !bar->isHidden();
+    if (host == PlannerPanel2)
+        m_window.pnlPlanner2->layout()->addWidget(bar);
+    else
+        split->addWidget(bar);
+    split->setStretchFactor(split->indexOf(bar), 0);
+    m_window.pnlPlanner2->setVisible(host == PlannerPanel2 && shown);
+    QList<int> sizes = split->sizes();
+    const int pane = split->indexOf(host == PlannerPanel2 ? m_window.pnlPlanner2 : bar);
+    if (pane > 0 && pane < sizes.size()) {
+        sizes[0] += sizes[pane] - width;
+        sizes[pane] = width;
+        split->setSizes(sizes);
+    }
 }
 
 void PlanerNavigationControls::SetFourViewToolBarVisible(bool visible)

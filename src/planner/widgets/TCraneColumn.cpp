@@ -122,8 +122,10 @@ TCraneColumn::TCraneColumn(PlanWindowModel& panel, Texts texts, QWidget* parent)
     layout->addWidget(MakeLoadPanel());
     m_craneInspector = new InspectorView(panel.CraneInspector(), this);
     m_loadInspector = new InspectorView(panel.LoadInspector(), this);
-    layout->addWidget(m_craneInspector, 3);
-    layout->addWidget(m_loadInspector, 2);
+    for (InspectorView* inspector : {m_craneInspector, m_loadInspector}) {
+        inspector->SetFitToRows(true);
+        layout->addWidget(inspector);
+    }
     ApplyTexts();
     panel.SetControlObserver([this](const QString& control) { ControlChanged(control); });
     ControlChanged(QStringLiteral("NxFlipPanelObject"));
@@ -133,6 +135,14 @@ TCraneColumn::TCraneColumn(PlanWindowModel& panel, Texts texts, QWidget* parent)
         panel.AddControl(it.key());
         ControlChanged(it.key());
     }
+}
+
+void TCraneColumn::SetLoadToolBar(QWidget* bar)
+{
+    auto* rows = static_cast<QVBoxLayout*>(layout());
+    if (bar == nullptr)
+        return;
+    rows->insertWidget(rows->indexOf(m_loadInspector), bar);
 }
 
 QLabel* TCraneColumn::ValueLabel(const QString& name)
@@ -454,8 +464,10 @@ void TCraneColumn::ControlChanged(const QString& control)
         return;
     }
     QWidget* widget = m_controls.value(control);
-    if (widget == nullptr)
+    if (widget == nullptr) {
+        emit OtherControlChanged(control);
         return;
+    }
     widget->setVisible(m_panel.Visible(control));
     if (auto* field = qobject_cast<TMoveValueEdit*>(widget)) {
         const QString caption = m_panel.Caption(control);

@@ -4,13 +4,14 @@
 // utilisation, radius, height, outrigger load, the traffic-light
 // pictures), the crane movement spin buttons, the angle panel (slewing the
 // superstructure, turning the chassis), the load panel (turning the load,
-// the trolley of a self-erecting crane) and the crane and load inspectors.
-// Everything it shows comes from the plan window's side-panel model and
-// follows it; the buttons only name the move action each arrow runs, the
-// window executes it. The angles, the boom angles and the trolley radius
-// are fields a value can be typed into (Enter hands it to the window, the
-// arrow keys step as the arrows do). Its texts are the language's and are
-// set again by Translate.
+// the trolley of a self-erecting crane) and the crane and load inspectors,
+// each as high as the rows it shows (the bar around scrolls), the load's
+// tool bar above the load inspector. Everything it shows comes from the
+// plan window's side-panel model and follows it; the buttons only name the
+// move action each arrow runs, the window executes it. The angles, the boom
+// angles and the trolley radius are fields a value can be typed into (Enter
+// hands it to the window, the arrow keys step as the arrows do). Its texts
+// are the language's and are set again by Translate.
 #include <QHash>
 #include <QString>
 #include <QWidget>
@@ -44,6 +45,9 @@ public:
     // Every text of the column again, from these texts.
     void Translate(Texts texts);
     InspectorView* LoadInspector() const { return m_loadInspector; }
+    // The load's tool bar (rigging, load shown) goes above the load
+    // inspector.
+    void SetLoadToolBar(QWidget* bar);
 
     // Shows the control's state again.
     void ControlChanged(const QString& control);
@@ -53,6 +57,8 @@ public:
 
 signals:
     void ActionRequested(const QString& action);
+    // The model changed the state of a control the column does not show.
+    void OtherControlChanged(const QString& control);
     // A click on a part's picture ("imgSuperstructure", "imgChassis",
     // "imgLoadRotate"): that part's angle goes back to 0.
     void PictureClicked(const QString& picture);

@@ -3,8 +3,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TFlipPanel::TFlipPanel(QWidget* parent) : QWidget(parent)
 {
+    // Never squeezed below what its controls ask: the column around scrolls.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -52,7 +56,37 @@ void TFlipPanel::SetExpanded(bool expanded)
     m_expanded = expanded;
     m_body->setVisible(expanded);
     UpdateHeader();
+    ApplyHeight();
     emit expandedChanged(expanded);
+}
+
+void TFlipPanel::SetOpenHeight(int height)
+{
+    m_openHeight = height;
+    ApplyHeight();
+}
+
+void TFlipPanel::SetHeightLimit(int limit)
+{
+    m_heightLimit = limit;
+    ApplyHeight();
+}
+
+int TFlipPanel::HeaderHeight() const
+{
+    return m_header->height();
+}
+
+// A given height holds while the panel is open; folded, or without one, the
+// panel is as high as its layout asks.
+void TFlipPanel::ApplyHeight()
+{
+    if (m_expanded && m_openHeight >= 0) {
+        setFixedHeight(m_heightLimit > 0 ? std::min(m_openHeight, m_heightLimit) : m_openHeight);
+        return;
+    }
+    setMinimumHeight(0);
+    setMaximumHeight(QWIDGETSIZE_MAX);
 }
 
 void TFlipPanel::SetHeaderColor(TColor color)

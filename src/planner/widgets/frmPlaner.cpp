@@ -38,12 +38,14 @@
 #include "crane/load/cKranLoad.h"
 #include "crane/load/widgets/frmRigging.h"
 #include "editors/frmSelectLoadTable.h"
+#include "planner/widgets/ChartKindButtons.h"
 #include "planner/widgets/ChartTableDelegate.h"
 #include "planner/widgets/DrawObjectPanelHost.h"
 #include "planner/widgets/TerrainPanelWidget.h"
 #include "platform/Beep.h"
 #include "planner/widgets/TCraneColumn.h"
 #include "planner/widgets/TFlipPanel.h"
+#include "planner/widgets/TSideBar.h"
 #include "platform/widgets/InspectorView.h"
 #include "platform/widgets/WidgetColor.h"
 #include "scene/cOpenGL.h"
@@ -69,6 +71,7 @@
 #include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -94,7 +97,10 @@ QTableWidget* NewChartGrid(QWidget* parent, const char* name)
 
 constexpr char kTagProperty[] = "formTag";
 constexpr char kTag[] = "Tag";
+// The right bar's narrowest width, and its width at first beside the views.
 constexpr int kRightBarWidth = 280;
+constexpr int kRightBarStartWidth = 300;
+constexpr int kViewsStartWidth = 1000;
 constexpr int kStartGridDimension = 30;
 // How long a message of a change stands in the status line.
 constexpr int kStatusMessageTime = 15000;
@@ -224,6 +230,7 @@ TFormPlaner::TFormPlaner(QWidget* parent, const cPlanerServices& services) : QWi
     m_files = std::make_unique<PlanFileCommands>(*Planer, *m_fileDialogs);
     HostInspectors();
     m_craneControls = std::make_unique<PlanerCraneControls>(*this, *m_inspectorHandlers, m_craneColumn);
+    FitCraneListToRows();
     WireHelpPages();
     m_printPreview = new PrintPreviewPage(*this);
     PaintChartTables();
@@ -452,16 +459,26 @@ QWidget* TFormPlaner::BuildPlannerPage()
     pnlPlanner = NewPanel(page, "pnlPlanner");
     auto* row = new QHBoxLayout(pnlPlanner);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(2);
-    pgViews = new QTabWidget(pnlPlanner);
+    // The views and the right bar share the width; the user drags the
+    // handle between them, and the bar keeps the width chosen.
+    splitPlanner = new QSplitter(Qt::Horizontal, pnlPlanner);
+    splitPlanner->setObjectName(QStringLiteral("splitPlanner"));
+    splitPlanner->setChildrenCollapsible(false);
+    row->addWidget(splitPlanner);
+    pgViews = new QTabWidget(splitPlanner);
     pgViews->setObjectName(QStringLiteral("pgViews"));
     BuildViewPages();
-    row->addWidget(pgViews, 1);
-    pnlPlanner2 = NewPanel(pnlPlanner, "pnlPlanner2");
+    splitPlanner->addWidget(pgViews);
+    pnlPlanner2 = NewPanel(splitPlanner, "pnlPlanner2");
     new QVBoxLayout(pnlPlanner2);
     pnlPlanner2->layout()->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(pnlPlanner2);
-    row->addWidget(BuildRightBar());
+    splitPlanner->addWidget(pnlPlanner2);
+    // It shows while it holds the right bar.
+    pnlPlanner2->hide();
+    splitPlanner->addWidget(BuildRightBar());
+    for (int pane = 0; pane < splitPlanner->count(); ++pane)
+        splitPlanner->setStretchFactor(pane, pane == 0 ? 1 : 0);
+    splitPlanner->setSizes({kViewsStartWidth, 0, kRightBarStartWidth});
     layout->addWidget(pnlPlanner, 1);
     connect(pgViews, &QTabWidget::currentChanged, this, [this]() { pgViewsChange(); });
     return page;
@@ -513,6 +530,11 @@ void TFormPlaner::BuildViewPages()
     BuildChartPage();
     BuildMeasurementsPage();
     Build3DPage();
+    // A panel of the column folded, opened, shown or hidden: the column
+    // is stacked anew.
+    for (QWidget* panel : {PanelRotateTool, pnlOutriggerLoad, pnlMiniView})
+        panel->installEventFilter(this);
+    m_panelColumnBuilt = true;
 }
 
 void TFormPlaner::BuildFrontPage()
@@ -614,7 +636,7 @@ void TFormPlaner::BuildRotationPage()
     layout->addWidget(TrackBarRotating, 1);
     layout->addWidget(UpDownRotate);
     layout->addWidget(ToolButtonRotateAutmatically);
-    PanelRotateTool->resize(260, 30);
+    PanelRotateTool->resize(kPanelColumnWidth, 30);
 }
 
 // A page of a tool bar and a warning line over its main control.
@@ -693,23 +715,20 @@ void TFormPlaner::Build3DPage()
 
 QWidget* TFormPlaner::BuildRightBar()
 {
-    ScrollBoxProperty = new QScrollArea(pnlPlanner);
+    auto* bar = new TSideBar(splitPlanner);
+    ScrollBoxProperty = bar;
     ScrollBoxProperty->setObjectName(QStringLiteral("ScrollBoxProperty"));
-    ScrollBoxProperty->setWidgetResizable(true);
-    ScrollBoxProperty->setFixedWidth(kRightBarWidth);
-    ScrollBoxProperty->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* column = NewPanel(ScrollBoxProperty, "pnlRightBarColumn");
-    auto* layout = NewColumn(column, 1);
-    NxFlipPanelProject = NewFlipPanel(column, layout, "NxFlipPanelProject");
-    NxFlipPanelTerrain = NewFlipPanel(column, layout, "NxFlipPanelTerrain");
-    NxFlipPanelObjects = NewFlipPanel(column, layout, "NxFlipPanelObjects");
-    NxFlipPanelObject = NewFlipPanel(column, layout, "NxFlipPanelObject");
+    ScrollBoxProperty->setMinimumWidth(kRightBarWidth);
+    NxFlipPanelProject = bar->AddPanel("NxFlipPanelProject");
+    NxFlipPanelTerrain = bar->AddPanel("NxFlipPanelTerrain");
+    NxFlipPanelObjects = bar->AddPanel("NxFlipPanelObjects");
+    NxFlipPanelObject = bar->AddPanel("NxFlipPanelObject");
     auto* loadBar = NewToolBar(NxFlipPanelObject->Body(), "tbLoad");
     ActionButton(loadBar, "actRigging")->setObjectName(QStringLiteral("tbRigging"));
     NxFlipPanelObject->BodyLayout()->addWidget(loadBar);
-    NxFlipPanelDrawingObject = NewFlipPanel(column, layout, "NxFlipPanelDrawingObject");
-    layout->addStretch(1);
-    ScrollBoxProperty->setWidget(column);
+    NxFlipPanelDrawingObject = bar->AddPanel("NxFlipPanelDrawingObject");
+    // It shows once drawing objects are selected.
+    NxFlipPanelDrawingObject->hide();
     return ScrollBoxProperty;
 }
 
@@ -1012,26 +1031,61 @@ void TFormPlaner::HostInspectors()
         if (QAction* action = Action(name); action && action->isEnabled())
             action->trigger();
     });
+    m_chartKinds = new ChartKindButtons(
+        m_cranePanel,
+        {ToolButtonViewTraglast, ToolButtonViewStuetzkraft, ToolButtonViewVariableCW, ToolButtonViewVariableSCW},
+        [this] { RefreshAll(); }, this);
+    connect(m_craneColumn, &TCraneColumn::OtherControlChanged, m_chartKinds, &ChartKindButtons::ControlChanged);
     NxFlipPanelObject->BodyLayout()->insertWidget(1, m_craneColumn);
+    // The load tool bar heads the load inspector.
+    m_craneColumn->SetLoadToolBar(NxFlipPanelObject->Body()->findChild<QToolBar*>(QStringLiteral("tbLoad")));
     m_projectInspector = new InspectorView(m_cranePanel.ProjectInspector(), NxFlipPanelProject->Body());
     m_projectInspector->setObjectName(PlanWindowModel::kProjectInspector);
-    m_projectInspector->setMinimumHeight(160);
+    m_projectInspector->SetFitToRows(true);
     NxFlipPanelProject->BodyLayout()->addWidget(m_projectInspector);
     HostSidePanels();
+    for (InspectorView* view : ScrollBoxProperty->findChildren<InspectorView*>())
+        view->SetTexts([this](const QString& key) { return Text(key); });
+    static_cast<TSideBar*>(ScrollBoxProperty)->ApplyLimits();
+}
+
+// The crane list is as high as its cranes, between a few rows and a
+// screenful of them.
+void TFormPlaner::FitCraneListToRows()
+{
+    auto* grid = NxFlipPanelObjects->findChild<QTableWidget*>(QStringLiteral("sgCranes"));
+    if (grid == nullptr)
+        return;
+    const auto fit = [grid] {
+        constexpr int kFewest = 4;
+        constexpr int kMost = 10;
+        const int rows = std::clamp(grid->rowCount(), kFewest, kMost);
+        grid->setFixedHeight(rows * grid->verticalHeader()->defaultSectionSize() + 2 * grid->frameWidth());
+    };
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(grid->model(), signal, grid, fit);
+    fit();
 }
 
 // Both chart table grids paint their cells from their cell tables.
 void TFormPlaner::PaintChartTables()
 {
-    const auto state = [this] { return ChartCellState(); };
-    sgTable->setItemDelegate(new ChartTableDelegate([this] { return &m_surfaces->Table(); }, state, sgTable));
-    sgTableSmal->setItemDelegate(
-        new ChartTableDelegate([this] { return m_surfaces->ChartTable(true); }, state, sgTableSmal));
+    sgTable->setItemDelegate(new ChartTableDelegate([this] { return &m_surfaces->Table(); },
+                                                    [this] { return ChartCellState(m_chartKinds->Kind()); }, sgTable));
+    // The small table shows the load chart.
+    sgTableSmal->setItemDelegate(new ChartTableDelegate([this] { return m_surfaces->ChartTable(true); },
+                                                        [this] { return ChartCellState(0); }, sgTableSmal));
 }
 
-ChartTableCellState TFormPlaner::ChartCellState() const
+ChartTableCellState TFormPlaner::ChartCellState(int kind) const
 {
     ChartTableCellState state;
+    if (cApp* app = App()) {
+        state.lengthUnit = app->GetLengthUnitText();
+        // Outrigger forces in the chart's unit, the other tables in weight.
+        state.valueUnit =
+            kind == 1 ? m_cranePanel.Caption(QStringLiteral("lblPressureToken")) : app->GetWeightUnitText();
+    }
     state.chartRadiusText = ChartRadiusText();
     const cKran* crane = Planer && Planer->Cranes ? Planer->Cranes->GetActiveCrane() : nullptr;
     state.hasActiveCrane = crane != nullptr;
@@ -1196,7 +1250,8 @@ bool TFormPlaner::eventFilter(QObject* watched, QEvent* event)
         auto* content = qobject_cast<QWidget*>(sheet->property("fillContent").value<QObject*>());
         if (content && content->parentWidget() == sheet) {
             const int top = content->property("fillTop").toInt();
-            content->setGeometry(0, top, sheet->width(), sheet->height() - top);
+            const PanelColumn column = PanelColumnOf(pgViews->indexOf(sheet), sheet->width(), sheet->height(), {});
+            content->setGeometry(0, top, column.content.Width(), sheet->height() - top);
         }
         if (watched == TabSheetFront || watched == TabSheet3D)
             pgViewsResize();
@@ -1204,6 +1259,13 @@ bool TFormPlaner::eventFilter(QObject* watched, QEvent* event)
             m_navigation->TabSheetRotateResize();
         if (watched == TabSheetRotationView && m_navigation)
             m_navigation->TabSheetRotationViewResize();
+        if (watched == PanelRotateTool || watched == pnlOutriggerLoad || watched == pnlMiniView)
+            LayOutPanelColumn(sheet->parentWidget());
+        else
+            LayOutPanelColumn(sheet);
+    } else if ((event->type() == QEvent::Show || event->type() == QEvent::Hide)
+               && (watched == PanelRotateTool || watched == pnlOutriggerLoad || watched == pnlMiniView)) {
+        LayOutPanelColumn(static_cast<QWidget*>(watched)->parentWidget());
     } else if (event->type() == QEvent::MouseButtonRelease && watched == pnlHelpViewINOUT) {
         tbHelpViewINOUTClick();
     }
@@ -1220,6 +1282,28 @@ void TFormPlaner::PlaceOnPage(QWidget* control, QWidget* parent)
     }
     control->move(control->x(), 0);
     control->raise();
+}
+
+void TFormPlaner::LayOutPanelColumn(QWidget* sheet)
+{
+    const int page = m_panelColumnBuilt && sheet ? pgViews->indexOf(sheet) : -1;
+    if (!HasPanelColumn(page))
+        return;
+    const auto standing = [sheet](QWidget* panel) {
+        return panel->parentWidget() == sheet && !panel->isHidden() ? panel->height() : -1;
+    };
+    PanelHeights heights;
+    heights.rotateTool = standing(PanelRotateTool);
+    heights.outriggerLoad = standing(pnlOutriggerLoad);
+    heights.miniView = standing(pnlMiniView);
+    const PanelColumn column = PanelColumnOf(page, sheet->width(), sheet->height(), heights);
+    const auto place = [](QWidget* panel, const TRect& r) {
+        if (r.Width() > 0)
+            panel->setGeometry(r.Left, r.Top, r.Width(), r.Height());
+    };
+    place(PanelRotateTool, column.rotateTool);
+    place(pnlOutriggerLoad, column.outriggerLoad);
+    place(pnlMiniView, column.miniView);
 }
 
 void TFormPlaner::pgViewsChange()
@@ -1244,11 +1328,9 @@ void TFormPlaner::pgViewsChange()
             PlaceOnPage(PanelRotateTool, toolSheet);
             PanelRotateTool->move(toolSheet->width() - PanelRotateTool->width(), 0);
         }
-        if (page.miniView) {
+        if (page.miniView)
             PlaceOnPage(pnlMiniView, sheet);
-            if (page.miniViewBelowRotateTool)
-                pnlMiniView->move(pnlMiniView->x(), PanelRotateTool->height());
-        }
+        LayOutPanelColumn(sheet);
         for (const QString& name : page.disabled)
             SetEnabledByName(name, false);
         tbDrawing->setVisible(page.drawingBar);
@@ -1287,10 +1369,7 @@ void TFormPlaner::HelpViewTabChanged(bool refresh)
 
 void TFormPlaner::pgViewsResize()
 {
-    const FrontPanelsLeft left = FrontPanelsLeftOf(TabSheetFront->width(), pnlMiniView->width(),
-                                                   pnlOutriggerLoad->width());
-    pnlMiniView->move(left.miniView, pnlMiniView->y());
-    pnlOutriggerLoad->move(left.outriggerLoad, pnlOutriggerLoad->y());
+    LayOutPanelColumn(pnlOutriggerLoad->parentWidget());
     const FourViewQuarters quarters = QuartersOf(KranViewFront->width(), KranViewFront->height());
     const auto place = [](QWidget* control, const TRect& r) {
         control->setGeometry(r.Left, r.Top, r.Width(), r.Height());

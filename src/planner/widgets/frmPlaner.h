@@ -35,6 +35,7 @@ class QRadioButton;
 class QScrollArea;
 class QSlider;
 class QSpinBox;
+class QSplitter;
 class QStackedWidget;
 class QTabWidget;
 class QTableWidget;
@@ -53,6 +54,7 @@ struct cPlanerServices;
 namespace velmarond {
 class IPlanViewSurfaces;
 struct ViewInputState;
+class ChartKindButtons;
 class ComboValuePainter;
 class DrawObjectPanelHost;
 class InspectorView;
@@ -168,6 +170,9 @@ public:
     void KranViewFrontDblClick();
     velmarond::ViewNavigation& Navigation() { return *m_navigation; }
     void PlaceOnPage(QWidget* control, QWidget* parent);
+    // The rotation tool, the outrigger-load panel and the mini view stacked
+    // in the column at the right edge of the view page they stand on.
+    void LayOutPanelColumn(QWidget* sheet);
     // Mouse input of the crane views, the tools and object commands.
     velmarond::ViewInputState& InputState();
     PlanerViewInput& ViewInputWiring() { return *m_viewInput; }
@@ -223,6 +228,8 @@ public:
     // Page 0 of NotebookMain: the planner; page 1: the print preview.
     QStackedWidget* NotebookMain;
     QWidget* pnlPlanner;
+    // The views, pnlPlanner2 and the right bar side by side.
+    QSplitter* splitPlanner;
     QWidget* pnlPlanner2;
     QToolBar* ToolBarMain;
     QToolBar* ToolBarTop2;
@@ -382,6 +389,8 @@ private:
     QWidget* BuildPrintPreviewPage();
     void FillPrinters();
     void FillSheet(QWidget* sheet, QWidget* content, int top = 0);
+    // The view pages are built: their panel columns can be laid out.
+    bool m_panelColumnBuilt = false;
     QWidget* Named(QWidget* widget, const char* name);
     TKranView* NewKranView(QWidget* parent, const char* name);
     QToolButton* NewToolButton(QToolBar* bar, const char* name, int image);
@@ -396,10 +405,12 @@ private:
     void HelpViewTabChanged(bool refresh);
     void FillPanoramaMenu();
     void HostInspectors();
+    void FitCraneListToRows();
     void HostSidePanels();
     void HostPictureCommands();
     void PaintChartTables();
-    velmarond::ChartTableCellState ChartCellState() const;
+    // For the table of that kind (0 load chart, 1 outrigger forces, ...).
+    velmarond::ChartTableCellState ChartCellState(int kind) const;
     QString Text(const QString& key) const;
 
     velmarond::PlanWindowModel m_cranePanel;  // before the plan, which fills it
@@ -421,6 +432,7 @@ private:
     std::unique_ptr<velmarond::ComboValuePainter> m_comboPainter;
     std::unique_ptr<velmarond::PlanInspectorHandlers> m_inspectorHandlers;
     velmarond::TCraneColumn* m_craneColumn = nullptr;
+    velmarond::ChartKindButtons* m_chartKinds = nullptr;
     velmarond::InspectorView* m_projectInspector = nullptr;
     std::unique_ptr<velmarond::PlanerCraneControls> m_craneControls;
     velmarond::DrawObjectInspector m_drawObjectPanel;

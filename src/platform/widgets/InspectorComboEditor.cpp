@@ -72,11 +72,13 @@ void InspectorComboEditor::paintEvent(QPaintEvent* event)
     const int arrow = height();
     {
         TCanvas canvas(&painter);
-        m_model.DrawLine(m_row, canvas, false, TRect(0, 0, width() - arrow, height()), m_model.ItemIndex(m_row));
+        m_model.DrawEditor(m_row, canvas, TRect(0, 0, width() - arrow, height()));
     }
     QStyleOption option;
     option.initFrom(this);
     option.rect = QRect(width() - arrow, 0, arrow, height());
+    // The editor covers the row's cell: nothing of it shows beside the arrow.
+    painter.fillRect(option.rect, palette().base());
     style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &option, &painter, this);
 }
 

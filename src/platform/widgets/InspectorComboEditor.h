@@ -1,8 +1,8 @@
 #pragma once
 // The in-place editor of an inspector's combo row: a drop-down list of the
 // row's lines. A custom-drawn row paints its closed box and every entry of
-// its list through the inspector's draw handler. Only a choice the user
-// makes goes to the inspector.
+// its list through the inspector's draw handler; the closed box shows the
+// chosen value alone. Only a choice the user makes goes to the inspector.
 #include <QComboBox>
 #include <QString>
 

@@ -1,10 +1,12 @@
 #include "platform/widgets/InspectorDelegate.h"
 
+#include "core/ColorNames.h"
 #include "core/ColorText.h"
 #include "core/cColor.h"
 #include "platform/InspectorModel.h"
 #include "platform/TCanvas.h"
 #include "platform/TImageList.h"
+#include "platform/widgets/InspectorColorEditor.h"
 #include "platform/widgets/InspectorComboEditor.h"
 #include "platform/widgets/InspectorItemModel.h"
 #include "platform/widgets/InspectorSpinEditor.h"
@@ -56,23 +58,55 @@ void InspectorDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
             return;
         }
     }
+    QString colorName;
+    TColor color = 0;
+    if (index.column() == 1 && ColorName(row, colorName, color)) {
+        PaintColor(painter, option, index, colorName, color);
+        PaintGridLines(painter, option.rect, false);
+        return;
+    }
     QStyleOptionViewItem shown = option;
-    TColor swatch = 0;
     if (index.column() == 0)
         shown.rect = PaintPicture(painter, option.rect, row);
-    if (index.column() == 1 && model.Kind(row) == InspectorItemKind::Color
-        && TryStringToColor(model.Value(row), swatch)) {
-        // A colour row shows its colour beside its text.
-        const QRect box(option.rect.left() + 2, option.rect.top() + 2, option.rect.height() - 4, option.rect.height() - 4);
-        painter->fillRect(box, ToQColor(cColor::ResolveColor(swatch)));
-        painter->setPen(Qt::black);
-        painter->drawRect(box.adjusted(0, 0, -1, -1));
-        shown.rect.setLeft(box.right() + 4);
-    }
     if (model.ReadOnly(row))
         shown.palette.setColor(QPalette::Text, option.palette.color(QPalette::Disabled, QPalette::Text));
     QStyledItemDelegate::paint(painter, shown, index);
     PaintGridLines(painter, option.rect, index.column() == 0);
+}
+
+QRect InspectorDelegate::SwatchRect(const QRect& cell)
+{
+    return QRect(cell.left() + 2, cell.top() + 2, cell.height() - 4, cell.height() - 4);
+}
+
+bool InspectorDelegate::ColorName(const QString& row, QString& name, TColor& color) const
+{
+    const InspectorModel& model = m_items.Inspector();
+    if (model.Kind(row) != InspectorItemKind::Color || !TryStringToColor(model.Value(row), color))
+        return false;
+    name = ColorDisplayName(color, m_look.text);
+    return true;
+}
+
+// A colour row: the colour's swatch, its name beside it.
+void InspectorDelegate::PaintColor(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
+                                   const QString& name, TColor color) const
+{
+    QStyleOptionViewItem shown = option;
+    initStyleOption(&shown, index);
+    shown.text = name;
+    if (m_items.Inspector().ReadOnly(m_items.RowName(index)))
+        shown.palette.setColor(QPalette::Text, option.palette.color(QPalette::Disabled, QPalette::Text));
+    const QRect box = SwatchRect(option.rect);
+    shown.rect.setLeft(box.right() + 4);
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    painter->fillRect(QRect(option.rect.topLeft(), QPoint(shown.rect.left() - 1, option.rect.bottom())),
+                      option.palette.base());
+    style->drawControl(QStyle::CE_ItemViewItem, &shown, painter, widget);
+    painter->fillRect(box, ToQColor(cColor::ResolveColor(color)));
+    painter->setPen(Qt::black);
+    painter->drawRect(box.adjusted(0, 0, -1, -1));
 }
 
 // A category row across both columns: its colour, its picture, its caption
@@ -156,6 +190,8 @@ QWidget* InspectorDelegate::createEditor(QWidget* parent, const QStyleOptionView
         return new InspectorComboEditor(model, row, parent);
     if (model.Kind(row) == InspectorItemKind::Spin)
         return new InspectorSpinEditor(model, row, parent);
+    if (model.Kind(row) == InspectorItemKind::Color)
+        return new InspectorColorEditor(model, row, m_look.text, parent);
     auto* edit = new QLineEdit(parent);
     edit->setFrame(false);
     auto typed = std::make_shared<bool>(false);
@@ -177,6 +213,10 @@ void InspectorDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
     }
     if (auto* spin = qobject_cast<InspectorSpinEditor*>(editor)) {
         spin->FollowModel();
+        return;
+    }
+    if (auto* color = qobject_cast<InspectorColorEditor*>(editor)) {
+        color->FollowModel();
         return;
     }
     if (auto* edit = qobject_cast<QLineEdit*>(editor)) {

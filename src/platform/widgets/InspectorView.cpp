@@ -9,7 +9,17 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace velmarond {
+
+namespace {
+
+// The caption column: at least this wide, else this share of the view.
+constexpr int kCaptionWidth = 150;
+constexpr double kCaptionShare = 0.55;
+
+} // namespace
 
 InspectorView::InspectorView(InspectorModel& model, QWidget* parent)
     : QTreeView(parent), m_model(model), m_items(new InspectorItemModel(model, this)),
@@ -26,7 +36,9 @@ InspectorView::InspectorView(InspectorModel& model, QWidget* parent)
     setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked
                     | QAbstractItemView::DoubleClicked);
     header()->setStretchLastSection(true);
-    header()->resizeSection(0, 150);
+    header()->resizeSection(0, kCaptionWidth);
+    connect(this, &QTreeView::expanded, this, [this](const QModelIndex& index) { Opened(index, true); });
+    connect(this, &QTreeView::collapsed, this, [this](const QModelIndex& index) { Opened(index, false); });
     m_model.SetViewObserver([this](const QString& row) { Observe(row); });
     ShowRows();
 }
@@ -55,9 +67,14 @@ void InspectorView::Observe(const QString& row)
 
 void InspectorView::ShowRows()
 {
+    m_showingRows = true;
     for (const QString& row : m_model.Rows())
         ShowRow(row);
     expandAll();
+    for (const QString& row : m_closed)
+        collapse(m_items->IndexOf(row, 0));
+    m_showingRows = false;
+    RowsChanged();
 }
 
 void InspectorView::ShowRow(const QString& row)
@@ -65,14 +82,111 @@ void InspectorView::ShowRow(const QString& row)
     const QModelIndex index = m_items->IndexOf(row, 0);
     if (!index.isValid())
         return;
-    setRowHidden(index.row(), index.parent(), !m_model.Visible(row));
+    const bool hidden = !m_model.Visible(row);
+    if (isRowHidden(index.row(), index.parent()) != hidden) {
+        setRowHidden(index.row(), index.parent(), hidden);
+        RowsChanged();
+    }
     setFirstColumnSpanned(index.row(), index.parent(), m_model.IsCategory(row));
 }
 
-int InspectorView::ContentHeight() const
+void InspectorView::Opened(const QModelIndex& index, bool open)
 {
-    const int rowHeight = m_model.Rows().isEmpty() ? 0 : sizeHintForRow(0);
-    return m_model.VisibleRowCount() * rowHeight;
+    if (!m_showingRows) {
+        const QString row = m_items->RowName(index);
+        if (open)
+            m_closed.remove(row);
+        else
+            m_closed.insert(row);
+    }
+    RowsChanged();
+}
+
+// A view that fits its rows asks for another height.
+void InspectorView::RowsChanged()
+{
+    if (m_fitToRows)
+        updateGeometry();
+}
+
+int InspectorView::CountShown(const QModelIndex& parent) const
+{
+    int count = 0;
+    for (int row = 0; row < m_items->rowCount(parent); ++row) {
+        if (isRowHidden(row, parent))
+            continue;
+        ++count;
+        const QModelIndex index = m_items->index(row, 0, parent);
+        if (isExpanded(index))
+            count += CountShown(index);
+    }
+    return count;
+}
+
+int InspectorView::ShownRowCount() const
+{
+    return CountShown(QModelIndex());
+}
+
+int InspectorView::ShownRowsHeight() const
+{
+    // Every row is as high as the first (the rows are of one height).
+    const int rowHeight = m_items->rowCount() == 0 ? 0 : sizeHintForRow(0);
+    return ShownRowCount() * rowHeight + 2 * frameWidth();
+}
+
+void InspectorView::SetFitToRows(bool fit)
+{
+    m_fitToRows = fit;
+    setSizePolicy(sizePolicy().horizontalPolicy(), fit ? QSizePolicy::Fixed : QSizePolicy::Expanding);
+    updateGeometry();
+}
+
+void InspectorView::SetHeightLimit(int limit)
+{
+    if (m_heightLimit == limit)
+        return;
+    m_heightLimit = limit;
+    RowsChanged();
+}
+
+QSize InspectorView::sizeHint() const
+{
+    QSize size = QTreeView::sizeHint();
+    if (m_fitToRows) {
+        const int rows = ShownRowsHeight();
+        size.setHeight(m_heightLimit > 0 ? std::min(rows, m_heightLimit) : rows);
+    }
+    return size;
+}
+
+QSize InspectorView::minimumSizeHint() const
+{
+    QSize size = QTreeView::minimumSizeHint();
+    if (m_fitToRows)
+        size.setHeight(sizeHint().height());
+    return size;
+}
+
+void InspectorView::resizeEvent(QResizeEvent* event)
+{
+    QTreeView::resizeEvent(event);
+    header()->resizeSection(0, std::max(kCaptionWidth, int(viewport()->width() * kCaptionShare)));
+}
+
+void InspectorView::changeEvent(QEvent* event)
+{
+    QTreeView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        RowsChanged();
+}
+
+void InspectorView::SetTexts(std::function<QString(const QString& key)> text)
+{
+    InspectorDelegate::Look look = m_delegate->GetLook();
+    look.text = std::move(text);
+    m_delegate->SetLook(look);
+    viewport()->update();
 }
 
 void InspectorView::SetImages(const TImageList* images)
@@ -83,6 +197,7 @@ void InspectorView::SetImages(const TImageList* images)
     // Rows grow to hold a picture.
     scheduleDelayedItemsLayout();
     viewport()->update();
+    RowsChanged();
 }
 
 const TImageList* InspectorView::Images() const

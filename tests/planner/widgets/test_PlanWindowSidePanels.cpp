@@ -45,6 +45,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -183,7 +184,13 @@ TEST_F(PlanWindowSidePanelsTest, ScreenshotsOfTheTerrainComboAndACuboidsInspecto
     QApplication::processEvents();
     EXPECT_EQ(form->DrawObjectPanel()->Rows().Caption(DrawObjectInspector::kHeading).right(5), QStringLiteral(" (3D)"));
     EXPECT_TRUE(form->DrawObjectPanel()->Rows().Visible(DrawObjectInspector::kAngle));
-    EXPECT_EQ(form->NxFlipPanelDrawingObject->height(), form->DrawObjectPanel()->PanelHeight());
+    // Shown, its inspector is as high as its rows: none of them out of sight.
+    form->NxFlipPanelDrawingObject->show();
+    QApplication::processEvents();
+    const auto* rows = form->NxFlipPanelDrawingObject->findChild<InspectorView*>();
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->height(), rows->ShownRowsHeight());
+    EXPECT_EQ(rows->verticalScrollBar()->maximum(), 0);
     Save(*form->NxFlipPanelDrawingObject, "drawing-object-inspector-cuboid.png");
 }
 

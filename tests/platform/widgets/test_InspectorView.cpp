@@ -3,7 +3,10 @@
 // step inside their range, the rows' pictures and the colours.
 #include <gtest/gtest.h>
 
+#include "core/ColorNames.h"
+#include "core/ColorText.h"
 #include "platform/InspectorModel.h"
+#include "platform/TCanvas.h"
 #include "platform/TImageList.h"
 #include "platform/widgets/InspectorComboEditor.h"
 #include "platform/widgets/InspectorItemModel.h"
@@ -14,6 +17,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -81,6 +86,45 @@ QRect Extent(const QImage& image, QRgb color)
                 found |= QRect(x, y, 1, 1);
     return found;
 }
+
+// A paint device that keeps the texts painted on it, in order.
+class TextRecorder : public QPaintDevice
+{
+public:
+    QStringList Texts() const { return m_engine.texts; }
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return 400;
+        case PdmHeight: return 100;
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    struct Engine : QPaintEngine
+    {
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawRects(const QRectF*, int) override {}
+        void drawLines(const QLineF*, int) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
+        Type type() const override { return QPaintEngine::User; }
+        QStringList texts;
+    };
+    mutable Engine m_engine;
+};
 
 QPixmap Filled(QColor color)
 {
@@ -245,6 +289,82 @@ TEST_F(InspectorViewTest, TheColoursCallPaintsGridLinesCategoriesAndMargin)
     const QRect value = RowRect("check", 1);
     EXPECT_EQ(shown.pixel(value.center().x(), value.bottom()), qRgb(0xC0, 0xC0, 0xC0));
     EXPECT_EQ(shown.pixel(check.right(), check.center().y()), qRgb(0xC0, 0xC0, 0xC0));
+}
+
+// A custom-drawn combo row's closed editor shows the chosen value alone,
+// while its cell shows what goes beside the value too.
+TEST_F(InspectorViewTest, TheClosedEditorOfACustomDrawnRowShowsTheValueAlone)
+{
+    model.SetCustomDraw("combo", true);
+    model.SetDrawHandler([](const QString&, TCanvas& canvas, bool, const TRect& rect, int index, int inset,
+                            bool valueAlone) {
+        canvas.TextOut(rect.Left + inset, rect.Top + inset, QStringLiteral("value %1").arg(index));
+        if (!valueAlone)
+            canvas.TextOut(rect.Right - 40, rect.Top + inset, QStringLiteral("(beside)"));
+    });
+    model.SetItemIndex("combo", 1);
+    const auto written = [](QWidget& widget) {
+        TextRecorder recorder;
+        QPainter painter(&recorder);
+        widget.render(&painter);
+        painter.end();
+        return recorder.Texts();
+    };
+    EXPECT_EQ(written(*view.viewport()), (QStringList{"value 1", "(beside)"}));
+    auto* editor = OpenEditor<velmarond::InspectorComboEditor>("combo");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(written(*editor), QStringList{"value 1"});
+}
+
+// A colour row shows the colour as a swatch at the left of its value cell
+// and its name in the user's language beside it; a colour without a name,
+// or an inspector without the user's texts, gives its red, green and blue.
+TEST_F(InspectorViewTest, AColourRowShowsASwatchAndTheColoursName)
+{
+    model.AddRow("colour", InspectorItemKind::Color, "head");
+    const auto written = [this](const QModelIndex& cell) {
+        QStyleOptionViewItem option;
+        option.initFrom(&view);
+        option.rect = view.visualRect(cell);
+        option.widget = &view;
+        TextRecorder recorder;
+        QPainter painter(&recorder);
+        view.itemDelegate()->paint(&painter, option, cell);
+        painter.end();
+        return recorder.Texts().join(QString());
+    };
+    struct Case
+    {
+        TColor color;
+        QRgb shown;
+        const char* name;
+    };
+    const Case cases[] = {
+        {clYellow, qRgb(0xFF, 0xFF, 0x00), "Gelb"},
+        {clSilver, qRgb(0xC0, 0xC0, 0xC0), "Silber"},
+        {static_cast<TColor>(0x123456), qRgb(0x56, 0x34, 0x12), "#563412"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model.SetValue("colour", velmarond::ColorToString(c.color));
+        view.SetTexts({});
+        const QImage shown = Shown();
+        const QRect value = RowRect("colour", 1);
+        const QRect swatch = Extent(shown, c.shown);
+        ASSERT_FALSE(swatch.isEmpty());
+        EXPECT_TRUE(value.contains(swatch));
+        EXPECT_LE(swatch.left(), value.left() + 4);
+        EXPECT_LE(swatch.width(), value.height());
+        EXPECT_GE(swatch.height(), value.height() / 2);
+        EXPECT_EQ(written(Cell("colour")), velmarond::ColorDisplayName(c.color, {}));
+        view.SetTexts([](const QString& key) {
+            return key == QLatin1String("word.color.yellow") ? QStringLiteral("Gelb")
+                 : key == QLatin1String("word.color.silver") ? QStringLiteral("Silber")
+                                                              : QString();
+        });
+        EXPECT_EQ(written(Cell("colour")), QString::fromUtf8(c.name));
+    }
+    EXPECT_EQ(written(Cell("combo")), QString());  // other rows as before
 }
 
 } // namespace
