@@ -26,6 +26,10 @@ CascadeChain CascadeChainOf(int boomType);
 // finish.
 constexpr int kCascadeStopLevel = 10000;
 
+// The last step: the chart's texts (table kinds with their units, the
+// pressure unit) and the telescope list, then the finish.
+constexpr int kCascadeChartTextsLevel = 1000;
+
 // The level to run the cascade at after the user changed crane inspector
 // row `row` while the crane's boom type is `boomType`; none for a row whose
 // change runs no cascade. The window does first what the change asks

@@ -42,7 +42,7 @@ QString ChartTableCellText(const ChartCellTable& cells, int column, int row, con
         return text.isEmpty() ? state.valueUnit : text;
     const QString& first = cells.Cell(0, row);
     const bool lengthRow = row == 0 || first == kGray;
-    const bool radius = column == 0 && first != kReach;
+    const bool radius = column == 0 && !IsReachRow(first);
     if ((lengthRow && column > 0) || radius)
         return IsNumeric(text) ? WithUnit(text, state.lengthUnit) : text;
     return text;

@@ -358,9 +358,9 @@ cCraneConfigurationCascade::Outcome cCraneConfigurationCascade::RunStep(int step
         return Outcome::Next;
     case 200:
         Crane().GetChart()->SetAutomaticTelescope(m_window->Checked(kAutomaticTelescope));
-        level = 1000;
+        level = velmarond::kCascadeChartTextsLevel;
         return Outcome::Next;
-    case 1000:
+    case velmarond::kCascadeChartTextsLevel:
         ChartTexts();
         level = velmarond::kCascadeStopLevel;
         return Outcome::Next;

@@ -38,6 +38,7 @@
 #include "crane/load/cKranLoad.h"
 #include "crane/load/widgets/frmRigging.h"
 #include "editors/frmSelectLoadTable.h"
+#include "planner/CascadeLevels.h"
 #include "planner/widgets/ChartKindButtons.h"
 #include "planner/widgets/ChartTableDelegate.h"
 #include "planner/widgets/DrawObjectPanelHost.h"
@@ -929,6 +930,11 @@ void TFormPlaner::SetLanguage()
         if (composed.suffix != TextSuffix::None)
             object->setProperty("suffix", SuffixText(composed.suffix, length, weight));
     }
+    // The chart's own texts (the table kinds with their units, the pressure
+    // unit) come from the active crane's chart: written again in the new
+    // language.
+    if (cPlaner* plan = GetPlaner(); plan && plan->Cranes && plan->Cranes->GetActiveCrane())
+        plan->UpdateCraneConfiguration(velmarond::kCascadeChartTextsLevel);
 }
 
 void TFormPlaner::ShowStatus(const StatusMessage& message)
