@@ -278,6 +278,9 @@ TVLMMain::TVLMMain(TFormSplat* splat, QWidget* parent)
         if (cSupporter* supporter = App().Supporter)
             supporter->SetCommandDispatcher(action);
     }
+    // The help pane sits beside the child windows, not over the menu bar.
+    if (cSupporter* supporter = App().Supporter)
+        supporter->SetHome(this);
     App().LastOpenFiles->OnChanged = [this]() { UpdateMenu(); };
     UpdateMenu();
     RestoreSkinChoices();

@@ -11,10 +11,13 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDockWidget>
 #include <QEvent>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QUrl>
 #include <QWidget>
@@ -105,6 +108,27 @@ private:
     std::function<QWidget*()> m_pane;
 };
 
+// Tells the pane that the user closed its home dock.
+class CloseWatcher : public QObject
+{
+public:
+    CloseWatcher(QObject* watched, std::function<void()> closed) : QObject(watched), m_closed(std::move(closed))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parent() && event->type() == QEvent::Close)
+            m_closed();
+        return false;
+    }
+
+private:
+    std::function<void()> m_closed;
+};
+
 // A fixed-size dialog keeps its fixed size, only wider or narrower.
 void Widen(QWidget* host, int delta)
 {
@@ -164,9 +188,67 @@ TFormSupporter* cSupporter::Window()
 {
     if (!m_window) {
         m_window = new TFormSupporter(this);
-        m_window->TranslateCaption();
+        if (m_homeDock)
+            GoHome(m_window);
+        TranslateCaptions();
     }
     return m_window;
+}
+
+void cSupporter::SetHome(QMainWindow* main)
+{
+    if (m_homeDock && m_homeDock->parentWidget() == main)
+        return;
+    // A pane showing outside any dialog goes on showing in the new home.
+    const bool shown = m_window && !m_host && m_window->isVisible();
+    if (m_homeDock && AtHome())
+        m_window->setParent(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint);
+    delete m_homeDock.data();
+    if (!main)
+        return;
+    auto* dock = new QDockWidget(main);
+    dock->setObjectName(QStringLiteral("dockSupporter"));
+    dock->setFeatures(QDockWidget::DockWidgetClosable);
+    dock->setMinimumWidth(kDockWidth);
+    dock->hide();
+    main->addDockWidget(Qt::RightDockWidgetArea, dock);
+    new CloseWatcher(dock, [this]() { SetVisible(false); });
+    m_homeDock = dock;
+    m_homeSized = false;
+    if (m_window && !m_host)
+        GoHome(m_window);
+    TranslateCaptions();
+    if (shown)
+        SetVisible(true);
+}
+
+QDockWidget* cSupporter::HomeDock() const
+{
+    return m_homeDock;
+}
+
+bool cSupporter::AtHome() const
+{
+    return m_homeDock && m_window && m_window->parentWidget() == m_homeDock;
+}
+
+// Into the home dock; who calls decides what shows.
+void cSupporter::GoHome(TFormSupporter* window)
+{
+    if (window->parentWidget() != m_homeDock) {
+        window->setParent(m_homeDock, Qt::Widget);
+        m_homeDock->setWidget(window);
+    }
+    window->setWindowOpacity(1.0);
+}
+
+void cSupporter::TranslateCaptions()
+{
+    if (!m_window)
+        return;
+    m_window->TranslateCaption();
+    if (m_homeDock)
+        m_homeDock->setWindowTitle(m_window->windowTitle());
 }
 
 QString cSupporter::LanguageCode() const
@@ -175,19 +257,47 @@ QString cSupporter::LanguageCode() const
     return language ? language->GetCurrentLanguage().Code : QString();
 }
 
-QString cSupporter::PageFileOf(const QString& code) const
+QString cSupporter::PageFileOf(const QString& code, const QString& page) const
 {
-    return velmarond::HelpPageFile(m_helpFolder, code, m_page);
+    return velmarond::HelpPageFile(m_helpFolder, code, page);
 }
 
 QString cSupporter::GetPageFile() const
 {
-    return PageFileOf(LanguageCode());
+    return PageFileOf(LanguageCode(), m_page);
 }
 
 QString cSupporter::GetDefaultPageFile() const
 {
-    return PageFileOf(QStringLiteral("en"));
+    return PageFileOf(QStringLiteral("en"), m_page);
+}
+
+QString cSupporter::PageFileToShow() const
+{
+    const QString noPage = QString::fromLatin1(kNoPage);
+    const QString english = QStringLiteral("en");
+    for (const auto& [code, page] : {std::pair{LanguageCode(), m_page}, std::pair{english, m_page},
+                                     std::pair{LanguageCode(), noPage}, std::pair{english, noPage}}) {
+        const QString file = PageFileOf(code, page);
+        if (!file.isEmpty() && QFileInfo::exists(file))
+            return file;
+    }
+    return QString();
+}
+
+// Never an empty pane, nor one that goes on showing the page before: a help
+// folder without even its "nohelp" page still gets the short notice.
+void cSupporter::ShowCurrentPage(TFormSupporter* window)
+{
+    const QString file = PageFileToShow();
+    if (!file.isEmpty()) {
+        window->Navigate(QUrl::fromLocalFile(file));
+        return;
+    }
+    const cLanguage* language = Language();
+    const QString notice = language ? language->GetText(QStringLiteral("msg.help.nopage")) : QString();
+    window->Browser->setHtml(QStringLiteral("<p>%1</p>").arg(notice.toHtmlEscaped()));
+    window->Browser->clearHistory();
 }
 
 bool cSupporter::GetVisible() const
@@ -202,13 +312,19 @@ void cSupporter::SetVisible(bool visible)
     if (!visible && !m_window)
         return;
     TFormSupporter* window = Window();
+    if (AtHome()) {
+        m_homeDock->setVisible(visible);
+        auto* main = qobject_cast<QMainWindow*>(m_homeDock->parentWidget());
+        if (visible && main && !m_homeSized) {
+            main->resizeDocks({m_homeDock.data()}, {kHomeWidth}, Qt::Horizontal);
+            m_homeSized = true;
+        }
+    }
     window->setVisible(visible);
     if (!visible)
         return;
-    window->TranslateCaption();
-    const QString file = GetPageFile();
-    if (!file.isEmpty() && QFileInfo::exists(file))
-        window->Navigate(QUrl::fromLocalFile(file));
+    TranslateCaptions();
+    ShowCurrentPage(window);
 }
 
 void cSupporter::ApplyVisible()
@@ -246,6 +362,8 @@ void cSupporter::Dock(QWidget* host)
     TFormSupporter* window = Window();
     window->setParent(host, Qt::Widget);
     window->setWindowOpacity(1.0);
+    if (m_homeDock)
+        m_homeDock->hide();
     m_host = host;
     m_hostWatcher = std::make_unique<DockWatcher>(host, [this]() -> QWidget* { return m_window; });
     window->show();
@@ -305,6 +423,12 @@ void cSupporter::Float()
     }
     m_hostsBeneath.clear();
     TFormSupporter* window = Window();
+    if (m_homeDock) {
+        LeaveHost();
+        GoHome(window);
+        SetVisible(GetVisible());
+        return;
+    }
     if (!GetVisible())
         window->hide();
     const bool wasDocked = window->parentWidget() != nullptr;
@@ -337,14 +461,8 @@ void cSupporter::ShowPage(const QString& page)
         return;
     m_page = page;
     TFormSupporter* window = m_window;
-    if (window && window->isVisible()) {
-        for (const QString& file : {GetPageFile(), GetDefaultPageFile()}) {
-            if (!file.isEmpty() && QFileInfo::exists(file)) {
-                window->Navigate(QUrl::fromLocalFile(file));
-                break;
-            }
-        }
-    }
+    if (window && window->isVisible())
+        ShowCurrentPage(window);
     Reload = false;
 }
 
@@ -397,7 +515,6 @@ void cSupporter::ShowPageByHelpContext(int helpContext)
 
 void cSupporter::Refresh()
 {
-    if (m_window)
-        m_window->TranslateCaption();
+    TranslateCaptions();
     ShowPage(m_page);
 }

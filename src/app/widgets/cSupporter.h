@@ -1,11 +1,15 @@
 #pragma once
 // The help side pane: HTML pages of the help folder shown beside what the
-// user is doing. Floating, it is a stay-on-top tool window at the position
-// stored in the configuration; docked, it sits at the right edge of a dialog,
-// 250 pixels wide, and the dialog is 250 pixels wider. Every part of the
-// program names its page by page name (ShowPage) or by a control whose help
-// context the language system set (ShowByComponent). "action::" links of
-// the pages go to the command dispatcher.
+// user is doing. In a dialog it is docked at the dialog's right edge, 250
+// pixels wide, and the dialog is 250 pixels wider. Otherwise it sits in its
+// home, the main window, docked at the right beside the child windows and
+// below the menu and tool bars; without a home it floats as a stay-on-top
+// tool window at the position stored in the configuration. Every part of
+// the program names its page by page name (ShowPage) or by a control whose
+// help context the language system set (ShowByComponent); a page the help
+// folder lacks in the current language and in English shows the "nohelp"
+// page, which leads to the contents. "action::" links of the pages go to
+// the command dispatcher.
 #include "app/cApp.h"
 #include "app/cAppMember.h"
 
@@ -18,6 +22,8 @@
 
 class cLanguage;
 class cPropertyList;
+class QDockWidget;
+class QMainWindow;
 class QObject;
 class QWidget;
 class TFormSupporter;
@@ -30,6 +36,10 @@ class cSupporter : public cAppMember
 {
 public:
     static constexpr int kDockWidth = 250;
+    // The width of the pane in its home when it first shows there.
+    static constexpr int kHomeWidth = 300;
+    // The page shown for a page name the help folder has no page of.
+    static constexpr const char* kNoPage = "nohelp";
 
     // config is not owned. language gives the current table when asked
     // (the application object builds it after the pane); helpFolder ends
@@ -49,6 +59,10 @@ public:
     void Undock(QWidget* host);
     void Float();
     void SavePosition();
+    // The main window the pane lives in while no dialog holds it (null: it
+    // floats). The pane moves there at once.
+    void SetHome(QMainWindow* main);
+    QDockWidget* HomeDock() const;
     // What a dialog's help button does: a pane that is off is docked into
     // the dialog and shows its page again; one that is on is undocked.
     void ToggleDocked(QWidget* host);
@@ -72,6 +86,10 @@ public:
 
     QString GetPageFile() const;         // of the current language
     QString GetDefaultPageFile() const;  // the English page
+    // The file the pane shows for the current page: the page of the current
+    // language, else the English one, else the "nohelp" page of either;
+    // empty when the help folder has none of them.
+    QString PageFileToShow() const;
     QString CurrentPage() const { return m_page; }
     // The current language table; null before the application has one.
     const cLanguage* Language() const { return m_language ? m_language() : nullptr; }
@@ -91,7 +109,11 @@ public:
 
 private:
     QString LanguageCode() const;
-    QString PageFileOf(const QString& code) const;
+    QString PageFileOf(const QString& code, const QString& page) const;
+    void ShowCurrentPage(TFormSupporter* window);
+    void TranslateCaptions();
+    bool AtHome() const;
+    void GoHome(TFormSupporter* window);
     void LeaveHost();
     // The nearest dialog still shown that held the pane before the one
     // holding it now.
@@ -106,5 +128,7 @@ private:
     std::vector<QPointer<QWidget>> m_hostsBeneath;
     std::unique_ptr<QObject> m_hostWatcher;
     QPointer<TFormSupporter> m_window;
+    QPointer<QDockWidget> m_homeDock;
+    bool m_homeSized = false;
     std::unique_ptr<QObject> m_activationWatcher;
 };

@@ -14,9 +14,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDockWidget>
 #include <QFile>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QTextBrowser>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace {
@@ -103,10 +107,10 @@ TEST_F(SupporterTest, APageOfTheCurrentLanguageElseTheEnglishOne)
     EXPECT_EQ(Shown(), Help() + QStringLiteral("de/options.planner.htm"));
     pane.ShowPage(QStringLiteral("only.english"));
     EXPECT_EQ(Shown(), Help() + QStringLiteral("en/only.english.htm"));
-    pane.ShowPage(QStringLiteral("nowhere"));  // no page: the browser keeps the last
-    EXPECT_EQ(Shown(), Help() + QStringLiteral("en/only.english.htm"));
+    pane.ShowPage(QStringLiteral("nowhere"));  // no page in either language
+    EXPECT_EQ(Shown(), Help() + QStringLiteral("de/nohelp.htm"));
     EXPECT_EQ(pane.CurrentPage(), QStringLiteral("nowhere"));
-    // Switching on looks for the language's own page only.
+    // Switching on follows the same rule.
     pane.SetVisible(false);
     pane.Reload = true;
     pane.ShowPage(QStringLiteral("only.english"));
@@ -114,6 +118,31 @@ TEST_F(SupporterTest, APageOfTheCurrentLanguageElseTheEnglishOne)
     EXPECT_EQ(Shown(), Help() + QStringLiteral("en/only.english.htm"));
     EXPECT_EQ(pane.GetPageFile(), Help() + QStringLiteral("de/only.english.htm"));
     EXPECT_EQ(pane.GetDefaultPageFile(), Help() + QStringLiteral("en/only.english.htm"));
+}
+
+// A page the help folder lacks shows the "nohelp" page of the language,
+// else the English one, else a notice: never an empty pane, nor the page
+// of what the user did before.
+TEST_F(SupporterTest, APageTheFolderLacksShowsTheNoHelpPage)
+{
+    German();
+    pane.SetVisible(true);
+    pane.ShowPage(QStringLiteral("options.planner"));
+    pane.ShowPage(QStringLiteral("nowhere"));
+    EXPECT_EQ(Shown(), Help() + QStringLiteral("de/nohelp.htm"));
+    // Its link leads to the contents.
+    QTextBrowser* browser = pane.Window()->Browser;
+    EXPECT_TRUE(browser->toHtml().contains(QStringLiteral("href=\"content.htm\"")));
+    emit browser->anchorClicked(browser->source().resolved(QUrl(QStringLiteral("content.htm"))));
+    EXPECT_EQ(Shown(), Help() + QStringLiteral("de/content.htm"));
+
+    ASSERT_TRUE(QFile::remove(Help() + QStringLiteral("de/nohelp.htm")));
+    pane.ShowPage(QStringLiteral("nowhere.either"));
+    EXPECT_EQ(Shown(), Help() + QStringLiteral("en/nohelp.htm"));
+
+    ASSERT_TRUE(QFile::remove(Help() + QStringLiteral("en/nohelp.htm")));
+    pane.ShowPage(QStringLiteral("nowhere.at.all"));
+    EXPECT_EQ(browser->toPlainText(), test.Text("msg.help.nopage"));
 }
 
 TEST_F(SupporterTest, APageIsLoadedOnceUnlessReloadIsSet)
@@ -208,6 +237,51 @@ TEST_F(SupporterTest, SwitchedOffInTheUpperDialogThePaneStaysOff)
     pane.ToggleDocked(&below);
     EXPECT_FALSE(pane.GetVisible());
     EXPECT_EQ(below.width(), 400);
+}
+
+// In its home the pane is docked at the main window's right edge, beside
+// the central area and below the menu and tool bars; a dialog borrows it
+// and gives it back; closing the dock switches the pane off.
+TEST_F(SupporterTest, InTheMainWindowThePaneIsDockedBesideTheWorkNotOverTheMenus)
+{
+    QMainWindow main;
+    main.menuBar()->addMenu(QStringLiteral("File"));
+    main.addToolBar(QStringLiteral("Tools"))->addAction(QStringLiteral("New"));
+    main.setCentralWidget(new QWidget);
+    main.resize(1000, 700);
+    main.show();
+    pane.SetHome(&main);
+    pane.SetVisible(true);
+    QApplication::processEvents();
+    QDockWidget* dock = pane.HomeDock();
+    ASSERT_NE(dock, nullptr);
+    EXPECT_EQ(pane.Window()->parentWidget(), dock);
+    EXPECT_EQ(main.dockWidgetArea(dock), Qt::RightDockWidgetArea);
+    EXPECT_TRUE(pane.Window()->isVisible());
+    const QRect paneRect(pane.Window()->mapTo(&main, QPoint(0, 0)), pane.Window()->size());
+    const QRect central = main.centralWidget()->geometry();
+    EXPECT_GE(paneRect.top(), main.menuBar()->geometry().bottom());
+    EXPECT_GE(paneRect.top(), central.top());
+    EXPECT_GE(paneRect.left(), central.right());
+    EXPECT_GT(paneRect.right(), main.width() - 15);  // at the right edge
+    EXPECT_GE(dock->width(), cSupporter::kDockWidth);
+
+    QDialog dialog;
+    dialog.resize(400, 300);
+    dialog.show();
+    pane.Dock(&dialog);
+    EXPECT_EQ(pane.Window()->parentWidget(), &dialog);
+    EXPECT_FALSE(dock->isVisible());
+    pane.Float();
+    EXPECT_EQ(pane.Window()->parentWidget(), dock);
+    EXPECT_TRUE(dock->isVisible());
+    EXPECT_EQ(dialog.width(), 400);
+
+    dock->close();
+    EXPECT_FALSE(pane.GetVisible());
+    EXPECT_FALSE(dock->isVisible());
+    pane.SetVisible(true);
+    EXPECT_TRUE(dock->isVisible());
 }
 
 TEST_F(SupporterTest, ADialogShownAgainOrMovedKeepsThePaneAtItsRightEdge)
