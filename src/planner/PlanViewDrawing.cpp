@@ -247,6 +247,7 @@ void PlanViewDrawing::DrawView(TCanvas* canvas, int view, TRect rect, const View
     layer.DrawGridAndRulers(canvas, view, logical, t->halfWidth, true, false);
     cObjectList* list = layer.GetObjectList();
     layer.DrawPictures(canvas, list, view, layer.ViewAngle);
+    layer.DrawSolidFills(canvas, list, view, layer.ViewAngle);
     DrawTerrainAndCranes(canvas, view, logical);
     layer.DrawObjects(canvas, list, view, layer.ViewAngle);
     layer.DrawGridAndRulers(canvas, view, logical, t->halfWidth, false, true);

@@ -277,6 +277,20 @@ void cDraw::DrawObjects(TCanvas* canvas, cObjectList* list, int view, double vie
     }
 }
 
+void cDraw::DrawSolidFills(TCanvas* canvas, cObjectList* list, int view, double viewAngle)
+{
+    if (!canvas || !list)
+        return;
+    for (int i = 0; i < list->Count(); ++i) {
+        const auto* cuboid = dynamic_cast<const cCuboid*>(list->GetObject(i));
+        if (cuboid && (cuboid->GetViewIn() == view || cuboid->GetViewIn() == 3))
+            cuboid->DrawFill(*canvas,
+                             ProjectSolid(*this, cuboid->GetP1(), cuboid->GetP2(), cuboid->GetRotationY(), view,
+                                          viewAngle),
+                             view);
+    }
+}
+
 void cDraw::DrawObject(TCanvas* canvas, cObjectList* list, int index, int view, double viewAngle)
 {
     if (!canvas || !list || index < 0)
@@ -294,10 +308,6 @@ void cDraw::DrawObject(TCanvas* canvas, cObjectList* list, int index, int view, 
     else if (type == otImage)
         DrawPicture(canvas, list, index, view, gripKind);
     else if (const auto* solid = dynamic_cast<const cObject3D_TwoPoint*>(object)) {
-        if (const auto* cuboid = dynamic_cast<const cCuboid*>(object))
-            cuboid->DrawFill(*canvas, ProjectSolid(*this, solid->GetP1(), solid->GetP2(), solid->GetRotationY(), view,
-                                                   viewAngle),
-                             view);
         DrawShape(canvas, type, solid->GetP1(), solid->GetP2(), TPenMode::Copy, selected, 0, view,
                   object->GetPenColor(), object->GetLineWidth(), solid->GetRotationY(), viewAngle,
                   gripKind, kFeedbackTextHeight);

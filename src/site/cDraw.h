@@ -108,6 +108,10 @@ public:
     void DrawPictures(TCanvas* canvas, cObjectList* list, int view, double viewAngle);
     // Every other object of this view or of all views, in list order.
     void DrawObjects(TCanvas* canvas, cObjectList* list, int view, double viewAngle);
+    // The fills of the solids shown in the view (a cuboid's fill colour), to
+    // be drawn under the cranes: a building never hides a boom or a hook
+    // above it. Their outlines are drawn with the objects.
+    void DrawSolidFills(TCanvas* canvas, cObjectList* list, int view, double viewAngle);
     void DrawObject(TCanvas* canvas, cObjectList* list, int index, int view, double viewAngle);
     // One shape of a type number between two world points; its grips when
     // selected (not in view 4). Grip mode -1 none, 0 the shape's full set,

@@ -212,6 +212,37 @@ TEST_F(PlanViewsTest, OneViewIsDrawnInItsOrderAndKeepsItsTransform)
     EXPECT_EQ(Layer().OffsetY, 584.0);
 }
 
+// A building under the boom is filled under the cranes and outlined over
+// them: the boom and the hook above it stay in sight.
+TEST_F(PlanViewsTest, ASolidsFillLiesUnderTheCranesAndItsOutlineOverThem)
+{
+    AddSampleCranes();
+    plan->Cranes->SetShowNumbers(true);
+    constexpr TColor kFill = 0x2080C0;
+    constexpr TColor kOutline = 0x654321;
+    cBaseObject* cuboid = Layer().AddObject(velmarond::otCuboid, 3, {-5, -5, 0}, {5, 5, 0}, QString());
+    ASSERT_NE(cuboid, nullptr);
+    cuboid->SetFillColor(kFill);
+    cuboid->SetPenColor(kOutline);
+    for (const int view : {0, 1, 2}) {
+        SCOPED_TRACE(view);
+        TRecordingCanvas canvas;
+        plan->DrawView(&canvas, view, TRect(0, 0, 800, 600));
+        const QList<TCanvasCall>& calls = canvas.Calls();
+        const int fill = FirstCall(calls, [](const TCanvasCall& c) {
+            return c.Name == "Polygon" && c.Brush.Color() == kFill && c.Brush.Style() == TBrushStyle::Solid;
+        });
+        const int crane = FirstCall(calls, [](const TCanvasCall& c) {
+            return c.Name == "TextOut" && (c.Text == "1" || c.Text == "2" || c.Text == "3");
+        });
+        const int outline = FirstCall(calls, [](const TCanvasCall& c) { return c.Pen.Color() == kOutline; });
+        ASSERT_GE(fill, 0);
+        ASSERT_GE(crane, 0);
+        EXPECT_LT(fill, crane);
+        EXPECT_LT(crane, outline);
+    }
+}
+
 TEST_F(PlanViewsTest, AnotherViewNumberDrawsItsObjectsWithoutTerrainOrCranes)
 {
     AddSampleCranes();

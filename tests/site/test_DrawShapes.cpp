@@ -345,6 +345,7 @@ TEST(SolidOutlines, ACuboidIsFilledWithItsFillColourUnderItsOutline)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.view);
         TRecordingCanvas canvas;
+        layer->DrawSolidFills(&canvas, &list, c.view, 0.0);
         layer->DrawObject(&canvas, &list, list.Count() - 1, c.view, 0.0);
         const QList<TCanvasCall> calls = canvas.Calls();
         const auto fill = std::find_if(calls.begin(), calls.end(),
@@ -376,6 +377,7 @@ TEST(SolidOutlines, ACuboidIsFilledWithItsFillColourUnderItsOutline)
     {
         TCanvas canvas(&image);
         canvas.SetViewportOrigin(QPoint(10, 10));
+        layer->DrawSolidFills(&canvas, &list, 1, 0.0);
         layer->DrawObject(&canvas, &list, list.Count() - 1, 1, 0.0);
     }
     EXPECT_EQ(image.pixel(30, 25) & 0xFFFFFF, velmarond::ToQColor(0x2080C0).rgb() & 0xFFFFFF);
