@@ -1342,8 +1342,8 @@ void TFormPlaner::RefreshAll()
 {
     if (Planer && m_surfaces)
         RefreshPlan(*Planer, *m_surfaces, InputState().MouseLinePos);
-    if (m_printPreview && NotebookMain->currentIndex() == 1)
-        m_printPreview->ScheduleRebuild();
+    if (m_printPreview)
+        m_printPreview->PlanChanged();
 }
 
 IPlanerWindow::HelpView TFormPlaner::HelpViewTarget()
