@@ -38,7 +38,7 @@ inline QByteArray PhotoJpeg(int width, int height, unsigned seed)
 {
     QImage image(width, height, QImage::Format_RGB32);
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> grain(0, 15);
+    std::uniform_int_distribution<int> grain(0, 23);
     for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < width; ++x)

@@ -9,9 +9,13 @@
 //    and resolution, saved to a file the same safe way. "ratio" (target
 //    <= 1.5), "first_ms" the first page after the plan's pictures were
 //    decoded, "pdf_kb", "plan_mb" the saved plan.
-//  - BM_PreviewRebuild: the preview picture (600 x 850) drawn anew against
-//    the primitives played onto a bare picture of that size ("ratio",
-//    target <= 1.5).
+//  - BM_PreviewRebuild: the preview picture (600 x 850) through the
+//    preview's model after a change of the page (the view offset a step
+//    aside), against the same page drawn straight onto a bare picture of
+//    that size ("change_ratio", target <= 1.5) and against its primitives
+//    played there ("primitives_ratio"); "unchanged_ms" a rebuild after a
+//    control that changes nothing on the page (another printer, the same
+//    paper; target < 20); "first_ms" the first preview of the plan.
 // With VELMAROND_BENCH_PRINT_PDF set to a file name the job's PDF is kept
 // there (and the floor's beside it, ".bare.pdf"), to be looked at.
 #include <benchmark/benchmark.h>
@@ -22,6 +26,8 @@
 
 #include "planner/IPrintPreviewWindow.h"
 #include "planner/PrintJob.h"
+#include "planner/PrintPreviewModel.h"
+#include "planner/PrintPreviewRules.h"
 #include "planner/cPlaner.h"
 #include "planner/cPrintPage.h"
 #include "planner/cProject.h"
@@ -186,35 +192,76 @@ void BM_PdfPageAgainstBareWriter(benchmark::State& state)
 }
 BENCHMARK(BM_PdfPageAgainstBareWriter)->Unit(benchmark::kMillisecond);
 
+// The preview page drawn straight onto a bare picture of its size: the
+// page's own drawing, without the preview's model and job around it.
+QImage OwnDrawing(cPlaner& plan, QSize size)
+{
+    PrintJob job(plan);
+    cPrintPage& page = *plan.PrintPage;
+    job.Prepare(PrintToPreview, page, job.Controls().Paper);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    job.DrawPage(painter, page);
+    return image;
+}
+
+QImage PlayedPreview(const bench::PaintCapture& page, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    page.Play(painter);
+    return image;
+}
+
 void BM_PreviewRebuild(benchmark::State& state)
 {
     if (!Plan().Valid()) {
         state.SkipWithError("the large plan was not built");
         return;
     }
+    cPlaner& plan = Plan().Plan();
+    PrintControls& controls = Plan().Window().controls;
+    const QSize size = controls.Preview;
+    PrintPreviewModel model(plan);
+    const auto firstStart = Clock::now();
+    model.Rebuild(controls);
+    const Clock::duration first = Clock::now() - firstStart;
     const std::unique_ptr<bench::PaintCapture> page = Plan().Capture(PrintToPreview);
-    const QSize size = Plan().Window().controls.Preview;
-    Clock::duration oursTime{};
-    Clock::duration bareTime{};
+    Clock::duration changed{}, own{}, played{}, unchanged{};
+    int step = 0;
     for (auto _ : state) {
-        const auto start = Clock::now();
-        Plan().Plan().PrintJob(PrintToPreview, Plan().Plan().PrintPage.get(), QString());
-        const auto middle = Clock::now();
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            page->Play(painter);
-        }
-        benchmark::DoNotOptimize(image.bits());
-        const auto end = Clock::now();
-        oursTime += middle - start;
-        bareTime += end - middle;
+        // A change of the page: the view offset one step to the side and back.
+        MoveViewOffset(++step % 2 ? MoveButton::XRight : MoveButton::XLeft, controls.Content, plan.ViewOffset);
+        model.PlanChanged();
+        const auto t0 = Clock::now();
+        model.Rebuild(controls);
+        const auto t1 = Clock::now();
+        benchmark::DoNotOptimize(OwnDrawing(plan, size).bits());
+        const auto t2 = Clock::now();
+        benchmark::DoNotOptimize(PlayedPreview(*page, size).bits());
+        const auto t3 = Clock::now();
+        // A control that changes nothing on the page: a printer chosen or
+        // given up, the paper the same.
+        controls.PrinterChosen = !controls.PrinterChosen;
+        model.Rebuild(controls);
+        const auto t4 = Clock::now();
+        changed += t1 - t0;
+        own += t2 - t1;
+        played += t3 - t2;
+        unchanged += t4 - t3;
     }
     const double n = double(state.iterations());
-    state.counters["ratio"] = bareTime.count() > 0 ? double(oursTime.count()) / double(bareTime.count()) : 0.0;
-    state.counters["preview_ms"] = Milliseconds(oursTime) / n;
-    state.counters["bare_ms"] = Milliseconds(bareTime) / n;
+    const auto ratio = [](Clock::duration a, Clock::duration b) { return b.count() > 0 ? double(a.count()) / double(b.count()) : 0.0; };
+    state.counters["change_ratio"] = ratio(changed, own);
+    state.counters["primitives_ratio"] = ratio(changed, played);
+    state.counters["first_ms"] = Milliseconds(first);
+    state.counters["changed_ms"] = Milliseconds(changed) / n;
+    state.counters["own_ms"] = Milliseconds(own) / n;
+    state.counters["primitives_ms"] = Milliseconds(played) / n;
+    state.counters["unchanged_ms"] = Milliseconds(unchanged) / n;
+    state.counters["rebuilds"] = model.Rebuilds();
 }
 BENCHMARK(BM_PreviewRebuild)->Unit(benchmark::kMillisecond);
 
