@@ -217,6 +217,8 @@ void PrintJob::DrawPage(QPainter& painter, cPrintPage& page)
     DrawContent(canvas, page);
     DrawFurniture(page);
     canvas.Brush().SetStyle(TBrushStyle::Solid);
+    // The canvas ends here; the page keeps no pointer to it.
+    page.Canvas = nullptr;
 }
 
 void PrintJob::DrawFurniture(cPrintPage& page)

@@ -114,6 +114,25 @@ TEST_F(PrintedPicturesTest, APictureReachesThePdfAtTheSizeOfItsBox)
     EXPECT_TRUE(smallFound);
     ASSERT_EQ(panoramaObjects.size(), 3);  // front, left and rotation view
     EXPECT_EQ(panoramaObjects.count(panoramaObjects.first()), 3);
+    printtest::Run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                                                QStringLiteral("-singlefile"), path,
+                                                testsupport::OutputDir() + QStringLiteral("/print-pictures")});
+
+    // The preview shows the panorama behind the views too.
+    window.controls.Preview = QSize(600, 850);
+    ASSERT_EQ(plan->PrintJob(0, plan->PrintPage.get(), QString()), PrintJobResult::Done);
+    window.preview.save(testsupport::OutputDir() + QStringLiteral("/print-pictures-preview.png"));
+    const TRect shown = plan->PrintPage->ImageRect;
+    const QRect leftView((shown.Left + shown.Right) / 2 + 4, shown.Top + 4, (shown.Right - shown.Left) / 2 - 8,
+                         (shown.Bottom - shown.Top) / 2 - 8);
+    int panoramaPixels = 0;
+    for (int y = leftView.top(); y <= leftView.bottom(); ++y)
+        for (int x = leftView.left(); x <= leftView.right(); ++x) {
+            const QColor c = window.preview.pixelColor(x, y);
+            panoramaPixels += (std::abs(c.red() - 200) < 24 && std::abs(c.blue() - 240) < 24) ||
+                              (std::abs(c.red() - 40) < 24 && std::abs(c.green() - 120) < 24);
+        }
+    EXPECT_GT(panoramaPixels, leftView.width() * leftView.height() / 2);
 }
 
 } // namespace

@@ -510,6 +510,7 @@ void PrintPreviewPage::ResizePreview()
     if (place.isEmpty()) {
         image->clear();
         image->setGeometry(QRect());
+        m_model.PlanChanged();  // the page shown is gone
         return;
     }
     m_window.sBoxPreview->widget()->resize(m_window.sBoxPreview->viewport()->size());

@@ -910,6 +910,8 @@ void TFormPlaner::SetLanguage()
         if (composed.suffix != TextSuffix::None)
             object->setProperty("suffix", SuffixText(composed.suffix, length, weight));
     }
+    if (m_printPreview)
+        m_printPreview->PlanChanged();  // the printed page's texts
 }
 
 void TFormPlaner::ShowStatus(const StatusMessage& message)
