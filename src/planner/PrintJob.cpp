@@ -318,7 +318,7 @@ void PrintJob::DrawChart(PrintCanvas& canvas, cPrintPage& page)
     const int kind = m_controls.LoadCapacity ? 0 : 1;
     m_preview->ShowChartTableKind(kind);
     DrawPicture(canvas, page, PrintPictures::ChartTable, r.Left, r.Top, r.Right - r.Left,
-             TruncToInt((r.Bottom - r.Top) - (page.MarginRight - 2.0) * s));
+                TruncToInt((r.Bottom - r.Top) - (page.MarginRight - 2.0) * s));
     if (!m_controls.TableWarning.isEmpty()) {
         WarningFont(canvas, s);
         const int right = m_controls.Portrait ? TruncToInt(page.PageWidth - (page.MarginRight - 2.0) * s)
