@@ -15,7 +15,9 @@
 #include "planner/cProject.h"
 #include "platform/FileAccess.h"
 #include "platform/PictureUtils.h"
+#include "platform/PrintCanvas.h"
 #include "platform/SafeSave.h"
+#include "platform/ScaledPictureCache.h"
 #include "platform/TCanvas.h"
 #include "platform/WaitCursor.h"
 #include "platform/WrappedText.h"
@@ -25,6 +27,7 @@
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
+#include <QPainter>
 #include <QPdfWriter>
 
 namespace velmarond {
@@ -111,10 +114,10 @@ PrintJobResult PrintJob::ToImage(int mode, cPrintPage& page, QImage& image)
         return PrintJobResult::NoPage;
     image = QImage(target.BitmapSize, QImage::Format_RGB32);
     image.fill(Qt::white);
-    TCanvas canvas(&image);
-    if (!canvas.IsActive())
+    QPainter painter;
+    if (!painter.begin(&image))
         return PrintJobResult::NoPage;
-    DrawPage(canvas, page);
+    DrawPage(painter, page);
     return PrintJobResult::Done;
 }
 
@@ -138,10 +141,10 @@ PrintJobResult PrintJob::ToPrinter(cPrintPage& page)
     if (!Prepare(PrintToPrinter, page, paper).Valid)
         return failed();
     {
-        TCanvas canvas(printer);
-        if (!canvas.IsActive())
+        QPainter painter;
+        if (!painter.begin(printer))
             return failed();
-        DrawPage(canvas, page);
+        DrawPage(painter, page);
     }
     if (!window.EndPrinterDocument()) {
         owner.ShowErrorMessage(QStringLiteral("msg.printfailed"), m_controls.DocumentName);
@@ -164,10 +167,10 @@ QByteArray PrintJob::PdfBytes(cPrintPage& page)
         writer.setResolution(target.DotsPerInch);
         writer.setPageLayout(QPageLayout(QPageSize(target.PaperPoints, QPageSize::Point), QPageLayout::Portrait,
                                          QMarginsF(0, 0, 0, 0)));
-        TCanvas canvas(&writer);
-        if (!canvas.IsActive())
+        QPainter painter;
+        if (!painter.begin(&writer))
             return {};
-        DrawPage(canvas, page);
+        DrawPage(painter, page);
     }
     return buffer.data();
 }
@@ -197,8 +200,9 @@ PrintJobResult PrintJob::ToPdf(cPrintPage& page, const QString& fileName)
     return PrintJobResult::Done;
 }
 
-void PrintJob::DrawPage(TCanvas& canvas, cPrintPage& page)
+void PrintJob::DrawPage(QPainter& painter, cPrintPage& page)
 {
+    PrintCanvas canvas(&painter, ScaledPictureCache::Shared());
     page.Canvas = &canvas;
     canvas.Brush().SetStyle(TBrushStyle::Solid);
     canvas.Brush().SetColor(clWhite);
@@ -213,6 +217,8 @@ void PrintJob::DrawPage(TCanvas& canvas, cPrintPage& page)
     DrawContent(canvas, page);
     DrawFurniture(page);
     canvas.Brush().SetStyle(TBrushStyle::Solid);
+    // The canvas ends here; the page keeps no pointer to it.
+    page.Canvas = nullptr;
 }
 
 void PrintJob::DrawFurniture(cPrintPage& page)
@@ -225,22 +231,29 @@ void PrintJob::DrawFurniture(cPrintPage& page)
     PrintPageDrawing(m_plan, context).Draw(page);
 }
 
-void PrintJob::PlayView(TCanvas& canvas, cPrintPage& page, int kind, int x, int y, int width, int height,
-                        const std::optional<ViewContent>& fit)
+void PrintJob::DrawPicture(PrintCanvas& canvas, cPrintPage& page, int kind, int x, int y, int width, int height,
+                           const std::optional<ViewContent>& fit)
 {
-    QPicture picture;
-    PrintPictures(m_plan).ViewToImage(picture, canvas.PixelsPerInch(), kind, width, height, &page,
-                                      fit ? &*fit : nullptr);
-    canvas.DrawPicture(x, y, picture);
+    QPainter* painter = canvas.Painter();
+    if (!painter || width <= 0 || height <= 0)
+        return;
+    painter->save();
+    painter->translate(x, y);
+    painter->setClipRect(QRect(0, 0, width, height), Qt::IntersectClip);
+    {
+        PrintCanvas box(painter, canvas.Pictures());
+        PrintPictures(m_plan).Draw(box, kind, width, height, &page, fit ? &*fit : nullptr);
+    }
+    painter->restore();
 }
 
-void PrintJob::DrawContent(TCanvas& canvas, cPrintPage& page)
+void PrintJob::DrawContent(PrintCanvas& canvas, cPrintPage& page)
 {
     const TRect r = page.ImageRect;
     const int w = r.Right - r.Left;
     const int h = r.Bottom - r.Top;
     const auto whole = [&](int kind, const char* title) {
-        PlayView(canvas, page, kind, r.Left, r.Top, w, h, PlanViewDrawing(m_plan).MeasureContent(kind));
+        DrawPicture(canvas, page, kind, r.Left, r.Top, w, h, PlanViewDrawing(m_plan).MeasureContent(kind));
         page.ImageTitle = Text(title);
     };
     switch (m_controls.Content) {
@@ -259,7 +272,7 @@ void PrintJob::DrawContent(TCanvas& canvas, cPrintPage& page)
     }
 }
 
-void PrintJob::DrawThreeViews(TCanvas& canvas, cPrintPage& page)
+void PrintJob::DrawThreeViews(PrintCanvas& canvas, cPrintPage& page)
 {
     const TRect r = page.ImageRect;
     const int w2 = (r.Right - r.Left) / 2;
@@ -271,20 +284,20 @@ void PrintJob::DrawThreeViews(TCanvas& canvas, cPrintPage& page)
     if (m_controls.Quarter == PrintQuarter::Rotate)
         fits.push_back(views.MeasureContent(4));
     PrintAtOneScale(fits);
-    PlayView(canvas, page, 0, r.Left, r.Top, w2, h2, fits[0]);
-    PlayView(canvas, page, 2, r.Left + w2, r.Top, w2, h2, fits[1]);
-    PlayView(canvas, page, 1, r.Left, r.Top + h2, w2, h2, fits[2]);
+    DrawPicture(canvas, page, 0, r.Left, r.Top, w2, h2, fits[0]);
+    DrawPicture(canvas, page, 2, r.Left + w2, r.Top, w2, h2, fits[1]);
+    DrawPicture(canvas, page, 1, r.Left, r.Top + h2, w2, h2, fits[2]);
     const int qx = r.Left + w2;
     const int qy = r.Top + h2;
     switch (m_controls.Quarter) {
-    case PrintQuarter::Rotate: PlayView(canvas, page, 4, qx, qy, w2, h2, fits[3]); break;
+    case PrintQuarter::Rotate: DrawPicture(canvas, page, 4, qx, qy, w2, h2, fits[3]); break;
     case PrintQuarter::Chart:
         if (HasCrane()) {
             m_preview->ShowChartTableKind(0);
-            PlayView(canvas, page, PrintPictures::ChartTable, qx, qy, w2, h2);
+            DrawPicture(canvas, page, PrintPictures::ChartTable, qx, qy, w2, h2);
         }
         break;
-    case PrintQuarter::Helping: PlayView(canvas, page, PrintPictures::ChartDiagram, qx, qy, w2, h2); break;
+    case PrintQuarter::Helping: DrawPicture(canvas, page, PrintPictures::ChartDiagram, qx, qy, w2, h2); break;
     case PrintQuarter::View3D: Draw3D(canvas, TRect(qx, qy, qx + w2, qy + h2), QSize(w2, h2)); break;
     case PrintQuarter::None: break;
     }
@@ -296,7 +309,7 @@ void PrintJob::DrawThreeViews(TCanvas& canvas, cPrintPage& page)
     page.ImageTitle = Text("planner.view.4views");
 }
 
-void PrintJob::DrawChart(TCanvas& canvas, cPrintPage& page)
+void PrintJob::DrawChart(PrintCanvas& canvas, cPrintPage& page)
 {
     if (!HasCrane())
         return;
@@ -304,8 +317,8 @@ void PrintJob::DrawChart(TCanvas& canvas, cPrintPage& page)
     const TRect r = page.ImageRect;
     const int kind = m_controls.LoadCapacity ? 0 : 1;
     m_preview->ShowChartTableKind(kind);
-    PlayView(canvas, page, PrintPictures::ChartTable, r.Left, r.Top, r.Right - r.Left,
-             TruncToInt((r.Bottom - r.Top) - (page.MarginRight - 2.0) * s));
+    DrawPicture(canvas, page, PrintPictures::ChartTable, r.Left, r.Top, r.Right - r.Left,
+                TruncToInt((r.Bottom - r.Top) - (page.MarginRight - 2.0) * s));
     if (!m_controls.TableWarning.isEmpty()) {
         WarningFont(canvas, s);
         const int right = m_controls.Portrait ? TruncToInt(page.PageWidth - (page.MarginRight - 2.0) * s)
@@ -325,13 +338,13 @@ void PrintJob::DrawChart(TCanvas& canvas, cPrintPage& page)
     }
 }
 
-void PrintJob::DrawMeasurements(TCanvas& canvas, cPrintPage& page)
+void PrintJob::DrawMeasurements(PrintCanvas& canvas, cPrintPage& page)
 {
     if (!HasCrane())
         return;
     const double s = page.Scale;
     const TRect r = page.ImageRect;
-    PlayView(canvas, page, PrintPictures::MeasurementsView, r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+    DrawPicture(canvas, page, PrintPictures::MeasurementsView, r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
     WarningFont(canvas, s);
     canvas.TextOut(TruncToInt((page.MarginLeft + 2.0) * s), TruncToInt(page.PageHeight - (page.MarginBottom + 4.0) * s),
                    m_controls.DimensionWarning);

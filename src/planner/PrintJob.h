@@ -1,10 +1,12 @@
 #pragma once
 // One print job of a plan: the page prepared on its target, the content
 // the print page's view choice asks for drawn into the image area (2D
-// pictures recorded as vector pictures in the target's pixels, 3D pictures
-// as bitmaps), the page furniture and crane data drawn over it, and the
-// target finished: the preview picture shown, the printer's page ended,
-// the PDF file written, or the page image put on the clipboard.
+// pictures straight onto the target's painter, each moved to its place and
+// clipped to its box, pictures in them at the resolution their boxes take
+// on the target; 3D pictures as bitmaps), the page furniture and crane
+// data drawn over it, and the target finished: the preview picture shown,
+// the printer's page ended, the PDF file written, or the page image put on
+// the clipboard.
 //
 // Preview, PDF and clipboard need no printer: without one they use A4 at
 // 600 dots per inch. Printing does, and is refused without one.
@@ -13,12 +15,12 @@
 #include "planner/PrintedViewFit.h"
 #include "platform/TRect.h"
 
-#include <QPicture>
 #include <QSize>
 #include <QString>
 
 #include <optional>
 
+class QPainter;
 class TCanvas;
 class cPlaner;
 class cPrintPage;
@@ -26,6 +28,7 @@ class cPrintPage;
 namespace velmarond {
 
 class IPrintPreviewWindow;
+class PrintCanvas;
 class PrintSymbols;
 
 enum class PrintJobResult : int {
@@ -55,8 +58,9 @@ public:
     // DetailsShown and the page geometry for mode on that paper (the
     // window's, or the printer's pixels in mode 1); invalid without a page.
     PrintTarget Prepare(int mode, cPrintPage& page, const PrintPaper& paper);
-    // The content, the furniture and the crane data on canvas, prepared.
-    void DrawPage(TCanvas& canvas, cPrintPage& page);
+    // The content, the furniture and the crane data with painter, an
+    // active painter on the prepared target.
+    void DrawPage(QPainter& painter, cPrintPage& page);
     // The page furniture and crane data alone.
     void DrawFurniture(cPrintPage& page);
 
@@ -72,15 +76,16 @@ private:
     PrintJobResult ToPdf(cPrintPage& page, const QString& fileName);
     // The page as a one-page PDF document; empty when it cannot be drawn.
     QByteArray PdfBytes(cPrintPage& page);
-    void DrawContent(TCanvas& canvas, cPrintPage& page);
-    void DrawThreeViews(TCanvas& canvas, cPrintPage& page);
-    void DrawChart(TCanvas& canvas, cPrintPage& page);
-    void DrawMeasurements(TCanvas& canvas, cPrintPage& page);
+    void DrawContent(PrintCanvas& canvas, cPrintPage& page);
+    void DrawThreeViews(PrintCanvas& canvas, cPrintPage& page);
+    void DrawChart(PrintCanvas& canvas, cPrintPage& page);
+    void DrawMeasurements(PrintCanvas& canvas, cPrintPage& page);
     void Draw3D(TCanvas& canvas, const TRect& rect, QSize size);
-    // A recorded picture of kind at width x height, played at (x, y); a 2D
-    // view fitted to fit when given.
-    void PlayView(TCanvas& canvas, cPrintPage& page, int kind, int x, int y, int width, int height,
-                  const std::optional<ViewContent>& fit = std::nullopt);
+    // The picture of kind, width x height, drawn with its top left corner
+    // at (x, y) of the page and clipped to that box; a 2D view fitted to
+    // fit when given.
+    void DrawPicture(PrintCanvas& canvas, cPrintPage& page, int kind, int x, int y, int width, int height,
+                     const std::optional<ViewContent>& fit = std::nullopt);
     QString Text(const char* key) const;
     bool HasCrane() const;
 

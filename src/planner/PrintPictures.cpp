@@ -38,24 +38,31 @@ void DrawScene(cPlaner& plan, TCanvas& canvas, int width, int height)
 
 } // namespace
 
+void PrintPictures::Draw(TCanvas& canvas, int kind, int width, int height, cPrintPage* page,
+                         const ViewContent* fit)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    const TRect rect(0, 0, width, height);
+    switch (kind) {
+    case MeasurementsView: m_plan.DrawMeasurementsView(&canvas, rect); break;
+    case ChartTable:
+        if (page && page->ScaleToPage)
+            m_plan.DrawChartTableScaled(&canvas, rect, page);
+        else if (page)
+            m_plan.DrawChartTable(&canvas, rect, page);
+        break;
+    case ChartDiagram: DrawDiagram(m_plan, canvas, rect); break;
+    case Scene3D: DrawScene(m_plan, canvas, width, height); break;
+    default: PlanViewDrawing(m_plan).DrawView(&canvas, kind, rect, fit); break;
+    }
+}
+
 void PrintPictures::ViewToImage(QPicture& picture, int pixelsPerInch, int kind, int width, int height,
                                 cPrintPage* page, const ViewContent* fit)
 {
-    RecordPicture(picture, pixelsPerInch, width, height, [&](TCanvas& canvas) {
-        const TRect rect(0, 0, width, height);
-        switch (kind) {
-        case MeasurementsView: m_plan.DrawMeasurementsView(&canvas, rect); break;
-        case ChartTable:
-            if (page && page->ScaleToPage)
-                m_plan.DrawChartTableScaled(&canvas, rect, page);
-            else if (page)
-                m_plan.DrawChartTable(&canvas, rect, page);
-            break;
-        case ChartDiagram: DrawDiagram(m_plan, canvas, rect); break;
-        case Scene3D: DrawScene(m_plan, canvas, width, height); break;
-        default: PlanViewDrawing(m_plan).DrawView(&canvas, kind, rect, fit); break;
-        }
-    });
+    RecordPicture(picture, pixelsPerInch, width, height,
+                  [&](TCanvas& canvas) { Draw(canvas, kind, width, height, page, fit); });
 }
 
 } // namespace velmarond

@@ -26,6 +26,7 @@ struct PrintPaper
     // Its height in millimetres, in the proportion of its pixels.
     double MillimetresHigh() const;
     int DotsPerInch() const;
+    bool operator==(const PrintPaper&) const = default;
 };
 
 struct PrintTargetRequest

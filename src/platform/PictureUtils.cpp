@@ -5,6 +5,8 @@
 
 #include <QImageReader>
 
+#include <algorithm>
+
 using velmarond::TruncToInt;
 
 void PrintBitmapStretched(TCanvas& canvas, int x, int y, int width, int height, const QImage& bitmap)
@@ -50,6 +52,18 @@ TRect ProportionalRect(const TRect& rect, int pictureWidth, int pictureHeight)
     const double centre = rect.Top + h / 2;
     const double half = w * pictureRatio / 2;
     return TRect(rect.Left, TruncToInt(centre - half), rect.Right, TruncToInt(centre + half));
+}
+
+QImage PictureForBox(const QImage& picture, const TRect& source, QSize box)
+{
+    const QRect area = QRect(source.Left, source.Top, source.Width(), source.Height()).intersected(picture.rect());
+    if (picture.isNull() || area.isEmpty() || box.isEmpty())
+        return QImage();
+    const QSize size(std::min(area.width(), box.width()), std::min(area.height(), box.height()));
+    const QImage cut = area == picture.rect() ? picture : picture.copy(area);
+    if (size == cut.size())
+        return cut;
+    return cut.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace velmarond

@@ -3,6 +3,7 @@
 #include "platform/TRect.h"
 
 #include <QImage>
+#include <QSize>
 
 class QIODevice;
 class TCanvas;
@@ -27,5 +28,13 @@ bool ReadPicture(QIODevice* device, QImage& image);
 // centred width for a relatively taller picture, else full width and centred
 // height. An empty rectangle or picture gives an empty rectangle.
 TRect ProportionalRect(const TRect& rect, int pictureWidth, int pictureHeight);
+
+// The source area of a picture as a box of box device pixels needs it:
+// each side as many pixels as the box has on that side, never more than
+// the source area has (a picture is never made larger), smoothly scaled.
+// A box of the area's proportions so keeps them. The picture itself, not
+// a copy, when it needs neither cutting nor scaling; a null image for an
+// empty area or box.
+QImage PictureForBox(const QImage& picture, const TRect& source, QSize box);
 
 } // namespace velmarond

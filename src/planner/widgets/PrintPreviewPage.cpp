@@ -98,7 +98,8 @@ QString PrintPreviewPage::Text(const char* key) const
 void PrintPreviewPage::SetPrinterSetupHook(PrinterSetupHook hook) { PrinterSetupSlot() = std::move(hook); }
 void PrintPreviewPage::SetSaveNameHook(SaveNameHook hook) { SaveNameSlot() = std::move(hook); }
 
-PrintPreviewPage::PrintPreviewPage(TFormPlaner& window) : QObject(&window), m_window(window)
+PrintPreviewPage::PrintPreviewPage(TFormPlaner& window)
+    : QObject(&window), m_window(window), m_model(*window.GetPlaner())
 {
     BuildViewPanel();
     BuildExtrasPanel();
@@ -395,6 +396,7 @@ void PrintPreviewPage::Enter()
         if (quarter == chosen.quarter)
             radio->setChecked(true);
     ShowSettings();
+    m_model.PlanChanged();
     m_window.NotebookMain->setCurrentIndex(1);
     ResizePreview();
     ViewRadioChanged();
@@ -467,6 +469,7 @@ void PrintPreviewPage::Move(MoveButton button)
 void PrintPreviewPage::Modified()
 {
     m_window.GetPlaner()->Modified = true;
+    m_model.PlanChanged();
 }
 
 void PrintPreviewPage::ShowSettings()
@@ -507,10 +510,18 @@ void PrintPreviewPage::ResizePreview()
     if (place.isEmpty()) {
         image->clear();
         image->setGeometry(QRect());
+        m_model.PlanChanged();  // the page shown is gone
         return;
     }
     m_window.sBoxPreview->widget()->resize(m_window.sBoxPreview->viewport()->size());
     image->setGeometry(place);
+    if (m_window.NotebookMain->currentIndex() == 1)
+        ScheduleRebuild();
+}
+
+void PrintPreviewPage::PlanChanged()
+{
+    m_model.PlanChanged();
     if (m_window.NotebookMain->currentIndex() == 1)
         ScheduleRebuild();
 }
@@ -530,8 +541,7 @@ void PrintPreviewPage::Rebuild()
 {
     if (m_window.NotebookMain->currentIndex() != 1 || !m_window.GetPlaner() || m_window.GetPlaner()->UpdatesLocked)
         return;
-    ++m_rebuilds;
-    m_window.GetPlaner()->PrintJob(PrintToPreview, m_window.GetPlaner()->PrintPage.get(), QString());
+    m_model.Rebuild(PageControls());
 }
 
 void PrintPreviewPage::OpenOptions()
@@ -539,7 +549,8 @@ void PrintPreviewPage::OpenOptions()
     cApp* app = cApp::HasInstance() ? cApp::GetInstance() : nullptr;
     if (app && app->Options)
         TFormOptions::Execute(*app->Options, 2);
-    ScheduleRebuild();
+    // Colours, units and texts of the options are drawn on the page.
+    PlanChanged();
 }
 
 void PrintPreviewPage::ShowHelp(bool showPane)
@@ -559,7 +570,7 @@ void PrintPreviewPage::Output(int mode)
     m_window.GetPlaner()->PrintJob(mode, m_window.GetPlaner()->PrintPage.get(), QString());
 }
 
-PrintControls PrintPreviewPage::PrintControlState() const
+PrintControls PrintPreviewPage::PageControls() const
 {
     PrintControls controls;
     controls.PrinterChosen = m_window.cboDrucker->currentIndex() >= 0;
@@ -573,6 +584,12 @@ PrintControls PrintPreviewPage::PrintControlState() const
     controls.DocumentName = m_window.windowTitle();
     controls.TableWarning = m_window.lblWarningTabelle->text();
     controls.DimensionWarning = m_window.lblWarnAbmessungen->text();
+    return controls;
+}
+
+PrintControls PrintPreviewPage::PrintControlState() const
+{
+    PrintControls controls = PageControls();
     controls.Logo = ProductLogo(QSize(480, 120)).toImage();
     return controls;
 }

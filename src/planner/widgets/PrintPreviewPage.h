@@ -4,8 +4,10 @@
 // the preview picture, and the printer the print job prints on. It reads
 // and writes the plan's print page settings, answers the print job through
 // IPrintPreviewWindow and rebuilds the preview at most once per turn of
-// the event loop, however many changes came in it.
+// the event loop, however many changes came in it, and only when the plan
+// or a control that lays out the page changed (PrintPreviewModel).
 #include "planner/IPrintPreviewWindow.h"
+#include "planner/PrintPreviewModel.h"
 #include "planner/PrintPreviewRules.h"
 
 #include <QObject>
@@ -46,16 +48,25 @@ public:
     void OpenOptions();
     // The help pane, shown when hidden, on the preview's page.
     void ShowHelp(bool showPane);
-    // One rebuild of the preview in the next turn of the event loop.
+    // The plan changed: its page is drawn anew, in the next turn of the
+    // event loop while the preview page shows, else when it shows again.
+    void PlanChanged();
+    // One rebuild of the preview in the next turn of the event loop; it
+    // draws only what changed the page.
     void ScheduleRebuild();
-    // The preview picture rebuilt now, while the preview page shows.
+    // The preview picture rebuilt now, while the preview page shows, when
+    // the plan or the page's layout changed since it was drawn.
     void Rebuild();
-    int Rebuilds() const { return m_rebuilds; }
+    const velmarond::PrintPreviewModel& Model() const { return m_model; }
+    int Rebuilds() const { return m_model.Rebuilds(); }
     // The preview picture sized to the scroll box (sBoxPreviewResize).
     void ResizePreview();
     // The controls from the plan's print page settings.
     void ShowSettings();
 
+    // The controls as they lay out the page; PrintControlState adds the
+    // logo printed.
+    velmarond::PrintControls PageControls() const;
     // IPrintPreviewWindow.
     velmarond::PrintControls PrintControlState() const override;
     void ShowPrintPreview(const QImage& page) override;
@@ -112,7 +123,7 @@ private:
 
     TFormPlaner& m_window;
     QPrinter m_printer{QPrinter::HighResolution};
+    velmarond::PrintPreviewModel m_model;
     bool m_rebuildPending = false;
     bool m_filling = false;
-    int m_rebuilds = 0;
 };

@@ -935,6 +935,8 @@ void TFormPlaner::SetLanguage()
     // language.
     if (cPlaner* plan = GetPlaner(); plan && plan->Cranes && plan->Cranes->GetActiveCrane())
         plan->UpdateCraneConfiguration(velmarond::kCascadeChartTextsLevel);
+    if (m_printPreview)
+        m_printPreview->PlanChanged();  // the printed page's texts
 }
 
 void TFormPlaner::ShowStatus(const StatusMessage& message)
@@ -1427,8 +1429,8 @@ void TFormPlaner::RefreshAll()
 {
     if (Planer && m_surfaces)
         RefreshPlan(*Planer, *m_surfaces, InputState().MouseLinePos);
-    if (m_printPreview && NotebookMain->currentIndex() == 1)
-        m_printPreview->ScheduleRebuild();
+    if (m_printPreview)
+        m_printPreview->PlanChanged();
 }
 
 IPlanerWindow::HelpView TFormPlaner::HelpViewTarget()

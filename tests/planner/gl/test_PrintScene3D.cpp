@@ -5,6 +5,8 @@
 
 #include "platform/TCanvas.h"
 
+#include <QPicture>
+
 namespace {
 
 using velmarond::PrintContent;

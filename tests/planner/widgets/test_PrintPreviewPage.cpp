@@ -1,7 +1,8 @@
 // The plan window's print preview page: entering from the four-view page,
 // the panels of the chart, the preview picture's size in both orientations,
-// one rebuild per turn of the event loop, printing refused without a
-// printer while PDF and clipboard work, and a screenshot to look at.
+// one rebuild per turn of the event loop and none after a control that
+// changes nothing on the page, printing refused without a printer while
+// PDF and clipboard work, and a screenshot to look at.
 #include "app/widgets/WindowTestApp.h"
 #include "planner/PlanViewPages.h"
 #include "planner/PrintPreviewRules.h"
@@ -14,7 +15,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
@@ -121,6 +124,36 @@ TEST_F(PrintPreviewTest, ManyChangesInOneTurnRebuildThePreviewOnce)
     Page().sbMoveViewXRight->click();
     QApplication::processEvents();
     EXPECT_EQ(Page().Rebuilds(), before + 1);
+}
+
+TEST_F(PrintPreviewTest, OnlyAChangeOfThePageRebuildsThePreview)
+{
+    // Two printers that cannot be opened here: both give the A4 page.
+    form->cboDrucker->addItems({QStringLiteral("Office"), QStringLiteral("Plotter")});
+    form->cboDrucker->setCurrentIndex(0);
+    Enter();
+    const int entered = Page().Rebuilds();
+    const qint64 shown = form->imgPreview->pixmap().cacheKey();
+    form->cboDrucker->setCurrentIndex(1);
+    emit form->cboDrucker->activated(1);
+    QApplication::processEvents();
+    EXPECT_EQ(Page().Rebuilds(), entered);
+    EXPECT_EQ(form->imgPreview->pixmap().cacheKey(), shown);
+
+    const struct { const char* name; std::function<void()> change; } changes[] = {
+        {"orientation", [&] { form->rbLandscape->click(); }},
+        {"view offset", [&] { Page().sbMoveViewXRight->click(); }},
+        {"footer", [&] { Page().chkPrintFooter->click(); }},
+        {"plan refreshed", [&] { form->RefreshAll(); }},
+    };
+    int expected = entered;
+    for (const auto& c : changes) {
+        c.change();
+        QApplication::processEvents();
+        EXPECT_EQ(Page().Rebuilds(), ++expected) << c.name;
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(Page().Rebuilds(), expected);
 }
 
 TEST_F(PrintPreviewTest, WithoutAPrinterPdfAndClipboardWorkButPrintingIsRefused)
