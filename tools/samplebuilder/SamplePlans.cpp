@@ -8,7 +8,9 @@
 #include "crane/load/cKranLoad.h"
 #include "crane/superstructure/cKranSuperstructure.h"
 #include "crane/undercarriage/cKranChassis.h"
+#include "crane/undercarriage/cKranOutriggerbase.h"
 #include "planner/PlanFileResults.h"
+#include "planner/cOutriggerLoadReport.h"
 #include "planner/cProject.h"
 #include "scene/cOpenGL.h"
 #include "scene/cScene.h"
@@ -381,6 +383,23 @@ void Site::SetProject(const Project& project)
     m_plan->FillProjectInspector();
 }
 
+QString Site::DescribeOutriggers(const cKran& crane) const
+{
+    QString missing;
+    if (!crane.CheckOutriggerForceData(missing))
+        return QStringLiteral("no outrigger forces (%1)").arg(missing);
+    const cKranOutriggerbase& base = *crane.GetOutriggerbase();
+    const cOutriggerLoadReport::Figures figures = cOutriggerLoadReport::FiguresOf(crane, m_options);
+    return QStringLiteral("outrigger load %1%2 foot %3 pad %4 bearing %5 pressure %6%7")
+        .arg(figures.outriggerLoad)
+        .arg(figures.fromChart ? QStringLiteral(" (chart)") : QStringLiteral(" (estimate)"))
+        .arg(base.GetFootArea())
+        .arg(base.GetPadArea())
+        .arg(figures.bearingArea)
+        .arg(figures.pressure ? QString::number(*figures.pressure) : QStringLiteral("none"))
+        .arg(figures.padSmallerThanFoot ? QStringLiteral(" pad smaller than foot") : QString());
+}
+
 QString Site::Describe()
 {
     QStringList lines;
@@ -401,6 +420,7 @@ QString Site::Describe()
                      .arg(boom.GetLoad()->GetWeight())
                      .arg(crane->GetOrigin().x)
                      .arg(crane->GetOrigin().z);
+        lines << QStringLiteral("    %1").arg(DescribeOutriggers(*crane));
     }
     for (const QString& row : m_window.panel.InspectorRows(QStringLiteral("nxInspectorCrane")))
         if (m_window.panel.RowVisible(row) && !m_window.panel.Choices(row).lines.isEmpty())

@@ -145,6 +145,8 @@ public:
 
 private:
     QString Number(double value) const;
+    // The outrigger-load report's figures of one crane, or why it has none.
+    QString DescribeOutriggers(const cKran& crane) const;
     bool ChooseNearest(const QString& row, double value);
 
     cPropertyList m_config;
