@@ -34,6 +34,8 @@ constexpr double kPoundsPerTonne = 1000.0 / 0.45359237;
 const QString kMainBoomLength = QStringLiteral("nxcboMainBoomLength");
 const QString kMainBoomAngle = QStringLiteral("nxspinMainboomAngle");
 const QString kTrolley = QStringLiteral("pnlSelfErectingMobilCraneRopePosition");
+const QString kPadsType = QStringLiteral("nxcboOutriggerPadsTypes");
+constexpr int kRectangularPads = 0;
 
 // The ground-plan dialog as a user leaves it: the picture, the arrow along
 // a known distance and the slewing axis set, then OK.
@@ -247,6 +249,31 @@ bool Site::Trolley(double radius)
     crane->GetBoom()->SetRadius(StrToFloatLocale(caption));
     m_plan->Modified = true;
     m_plan->UpdateCraneConfiguration(-1);
+    return true;
+}
+
+bool Site::Pads(double length, double width, double height)
+{
+    cKran* crane = Crane();
+    if (!crane)
+        return false;
+    if (!m_window.panel.RowVisible(kPadsType)) {
+        errors << QStringLiteral("crane %1 offers no pads").arg(crane->GetCraneID());
+        return false;
+    }
+    if (m_window.panel.ItemIndex(kPadsType) != kRectangularPads)
+        m_window.panel.Choose(kPadsType, kRectangularPads);
+    const std::pair<const char*, double> sizes[] = {
+        {"NxSpinItemOutriggerPadsLength", length},
+        {"NxSpinItemOutriggerPadsWidth", width},
+        {"NxSpinItemOutriggerPadsHeight", height},
+    };
+    for (const auto& [row, size] : sizes)
+        m_window.panel.SetValue(QLatin1String(row), FormatFloat(QStringLiteral("0.00"), L(size)));
+    if (!(crane->GetOutriggerbase()->GetPadArea() > 0.0)) {
+        errors << QStringLiteral("the pads of crane %1 were not laid").arg(crane->GetCraneID());
+        return false;
+    }
     return true;
 }
 
