@@ -169,8 +169,9 @@ cApp::cApp(const Setup& setup)
     Skin = std::make_unique<cSkin>(Config.get());
     ResolveDatabaseFolder(setup);
     m_supporter = BuildMember(Factories().supporter, *this);
+    UserLanguageFolder = UserDataFolder.isEmpty() ? QString() : UserDataFolder + QStringLiteral("language/");
     Language = std::make_unique<cLanguage>(Config.get(), CommonDataFolder + QStringLiteral("language/"),
-                                           setup.systemLanguage);
+                                           setup.systemLanguage, UserLanguageFolder);
     Options = std::make_unique<cOptions>(Config.get(), Language.get(), [this]() { return GetDatabaseUnit(); });
     LastOpenFiles = std::make_unique<cLastOpenFiles>(UserDataFolder + QStringLiteral("LastOpenFiles.txt"));
     m_action = BuildMember(Factories().action, *this);

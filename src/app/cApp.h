@@ -136,6 +136,11 @@ public:
     // The folder of the program file, with a trailing "/".
     QString ProgramFolder;
     QString ConfigFile;
+    // The user's language tables (saved by the language editor), which
+    // stand in for the program's own in CommonDataFolder's "language/"
+    // folder: the user data folder's "language/"; empty without a user data
+    // folder.
+    QString UserLanguageFolder;
     // The folder of the user's crane databases (the user data folder), with
     // the crane pictures below it; the program's own crane databases lie in
     // ShippedDatabaseFolder, which the program never writes.

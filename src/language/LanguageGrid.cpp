@@ -4,7 +4,6 @@
 #include "platform/FileAccess.h"
 #include "platform/SafeSave.h"
 
-#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
@@ -38,12 +37,12 @@ bool LanguageGrid::IsReadOnlyFile(const QString& path)
     return ::velmarond::IsReadOnlyFile(path);
 }
 
-bool LanguageGrid::ReadTable(const QString& path, Table& table)
+bool LanguageGrid::ReadTable(const LanguageFolders& folders, const QString& fileName, Table& table)
 {
-    QString text;
-    if (!ReadTextFile(path, text))
+    QStringList lines;
+    if (!folders.ReadTable(fileName, lines))
         return false;
-    for (const QString& line : SplitTextLines(text)) {
+    for (const QString& line : lines) {
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         table.keys << (eq < 0 ? QString() : line.left(eq));
         table.texts << (eq < 0 ? QString() : line.mid(eq + 1));
@@ -53,17 +52,21 @@ bool LanguageGrid::ReadTable(const QString& path, Table& table)
 
 void LanguageGrid::Load(const QString& folder, const std::vector<TLanguage>& languages)
 {
-    m_folder = folder;
+    Load(LanguageFolders(folder, folder), languages);
+}
+
+void LanguageGrid::Load(const LanguageFolders& folders, const std::vector<TLanguage>& languages)
+{
+    m_folders = folders;
     m_keys.clear();
     m_columns.clear();
     m_readOnly = false;
     std::vector<Table> tables;
     for (const TLanguage& language : languages) {
-        const QString path = folder + language.FileName;
         Table table;
         Column column;
         column.language = language;
-        column.readOnly = IsReadOnlyFile(path) || !ReadTable(path, table);
+        column.readOnly = !folders.CanWrite(language.FileName) || !ReadTable(folders, language.FileName, table);
         m_readOnly = m_readOnly || column.readOnly;
         if (tables.empty())
             m_keys = table.keys;
@@ -107,6 +110,7 @@ bool LanguageGrid::SetText(int row, int column, const QString& text)
     if (m_readOnly || column < 0 || column >= ColumnCount() || row < 0 || row >= RowCount())
         return false;
     m_columns[column].texts[row] = OneLine(text);
+    m_columns[column].changed = true;
     m_modified = true;
     return true;
 }
@@ -126,6 +130,7 @@ int LanguageGrid::AddLanguage(const TLanguage& language)
         return -1;
     Column column;
     column.language = language;
+    column.changed = true;
     const bool hasOthers = !m_columns.empty();
     for (int row = 0; row < RowCount(); ++row) {
         QString text;
@@ -156,12 +161,18 @@ bool LanguageGrid::Save(QStringList* failed)
         return false;
     bool all = true;
     for (int c = 0; c < ColumnCount(); ++c) {
-        const QString file = m_columns[c].language.FileName;
-        if (!SafeSaveFile(m_folder + file, EncodeUtf16LeLines(LinesOf(c)))) {
-            all = false;
-            if (failed)
-                *failed << file;
+        Column& column = m_columns[c];
+        const QString file = column.language.FileName;
+        if (!column.changed && !m_folders.HasUserFile(file))
+            continue;
+        if (m_folders.MakeUserFolder()
+            && SafeSaveFile(m_folders.FileToWrite(file), EncodeUtf16LeLines(LinesOf(c)))) {
+            column.changed = false;
+            continue;
         }
+        all = false;
+        if (failed)
+            *failed << file;
     }
     if (all)
         m_modified = false;

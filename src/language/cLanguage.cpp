@@ -1,11 +1,8 @@
 #include "language/cLanguage.h"
 
-#include "app/Folders.h"
-#include "core/TextCodec.h"
 #include "core/cPropertyList.h"
 #include "language/cRtfReader.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -35,15 +32,12 @@ QString RedirectionTarget(const QString& text)
 
 } // namespace
 
-bool cLanguage::Table::Load(const QString& fileName)
+bool cLanguage::Table::Load(const velmarond::LanguageFolders& folders, const QString& fileName)
 {
-    lines.clear();
     values.clear();
     firstLine.clear();
-    QString text;
-    if (!velmarond::ReadTextFile(fileName, text))
+    if (!folders.ReadTable(fileName, lines))
         return false;
-    lines = velmarond::SplitTextLines(text);
     values.reserve(lines.size());
     firstLine.reserve(lines.size());
     for (int i = 0; i < lines.size(); ++i) {
@@ -72,8 +66,9 @@ QString cLanguage::Table::Value(const QString& key) const
     return i < 0 ? QString() : values.at(i);
 }
 
-cLanguage::cLanguage(cPropertyList* config, const QString& languageFolder, const QString& systemCode)
-    : m_config(config), m_folder(languageFolder)
+cLanguage::cLanguage(cPropertyList* config, const QString& languageFolder, const QString& systemCode,
+                     const QString& userFolder)
+    : m_config(config), m_folders(languageFolder, userFolder)
 {
     SetLanguagePath(languageFolder);
     if (!QFileInfo(languageFolder).isDir()) {
@@ -81,14 +76,12 @@ cLanguage::cLanguage(cPropertyList* config, const QString& languageFolder, const
         m_loaded = false;
         return;
     }
-    QStringList files;
-    FindFiles(languageFolder, QStringLiteral("lang"), files);
-    for (const QString& file : files) {
+    for (const QString& file : m_folders.FileNames(QStringLiteral("lang"))) {
         TLanguage language;
         language.FileName = file;
         language.Code = QFileInfo(file).completeBaseName();
         Table table;
-        table.Load(languageFolder + file);
+        table.Load(m_folders, file);
         language.DisplayName = table.Value(kDisplayNameKey);
         m_languages.push_back(language);
     }
@@ -124,8 +117,7 @@ bool cLanguage::SetLanguage(const QString& displayName)
         if (language.DisplayName != displayName)
             continue;
         m_current = language;
-        const QString file = m_folder + language.FileName;
-        if (QFileInfo::exists(file) && m_table.Load(file))
+        if (m_folders.Exists(language.FileName) && m_table.Load(m_folders, language.FileName))
             loaded = true;
     }
     if (!loaded) {
@@ -143,7 +135,7 @@ void cLanguage::LoadFallback()
     if (m_current.Code == kFallbackCode)
         return;
     for (const TLanguage& language : m_languages) {
-        if (language.Code == kFallbackCode && m_fallback.Load(m_folder + language.FileName))
+        if (language.Code == kFallbackCode && m_fallback.Load(m_folders, language.FileName))
             return;
     }
 }
@@ -208,14 +200,14 @@ void cLanguage::SetLanguagePath(const QString& path)
 
 QString cLanguage::GetFlagFile(const TLanguage& language) const
 {
-    const QString file = m_folder + language.Code + QStringLiteral(".png");
-    return QFileInfo::exists(file) ? file : QString();
+    const QString file = m_folders.FileToRead(language.Code + QStringLiteral(".png"));
+    return !language.Code.isEmpty() && QFileInfo::exists(file) ? file : QString();
 }
 
 QString cLanguage::GetEulaHtml() const
 {
     for (const QString& code : {m_current.Code, QStringLiteral("en")}) {
-        QFile file(m_folder + code + QStringLiteral(".rtf"));
+        QFile file(m_folders.FileToRead(code + QStringLiteral(".rtf")));
         if (!code.isEmpty() && file.open(QIODevice::ReadOnly))
             return cRtfReader::ToHtml(file.readAll());
     }
@@ -246,5 +238,5 @@ void cLanguage::AddLanguage(const TLanguage& language)
 
 bool cLanguage::HasTable(const TLanguage& language) const
 {
-    return !language.FileName.isEmpty() && QFileInfo(m_folder + language.FileName).isFile();
+    return m_folders.Exists(language.FileName);
 }

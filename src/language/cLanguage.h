@@ -2,6 +2,7 @@
 // The language tables: every text a user sees comes from the table of the
 // current language by key. Windows translate themselves through the widget
 // side (app/widgets/LanguageTranslator.h); this class only knows the tables.
+#include "language/LanguageFolders.h"
 #include "language/TLanguage.h"
 
 #include <QHash>
@@ -15,10 +16,14 @@ class cPropertyList;
 class cLanguage
 {
 public:
-    // config is not owned. languageFolder ends with "/". systemCode stands
-    // for the user's language when the configuration names none.
+    // config is not owned. languageFolder, the program's own tables, and
+    // userFolder, the user's (where the editor saves), end with "/"; a
+    // user's table stands in for the program's of the same file name, and
+    // a language only the user has is listed beside the others
+    // (LanguageFolders). systemCode stands for the user's language when
+    // the configuration names none.
     cLanguage(cPropertyList* config, const QString& languageFolder,
-              const QString& systemCode = SystemLanguageCode());
+              const QString& systemCode = SystemLanguageCode(), const QString& userFolder = QString());
     // Stores the current code under "app.language".
     ~cLanguage();
     cLanguage(const cLanguage&) = delete;
@@ -50,18 +55,21 @@ public:
     // A language the editor has just created joins the list at once; the
     // language menu offers it once the editor has saved its table file.
     void AddLanguage(const TLanguage& language);
-    // True when the language's table file is in the language folder.
+    // True when the language's table file is in either language folder.
     bool HasTable(const TLanguage& language) const;
+    // The program's and the user's language folders.
+    const velmarond::LanguageFolders& Folders() const { return m_folders; }
 
     QString GetLanguageName() const;             // "app.language"
     void SetLanguageName(const QString& code);
-    QString GetLanguagePath() const;             // "app.path.language"
+    QString GetLanguagePath() const;             // "app.path.language": the program's folder
     void SetLanguagePath(const QString& path);
 
-    // The flag picture of a language; empty when it has none.
+    // The flag picture of a language, the user's first; empty when it has
+    // none.
     QString GetFlagFile(const TLanguage& language) const;
     // The end-user agreement of the current language ("en" when it has none)
-    // as rich text.
+    // as rich text, the user's file first.
     QString GetEulaHtml() const;
 
     // "de" for German, "es" for Spanish, "en" for every other language.
@@ -74,7 +82,7 @@ private:
         QStringList lines;
         QStringList values;           // per line; empty for lines without "="
         QHash<QString, int> firstLine;  // case-folded key -> first line
-        bool Load(const QString& fileName);
+        bool Load(const velmarond::LanguageFolders& folders, const QString& fileName);
         int IndexOf(const QString& key) const;
         QString Value(const QString& key) const;
     };
@@ -84,7 +92,7 @@ private:
     QString Resolve(const QString& key, QStringList& chain) const;
 
     cPropertyList* m_config;
-    QString m_folder;
+    velmarond::LanguageFolders m_folders;
     Table m_table;
     Table m_fallback;  // English, while another language is current
     TLanguage m_current;

@@ -99,7 +99,7 @@ TFormLanguage::TFormLanguage(QWidget* owner)
             []() { velmarond::ShowHelpPage(QStringLiteral("mainmenu.languageedit")); });
     connect(NextGrid, &QTableWidget::itemChanged, this, &TFormLanguage::NextGridChange);
 
-    m_grid.Load(Language().GetLanguagePath(), Language().GetLanguages());
+    m_grid.Load(Language().Folders(), Language().GetLanguages());
     FillGrid();
     ApplyColors();
     Translate();
@@ -213,7 +213,7 @@ void TFormLanguage::actSaveExecute()
 void TFormLanguage::actNewLanguageExecute()
 {
     TFormLanguageNew dialog(this);
-    dialog.SetLanguageFolder(m_grid.Folder());
+    dialog.SetLanguageFolders(m_grid.Folders());
     dialog.exec();
     if (dialog.Tag() != 1)
         return;

@@ -2,7 +2,8 @@
 // The language editor: every language table side by side, one row per key,
 // one column per language, and the command that starts a new language. A
 // child window of the main window with a tab of its own. The tables and
-// their files are app/LanguageGrid.h; this window only shows and edits them.
+// their files are language/LanguageGrid.h; this window only shows and edits
+// them. Saved tables go into the user's language folder.
 #include "language/LanguageGrid.h"
 
 #include <QWidget>

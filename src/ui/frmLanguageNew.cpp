@@ -12,7 +12,6 @@
 #include "ui/MainPictures.h"
 
 #include <QEvent>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,7 +28,7 @@ cApp& App() { return *cApp::GetInstance(); }
 
 TFormLanguageNew::TFormLanguageNew(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_folder(App().Language->GetLanguagePath())
+      m_folders(App().Language->Folders())
 {
     setObjectName(QStringLiteral("FormLanguageNew"));
     setFixedSize(318, 259);
@@ -164,7 +163,7 @@ void TFormLanguageNew::btnCreateClick()
         return;
     }
     const QString file = code + QStringLiteral(".lang");
-    if (QFileInfo::exists(m_folder + file)) {
+    if (m_folders.Exists(file)) {
         MsgErrorFmt(App().Language->GetText(QStringLiteral("msg.fileexists")), file);
         velmarond::Beep();
         return;

@@ -1,6 +1,8 @@
 #pragma once
 // Asks for the code (two lower-case letters) and the display name of a new
 // language. Tag() is 1 when the user created one, 0 when cancelled.
+#include "language/LanguageFolders.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -19,8 +21,8 @@ public:
     void Translate();
     void ApplyColors();
     int Tag() const { return m_tag; }
-    // The language folder in which the new table must not exist yet.
-    void SetLanguageFolder(const QString& folder) { m_folder = folder; }
+    // The language folders in neither of which the new table may exist yet.
+    void SetLanguageFolders(const velmarond::LanguageFolders& folders) { m_folders = folders; }
 
     void btnCreateClick();
     void btnCancelClick();
@@ -44,5 +46,5 @@ protected:
 
 private:
     int m_tag = 0;
-    QString m_folder;
+    velmarond::LanguageFolders m_folders;
 };

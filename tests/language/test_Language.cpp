@@ -8,6 +8,7 @@
 #include "core/cPropertyList.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -240,6 +241,54 @@ TEST_F(LanguageTest, AgreementFallsBackToEnglishThenToANotice)
     EXPECT_TRUE(language.GetEulaHtml().contains(QStringLiteral("English terms")));
     WriteBytes(folder + QStringLiteral("de.rtf"), "{\\rtf1 Deutsche Bedingungen\\par}");
     EXPECT_TRUE(language.GetEulaHtml().contains(QStringLiteral("Deutsche Bedingungen")));
+}
+
+// The language editor saves into the user's folder: there a table stands
+// in for the program's of the same name, keys it lacks still come from the
+// program's, and a language of the user's own joins the list, with its
+// flag and agreement found there too.
+TEST_F(LanguageTest, TheUsersTablesStandInForTheProgramsAndAddTheirOwn)
+{
+    const QString user = dir.path() + QStringLiteral("/user/language/");
+    ASSERT_TRUE(QDir().mkpath(user));
+    WriteTable(user, QStringLiteral("en"), {QStringLiteral("_language=English"), QStringLiteral("word.ok=Okay")});
+    WriteTable(user, QStringLiteral("fr"), {QStringLiteral("_language=Fran\u00E7ais"), QStringLiteral("word.ok=D'accord")});
+    WriteBytes(folder + QStringLiteral("en.rtf"), "{\\rtf1 Program terms\\par}");
+    WriteBytes(user + QStringLiteral("en.rtf"), "{\\rtf1 User terms\\par}");
+    WriteBytes(user + QStringLiteral("fr.png"), "picture");
+
+    cLanguage language(&config, folder, QStringLiteral("en"), user);
+    ASSERT_TRUE(language.IsLoaded());
+    QStringList listed;
+    for (const TLanguage& entry : language.GetLanguages())
+        listed << entry.Code + QLatin1Char('=') + entry.DisplayName;
+    EXPECT_EQ(listed, (QStringList{"de=Deutsch", "en=English", "fr=Fran\u00E7ais"}));
+    const struct
+    {
+        const char* key;
+        const char* text;
+    } english[] = {
+        {"word.ok", "Okay"},           // the user's text wins
+        {"form.ok", "Okay"},           // a key only the program's table has, redirected to the user's text
+        {"equals", "=starts with ="},  // the program's
+    };
+    for (const auto& c : english)
+        EXPECT_EQ(language.GetText(QString::fromLatin1(c.key)), QString::fromLatin1(c.text)) << c.key;
+    EXPECT_EQ(language.GetKeyName(language.GetHelpContext(QStringLiteral("form.ok"))), QStringLiteral("form.ok"));
+    EXPECT_TRUE(language.GetEulaHtml().contains(QStringLiteral("User terms")));
+
+    const TLanguage french = language.GetLanguages().back();
+    EXPECT_TRUE(language.HasTable(french));
+    EXPECT_EQ(language.GetFlagFile(french), user + QStringLiteral("fr.png"));
+    ASSERT_TRUE(language.SetLanguage(QStringLiteral("Fran\u00E7ais")));
+    EXPECT_EQ(language.GetText(QStringLiteral("word.ok")), QStringLiteral("D'accord"));
+    // A key French lacks comes from the English tables, the user's merged
+    // over the program's; the chain ends in the French text.
+    EXPECT_EQ(language.GetText(QStringLiteral("chain.one")), QStringLiteral("D'accord"));
+    EXPECT_EQ(language.GetText(QStringLiteral("equals")), QStringLiteral("=starts with ="));
+    EXPECT_TRUE(language.GetEulaHtml().contains(QStringLiteral("User terms")));   // French has none
+    ASSERT_TRUE(language.SetLanguage(QStringLiteral("Deutsch")));
+    EXPECT_EQ(language.GetText(QStringLiteral("word.ok")), QStringLiteral("Gut"));  // the program's alone
 }
 
 // The shipped tables.

@@ -182,4 +182,125 @@ TEST_F(LanguageGridTest, AReadOnlyOrUnreadableTableLeavesEveryTableAsItIs)
     EXPECT_TRUE(grid.ReadOnly());
 }
 
+// The program's tables as an installation ships them: no write permission
+// anywhere, which the program judges read-only even for root. The user's
+// folder does not exist before the first save.
+class UserLanguageGridTest : public LanguageGridTest
+{
+protected:
+    static constexpr QFile::Permissions kReadable =
+        QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    static constexpr QFile::Permissions kOpen = kReadable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+
+    void SetUp() override
+    {
+        LanguageGridTest::SetUp();
+        ASSERT_TRUE(home.isValid());
+        user = home.path() + QStringLiteral("/user/language/");
+        for (const char* code : {"en", "de"})
+            QFile::setPermissions(folder + QString::fromUtf8(code) + QStringLiteral(".lang"), kReadable);
+        QFile::setPermissions(folder, kOpen);
+        shipped = {Bytes("en"), Bytes("de")};
+    }
+    void TearDown() override { QFile::setPermissions(folder, kOpen | QFile::WriteOwner); }
+
+    QByteArray UserBytes(const char* code) const
+    {
+        QFile file(user + QString::fromUtf8(code) + QStringLiteral(".lang"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    velmarond::LanguageFolders Folders() const { return velmarond::LanguageFolders(folder, user); }
+
+    QTemporaryDir home;
+    QString user;
+    QList<QByteArray> shipped;
+};
+
+TEST_F(UserLanguageGridTest, ATableTheUserChangedIsSavedIntoTheUsersFolderAndReadFromThere)
+{
+    LanguageGrid grid;
+    grid.Load(Folders(), languages);
+    EXPECT_FALSE(grid.ReadOnly());
+    ASSERT_TRUE(grid.SetText(1, 0, QStringLiteral("Okay")));
+    const int french = grid.AddLanguage(Entry("fr", "Fran\u00E7ais"));
+    ASSERT_TRUE(grid.Save());
+    EXPECT_FALSE(grid.Modified());
+    EXPECT_EQ((QList<QByteArray>{Bytes("en"), Bytes("de")}), shipped);
+    EXPECT_TRUE(UserBytes("en").startsWith("\xFF\xFE"));
+    EXPECT_TRUE(QFile::exists(user + QStringLiteral("fr.lang")));
+    EXPECT_FALSE(QFile::exists(user + QStringLiteral("de.lang"))) << "a table the user left alone stays the program's";
+
+    LanguageGrid again;
+    again.Load(Folders(), {Entry("en", "English"), Entry("de", "Deutsch"), Entry("fr", "Fran\u00E7ais")});
+    EXPECT_FALSE(again.ReadOnly());
+    EXPECT_EQ(again.Text(1, 0), QStringLiteral("Okay"));
+    EXPECT_EQ(again.Text(1, 1), QStringLiteral("Gut"));
+    EXPECT_EQ(again.Text(0, french), QStringLiteral("Fran\u00E7ais"));
+    // Once the user has a copy it is saved with the others, and takes in
+    // the keys they bring.
+    ASSERT_TRUE(again.SetText(1, 1, QStringLiteral("Jawohl")));
+    ASSERT_TRUE(again.Save());
+    QString text;
+    ASSERT_TRUE(velmarond::DecodeTextBytes(UserBytes("de"), text));
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\nword.ok=Jawohl\r\n")));
+    ASSERT_TRUE(velmarond::DecodeTextBytes(UserBytes("en"), text));
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\nword.ok=Okay\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\nonly.german=\r\n")));
+    EXPECT_EQ((QList<QByteArray>{Bytes("en"), Bytes("de")}), shipped);
+}
+
+// A key the program's table gained after the user saved a copy shows in
+// the user's column, and the next save keeps it.
+TEST_F(UserLanguageGridTest, AUsersCopyTakesInTheKeysOfANewerProgramTable)
+{
+    QDir().mkpath(user);
+    QFile copy(user + QStringLiteral("en.lang"));
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write(velmarond::EncodeUtf16LeLines({QStringLiteral("_language=English"), QStringLiteral("word.ok=Okay")}));
+    copy.close();
+    LanguageGrid grid;
+    grid.Load(Folders(), languages);
+    QStringList rows;
+    for (int row = 0; row < grid.RowCount(); ++row)
+        rows << grid.Key(row) + QLatin1Char('=') + grid.Text(row, 0);
+    // The user's lines, then the program's that name other keys.
+    EXPECT_EQ(rows.mid(0, 4),
+              (QStringList{"_language=English", "word.ok=Okay", "dup=first", "word.cancel=[=word.no=]"}));
+    EXPECT_TRUE(rows.contains(QStringLiteral("word.no=No")));
+}
+
+TEST_F(UserLanguageGridTest, WhereTheUserCannotSaveTheGridIsReadOnlyAndNothingIsWritten)
+{
+    const QString blocked = home.path() + QStringLiteral("/blocked/");
+    QDir().mkpath(blocked);
+    QFile::setPermissions(blocked, kOpen);
+    QDir().mkpath(user);
+    QFile copy(user + QStringLiteral("de.lang"));
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write(velmarond::EncodeUtf16LeLines({QStringLiteral("_language=Deutsch")}));
+    copy.close();
+    QFile::setPermissions(user + QStringLiteral("de.lang"), kReadable);
+    const struct
+    {
+        const char* name;
+        velmarond::LanguageFolders folders;
+    } cases[] = {
+        {"the user's copy is read-only", Folders()},
+        {"the user's folder lies in a read-only one", velmarond::LanguageFolders(folder, blocked + "user/language/")},
+        {"no user folder", velmarond::LanguageFolders(folder, QString())},
+    };
+    for (const auto& c : cases) {
+        LanguageGrid grid;
+        grid.Load(c.folders, languages);
+        EXPECT_TRUE(grid.ReadOnly()) << c.name;
+        EXPECT_FALSE(grid.SetText(1, 0, QStringLiteral("changed"))) << c.name;
+        EXPECT_FALSE(grid.Save()) << c.name;
+    }
+    EXPECT_FALSE(QFile::exists(blocked + QStringLiteral("user")));
+    EXPECT_FALSE(QFile::exists(user + QStringLiteral("en.lang")));
+    EXPECT_EQ((QList<QByteArray>{Bytes("en"), Bytes("de")}), shipped);
+    QFile::setPermissions(blocked, kOpen | QFile::WriteOwner);
+}
+
 } // namespace

@@ -8,7 +8,9 @@
 #include "crane/load/cKranLoad.h"
 #include "crane/superstructure/cKranSuperstructure.h"
 #include "crane/undercarriage/cKranChassis.h"
+#include "crane/undercarriage/cKranOutriggerbase.h"
 #include "planner/PlanFileResults.h"
+#include "planner/cOutriggerLoadReport.h"
 #include "planner/cProject.h"
 #include "scene/cOpenGL.h"
 #include "scene/cScene.h"
@@ -32,6 +34,8 @@ constexpr double kPoundsPerTonne = 1000.0 / 0.45359237;
 const QString kMainBoomLength = QStringLiteral("nxcboMainBoomLength");
 const QString kMainBoomAngle = QStringLiteral("nxspinMainboomAngle");
 const QString kTrolley = QStringLiteral("pnlSelfErectingMobilCraneRopePosition");
+const QString kPadsType = QStringLiteral("nxcboOutriggerPadsTypes");
+constexpr int kRectangularPads = 0;
 
 // The ground-plan dialog as a user leaves it: the picture, the arrow along
 // a known distance and the slewing axis set, then OK.
@@ -248,6 +252,31 @@ bool Site::Trolley(double radius)
     return true;
 }
 
+bool Site::Pads(double length, double width, double height)
+{
+    cKran* crane = Crane();
+    if (!crane)
+        return false;
+    if (!m_window.panel.RowVisible(kPadsType)) {
+        errors << QStringLiteral("crane %1 offers no pads").arg(crane->GetCraneID());
+        return false;
+    }
+    if (m_window.panel.ItemIndex(kPadsType) != kRectangularPads)
+        m_window.panel.Choose(kPadsType, kRectangularPads);
+    const std::pair<const char*, double> sizes[] = {
+        {"NxSpinItemOutriggerPadsLength", length},
+        {"NxSpinItemOutriggerPadsWidth", width},
+        {"NxSpinItemOutriggerPadsHeight", height},
+    };
+    for (const auto& [row, size] : sizes)
+        m_window.panel.SetValue(QLatin1String(row), FormatFloat(QStringLiteral("0.00"), L(size)));
+    if (!(crane->GetOutriggerbase()->GetPadArea() > 0.0)) {
+        errors << QStringLiteral("the pads of crane %1 were not laid").arg(crane->GetCraneID());
+        return false;
+    }
+    return true;
+}
+
 void Site::Turn(double boom, double chassis)
 {
     cKran* crane = Crane();
@@ -381,6 +410,23 @@ void Site::SetProject(const Project& project)
     m_plan->FillProjectInspector();
 }
 
+QString Site::DescribeOutriggers(const cKran& crane) const
+{
+    QString missing;
+    if (!crane.CheckOutriggerForceData(missing))
+        return QStringLiteral("no outrigger forces (%1)").arg(missing);
+    const cKranOutriggerbase& base = *crane.GetOutriggerbase();
+    const cOutriggerLoadReport::Figures figures = cOutriggerLoadReport::FiguresOf(crane, m_options);
+    return QStringLiteral("outrigger load %1%2 foot %3 pad %4 bearing %5 pressure %6%7")
+        .arg(figures.outriggerLoad)
+        .arg(figures.fromChart ? QStringLiteral(" (chart)") : QStringLiteral(" (estimate)"))
+        .arg(base.GetFootArea())
+        .arg(base.GetPadArea())
+        .arg(figures.bearingArea)
+        .arg(figures.pressure ? QString::number(*figures.pressure) : QStringLiteral("none"))
+        .arg(figures.padSmallerThanFoot ? QStringLiteral(" pad smaller than foot") : QString());
+}
+
 QString Site::Describe()
 {
     QStringList lines;
@@ -401,6 +447,7 @@ QString Site::Describe()
                      .arg(boom.GetLoad()->GetWeight())
                      .arg(crane->GetOrigin().x)
                      .arg(crane->GetOrigin().z);
+        lines << QStringLiteral("    %1").arg(DescribeOutriggers(*crane));
     }
     for (const QString& row : m_window.panel.InspectorRows(QStringLiteral("nxInspectorCrane")))
         if (m_window.panel.RowVisible(row) && !m_window.panel.Choices(row).lines.isEmpty())

@@ -104,6 +104,10 @@ public:
     bool Radius(double radius);
     // A self-erecting crane's trolley at `radius`.
     bool Trolley(double radius);
+    // Rectangular pads of length x width, `height` thick, laid under the
+    // active crane's outriggers through the pad rows of its inspector;
+    // false when the crane offers none.
+    bool Pads(double length, double width, double height);
     // The boom's direction on the site (0 along x, 90 along z) and the
     // chassis angle, in degrees.
     void Turn(double boom, double chassis);
@@ -145,6 +149,8 @@ public:
 
 private:
     QString Number(double value) const;
+    // The outrigger-load report's figures of one crane, or why it has none.
+    QString DescribeOutriggers(const cKran& crane) const;
     bool ChooseNearest(const QString& row, double value);
 
     cPropertyList m_config;

@@ -3,6 +3,7 @@
 // 2 VK 300 lattice boom, 3 OB 28 self-erecting).
 #include "SamplePlans.h"
 
+#include "crane/core/cKran.h"
 #include "site/ObjectKinds.h"
 
 #include <QFont>
@@ -34,6 +35,30 @@ constexpr const char* kJibLength = "nxcboJibLength";
 
 constexpr int kFront = 0;
 constexpr int kTop = 1;
+
+// The square mats a crew lays under the outriggers of each crane, sized
+// for the chart's load on one outrigger: the QT 60-4 (up to about 430 kN)
+// on 1.5 m timber mats, the OB 28 (about 100 kN) on 1.0 m ones, each below
+// 200 kN/m². The VK 300 stands on no outriggers.
+struct Mats
+{
+    int crane;
+    double side;
+    double thickness;
+};
+constexpr Mats kMats[] = {{1, 1.5, 0.15}, {3, 1.0, 0.1}};
+
+// The active crane on that chart (Site::Chart), then on its mats.
+bool ChartOnMats(Site& s, int chartId, double length, const char* lengthRow = nullptr)
+{
+    if (!s.Chart(chartId, length, lengthRow))
+        return false;
+    for (const Mats& mats : kMats) {
+        if (mats.crane == s.Crane()->GetCraneID())
+            return s.Pads(mats.side, mats.side, mats.thickness);
+    }
+    return true;
+}
 
 // The church's site as the surveyor's drawing shows it: 0.05 m a pixel,
 // the crane's place at `center`.
@@ -85,7 +110,7 @@ QImage ChurchGroundPlan(QPoint center)
 void Church(Site& s)
 {
     s.Zoom(32);
-    if (!s.Start(1) || !s.Chart(1, 38.6))
+    if (!s.Start(1) || !ChartOnMats(s, 1, 38.6))
         return;
     s.Turn(0.0, 90.0);
     if (!s.Radius(13.9))
@@ -111,7 +136,7 @@ void Church(Site& s)
 void IndustrialHall(Site& s)
 {
     s.Zoom(50);
-    if (!s.Start(2) || !s.Chart(7, 54.0))
+    if (!s.Start(2) || !ChartOnMats(s, 7, 54.0))
         return;
     s.Turn(0.0, 0.0);
     if (!s.Radius(27.9))
@@ -133,7 +158,7 @@ void IndustrialHall(Site& s)
 void FiveCranes(Site& s)
 {
     s.Zoom(70);
-    if (!s.Start(1) || !s.Chart(1, 19.9))
+    if (!s.Start(1) || !ChartOnMats(s, 1, 19.9))
         return;
     s.Turn(0.0, 90.0);
     s.Radius(9.9);
@@ -146,7 +171,7 @@ void FiveCranes(Site& s)
         {3, 13, 22.0, 34.0, -40.0, 180.0, 12.0, 2.0, true},
     };
     for (const Other& o : others) {
-        if (!s.AddCrane(o.crane, o.x, o.z) || !s.Chart(o.chart, o.length, o.trolley ? kJibLength : nullptr))
+        if (!s.AddCrane(o.crane, o.x, o.z) || !ChartOnMats(s, o.chart, o.length, o.trolley ? kJibLength : nullptr))
             return;
         s.Turn(o.boom, o.trolley ? o.boom : o.boom + 90.0);
         if (o.trolley)
@@ -173,7 +198,7 @@ void FiveCranes(Site& s)
 void HighRise(Site& s)
 {
     s.Zoom(60);
-    if (!s.Start(2) || !s.Chart(7, 66.0))
+    if (!s.Start(2) || !ChartOnMats(s, 7, 66.0))
         return;
     s.Turn(0.0, 0.0);
     if (!s.Radius(21.9))
@@ -192,7 +217,7 @@ void HighRise(Site& s)
 void Brewery(Site& s)
 {
     s.Zoom(36);
-    if (!s.Start(3) || !s.Chart(13, 28.0, kJibLength))
+    if (!s.Start(3) || !ChartOnMats(s, 13, 28.0, kJibLength))
         return;
     s.Turn(0.0, 0.0);
     s.Trolley(16.0);
@@ -212,7 +237,7 @@ void Brewery(Site& s)
 void PrecastParts(Site& s)
 {
     s.Zoom(26);
-    if (!s.Start(1) || !s.Chart(1, 19.9))
+    if (!s.Start(1) || !ChartOnMats(s, 1, 19.9))
         return;
     s.Turn(0.0, 90.0);
     if (!s.Radius(8.9))
@@ -237,7 +262,7 @@ void Embankment(Site& s)
     if (!s.Start(1))
         return;
     s.Terrain(2, 6.0, 0.0, 8.0, 9.0, 0.0, 0.0);
-    if (!s.Chart(2, 38.6))
+    if (!ChartOnMats(s, 2, 38.6))
         return;
     s.Turn(0.0, 90.0);
     if (!s.Radius(21.9))
@@ -254,14 +279,14 @@ void Embankment(Site& s)
 void Bridge(Site& s)
 {
     s.Zoom(64);
-    if (!s.Start(2) || !s.Chart(7, 42.0))
+    if (!s.Start(2) || !ChartOnMats(s, 7, 42.0))
         return;
     s.Turn(0.0, 0.0);
     if (!s.Radius(15.8))
         return;
     // Each crane carries half of the girder on its hook.
     s.Load(-1, 9.0, 0.0, 0.0, 0.0, 9.0);
-    if (!s.AddCrane(1, 56.0, 0.0) || !s.Chart(1, 29.3))
+    if (!s.AddCrane(1, 56.0, 0.0) || !ChartOnMats(s, 1, 29.3))
         return;
     s.Turn(180.0, 90.0);
     if (!s.Radius(15.8))

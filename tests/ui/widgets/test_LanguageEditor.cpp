@@ -1,7 +1,8 @@
-// The language editor over copies of the shipped tables: an edit saved and
-// read back in UTF-16LE, a new language through its dialog, the dialog's
-// checks, asking before closing with changes, read-only tables and the
-// editor's link commands.
+// The language editor over copies of the shipped tables: an edit saved
+// into the user's language folder and read back in UTF-16LE, a new language
+// through its dialog, the dialog's checks, asking before closing with
+// changes, a user's table that cannot be written and the editor's link
+// commands.
 #include <gtest/gtest.h>
 
 #include "core/TextCodec.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -37,6 +39,13 @@ class LanguageEditorTest : public ::testing::Test
 {
 protected:
     QString Folder() const { return test.common + QStringLiteral("language/"); }
+    QString UserFolder() const { return test.app->UserLanguageFolder; }
+
+    static QByteArray Bytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 
     int RowOf(const TFormLanguage& editor, const QString& key) const
     {
@@ -75,6 +84,7 @@ TEST_F(LanguageEditorTest, TheGridShowsEveryKeyWithOneColumnPerLanguage)
 
 TEST_F(LanguageEditorTest, AnEditIsSavedInUtf16AndReadBack)
 {
+    const QByteArray shipped = Bytes(Folder() + QStringLiteral("en.lang"));
     const int row = [&] {
         TFormLanguage editor;
         const int r = RowOf(editor, QStringLiteral("word.metric"));
@@ -84,9 +94,9 @@ TEST_F(LanguageEditorTest, AnEditIsSavedInUtf16AndReadBack)
         EXPECT_FALSE(editor.Modified());
         return r;
     }();
-    QFile file(Folder() + QStringLiteral("en.lang"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
+    EXPECT_EQ(Bytes(Folder() + QStringLiteral("en.lang")), shipped);
+    EXPECT_FALSE(QFile::exists(UserFolder() + QStringLiteral("de.lang")));  // not edited
+    const QByteArray bytes = Bytes(UserFolder() + QStringLiteral("en.lang"));
     EXPECT_TRUE(bytes.startsWith("\xFF\xFE"));
     QString text;
     ASSERT_TRUE(velmarond::DecodeTextBytes(bytes, text));
@@ -128,13 +138,14 @@ TEST_F(LanguageEditorTest, ANewLanguageComesThroughItsDialogAndMarksTheEditorMod
     EXPECT_EQ(editor.NextGrid->item(RowOf(editor, QStringLiteral("_language")), 3)->text(), QStringLiteral("Fran\u00E7ais"));
     EXPECT_EQ(editor.NextGrid->item(RowOf(editor, QStringLiteral("splat.accept")), 3)->text(),
               QStringLiteral("[=word.accept=]"));
-    EXPECT_FALSE(QFile::exists(Folder() + QStringLiteral("fr.lang")));
+    EXPECT_FALSE(QFile::exists(UserFolder() + QStringLiteral("fr.lang")));
     const std::vector<TLanguage>& languages = cApp::GetInstance()->Language->GetLanguages();
     ASSERT_FALSE(languages.empty());
     EXPECT_EQ(languages.back().Code, QStringLiteral("fr"));
     EXPECT_EQ(languages.back().FileName, QStringLiteral("fr.lang"));
     editor.actSave->trigger();
-    EXPECT_TRUE(QFile::exists(Folder() + QStringLiteral("fr.lang")));
+    EXPECT_TRUE(QFile::exists(UserFolder() + QStringLiteral("fr.lang")));
+    EXPECT_FALSE(QFile::exists(Folder() + QStringLiteral("fr.lang")));
 }
 
 TEST_F(LanguageEditorTest, TheNewLanguageDialogWantsTwoLettersANameAndANewFile)
@@ -185,9 +196,19 @@ TEST_F(LanguageEditorTest, ClosingWithChangesAsksFirst)
     }
 }
 
-TEST_F(LanguageEditorTest, AReadOnlyTableMakesTheEditorReadOnly)
+// Tables are saved into the user's folder: a read-only table of the
+// program's is no hindrance, the user's own copy that cannot be written is.
+TEST_F(LanguageEditorTest, AUsersTableThatCannotBeWrittenMakesTheEditorReadOnly)
 {
     QFile::setPermissions(Folder() + QStringLiteral("de.lang"), QFile::ReadOwner);
+    {
+        TFormLanguage editor;
+        EXPECT_FALSE(editor.pnlReadOnly->isVisibleTo(&editor));
+        EXPECT_TRUE(editor.actSave->isEnabled());
+    }
+    ASSERT_TRUE(QDir().mkpath(UserFolder()));
+    ASSERT_TRUE(QFile::copy(Folder() + QStringLiteral("de.lang"), UserFolder() + QStringLiteral("de.lang")));
+    QFile::setPermissions(UserFolder() + QStringLiteral("de.lang"), QFile::ReadOwner);
     TFormLanguage editor;
     EXPECT_TRUE(editor.pnlReadOnly->isVisibleTo(&editor));
     EXPECT_EQ(editor.pnlReadOnly->text(), test.Text("language.filesreadonly"));

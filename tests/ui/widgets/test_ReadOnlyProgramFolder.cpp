@@ -1,8 +1,10 @@
 // An installed program whose data folder nobody may write: a copy of the
 // shipped data without any write permission (which the program judges
 // read-only, for root too). The crane database editor saves into the user's
-// copy, the comparison keeps its cache in the user's cache folder, and not
-// one byte of the program's folder changes.
+// copy, the comparison keeps its cache in the user's cache folder, the
+// language editor saves into the user's language folder, and not one byte
+// of the program's folder changes. The same holds for the program run from
+// the build tree, whose data folder is the build's share folder.
 #include <gtest/gtest.h>
 
 #include "app/AppTestSetup.h"
@@ -15,13 +17,20 @@
 #include "platform/Beep.h"
 #include "support/DatabaseTestSupport.h"
 #include "support/TestSupport.h"
+#include "language/cLanguage.h"
 #include "ui/compare/frmCompare.h"
+#include "ui/frmLanguage.h"
+#include "ui/frmLanguageNew.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
 #include <QMap>
 #include <QTemporaryDir>
 
@@ -44,7 +53,7 @@ protected:
         CopyTree(testsupport::ShareDir(), share);
         SetTreePermissions(prefix, kReadOnly, kReadOnly & ~(QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
 
-        cApp::Setup setup = AppTestSetup(dir.path());
+        setup = AppTestSetup(dir.path());
         setup.commonDataFolder = share + QLatin1Char('/');
         setup.programFile = prefix + QStringLiteral("/bin/velmarond");
         setup.programFilesFolder = prefix + QLatin1Char('/');
@@ -66,6 +75,51 @@ protected:
         cApp::SetMemberFactories({});
         // Writable again, so that the temporary folder can go.
         SetTreePermissions(prefix, kReadOnly | QFile::WriteOwner, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    // In the language editor: English "word.metric" edited, a language
+    // "fr" made through its dialog, both saved. Returns the edited text.
+    QString EditLanguages()
+    {
+        TFormLanguage editor;
+        EXPECT_FALSE(editor.Grid().ReadOnly());
+        int row = -1;
+        for (int r = 0; r < editor.NextGrid->rowCount(); ++r) {
+            if (editor.NextGrid->item(r, 0)->text() == QLatin1String("word.metric"))
+                row = r;
+        }
+        const QString edited = QStringLiteral("Metric (edited by the user)");
+        const QTableWidgetItem* header = editor.NextGrid->horizontalHeaderItem(2);
+        if (row < 0 || !header || header->text() != QLatin1String("English")) {
+            ADD_FAILURE() << "no English word.metric in the editor";
+            return edited;
+        }
+        editor.NextGrid->item(row, 2)->setText(edited);
+        QTimer::singleShot(0, []() {
+            auto* dialog = qobject_cast<TFormLanguageNew*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->edtShortName->setText(QStringLiteral("fr"));
+            dialog->edtName->setText(QStringLiteral("Fran\u00E7ais"));
+            dialog->btnCreate->click();
+        });
+        editor.actNewLanguage->trigger();
+        editor.actSave->trigger();
+        EXPECT_FALSE(editor.Modified());
+        return edited;
+    }
+
+    // The user's tables in a new application object, as at the next start.
+    void ExpectTheEditsAfterARestart(const QString& edited)
+    {
+        cApp::FreeInstance();
+        app = cApp::CreateInstance(setup);
+        ASSERT_TRUE(app->Language->IsLoaded());
+        EXPECT_EQ(app->Language->GetCurrentLanguage().Code, QStringLiteral("en"));
+        EXPECT_EQ(app->Language->GetText(QStringLiteral("word.metric")), edited);
+        QStringList listed;
+        for (const TLanguage& language : app->Language->GetLanguages())
+            listed << language.DisplayName;
+        EXPECT_EQ(listed, (QStringList{"Deutsch", "English", "Fran\u00E7ais"}));
     }
 
     static void CopyTree(const QString& from, const QString& to)
@@ -109,6 +163,7 @@ protected:
 
     QTemporaryDir dir;
     QString prefix;
+    cApp::Setup setup;
     cApp* app = nullptr;
     QStringList messages;
 };
@@ -152,6 +207,40 @@ TEST_F(ReadOnlyProgramFolderTest, EditsAndTheComparisonCacheGoToTheUsersFoldersO
     ASSERT_TRUE(cache.Open(app->CacheFolder + QLatin1String(CompareCache::kFileName)));
     EXPECT_EQ(testsupport::FirstValue(cache, QStringLiteral("SELECT count(*) FROM cranes;")), QStringLiteral("1"));
     EXPECT_EQ(Checksums(prefix), before);
+}
+
+TEST_F(ReadOnlyProgramFolderTest, LanguageEditsGoToTheUsersLanguageFolderAndStandAtTheNextStart)
+{
+    const QMap<QString, QByteArray> before = Checksums(prefix);
+    ASSERT_TRUE(before.contains(QStringLiteral("/share/velmarond/language/en.lang")));
+    const QString edited = EditLanguages();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    for (const char* file : {"en.lang", "fr.lang"})
+        EXPECT_TRUE(QFile::exists(app->UserLanguageFolder + QLatin1String(file))) << file;
+    EXPECT_EQ(Checksums(prefix), before);
+    ExpectTheEditsAfterARestart(edited);
+}
+
+// Run from the build tree the program's data folder is build/share/velmarond
+// (beside build/bin, as the test programs' build/tests): found as the
+// program finds it, and left as the build made it.
+TEST_F(ReadOnlyProgramFolderTest, TheProgramRunFromTheBuildTreeLeavesTheBuildsLanguageTablesAsTheyAre)
+{
+    cApp::FreeInstance();
+    setup = AppTestSetup(dir.path());
+    setup.commonDataFolder.clear();
+    setup.programFile = testsupport::BinDir() + QStringLiteral("/velmarond");
+    setup.programFilesFolder.clear();
+    app = cApp::CreateInstance(setup);
+    const QString buildShare = QDir(testsupport::BinDir() + QStringLiteral("/../share/velmarond")).canonicalPath();
+    ASSERT_EQ(QDir(app->CommonDataFolder).canonicalPath(), buildShare);
+    ASSERT_TRUE(app->Language->IsLoaded());
+    const QMap<QString, QByteArray> before = Checksums(buildShare + QStringLiteral("/language"));
+    ASSERT_TRUE(before.contains(QStringLiteral("/en.lang")));
+    const QString edited = EditLanguages();
+    EXPECT_EQ(Checksums(buildShare + QStringLiteral("/language")), before);
+    EXPECT_TRUE(QFile::exists(app->UserLanguageFolder + QStringLiteral("en.lang")));
+    ExpectTheEditsAfterARestart(edited);
 }
 
 } // namespace

@@ -2,11 +2,14 @@
 // each unit system the page lists the eight of that unit, each file is
 // there with the project data its row shows, and each opens in a plan
 // window without a message, with the cranes, load and site it was made
-// with, its load within the chart.
+// with, its load within the chart. Every crane that stands on outriggers
+// stands on pads: its outrigger-load report ends in a ground pressure, with
+// nothing in red.
 #include <gtest/gtest.h>
 
 #include "app/cApp.h"
 #include "app/widgets/WindowTestApp.h"
+#include "core/NumberText.h"
 #include "crane/boom/cKranBoom.h"
 #include "crane/boom/cKranChart.h"
 #include "crane/core/cCranes.h"
@@ -14,6 +17,7 @@
 #include "crane/load/cKranLoad.h"
 #include "planner/cPlaner.h"
 #include "planner/widgets/frmPlaner.h"
+#include "platform/TRecordingCanvas.h"
 #include "scene/cOpenGL.h"
 #include "scene/cScene.h"
 #include "scene/cTerrain.h"
@@ -27,6 +31,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTreeWidget>
 
 #include <pugixml.hpp>
@@ -36,20 +41,78 @@
 
 namespace {
 
-// What each sample holds: its cranes, whether a ground plan lies under the
-// top view, the terrain profile, the fewest drawing objects.
+// What each sample holds: its cranes and how many of them stand on
+// outriggers, whether a ground plan lies under the top view, the terrain
+// profile, the fewest drawing objects.
 struct Expected
 {
     int cranes;
+    int onOutriggers;
     bool groundPlan;
     int terrain;
     int objects;
 };
 
 const Expected kSamples[] = {
-    {1, true, 1, 10}, {1, false, 1, 8}, {5, false, 1, 8}, {1, false, 1, 6},
-    {1, false, 1, 7}, {1, false, 1, 8}, {1, false, 2, 5}, {2, false, 1, 8},
+    {1, 1, true, 1, 10}, {1, 0, false, 1, 8}, {5, 4, false, 1, 8}, {1, 0, false, 1, 6},
+    {1, 1, false, 1, 7}, {1, 1, false, 1, 8}, {1, 1, false, 2, 5}, {2, 1, false, 1, 8},
 };
+
+// Every text the report wrote, in order; "r:" before a red one, "b:"
+// before a bold one.
+QStringList ReportTexts(cPlaner& plan)
+{
+    TRecordingCanvas canvas;
+    plan.UpdateOutriggerLoadReport(&canvas, TRect{0, 0, 300, 400}, false);
+    QStringList texts;
+    for (const TCanvasCall& call : canvas.Calls()) {
+        if (call.Name != QLatin1String("TextOut") && call.Name != QLatin1String("TextRect"))
+            continue;
+        QString marks;
+        if (call.Font.Color() == clRed)
+            marks += QLatin1Char('r');
+        if (call.Font.Style().testFlag(TFontStyle::Bold))
+            marks += QLatin1Char('b');
+        texts << (marks.isEmpty() ? call.Text : marks + QLatin1Char(':') + call.Text);
+    }
+    return texts;
+}
+
+// The report of the active crane ends with its ground pressure, a number
+// above 0, and says nothing in red (no missing area, no pad smaller than
+// its foot).
+void ExpectAGroundPressure(cPlaner& plan, const QString& pressureLabel)
+{
+    static const QRegularExpression number(QStringLiteral("^b:(\\d+[.,]\\d\\d).*/"));
+    const QStringList texts = ReportTexts(plan);
+    const std::string report = texts.join(u'|').toStdString();
+    ASSERT_EQ(texts.indexOf(pressureLabel), texts.size() - 2) << report;
+    const QRegularExpressionMatch value = number.match(texts.last());
+    ASSERT_TRUE(value.hasMatch()) << report;
+    EXPECT_GT(StrToFloatLocale(value.captured(1)), 0.0) << report;
+    for (const QString& text : texts)
+        EXPECT_FALSE(text.startsWith(QLatin1Char('r'))) << "in red: " << report;
+}
+
+// Each crane's report but of those without outrigger support, the active
+// crane again active afterwards. Returns how many were checked.
+int ExpectAGroundPressureUnderEveryOutriggerCrane(cPlaner& plan, const QString& pressureLabel)
+{
+    int checked = 0;
+    const int active = plan.Cranes->GetActiveIndex();
+    for (int i = 0; i < plan.Cranes->Count(); ++i) {
+        SCOPED_TRACE(QStringLiteral("crane %1").arg(i).toStdString());
+        plan.ActivateCrane(i);
+        QString missing;
+        if (!plan.Cranes->GetCrane(i)->CheckOutriggerForceData(missing)
+            && missing == QLatin1String("msg.orf.miss.support"))
+            continue;
+        ExpectAGroundPressure(plan, pressureLabel);
+        ++checked;
+    }
+    plan.ActivateCrane(active);
+    return checked;
+}
 
 struct UnitCase
 {
@@ -156,6 +219,8 @@ TEST_P(SamplePlansTest, TheWelcomePageListsTheShippedSamplesOfTheUnitAndEachOpen
         EXPECT_EQ(plan->OpenGL->GetScene()->GetTerrain()->GetType(), expected.terrain);
         EXPECT_GE(plan->DrawLayer->GetObjectList()->Count(), expected.objects);
         EXPECT_FALSE(plan->Modified) << "opening changed the plan";
+        EXPECT_EQ(ExpectAGroundPressureUnderEveryOutriggerCrane(*plan, test.Text("word.outrigger.pressure") + u':'),
+                  expected.onOutriggers);
         plan->Modified = false;
         window->parentWidget()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -368,7 +368,7 @@ TEST_F(StartUpTest, ANewLanguageWithEmptyTextsKeepsEveryCaptionWhenChosen)
     });
     editor->actNewLanguage->trigger();
     editor->actSave->trigger();
-    ASSERT_TRUE(QFile::exists(test.common + QStringLiteral("language/fr.lang")));
+    ASSERT_TRUE(QFile::exists(test.app->UserLanguageFolder + QStringLiteral("fr.lang")));
 
     emit main->mnuLanguage->aboutToShow();
     QAction* french = nullptr;
