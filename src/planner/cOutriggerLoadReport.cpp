@@ -127,7 +127,7 @@ void cOutriggerLoadReport::Draw(TCanvas* canvas, const TRect& rect, bool quiet)
 
 void cOutriggerLoadReport::DrawChartLines(const Figures& figures, const QString& forceUnit)
 {
-    const QString load = Number(figures.outriggerLoad) + forceUnit;
+    const QString load = WithUnit(figures.outriggerLoad, forceUnit);
     LabelValue(Label("word.outrigger.load"), load);
     m_y += m_lineHeight;
     LabelValue(Label("word.outrigger.area"), Area(figures.bearingArea), !(figures.bearingArea > 0.0));
@@ -138,7 +138,7 @@ void cOutriggerLoadReport::DrawChartLines(const Figures& figures, const QString&
         DrawWarning(QStringLiteral("msg.orf.miss.area"));
         return;
     }
-    const QString pressure = Number(*figures.pressure) + forceUnit + QLatin1Char('/') + m_areaUnit;
+    const QString pressure = WithUnit(*figures.pressure, forceUnit) + QLatin1Char('/') + m_areaUnit;
     DrawFractionLine(*m_canvas, cVector2D(m_x, m_y), QString(), load, Area(figures.bearingArea), pressure);
     m_y += 2 * m_lineHeight;
     m_canvas->TextOut(TruncToInt(m_x), TruncToInt(m_y), Label("word.outrigger.pressure"));
@@ -261,12 +261,20 @@ QString cOutriggerLoadReport::Label(const char* key) const
 
 QString cOutriggerLoadReport::Weight(double value) const
 {
-    return Number(value) + m_weightUnit;
+    return WithUnit(value, m_weightUnit);
 }
 
 QString cOutriggerLoadReport::Area(double value) const
 {
-    return Number(value) + m_areaUnit;
+    return WithUnit(value, m_areaUnit);
+}
+
+QString cOutriggerLoadReport::WithUnit(double value, const QString& unit)
+{
+    // A unit that begins with a digit ("10³ lbf") would run into the number
+    // and read as more digits of it: a blank keeps them apart.
+    const bool digit = !unit.isEmpty() && unit.front().isDigit();
+    return Number(value) + (digit ? QStringLiteral(" ") : QString()) + unit;
 }
 
 QString cOutriggerLoadReport::Number(double value)

@@ -76,6 +76,8 @@ private:
     QString Weight(double value) const;
     QString Area(double value) const;
     static QString Number(double value);
+    // The number with its unit: "353.00kN", "79.36 10³ lbf".
+    static QString WithUnit(double value, const QString& unit);
 
     cPlaner& m_plan;
     TCanvas* m_canvas = nullptr;

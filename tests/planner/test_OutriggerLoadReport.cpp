@@ -113,6 +113,18 @@ TEST_F(OutriggerLoadReport, TheChartsLoadOverTheBearingAreaGivesThePressure)
     EXPECT_FALSE(canvas.Font().Style().testFlag(TFontStyle::Bold));
 }
 
+// A force unit that begins with a digit (the imperial "10³ lbf") stands
+// apart from its number: "50.0010³ lbf" would read as a larger force.
+TEST_F(OutriggerLoadReport, AUnitBeginningWithADigitStandsApartFromItsNumber)
+{
+    cKran& crane = ChartCrane(50.0);
+    ASSERT_TRUE(db.Exec(QStringLiteral("UPDATE kranlast SET sonstiges=? WHERE id=?;"),
+                        {QStringLiteral("otlu=10\u00B3 lbf;"), crane.GetChart()->GetID()}));
+    const QStringList written = Report();
+    EXPECT_TRUE(written.contains(QStringLiteral("b:50.00 10\u00B3 lbf"))) << written.join(" | ").toStdString();
+    EXPECT_TRUE(written.contains(QStringLiteral("b:25.00 10\u00B3 lbf/m\u00B2"))) << written.join(" | ").toStdString();
+}
+
 // The pressure is the load over what bears on the ground: a laid pad, or
 // the foot plate without one. A pad smaller than its foot (1.5 x 1.0 here)
 // is named in red under the area.
