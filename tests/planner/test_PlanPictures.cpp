@@ -1,6 +1,6 @@
-// A plan's pictures read from its file: a picture that does not decode
-// leaves the plan whole, is told of when a view first draws it, and goes
-// back into the file as it came.
+// A plan's pictures read from its file: a picture that does not decode, or
+// is too large to, leaves the plan whole, is told of when a view first
+// draws it, and goes back into the file as it came.
 #include "PlanerTestSupport.h"
 
 #include "planner/cProject.h"
@@ -52,15 +52,18 @@ TEST_F(PlanerTest, APictureThatDoesNotDecodeIsToldOfWhenFirstDrawnAndSavedBackAs
     ASSERT_EQ(plan->SaveToFile(sound), velmarond::PlanSaveResult::Saved);
     const QByteArray png = picturetest::Encode(picture, "png");
 
+    const QString skipped = QStringLiteral("msg.pictures.skipped");
     const struct
     {
         const char* name;
         QByteArray text;
+        QString message;
     } cases[] = {
-        {"not Base64", "iVBORw0K*GgoAAAANSUhEUg=="},
-        {"a cut picture", png.left(png.size() / 2).toBase64()},
-        {"a picture too large to read", picturetest::PngClaiming(40000, 40000).toBase64()},
-        {"text with markup", "&lt;picture&gt; &amp; more"},
+        {"not Base64", "iVBORw0K*GgoAAAANSUhEUg==", skipped},
+        {"a cut picture", png.left(png.size() / 2).toBase64(), skipped},
+        {"a picture too large to read", picturetest::PngClaiming(40000, 40000).toBase64(),
+         QStringLiteral("msg.pictures.toolarge")},
+        {"text with markup", "&lt;picture&gt; &amp; more", skipped},
     };
     for (const auto& c : cases) {
         const QByteArray file = WithPictureText(ReadFile(sound), "Image1", c.text);
@@ -76,7 +79,7 @@ TEST_F(PlanerTest, APictureThatDoesNotDecodeIsToldOfWhenFirstDrawnAndSavedBackAs
         DrawTopViewPictures(*opened);
         EXPECT_TRUE(window.messages.isEmpty()) << c.name;  // not in the middle of drawing
         QCoreApplication::processEvents();
-        const QList<QPair<QString, QString>> told = {{QStringLiteral("msg.pictures.skipped"), QStringLiteral("Image1")}};
+        const QList<QPair<QString, QString>> told = {{c.message, QStringLiteral("Image1")}};
         EXPECT_EQ(window.messages, told) << c.name;
         DrawTopViewPictures(*opened);
         QCoreApplication::processEvents();
