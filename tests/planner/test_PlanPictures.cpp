@@ -7,10 +7,12 @@
 #include "platform/TCanvas.h"
 #include "site/PictureTestSupport.h"
 #include "site/cDraw.h"
+#include "site/cImage.h"
 #include "site/cImageStorage.h"
 #include "site/cObjectList.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QPainter>
 
 namespace planertest {
@@ -18,16 +20,6 @@ namespace planertest {
 namespace {
 
 using velmarond::PlanLoadResult;
-
-// The text of the picture's "Storage" element in a saved plan replaced.
-QByteArray WithPictureText(QByteArray file, const QByteArray& name, const QByteArray& text)
-{
-    const QByteArray open = "<Storage Name=\"" + name + "\" Type=\"Image\">";
-    const qsizetype from = file.indexOf(open) + open.size();
-    const qsizetype to = file.indexOf("</Storage>", from);
-    EXPECT_GT(from, open.size());
-    return file.replace(from, to - from, text);
-}
 
 // The pictures of the top view drawn once, as the window's refresh does.
 void DrawTopViewPictures(cPlaner& plan)
@@ -90,6 +82,56 @@ TEST_F(PlanerTest, APictureThatDoesNotDecodeIsToldOfWhenFirstDrawnAndSavedBackAs
         ASSERT_EQ(opened->SaveToFile(again), velmarond::PlanSaveResult::Saved) << c.name;
         EXPECT_EQ(ReadFile(again), file) << c.name;
     }
+}
+
+} // namespace planertest
+
+namespace planertest {
+
+// With decoding in the background, as the plan window draws, a view drawn
+// before its picture is ready shows the picture's frame and asks for a
+// repaint once the picture has arrived, which then shows it.
+TEST_F(PlanerTest, AViewDrawnBeforeItsPictureArrivesShowsItsFrameAndIsRepaintedWhenItDoes)
+{
+    QImage red(400, 300, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    // Without proportions, the picture fills its box, pixels 40..120 by 40..100.
+    cImage* picture = plan->DrawLayer->GetObjectList()->AddImage(red, 1, {2, 2}, {6, 5});
+    ASSERT_NE(picture, nullptr);
+    picture->SetProportional(false);
+    const QString path = PathOf(QStringLiteral("picture.plan"));
+    ASSERT_EQ(plan->SaveToFile(path), velmarond::PlanSaveResult::Saved);
+
+    PlanerWindowRecorder window;
+    std::unique_ptr<cPlaner> opened = NewPlan(&window);
+    opened->ImageStorage->SetDecodingInBackground(true);
+    ASSERT_EQ(opened->LoadFromFile(path).outcome, PlanLoadResult::Read);
+    QImage view(200, 200, QImage::Format_RGB32);
+    auto draw = [&] {
+        view.fill(Qt::white);
+        TCanvas canvas(&view);
+        canvas.SetViewportOrigin({0, 0});
+        opened->DrawLayer->Zoom = 20.0;
+        opened->DrawLayer->DrawPictures(&canvas, opened->DrawLayer->GetObjectList(), 1, 0.0);
+    };
+    const int before = window.refreshes;
+    draw();
+    EXPECT_EQ(view.pixelColor(80, 70), QColor(Qt::white));  // not decoded yet
+    EXPECT_EQ(view.pixelColor(40, 70), QColor(0x80, 0x80, 0x80));  // its frame
+    EXPECT_EQ(view.pixelColor(80, 40), QColor(0x80, 0x80, 0x80));
+    EXPECT_TRUE(opened->ImageStorage->Decoding());
+    EXPECT_EQ(window.refreshes, before);
+
+    const QDeadlineTimer deadline(60000);
+    while (window.refreshes == before && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(window.refreshes, before + 1);
+    draw();
+    EXPECT_EQ(view.pixelColor(80, 70), QColor(Qt::red));
+    EXPECT_EQ(view.pixelColor(41, 41), QColor(Qt::red));
+    EXPECT_FALSE(opened->ImageStorage->Decoding());
+    EXPECT_LT(opened->ImageStorage->DecodedBytes(), red.sizeInBytes());  // at the size drawn, not whole
+    EXPECT_TRUE(window.messages.isEmpty());
 }
 
 } // namespace planertest
