@@ -1,5 +1,7 @@
 #include "site/PicturePyramid.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <cmath>
 
@@ -135,11 +137,21 @@ std::optional<Part> VisiblePart(QSize natural, QSize levelSize, const QRect& sou
 
 QImage ScalePart(const QImage& level, const Part& part, bool smooth)
 {
+    if (!smooth) {
+        // The painter's scaling without filter, straight into what is shown.
+        QImage shown(part.shown.size(), level.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                  : QImage::Format_RGB32);
+        QPainter painter(&shown);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.translate(part.place.topLeft() - part.shown.topLeft());
+        painter.drawImage(QRect(QPoint(0, 0), part.place.size()), level, part.cut);
+        return shown;
+    }
     const QImage cut = part.cut == level.rect() ? level : level.copy(part.cut);
     QImage scaled = cut.size() == part.place.size()
                         ? cut
-                        : cut.scaled(part.place.size(), Qt::IgnoreAspectRatio,
-                                     smooth ? Qt::SmoothTransformation : Qt::FastTransformation);
+                        : cut.scaled(part.place.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (part.shown != part.place)
         scaled = scaled.copy(part.shown.translated(-part.place.topLeft()));
     if (scaled.hasAlphaChannel() && scaled.format() != QImage::Format_ARGB32_Premultiplied)

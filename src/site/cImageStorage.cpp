@@ -273,9 +273,10 @@ QImage cImageStorage::PictureAtLeast(const QString& name, QSize size) const
         return {};
     const QSize natural = entry->size;
     const int level = size.isEmpty() ? 0 : pyramid::LevelFor(natural, natural, size);
-    const cImageStorage::Foreground atOnce(*this);
-    const Level found = FindLevel(*entry, level);
-    return found.image && found.level == level ? *found.image : QImage();
+    if (const QImage* kept = m_cache->Use(entry->id, level))
+        return *kept;
+    const Level found = DecodeNow(*entry, level, false);
+    return found.image ? *found.image : QImage();
 }
 
 std::optional<QSize> cImageStorage::PictureSize(const QString& name) const
@@ -336,7 +337,7 @@ cImageStorage::Level cImageStorage::FindLevel(const Entry& entry, int level) con
     if (const QImage* image = m_cache->Use(entry.id, level))
         return {image, level};
     if (DecodesAtOnce())
-        return DecodeNow(entry, level);
+        return DecodeNow(entry, level, true);
     // Views wanting more than the budget holds settle on coarser levels.
     if (const std::optional<int> ceiling = m_cache->Ceiling(entry.id); ceiling && level < *ceiling) {
         level = *ceiling;
@@ -372,10 +373,12 @@ cPictureDecoder::Request MakeRequest(std::uint64_t id, int level, QSize natural,
 
 } // namespace
 
-cImageStorage::Level cImageStorage::DecodeNow(const Entry& entry, int level) const
+cImageStorage::Level cImageStorage::DecodeNow(const Entry& entry, int level, bool halvings) const
 {
-    const cPictureDecoder::Result result = cPictureDecoder::Decode(
-        MakeRequest(entry.id, level, entry.size, entry.source, entry.offset, entry.length, *m_cache));
+    cPictureDecoder::Request request =
+        MakeRequest(entry.id, level, entry.size, entry.source, entry.offset, entry.length, *m_cache);
+    request.halvings = halvings;
+    const cPictureDecoder::Result result = cPictureDecoder::Decode(request);
     if (result.levels.empty()) {
         if (const Entries::value_type* found = FindId(entry.id)) {
             entry.state = State::Broken;

@@ -241,7 +241,7 @@ private:
     void ReadHeader(const Entries::value_type& entry) const;
     bool DecodesAtOnce() const;
     Level FindLevel(const Entry& entry, int level) const;
-    Level DecodeNow(const Entry& entry, int level) const;
+    Level DecodeNow(const Entry& entry, int level, bool halvings) const;
     void Ask(const Entry& entry, int level) const;
     void Arrived(std::vector<QImage> levels, std::uint64_t id, int level);
     void KeepLevels(const Entry& entry, const std::vector<QImage>& levels, int level, std::uint64_t since) const;

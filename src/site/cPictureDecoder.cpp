@@ -103,7 +103,8 @@ cPictureDecoder::Result cPictureDecoder::Decode(const Request& request)
         QImage image = request.finer;
         for (int level = request.finerLevel; level < request.level; ++level)
             image = velmarond::PicturePyramid::Halve(image);
-        result.levels = velmarond::PicturePyramid::Halvings(image, request.natural, request.level);
+        result.levels = request.halvings ? velmarond::PicturePyramid::Halvings(image, request.natural, request.level)
+                                         : std::vector<QImage>{image};
         return result;
     }
     bool ok = false;
@@ -116,6 +117,7 @@ cPictureDecoder::Result cPictureDecoder::Decode(const Request& request)
     // A reader that gives another size than its header said is not trusted.
     if (image.size() != size)
         return result;
-    result.levels = velmarond::PicturePyramid::Halvings(image, request.natural, request.level);
+    result.levels = request.halvings ? velmarond::PicturePyramid::Halvings(image, request.natural, request.level)
+                                     : std::vector<QImage>{image};
     return result;
 }

@@ -35,6 +35,8 @@ public:
         // A finer level held already: halved instead of decoding the text.
         QImage finer;
         int finerLevel = 0;
+        // The halvings below the level too.
+        bool halvings = true;
     };
     struct Result
     {
