@@ -295,9 +295,11 @@ QString cImageStorage::FindName(const QString& name) const
 
 // --- Levels ---
 
-bool cImageStorage::DecodesAtOnce() const
+// Only the views' pictures in memory are drawn again when a picture
+// arrives; a printer, a PDF writer or a recording gets every picture at once.
+bool cImageStorage::DecodesAtOnce(const TCanvas& canvas) const
 {
-    return !m_background || m_foreground > 0;
+    return !m_background || m_foreground > 0 || !canvas.PaintsOnImage();
 }
 
 cImageStorage::Foreground::Foreground(const cImageStorage& storage) : m_storage(storage)
@@ -332,11 +334,11 @@ qint64 cImageStorage::Budget() const
 
 // The level wanted, decoded at once or asked for; in the background the
 // nearest level at hand meanwhile, coarser ones first.
-cImageStorage::Level cImageStorage::FindLevel(const Entry& entry, int level) const
+cImageStorage::Level cImageStorage::FindLevel(const Entry& entry, int level, const TCanvas& canvas) const
 {
     if (const QImage* image = m_cache->Use(entry.id, level))
         return {image, level};
-    if (DecodesAtOnce())
+    if (DecodesAtOnce(canvas))
         return DecodeNow(entry, level, true);
     // Views wanting more than the budget holds settle on coarser levels.
     if (const std::optional<int> ceiling = m_cache->Ceiling(entry.id); ceiling && level < *ceiling) {
@@ -507,7 +509,7 @@ void cImageStorage::Draw(const QString& name, TCanvas* canvas, int left, int top
     const int level = entry->state == State::Ready && area
                           ? pyramid::LevelFor(entry->size, entry->size, DeviceSize(target, area->pixelsPerUnit))
                           : 0;
-    const Level found = entry->state == State::Ready ? FindLevel(*entry, level) : Level();
+    const Level found = entry->state == State::Ready ? FindLevel(*entry, level, *canvas) : Level();
     if (found.image)
         canvas->StretchDraw(target, *found.image);
     else
@@ -525,7 +527,7 @@ void cImageStorage::DrawStretched(const QString& name, TCanvas* canvas, const TR
     const int level = entry->state == State::Ready && area
                           ? pyramid::LevelFor(entry->size, part.size(), DeviceSize(target, area->pixelsPerUnit))
                           : 0;
-    const Level found = entry->state == State::Ready ? FindLevel(*entry, level) : Level();
+    const Level found = entry->state == State::Ready ? FindLevel(*entry, level, *canvas) : Level();
     if (!found.image) {
         DrawMissing(canvas, *entry, target);
         return;
@@ -550,7 +552,7 @@ void cImageStorage::DrawScaled(const QString& name, TCanvas* canvas, const TRect
         DrawStretched(name, canvas, target, source);
         return;
     }
-    const Level found = FindLevel(*entry, pyramid::LevelFor(entry->size, part.size(), box.size()));
+    const Level found = FindLevel(*entry, pyramid::LevelFor(entry->size, part.size(), box.size()), *canvas);
     if (!found.image) {
         DrawMissing(canvas, *entry, target);
         return;

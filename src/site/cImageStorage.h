@@ -17,9 +17,11 @@
 // once, when it is first used.
 //
 // Drawing decodes at once by default. With decoding in the background (the
-// plan window's views) a drawing never waits: it takes the nearest level at
-// hand, or draws the picture's frame, and the levels it wants are decoded on
-// worker threads; when they arrive, the store asks for a repaint.
+// plan window's views) a drawing into a picture in memory never waits: it
+// takes the nearest level at hand, or draws the picture's frame, and the
+// levels it wants are decoded on worker threads; when they arrive, the store
+// asks for a repaint. Printers, PDF writers and recordings always get their
+// pictures at once.
 //
 // The store is used from the UI thread only.
 //
@@ -239,8 +241,8 @@ private:
     // that cannot be read.
     const Entry* Readable(const QString& name) const;
     void ReadHeader(const Entries::value_type& entry) const;
-    bool DecodesAtOnce() const;
-    Level FindLevel(const Entry& entry, int level) const;
+    bool DecodesAtOnce(const TCanvas& canvas) const;
+    Level FindLevel(const Entry& entry, int level, const TCanvas& canvas) const;
     Level DecodeNow(const Entry& entry, int level, bool halvings) const;
     void Ask(const Entry& entry, int level) const;
     void Arrived(std::vector<QImage> levels, std::uint64_t id, int level);

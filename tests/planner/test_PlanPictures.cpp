@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QPainter>
+#include <QPicture>
 
 namespace planertest {
 
@@ -132,6 +133,39 @@ TEST_F(PlanerTest, AViewDrawnBeforeItsPictureArrivesShowsItsFrameAndIsRepaintedW
     EXPECT_FALSE(opened->ImageStorage->Decoding());
     EXPECT_LT(opened->ImageStorage->DecodedBytes(), red.sizeInBytes());  // at the size drawn, not whole
     EXPECT_TRUE(window.messages.isEmpty());
+}
+
+} // namespace planertest
+
+namespace planertest {
+
+// A printer, a PDF writer or a recording (a print's view) never waits for a
+// repaint: it gets its pictures at once, whatever the views do.
+TEST_F(PlanerTest, ARecordedViewGetsItsPicturesAtOnceWhileTheViewsDecodeInTheBackground)
+{
+    QImage red(400, 300, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    cImage* picture = plan->DrawLayer->GetObjectList()->AddImage(red, 1, {2, 2}, {6, 5});
+    ASSERT_NE(picture, nullptr);
+    picture->SetProportional(false);
+    const QString path = PathOf(QStringLiteral("picture.plan"));
+    ASSERT_EQ(plan->SaveToFile(path), velmarond::PlanSaveResult::Saved);
+
+    PlanerWindowRecorder window;
+    std::unique_ptr<cPlaner> opened = NewPlan(&window);
+    opened->ImageStorage->SetDecodingInBackground(true);
+    ASSERT_EQ(opened->LoadFromFile(path).outcome, PlanLoadResult::Read);
+    QPicture recording;
+    {
+        TCanvas canvas(&recording);
+        opened->DrawLayer->Zoom = 20.0;
+        opened->DrawLayer->DrawPictures(&canvas, opened->DrawLayer->GetObjectList(), 1, 0.0);
+    }
+    QImage played(200, 200, QImage::Format_RGB32);
+    played.fill(Qt::white);
+    QPainter(&played).drawPicture(0, 0, recording);
+    EXPECT_EQ(played.pixelColor(80, 70), QColor(Qt::red));
+    EXPECT_FALSE(opened->ImageStorage->Decoding());
 }
 
 } // namespace planertest
