@@ -7,7 +7,6 @@
 #include "platform/TCanvasStateGuard.h"
 #include "site/cImageStorageWriter.h"
 #include "site/cPictureCache.h"
-#include "site/cPictureDecoder.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -104,9 +103,8 @@ cImageStorage::cImageStorage() : cImageStorage(velmarond::PictureMemoryBudget())
 
 cImageStorage::cImageStorage(qint64 budget)
     : m_cache(std::make_unique<cPictureCache>(budget)),
-      m_decoder(std::make_unique<cPictureDecoder>([this](cPictureDecoder::Result result) {
-          Arrived(std::move(result.levels), result.picture, result.level);
-      })),
+      m_decoder(std::make_unique<cPictureDecoder>(
+          [this](cPictureDecoder::Result result) { Arrived(std::move(result)); })),
       m_context(std::make_unique<QObject>())
 {
 }
@@ -401,8 +399,16 @@ void cImageStorage::Ask(const Entry& entry, int level) const
     m_decoder->Ask(MakeRequest(entry.id, level, entry.size, entry.source, entry.offset, entry.length, *m_cache));
 }
 
-void cImageStorage::Arrived(std::vector<QImage> levels, std::uint64_t id, int level)
+void cImageStorage::Arrived(cPictureDecoder::Result result)
 {
+    const std::uint64_t id = result.picture;
+    const int level = result.level;
+    std::vector<QImage>& levels = result.levels;
+    if (result.part) {
+        if (const Entries::value_type* found = FindId(id); found && !levels.empty())
+            PartArrived(found->second, level, *result.part, levels.front());
+        return;
+    }
     const auto asked = m_askedAt.find({id, level});
     const std::uint64_t since = asked == m_askedAt.end() ? m_cache->Now() : asked->second;
     if (asked != m_askedAt.end())
@@ -560,24 +566,77 @@ void cImageStorage::DrawScaled(const QString& name, TCanvas* canvas, const TRect
     const QRect visible = area && area->visible ? pyramid::ToQRect(*area->visible) : box;
     const std::optional<pyramid::Part> shown = pyramid::VisiblePart(entry->size, found.image->size(), part, box, visible);
     if (shown)
-        canvas->Draw(shown->shown.left(), shown->shown.top(), ScaledPart(*entry, found, *shown));
+        canvas->Draw(shown->shown.left(), shown->shown.top(),
+                     ScaledPart(*entry, found, *shown, !DecodesAtOnce(*canvas)));
 }
 
 // A part scaled before at the same level, cut and scale is taken as it is.
-QImage cImageStorage::ScaledPart(const Entry& entry, const Level& level, const pyramid::Part& part) const
+QImage cImageStorage::ScaledPart(const Entry& entry, const Level& level, const pyramid::Part& part,
+                                 bool mayWait) const
 {
     const bool smooth = !m_quick;
-    m_drewQuickly = m_drewQuickly || !smooth;
     const PartKey key{level.level, part.cut, part.place, part.shown, smooth};
+    if (const QImage* kept = KeptPart(entry, key))
+        return *kept;
+    if (smooth && mayWait) {
+        // The smooth part comes from a worker; the quick one shows meanwhile.
+        AskPart(entry, level, part);
+        const PartKey quick{level.level, part.cut, part.place, part.shown, false};
+        if (const QImage* kept = KeptPart(entry, quick))
+            return *kept;
+        QImage scaled = pyramid::ScalePart(*level.image, part, false);
+        KeepPart(entry, quick, scaled, PassStart());
+        return scaled;
+    }
+    m_drewQuickly = m_drewQuickly || !smooth;
+    QImage scaled = pyramid::ScalePart(*level.image, part, smooth);
+    KeepPart(entry, key, scaled, PassStart());
+    return scaled;
+}
+
+const QImage* cImageStorage::KeptPart(const Entry& entry, const PartKey& key) const
+{
     for (int i = 0; i < int(entry.parts.size()); ++i)
         if (entry.parts[i] == key)
-            if (const QImage* kept = m_cache->Use(entry.id, -1 - i))
-                return *kept;
-    QImage scaled = pyramid::ScalePart(*level.image, part, smooth);
-    const int slot = entry.nextPart;
-    entry.nextPart = (slot + 1) % int(entry.parts.size());
-    entry.parts[slot] = m_cache->Put(entry.id, -1 - slot, scaled, PassStart()) ? key : PartKey();
-    return scaled;
+            return m_cache->Use(entry.id, -1 - i);
+    return nullptr;
+}
+
+void cImageStorage::AskPart(const Entry& entry, const Level& level, const pyramid::Part& part) const
+{
+    if (m_decoder->AskedPart(entry.id))
+        return;
+    cPictureDecoder::Request request;
+    request.picture = entry.id;
+    request.level = level.level;
+    request.natural = entry.size;
+    request.finer = *level.image;
+    request.part = part;
+    m_decoder->Ask(std::move(request));
+}
+
+void cImageStorage::KeepPart(const Entry& entry, const PartKey& key, const QImage& scaled, std::uint64_t since) const
+{
+    int slot = entry.nextPart;
+    for (int i = 0; i < int(entry.parts.size()); ++i)
+        if (entry.parts[i] == key)
+            slot = i;
+    if (slot == entry.nextPart)
+        entry.nextPart = (slot + 1) % int(entry.parts.size());
+    entry.parts[slot] = m_cache->Put(entry.id, -1 - slot, scaled, since) ? key : PartKey();
+}
+
+void cImageStorage::PartArrived(const Entry& entry, int level, const pyramid::Part& part, const QImage& scaled)
+{
+    // Its quick stand-in is replaced.
+    const PartKey quick{level, part.cut, part.place, part.shown, false};
+    for (int i = 0; i < int(entry.parts.size()); ++i)
+        if (entry.parts[i] == quick) {
+            entry.parts[i] = PartKey();
+            entry.nextPart = i;
+        }
+    KeepPart(entry, {level, part.cut, part.place, part.shown, true}, scaled, m_cache->Now());
+    ScheduleRepaint();
 }
 
 // --- Reports ---

@@ -32,6 +32,7 @@
 #include "app/cApp.h"
 #include "platform/TRect.h"
 #include "site/PicturePyramid.h"
+#include "site/cPictureDecoder.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -53,7 +54,6 @@ class QTimer;
 class TCanvas;
 class cImageStorageWriter;
 class cPictureCache;
-class cPictureDecoder;
 
 struct cStorage
 {
@@ -245,9 +245,16 @@ private:
     Level FindLevel(const Entry& entry, int level, const TCanvas& canvas) const;
     Level DecodeNow(const Entry& entry, int level, bool halvings) const;
     void Ask(const Entry& entry, int level) const;
-    void Arrived(std::vector<QImage> levels, std::uint64_t id, int level);
+    void Arrived(cPictureDecoder::Result result);
     void KeepLevels(const Entry& entry, const std::vector<QImage>& levels, int level, std::uint64_t since) const;
-    QImage ScaledPart(const Entry& entry, const Level& level, const velmarond::PicturePyramid::Part& part) const;
+    // With `mayWait`, a smooth part not scaled yet is scaled on a worker
+    // and the quick one drawn meanwhile.
+    QImage ScaledPart(const Entry& entry, const Level& level, const velmarond::PicturePyramid::Part& part,
+                      bool mayWait) const;
+    const QImage* KeptPart(const Entry& entry, const PartKey& key) const;
+    void AskPart(const Entry& entry, const Level& level, const velmarond::PicturePyramid::Part& part) const;
+    void KeepPart(const Entry& entry, const PartKey& key, const QImage& scaled, std::uint64_t since) const;
+    void PartArrived(const Entry& entry, int level, const velmarond::PicturePyramid::Part& part, const QImage& scaled);
     // The frame of a picture not shown (yet); nothing for one that turned
     // out broken.
     void DrawMissing(TCanvas* canvas, const Entry& entry, const TRect& target) const;

@@ -49,9 +49,14 @@ cPictureDecoder::~cPictureDecoder()
     m_shared->receiver = nullptr;
 }
 
+std::pair<std::uint64_t, int> cPictureDecoder::Key(std::uint64_t picture, int level, bool part)
+{
+    return {picture, part ? -1 : level};
+}
+
 void cPictureDecoder::Ask(Request request)
 {
-    const std::pair<std::uint64_t, int> key{request.picture, request.level};
+    const std::pair<std::uint64_t, int> key = Key(request.picture, request.level, request.part.has_value());
     if (!m_asked.insert(key).second)
         return;
     {
@@ -77,7 +82,12 @@ void cPictureDecoder::Ask(Request request)
 
 bool cPictureDecoder::Asked(std::uint64_t picture, int level) const
 {
-    return m_asked.count({picture, level}) != 0;
+    return m_asked.count(Key(picture, level, false)) != 0;
+}
+
+bool cPictureDecoder::AskedPart(std::uint64_t picture) const
+{
+    return m_asked.count(Key(picture, 0, true)) != 0;
 }
 
 void cPictureDecoder::Forget(std::uint64_t picture)
@@ -89,7 +99,7 @@ void cPictureDecoder::Forget(std::uint64_t picture)
 
 void cPictureDecoder::Receive(Result result)
 {
-    if (!m_asked.erase({result.picture, result.level}))
+    if (!m_asked.erase(Key(result.picture, result.level, result.part.has_value())))
         return;  // forgotten meanwhile
     m_arrived(std::move(result));
 }
@@ -99,6 +109,11 @@ cPictureDecoder::Result cPictureDecoder::Decode(const Request& request)
     Result result;
     result.picture = request.picture;
     result.level = request.level;
+    if (request.part) {
+        result.part = request.part;
+        result.levels.push_back(velmarond::PicturePyramid::ScalePart(request.finer, *request.part, true));
+        return result;
+    }
     if (!request.finer.isNull()) {
         QImage image = request.finer;
         for (int level = request.finerLevel; level < request.level; ++level)

@@ -1,7 +1,8 @@
 #pragma once
 // Decodes pictures of the image store on worker threads: a picture's text
 // (Base64 of its file bytes) at one level of its pyramid, with the halvings
-// below it, or a finer level halved down to it. The levels come back to the thread that made the decoder,
+// below it, or a finer level halved down to it; or scales the part of a
+// level a view shows, smoothly. The levels come back to the thread that made the decoder,
 // through its event loop, one call for each request; a decoder that goes
 // drops what is still to come, and a running decode finishes unseen.
 //
@@ -11,9 +12,12 @@
 #include <QImage>
 #include <QSize>
 
+#include "site/PicturePyramid.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -37,13 +41,18 @@ public:
         int finerLevel = 0;
         // The halvings below the level too.
         bool halvings = true;
+        // The part of `finer` (the level itself) to scale smoothly, in place
+        // of a decoding.
+        std::optional<velmarond::PicturePyramid::Part> part;
     };
     struct Result
     {
         std::uint64_t picture = 0;
         int level = 0;
-        // Levels from `level` on; empty when the text did not decode.
+        // Levels from `level` on; empty when the text did not decode. For
+        // a part, the part scaled.
         std::vector<QImage> levels;
+        std::optional<velmarond::PicturePyramid::Part> part;
     };
     using Arrived = std::function<void(Result)>;
 
@@ -52,9 +61,11 @@ public:
     cPictureDecoder(const cPictureDecoder&) = delete;
     cPictureDecoder& operator=(const cPictureDecoder&) = delete;
 
-    // Queued unless the same level of the picture is on its way already.
+    // Queued unless the same level of the picture (or a part of it) is on
+    // its way already.
     void Ask(Request request);
     bool Asked(std::uint64_t picture, int level) const;
+    bool AskedPart(std::uint64_t picture) const;
     // Whether anything is on its way.
     bool Busy() const { return !m_asked.empty(); }
     // Results still to come for the picture are dropped.
@@ -67,6 +78,8 @@ private:
     struct Shared;
 
     void Receive(Result result);
+    // Parts wait under a slot of their own beside the levels.
+    static std::pair<std::uint64_t, int> Key(std::uint64_t picture, int level, bool part);
 
     Arrived m_arrived;
     std::shared_ptr<Shared> m_shared;
