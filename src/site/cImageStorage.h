@@ -222,7 +222,8 @@ private:
         QByteArray source;
         qsizetype offset = 0;
         qsizetype length = 0;
-        mutable std::array<PartKey, 2> parts;
+        // Room for the parts of a few views showing the picture at once.
+        mutable std::array<PartKey, 4> parts;
         mutable int nextPart = 0;
 
         QByteArray EncodedText() const;
