@@ -1,17 +1,19 @@
 // The plan's pictures, each against a baseline measured in the same run:
 //
 // BM_StoreSaveLoad: a store of three 4000 x 3000 pictures written into a plan
-// file and read back into a new store, against the same encoded bytes
-// written as the same Base64 elements and read back into pictures by
-// QImageReader, with no store around them. "ratio" is store over bytes;
-// "save_ratio" and "load_ratio" split it. A store that encoded its pictures
-// again on every save would show here.
+// file, read back into a new store and its pictures decoded whole, against
+// the same encoded bytes written as the same Base64 elements and read back
+// into pictures by QImageReader, with no store around them. "ratio" is store
+// over bytes; "save_ratio" and "load_ratio" split it. A store that encoded
+// its pictures again on every save would show here.
 //
 // BM_DrawGroundPlan: the ground plan, a 6000 x 4000 picture, drawn into a
 // 1920 x 1080 view, against drawing a copy already scaled to its size.
 // "ratio" is the ground plan over the copy; "first_ms" is the first drawing
 // at a new scale, which makes the copy.
 #include <benchmark/benchmark.h>
+
+#include "PhotoPictures.h"
 
 #include "core/Base64.h"
 #include "platform/PictureUtils.h"
@@ -40,32 +42,6 @@ using Clock = std::chrono::steady_clock;
 double Seconds(Clock::duration d)
 {
     return std::chrono::duration<double>(d).count();
-}
-
-// Something like a photograph: soft gradients, shapes and grain, so the PNG
-// is neither tiny nor incompressible.
-QImage MakePhoto(int width, int height, int seed)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            line[x] = qRgb((x * 255 / width + seed * 40) & 0xFF, (y * 255 / height) & 0xFF, ((x + y) / 16 + seed) & 0xFF);
-    }
-    QPainter painter(&image);
-    QRandomGenerator random(static_cast<quint32>(seed) + 1);
-    for (int i = 0; i < 400; ++i) {
-        painter.setBrush(QColor::fromRgb(random.bounded(256), random.bounded(256), random.bounded(256)));
-        painter.setPen(Qt::NoPen);
-        painter.drawRect(random.bounded(width), random.bounded(height), random.bounded(1, 300), random.bounded(1, 300));
-    }
-    painter.end();
-    for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; x += 3)
-            line[x] ^= random.bounded(8u) * 0x010101u;
-    }
-    return image;
 }
 
 QByteArray EncodePng(const QImage& image)
@@ -125,7 +101,9 @@ void StoreLoad(const QString& path)
     cImageStorage back;
     LoadDocument(doc, path);
     back.LoadFromXML(doc.child("Plan").child("ImageStorage"));
-    benchmark::DoNotOptimize(back.Count());
+    // Until the pictures are decoded, as the bytes' side decodes them.
+    for (const QString& name : kNames)
+        benchmark::DoNotOptimize(back.Get(name).Picture.width());
 }
 
 // The same elements with the same Base64 text, written without a store.
@@ -169,7 +147,7 @@ void BM_StoreSaveLoad(benchmark::State& state)
     cImageStorage store;
     qint64 bytes = 0;
     for (int i = 0; i < kNames.size(); ++i) {
-        encoded.push_back(EncodePng(MakePhoto(4000, 3000, i)));
+        encoded.push_back(EncodePng(bench::MakePhoto(4000, 3000, i)));
         store.AddEncoded(kNames[i], encoded.back());
         bytes += encoded.back().size();
     }
@@ -232,7 +210,7 @@ private:
 
 void BM_DrawGroundPlan(benchmark::State& state)
 {
-    const QImage picture = MakePhoto(6000, 4000, 7);
+    const QImage picture = bench::MakePhoto(6000, 4000, 7);
     cImageStorage store;
     store.Add(QStringLiteral("groundplan"), picture, QByteArray("kept as given"));
     QTemporaryDir dir;

@@ -117,6 +117,16 @@ cPlaner::cPlaner(IPlanerWindow* owner, const cPlanerServices& services) : m_serv
             OwnerForm->ShowErrorMessage(QString::fromLatin1(cImageStorage::kSkippedPicturesKey),
                                         names.join(QStringLiteral(", ")));
     });
+    ImageStorage->SetTooLargePicturesReport([this](const QStringList& names) {
+        if (OwnerForm != nullptr)
+            OwnerForm->ShowErrorMessage(QString::fromLatin1(cImageStorage::kTooLargePicturesKey),
+                                        names.join(QStringLiteral(", ")));
+    });
+    // Pictures decoded in the background arrive after the views were drawn.
+    ImageStorage->SetRepaint([this] {
+        if (OwnerForm != nullptr && !UpdatesLocked)
+            OwnerForm->RefreshAll();
+    });
     cGLParam* param = OpenGL->GetGLParam();
     auto cranes = std::make_unique<cCranes>(param, OpenGL->GetScene(), *m_services.Database, *m_services.Options);
     cranes->SetOwnerForm(owner);

@@ -3,9 +3,13 @@
 #include "core/DegreeMath.h"
 #include "platform/TCanvas.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImageReader>
 
 #include <algorithm>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using velmarond::TruncToInt;
 
@@ -35,6 +39,49 @@ bool ReadPicture(QIODevice* device, QImage& image)
         return false;
     QImageReader reader(device);
     return reader.read(&image) && !image.isNull();
+}
+
+qint64 PictureHeader::DecodedBytes() const
+{
+    const int bits = format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
+    return qint64(size.width()) * size.height() * std::max(bits, 1) / 8;
+}
+
+std::optional<PictureHeader> ReadPictureHeader(const QByteArray& fileBytes)
+{
+    QBuffer buffer;
+    buffer.setData(fileBytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty())
+        return std::nullopt;
+    return PictureHeader{size, reader.imageFormat()};
+}
+
+bool ReadPictureAt(const QByteArray& fileBytes, QSize size, QImage& image)
+{
+    image = QImage();
+    QBuffer buffer;
+    buffer.setData(fileBytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (!size.isEmpty() && size != reader.size())
+        reader.setScaledSize(size);
+    return reader.read(&image) && !image.isNull();
+}
+
+qint64 PictureMemoryBudget()
+{
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    qint64 memory = pages > 0 && pageSize > 0 ? qint64(pages) * pageSize : qint64(4) << 30;
+    for (int resource : {RLIMIT_AS, RLIMIT_DATA}) {
+        rlimit limit{};
+        if (getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+            memory = std::min<qint64>(memory, qint64(limit.rlim_cur));
+    }
+    return memory / 4;
 }
 
 TRect ProportionalRect(const TRect& rect, int pictureWidth, int pictureHeight)

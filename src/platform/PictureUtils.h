@@ -5,6 +5,9 @@
 #include <QImage>
 #include <QSize>
 
+#include <optional>
+
+class QByteArray;
 class QIODevice;
 class TCanvas;
 
@@ -23,6 +26,31 @@ namespace velmarond {
 // pictures too large to hold; false (and a null image) when nothing usable
 // was read.
 bool ReadPicture(QIODevice* device, QImage& image);
+
+// What a picture file's header tells before any pixel is decoded.
+struct PictureHeader
+{
+    QSize size;
+    QImage::Format format = QImage::Format_Invalid;
+    // Bytes the whole picture takes once decoded in that format (four a
+    // pixel when the header names none).
+    qint64 DecodedBytes() const;
+};
+
+// The header of the picture in the file bytes, which may be only the first
+// part of the file; none when they show no picture size.
+std::optional<PictureHeader> ReadPictureHeader(const QByteArray& fileBytes);
+
+// Decodes the picture at that size, as the whole picture would be scaled
+// smoothly to it (readers that can decode smaller do so and hold no whole
+// picture); an empty size decodes the whole picture, as ReadPicture does.
+// False (and a null image) when nothing usable was read.
+bool ReadPictureAt(const QByteArray& fileBytes, QSize size, QImage& image);
+
+// What the decoded pictures of a plan may take together: a quarter of the
+// memory the process may have, the smaller of the machine's memory and an
+// address-space or data limit set on the process.
+qint64 PictureMemoryBudget();
 
 // Where StretchDrawProportional puts a picture of that size: full height and
 // centred width for a relatively taller picture, else full width and centred

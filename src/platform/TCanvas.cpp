@@ -660,6 +660,27 @@ void TCanvas::DoStretchDrawSource(const TRect& rect, const QImage& image, const 
     m_painter->drawImage(target, image, AreaRect(source));
 }
 
+std::optional<TCanvas::PaintArea> TCanvas::PaintedArea() const
+{
+    if (!IsActive())
+        return std::nullopt;
+    const QTransform toDevice = m_painter->combinedTransform();
+    PaintArea area;
+    area.pixelsPerUnit = std::max(std::hypot(toDevice.m11(), toDevice.m12()), std::hypot(toDevice.m21(), toDevice.m22()));
+    std::optional<QRectF> visible;
+    if (m_device->devType() != QInternal::Picture && toDevice.isInvertible())
+        visible = toDevice.inverted().mapRect(QRectF(0, 0, m_device->width(), m_device->height()));
+    if (m_painter->hasClipping()) {
+        const QRectF clip = m_painter->clipBoundingRect();
+        visible = visible ? visible->intersected(clip) : clip;
+    }
+    if (visible) {
+        const QRect r = visible->toAlignedRect();
+        area.visible = TRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
+    }
+    return area;
+}
+
 QImage* TCanvas::RasterImage() const
 {
     if (m_device && m_device->devType() == QInternal::Image)

@@ -155,6 +155,17 @@ public:
     // paints as copy.
     bool SupportsNotXor() const;
 
+    // Where painting can land: the part of the device inside the painter's
+    // clip, in this canvas's coordinates, and the device pixels one unit of
+    // them takes. None on canvases without a painter; a device without
+    // bounds of its own (a recorded picture) is bounded by the clip only.
+    struct PaintArea
+    {
+        std::optional<TRect> visible;
+        double pixelsPerUnit = 1.0;
+    };
+    std::optional<PaintArea> PaintedArea() const;
+
     // A number no other canvas of this run has had: what was measured on
     // this canvas may be kept under it.
     std::uint64_t Serial() const { return m_serial; }

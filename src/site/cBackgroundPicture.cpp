@@ -95,7 +95,7 @@ bool cBackgroundPicture::LoadPanorama(const QString& name)
 
 bool cBackgroundPicture::HasGroundPlan() const
 {
-    return !StoredGroundPlan().isNull();
+    return m_storage && m_storage->PictureSize(QLatin1String(kGroundPlanName)).has_value();
 }
 
 void cBackgroundPicture::DrawPanorama(TCanvas* canvas, const TRect& rect) const
@@ -104,15 +104,16 @@ void cBackgroundPicture::DrawPanorama(TCanvas* canvas, const TRect& rect) const
         m_storage->Draw(QLatin1String(kPanoramaName), canvas, rect.Left, rect.Top, rect.Right, rect.Bottom);
 }
 
-void cBackgroundPicture::DrawGroundPlan(TCanvas* canvas, const IDrawLayer& draw, double x0, double z0)
+void cBackgroundPicture::DrawGroundPlan(TCanvas* canvas, const IDrawLayer& draw, double x0, double z0) const
 {
     const double f = m_distanceFactor;
     if (!canvas || !m_storage || !m_topVisible || !(f > 0.0))
         return;
-    const QImage picture = StoredGroundPlan();
-    if (picture.isNull())
+    const QString name = QLatin1String(kGroundPlanName);
+    const std::optional<QSize> size = m_storage->PictureSize(name);
+    if (!size)
         return;
-    const std::optional<TRect> source = GetGroundPlanMargins().SourceArea(picture.width(), picture.height());
+    const std::optional<TRect> source = GetGroundPlanMargins().SourceArea(size->width(), size->height());
     if (!source)
         return;
     // The picture pixel GroundPlanCenter falls on (x0, z0).
@@ -124,29 +125,13 @@ void cBackgroundPicture::DrawGroundPlan(TCanvas* canvas, const IDrawLayer& draw,
     const int height = draw.WorldToPixelZ(source->Height() / f);
     if (width <= 0 || height <= 0)
         return;
-    // Made smaller, the picture is scaled smoothly once per scale; made
-    // larger, the canvas samples only the pixels it shows.
-    if (qint64(width) * height < qint64(source->Width()) * source->Height())
-        canvas->Draw(left, top, ScaledGroundPlan(picture, *source, width, height));
-    else
-        canvas->StretchDraw(TRect(left, top, velmarond::TruncToInt(double(left) + width),
-                                  velmarond::TruncToInt(double(top) + height)),
-                            picture, *source);
-}
-
-const QImage& cBackgroundPicture::ScaledGroundPlan(const QImage& picture, const TRect& source, int width, int height)
-{
-    if (m_scaled.pictureKey == picture.cacheKey() && m_scaled.source == source &&
-        m_scaled.picture.size() == QSize(width, height))
-        return m_scaled.picture;
-    const QRect area(source.Left, source.Top, source.Width(), source.Height());
-    const QImage cut = area == picture.rect() ? picture : picture.copy(area);
-    m_scaled.picture = cut.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (m_scaled.picture.hasAlphaChannel())
-        m_scaled.picture.convertTo(QImage::Format_ARGB32_Premultiplied);
-    m_scaled.pictureKey = picture.cacheKey();
-    m_scaled.source = source;
-    return m_scaled.picture;
+    // Made smaller, the part the view shows is scaled from the nearest
+    // halving and kept for the next drawing at that scale; made larger, the
+    // canvas samples only the pixels it shows.
+    m_storage->DrawScaled(name, canvas,
+                          TRect(left, top, velmarond::TruncToInt(double(left) + width),
+                                velmarond::TruncToInt(double(top) + height)),
+                          *source);
 }
 
 QImage cBackgroundPicture::StoredGroundPlan() const
@@ -222,9 +207,10 @@ void cBackgroundPicture::TakeOverDialog(const IGroundPlanDialog& dialog)
         const QString name = QLatin1String(kGroundPlanName);
         const QImage picture = dialog.GetPicture();
         const QByteArray bytes = dialog.GetPictureBytes();
-        // The stored picture handed back untouched stays as it is stored.
+        // The stored picture handed back untouched stays as it is stored
+        // (decoded again meanwhile, it is the same pixels).
         const QImage stored = m_storage->Get(name).Picture;
-        if (!bytes.isEmpty() || stored.isNull() || stored.cacheKey() != picture.cacheKey())
+        if (!bytes.isEmpty() || stored.isNull() || (stored.cacheKey() != picture.cacheKey() && stored != picture))
             m_storage->Add(name, picture, bytes);
     }
     m_topVisible = true;

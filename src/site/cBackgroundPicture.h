@@ -59,9 +59,9 @@ public:
     bool HasGroundPlan() const;
     void DrawPanorama(TCanvas* canvas, const TRect& rect) const;
     // The ground plan in the top view, whose canvas origin lies on the world
-    // point (x0, z0). A picture made smaller for the view is kept for the
-    // next drawing at the same scale.
-    void DrawGroundPlan(TCanvas* canvas, const IDrawLayer& draw, double x0, double z0);
+    // point (x0, z0). The part made smaller for the view is kept by the
+    // store for the next drawing at the same scale.
+    void DrawGroundPlan(TCanvas* canvas, const IDrawLayer& draw, double x0, double z0) const;
 
     // Each opens the ground-plan dialog on the stored ground plan, or without
     // one on the source; true when the user accepted.
@@ -100,17 +100,10 @@ public:
     void SetDistanceFactor(double factor);
 
 private:
-    struct ScaledCopy
-    {
-        qint64 pictureKey = 0;
-        TRect source;
-        QImage picture;
-    };
     QImage StoredGroundPlan() const;
     void TakeOverDialog(const IGroundPlanDialog& dialog);
     void LoadGroundPlanFile(const QString& fileNameTop, int rotation, const QString& planFolder,
                             const AskToLoadFile& ask);
-    const QImage& ScaledGroundPlan(const QImage& picture, const TRect& source, int width, int height);
 
     cImageStorage* m_storage;
     bool m_visible = false;
@@ -126,5 +119,4 @@ private:
     double m_distanceFactor = 0.0;
     QString m_userFolder;
     QString m_sharedFolder;
-    ScaledCopy m_scaled;
 };

@@ -180,10 +180,12 @@ void cImage::Draw(TCanvas* canvas, int left, int top, int right, int bottom, dou
 {
     if (!canvas || !m_imageStore)
         return;
-    const QImage picture = m_imageStore->Get(m_storageName).Picture;
-    if (picture.isNull())
+    // The layout needs the picture's size only; the store draws the pixels
+    // it has at hand for the box.
+    const std::optional<QSize> size = m_imageStore->PictureSize(m_storageName);
+    if (!size)
         return;
-    const std::optional<TRect> source = m_margin.SourceArea(picture.width(), picture.height());
+    const std::optional<TRect> source = m_margin.SourceArea(size->width(), size->height());
     if (!source)
         return;
     TRect target(left, top, right, bottom);
@@ -193,9 +195,9 @@ void cImage::Draw(TCanvas* canvas, int left, int top, int right, int bottom, dou
         target.Bottom = Offset(top, TruncToInt(source->Height() / m_factor * zoom));
     } else if (m_proportional) {
         // The whole picture's proportions, margins or not.
-        target = ProportionalRect(target.Normalized(), picture.width(), picture.height());
+        target = ProportionalRect(target.Normalized(), size->width(), size->height());
     }
-    canvas->StretchDraw(target, picture, *source);
+    m_imageStore->DrawStretched(m_storageName, canvas, target, *source);
 }
 
 bool cImage::Edit(const ImageEditorFactory& makeEditor)

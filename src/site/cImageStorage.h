@@ -6,9 +6,23 @@
 // it was and is never encoded again; only a picture handed over without
 // bytes is encoded, once, as PNG.
 //
-// A plan's pictures are read as text only and decoded when they are first
-// used (Get, Draw). A picture whose text does not decode keeps its text, is
-// written back as it was read, and is reported once, when it is first used.
+// A plan's pictures are read as text only. Their size comes from the file's
+// header at their first use; their pixels are decoded at the size the views
+// draw them (a level of PicturePyramid.h, the whole picture only where a
+// view or the print needs it) and kept in a cache of a fixed budget, the
+// least recently drawn let go first. A picture that would take more than
+// kMaxPictureBytes decoded is never decoded: it is reported once, drawn as
+// its frame and written back as it was read. A picture whose text does not
+// decode keeps its text, is written back as it was read, and is reported
+// once, when it is first used.
+//
+// Drawing decodes at once by default. With decoding in the background (the
+// plan window's views) a drawing into a picture in memory never waits: it
+// takes the nearest level at hand, or draws the picture's frame, and the
+// levels it wants are decoded on worker threads; when they arrive, the store
+// asks for a repaint. Printers, PDF writers and recordings always get their
+// pictures at once.
+//
 // The store is used from the UI thread only.
 //
 // Names order by their UTF-16 code units (upper case before lower case).
@@ -16,19 +30,30 @@
 // the name exactly as given.
 #include "app/cAppMember.h"
 #include "app/cApp.h"
+#include "platform/TRect.h"
+#include "site/PicturePyramid.h"
+#include "site/cPictureDecoder.h"
 
 #include <QByteArray>
 #include <QImage>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <pugixml.hpp>
+#include <vector>
 
 class QObject;
+class QTimer;
 class TCanvas;
 class cImageStorageWriter;
+class cPictureCache;
 
 struct cStorage
 {
@@ -43,16 +68,28 @@ public:
     // The language key of the text that names the pictures that could not
     // be read ("%%" stands for their names).
     static constexpr const char* kSkippedPicturesKey = "msg.pictures.skipped";
+    // The same for the pictures too large to decode.
+    static constexpr const char* kTooLargePicturesKey = "msg.pictures.toolarge";
     // Files larger than this are not read as pictures.
     static constexpr qint64 kMaxPictureFileBytes = 512LL * 1024 * 1024;
+    // No picture that takes more than this once decoded whole is decoded.
+    static constexpr qint64 kMaxPictureBytes = 128LL * 1024 * 1024;
+    // How long after the last zoom step the views are drawn smoothly again.
+    static constexpr int kZoomRestMs = 250;
 
-    // Called with the names of the pictures found not to decode at their
-    // first use, each name once; the call comes from the event loop after
-    // the drawing or editing that used them has returned, one call for all
-    // pictures found meanwhile.
+    // Called with the names of the pictures found not to decode (or too
+    // large to) at their first use, each name once; the call comes from the
+    // event loop after the drawing or editing that used them has returned,
+    // one call for all pictures found meanwhile.
     using BrokenPicturesReport = std::function<void(const QStringList& names)>;
+    // Called from the event loop when pictures drawn before they were ready
+    // have arrived, or the zoom has come to rest: the views should be drawn
+    // again.
+    using Repaint = std::function<void()>;
 
+    // Decoded pictures take at most a quarter of the memory.
     cImageStorage();
+    explicit cImageStorage(qint64 budget);
     ~cImageStorage() override;
     cImageStorage(const cImageStorage&) = delete;
     cImageStorage& operator=(const cImageStorage&) = delete;
@@ -76,17 +113,59 @@ public:
     bool AddEncoded(const QString& name, const QByteArray& fileBytes);
 
     void SetBrokenPicturesReport(BrokenPicturesReport report);
+    void SetTooLargePicturesReport(BrokenPicturesReport report);
+    void SetRepaint(Repaint repaint);
+
+    // Drawing decodes in the background (see above) or at once.
+    void SetDecodingInBackground(bool on);
+    bool DecodesInBackground() const { return m_background; }
+    // While one lives, drawing decodes at once (printing: every picture
+    // drawn as it is, at the resolution the device needs).
+    class Foreground
+    {
+    public:
+        explicit Foreground(const cImageStorage& storage);
+        ~Foreground();
+        Foreground(const Foreground&) = delete;
+        Foreground& operator=(const Foreground&) = delete;
+
+    private:
+        const cImageStorage& m_storage;
+    };
+    // A step of a wheel zoom: until the zoom rests, pictures are scaled with
+    // the quick transform; then the views are repainted smoothly.
+    void ZoomStep();
+    bool ScalesQuickly() const { return m_quick; }
+    // Whether decodes asked for in the background are still on their way.
+    bool Decoding() const;
+    // The bytes the decoded pictures take now, and what they may take.
+    qint64 DecodedBytes() const;
+    qint64 Budget() const;
 
     bool Contains(const QString& name) const;
-    // A copy of the entry (pictures are shared, not copied), its picture
-    // decoded at the first Get; an entry without picture when the name is
-    // unknown or its picture does not decode.
+    // A copy of the entry, its picture decoded whole (at once, whatever the
+    // drawing does); an entry without picture when the name is unknown or
+    // its picture does not decode or is too large.
     cStorage Get(const QString& name) const;
+    // The picture decoded at least at that size, the whole picture when
+    // that is not smaller: decoded at once from the stored bytes, through
+    // the cache. Null as Get.
+    QImage PictureAtLeast(const QString& name, QSize size) const;
+    // The picture's size in pixels, from its file's header; none for an
+    // unknown name or a picture that cannot be read.
+    std::optional<QSize> PictureSize(const QString& name) const;
     // The key Contains and Get find for the name, empty when none.
     QString FindName(const QString& name) const;
 
     // The whole picture stretched into (left, top)-(right, bottom).
     void Draw(const QString& name, TCanvas* canvas, int left, int top, int right, int bottom) const;
+    // The source part (picture pixels) stretched into the target, the
+    // canvas sampling the level at hand.
+    void DrawStretched(const QString& name, TCanvas* canvas, const TRect& target, const TRect& source) const;
+    // The same, the part the canvas shows scaled first (smoothly, but for a
+    // zoom in progress) and kept for the next drawing at that scale; made
+    // larger than the picture, it is stretched.
+    void DrawScaled(const QString& name, TCanvas* canvas, const TRect& target, const TRect& source) const;
 
     int Count() const;
     // Empty text for an index outside 0..Count()-1.
@@ -107,7 +186,7 @@ public:
     // out (one error-log line names them); their names are returned, for the
     // one message the plan's reader shows. When the element's document was
     // parsed in place in `source`, a picture's text is not copied: the entry
-    // shares the source until the picture is first used.
+    // shares the source.
     QStringList LoadFromXML(pugi::xml_node element, const QByteArray& source = QByteArray());
 
 private:
@@ -115,40 +194,105 @@ private:
     {
         bool operator()(const QString& a, const QString& b) const;
     };
-    enum class Decoding { Done, Pending, Failed };
+    enum class State { Unread, Ready, Broken, TooLarge };
     enum class Text { Plain, Escaped, Unknown };
-    // The decoding of a picture read as text changes no value the store
-    // shows, so it happens behind the const look-ups.
+    // A part scaled for a view, kept in the cache under a negative slot.
+    struct PartKey
+    {
+        int level = -1;
+        QRect cut;
+        QRect place;
+        QRect shown;
+        bool smooth = true;
+        bool operator==(const PartKey&) const = default;
+    };
+    // Reading the header changes no value the store shows, so it happens
+    // behind the const look-ups.
     struct Entry
     {
-        mutable cStorage storage;
-        mutable Decoding decoding = Decoding::Done;
+        std::uint64_t id = 0;
+        int kind = 0;
+        mutable State state = State::Unread;
+        mutable QSize size;
         // Whether the text has a character the XML writer escapes; our own
         // Base64 has none, nor has text that decoded.
         mutable Text text = Text::Plain;
-        // Text still in the plan file's bytes it was read from: the file's
-        // bytes (shared) and where the text lies in them.
-        mutable QByteArray source;
+        // The text, the entry's own or a view into the plan file's bytes it
+        // was read from (shared): `length` bytes from `offset`.
+        QByteArray source;
         qsizetype offset = 0;
         qsizetype length = 0;
+        // Room for the parts of a few views showing the picture at once.
+        mutable std::array<PartKey, 4> parts;
+        mutable int nextPart = 0;
 
-        // The text, a view into the source while the entry has one.
         QByteArray EncodedText() const;
     };
     using Entries = std::map<QString, Entry, CodeUnitLess>;
+    // A level found for a drawing: the level wanted, or the nearest at hand.
+    struct Level
+    {
+        const QImage* image = nullptr;
+        int level = 0;
+    };
 
     const Entries::value_type* Find(const QString& name) const;
-    // The entry's storage with its picture decoded, when it is still text.
-    const cStorage& Use(const Entries::value_type& entry) const;
+    const Entries::value_type* FindId(std::uint64_t id) const;
+    // The entry with its header read; null for an unknown name or a picture
+    // that cannot be read.
+    const Entry* Readable(const QString& name) const;
+    void ReadHeader(const Entries::value_type& entry) const;
+    bool DecodesAtOnce(const TCanvas& canvas) const;
+    Level FindLevel(const Entry& entry, int level, const TCanvas& canvas) const;
+    Level DecodeNow(const Entry& entry, int level, bool halvings) const;
+    void Ask(const Entry& entry, int level) const;
+    void Arrived(cPictureDecoder::Result result);
+    void KeepLevels(const Entry& entry, const std::vector<QImage>& levels, int level, std::uint64_t since) const;
+    // With `mayWait`, a smooth part not scaled yet is scaled on a worker
+    // and the quick one drawn meanwhile.
+    QImage ScaledPart(const Entry& entry, const Level& level, const velmarond::PicturePyramid::Part& part,
+                      bool mayWait) const;
+    const QImage* KeptPart(const Entry& entry, const PartKey& key) const;
+    void AskPart(const Entry& entry, const Level& level, const velmarond::PicturePyramid::Part& part) const;
+    void KeepPart(const Entry& entry, const PartKey& key, const QImage& scaled, std::uint64_t since) const;
+    void PartArrived(const Entry& entry, int level, const velmarond::PicturePyramid::Part& part, const QImage& scaled);
+    // The frame of a picture not shown (yet); nothing for one that turned
+    // out broken.
+    void DrawMissing(TCanvas* canvas, const Entry& entry, const TRect& target) const;
+    std::uint64_t PassStart() const;
+    void ScheduleRepaint() const;
+    void ZoomRested();
     void NoteBroken(const QString& name) const;
+    void NoteTooLarge(const QString& name) const;
+    void ScheduleReport() const;
     void ReportBroken() const;
     bool Store(const QString& name, const QImage& picture, const QByteArray& base64);
+    void Forget(const Entry& entry);
     void WriteEntries(pugi::xml_node element, cImageStorageWriter* writer) const;
+    QObject* Context() const;
 
     Entries m_entries;
+    std::uint64_t m_lastId = 0;
     BrokenPicturesReport m_report;
-    // The pictures found broken and not reported yet; the report waits in
-    // the event loop on the context, which goes with the store.
+    BrokenPicturesReport m_tooLargeReport;
+    Repaint m_repaint;
+    bool m_background = false;
+    mutable int m_foreground = 0;
+    bool m_quick = false;
+    mutable bool m_drewQuickly = false;
+    mutable bool m_passOpen = false;
+    mutable std::uint64_t m_passStart = 0;
+    mutable bool m_repaintPending = false;
+    // When each level on its way was asked for (for the cache's rule).
+    mutable std::map<std::pair<std::uint64_t, int>, std::uint64_t> m_askedAt;
+    mutable std::unique_ptr<cPictureCache> m_cache;
+    mutable std::unique_ptr<cPictureDecoder> m_decoder;
+    std::unique_ptr<QTimer> m_zoomRest;
+    // The pictures found broken or too large and not reported yet; the
+    // report waits in the event loop on the context, which goes with the
+    // store.
     mutable QStringList m_broken;
-    mutable std::unique_ptr<QObject> m_reportContext;
+    mutable QStringList m_tooLarge;
+    mutable bool m_reportPending = false;
+    std::unique_ptr<QObject> m_context;
 };

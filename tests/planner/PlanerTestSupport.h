@@ -98,6 +98,16 @@ public:
     int refreshes = 0;
 };
 
+// The text of the picture's "Storage" element in a saved plan replaced.
+inline QByteArray WithPictureText(QByteArray file, const QByteArray& name, const QByteArray& text)
+{
+    const QByteArray open = "<Storage Name=\"" + name + "\" Type=\"Image\">";
+    const qsizetype from = file.indexOf(open) + open.size();
+    const qsizetype to = file.indexOf("</Storage>", from);
+    EXPECT_GT(from, open.size());
+    return file.replace(from, to - from, text);
+}
+
 // A plan document of a recorded window on a private copy of the sample
 // database, with options over an empty configuration.
 class PlanerTest : public ::testing::Test

@@ -1,33 +1,26 @@
-// A plan's pictures read from its file: a picture that does not decode
-// leaves the plan whole, is told of when a view first draws it, and goes
-// back into the file as it came.
+// A plan's pictures read from its file: a picture that does not decode, or
+// is too large to, leaves the plan whole, is told of when a view first
+// draws it, and goes back into the file as it came.
 #include "PlanerTestSupport.h"
 
 #include "planner/cProject.h"
 #include "platform/TCanvas.h"
 #include "site/PictureTestSupport.h"
 #include "site/cDraw.h"
+#include "site/cImage.h"
 #include "site/cImageStorage.h"
 #include "site/cObjectList.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QPainter>
+#include <QPicture>
 
 namespace planertest {
 
 namespace {
 
 using velmarond::PlanLoadResult;
-
-// The text of the picture's "Storage" element in a saved plan replaced.
-QByteArray WithPictureText(QByteArray file, const QByteArray& name, const QByteArray& text)
-{
-    const QByteArray open = "<Storage Name=\"" + name + "\" Type=\"Image\">";
-    const qsizetype from = file.indexOf(open) + open.size();
-    const qsizetype to = file.indexOf("</Storage>", from);
-    EXPECT_GT(from, open.size());
-    return file.replace(from, to - from, text);
-}
 
 // The pictures of the top view drawn once, as the window's refresh does.
 void DrawTopViewPictures(cPlaner& plan)
@@ -52,15 +45,18 @@ TEST_F(PlanerTest, APictureThatDoesNotDecodeIsToldOfWhenFirstDrawnAndSavedBackAs
     ASSERT_EQ(plan->SaveToFile(sound), velmarond::PlanSaveResult::Saved);
     const QByteArray png = picturetest::Encode(picture, "png");
 
+    const QString skipped = QStringLiteral("msg.pictures.skipped");
     const struct
     {
         const char* name;
         QByteArray text;
+        QString message;
     } cases[] = {
-        {"not Base64", "iVBORw0K*GgoAAAANSUhEUg=="},
-        {"a cut picture", png.left(png.size() / 2).toBase64()},
-        {"a picture too large to read", picturetest::PngClaiming(40000, 40000).toBase64()},
-        {"text with markup", "&lt;picture&gt; &amp; more"},
+        {"not Base64", "iVBORw0K*GgoAAAANSUhEUg==", skipped},
+        {"a cut picture", png.left(png.size() / 2).toBase64(), skipped},
+        {"a picture too large to read", picturetest::PngClaiming(40000, 40000).toBase64(),
+         QStringLiteral("msg.pictures.toolarge")},
+        {"text with markup", "&lt;picture&gt; &amp; more", skipped},
     };
     for (const auto& c : cases) {
         const QByteArray file = WithPictureText(ReadFile(sound), "Image1", c.text);
@@ -76,7 +72,7 @@ TEST_F(PlanerTest, APictureThatDoesNotDecodeIsToldOfWhenFirstDrawnAndSavedBackAs
         DrawTopViewPictures(*opened);
         EXPECT_TRUE(window.messages.isEmpty()) << c.name;  // not in the middle of drawing
         QCoreApplication::processEvents();
-        const QList<QPair<QString, QString>> told = {{QStringLiteral("msg.pictures.skipped"), QStringLiteral("Image1")}};
+        const QList<QPair<QString, QString>> told = {{c.message, QStringLiteral("Image1")}};
         EXPECT_EQ(window.messages, told) << c.name;
         DrawTopViewPictures(*opened);
         QCoreApplication::processEvents();
@@ -87,6 +83,89 @@ TEST_F(PlanerTest, APictureThatDoesNotDecodeIsToldOfWhenFirstDrawnAndSavedBackAs
         ASSERT_EQ(opened->SaveToFile(again), velmarond::PlanSaveResult::Saved) << c.name;
         EXPECT_EQ(ReadFile(again), file) << c.name;
     }
+}
+
+} // namespace planertest
+
+namespace planertest {
+
+// With decoding in the background, as the plan window draws, a view drawn
+// before its picture is ready shows the picture's frame and asks for a
+// repaint once the picture has arrived, which then shows it.
+TEST_F(PlanerTest, AViewDrawnBeforeItsPictureArrivesShowsItsFrameAndIsRepaintedWhenItDoes)
+{
+    QImage red(400, 300, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    // Without proportions, the picture fills its box, pixels 40..120 by 40..100.
+    cImage* picture = plan->DrawLayer->GetObjectList()->AddImage(red, 1, {2, 2}, {6, 5});
+    ASSERT_NE(picture, nullptr);
+    picture->SetProportional(false);
+    const QString path = PathOf(QStringLiteral("picture.plan"));
+    ASSERT_EQ(plan->SaveToFile(path), velmarond::PlanSaveResult::Saved);
+
+    PlanerWindowRecorder window;
+    std::unique_ptr<cPlaner> opened = NewPlan(&window);
+    opened->ImageStorage->SetDecodingInBackground(true);
+    ASSERT_EQ(opened->LoadFromFile(path).outcome, PlanLoadResult::Read);
+    QImage view(200, 200, QImage::Format_RGB32);
+    auto draw = [&] {
+        view.fill(Qt::white);
+        TCanvas canvas(&view);
+        canvas.SetViewportOrigin({0, 0});
+        opened->DrawLayer->Zoom = 20.0;
+        opened->DrawLayer->DrawPictures(&canvas, opened->DrawLayer->GetObjectList(), 1, 0.0);
+    };
+    const int before = window.refreshes;
+    draw();
+    EXPECT_EQ(view.pixelColor(80, 70), QColor(Qt::white));  // not decoded yet
+    EXPECT_EQ(view.pixelColor(40, 70), QColor(0x80, 0x80, 0x80));  // its frame
+    EXPECT_EQ(view.pixelColor(80, 40), QColor(0x80, 0x80, 0x80));
+    EXPECT_TRUE(opened->ImageStorage->Decoding());
+    EXPECT_EQ(window.refreshes, before);
+
+    const QDeadlineTimer deadline(60000);
+    while (window.refreshes == before && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(window.refreshes, before + 1);
+    draw();
+    EXPECT_EQ(view.pixelColor(80, 70), QColor(Qt::red));
+    EXPECT_EQ(view.pixelColor(41, 41), QColor(Qt::red));
+    EXPECT_FALSE(opened->ImageStorage->Decoding());
+    EXPECT_LT(opened->ImageStorage->DecodedBytes(), red.sizeInBytes());  // at the size drawn, not whole
+    EXPECT_TRUE(window.messages.isEmpty());
+}
+
+} // namespace planertest
+
+namespace planertest {
+
+// A printer, a PDF writer or a recording (a print's view) never waits for a
+// repaint: it gets its pictures at once, whatever the views do.
+TEST_F(PlanerTest, ARecordedViewGetsItsPicturesAtOnceWhileTheViewsDecodeInTheBackground)
+{
+    QImage red(400, 300, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    cImage* picture = plan->DrawLayer->GetObjectList()->AddImage(red, 1, {2, 2}, {6, 5});
+    ASSERT_NE(picture, nullptr);
+    picture->SetProportional(false);
+    const QString path = PathOf(QStringLiteral("picture.plan"));
+    ASSERT_EQ(plan->SaveToFile(path), velmarond::PlanSaveResult::Saved);
+
+    PlanerWindowRecorder window;
+    std::unique_ptr<cPlaner> opened = NewPlan(&window);
+    opened->ImageStorage->SetDecodingInBackground(true);
+    ASSERT_EQ(opened->LoadFromFile(path).outcome, PlanLoadResult::Read);
+    QPicture recording;
+    {
+        TCanvas canvas(&recording);
+        opened->DrawLayer->Zoom = 20.0;
+        opened->DrawLayer->DrawPictures(&canvas, opened->DrawLayer->GetObjectList(), 1, 0.0);
+    }
+    QImage played(200, 200, QImage::Format_RGB32);
+    played.fill(Qt::white);
+    QPainter(&played).drawPicture(0, 0, recording);
+    EXPECT_EQ(played.pixelColor(80, 70), QColor(Qt::red));
+    EXPECT_FALSE(opened->ImageStorage->Decoding());
 }
 
 } // namespace planertest

@@ -270,7 +270,9 @@ TEST_F(ImageStorageFile, PicturesThatDoNotDecodeKeepTheirTextAndAreReportedOnceW
 
     cImageStorage store;
     QList<QStringList> reports;
+    QList<QStringList> tooLarge;
     store.SetBrokenPicturesReport([&reports](const QStringList& names) { reports << names; });
+    store.SetTooLargePicturesReport([&tooLarge](const QStringList& names) { tooLarge << names; });
     EXPECT_EQ(store.LoadFromXML(read.child("ImageStorage")), QStringList({"empty"}));
     EXPECT_EQ(Names(store), QStringList({"Image0", "Image1", "broken", "cut", "huge", "markup"}));
     EXPECT_EQ(ErrorLogLines().size(), 1);  // the one left out; nothing decoded yet
@@ -288,14 +290,19 @@ TEST_F(ImageStorageFile, PicturesThatDoNotDecodeKeepTheirTextAndAreReportedOnceW
     }
     EXPECT_EQ(canvasImage.pixel(20, 20), qRgb(255, 255, 255));
     EXPECT_TRUE(reports.isEmpty());  // not while drawing
+    EXPECT_TRUE(tooLarge.isEmpty());
     QCoreApplication::processEvents();
-    EXPECT_EQ(reports, QList<QStringList>({{"broken", "cut", "huge", "markup"}}));
+    EXPECT_EQ(reports, QList<QStringList>({{"broken", "cut", "markup"}}));
+    // A picture too large to decode is never decoded, and told of apart.
+    EXPECT_EQ(tooLarge, QList<QStringList>({{"huge"}}));
     EXPECT_EQ(ErrorLogLines().size(), 5);
 
     store.Get(QStringLiteral("cut"));
+    store.Get(QStringLiteral("huge"));
     store.Get(QStringLiteral("Image0"));
     QCoreApplication::processEvents();
     EXPECT_EQ(reports.size(), 1);
+    EXPECT_EQ(tooLarge.size(), 1);
 
     pugi::xml_document again;
     const pugi::xml_node written = WriteAndRead(store, again);

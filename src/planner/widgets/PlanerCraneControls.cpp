@@ -17,6 +17,7 @@
 #include "planner/PlannerCommandWords.h"
 #include "planner/ViewNavigation.h"
 #include "planner/cPlaner.h"
+#include "site/cImageStorage.h"
 #include "planner/widgets/CraneChoicePictures.h"
 #include "planner/widgets/PlanerPictures.h"
 #include "planner/widgets/TCraneColumn.h"
@@ -495,6 +496,9 @@ void PlanerCraneControls::ViewKeyDown(int key)
 
 void PlanerCraneControls::ViewWheel(int delta)
 {
+    // The pictures scale quickly until the wheel rests.
+    if (cPlaner* plan = m_form.GetPlaner())
+        plan->ImageStorage->ZoomStep();
     try {
         if (delta > 0)
             m_form.Navigation().tbZoomInClick();

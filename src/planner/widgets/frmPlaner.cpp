@@ -54,6 +54,7 @@
 #include "scene/widgets/TOGLPanel.h"
 #include "site/cBackgroundPicture.h"
 #include "site/cDraw.h"
+#include "site/cImageStorage.h"
 #include "site/cObjectList.h"
 #include "ui/frmMain.h"
 
@@ -220,6 +221,9 @@ TFormPlaner::TFormPlaner(QWidget* parent, const cPlanerServices& services) : QWi
     // The plan stays locked until it has been opened or created.
     Planer = std::make_unique<cPlaner>(this, services);
     Planer->UpdatesLocked = true;
+    // The views never wait for a picture: it is decoded meanwhile and they
+    // are drawn again when it arrives.
+    Planer->ImageStorage->SetDecodingInBackground(true);
     m_surfaces = std::make_unique<PlanerViewSurfaces>(*this);
     WireViewInput();
     m_navigationControls = std::make_unique<PlanerNavigationControls>(*this);
