@@ -5,7 +5,14 @@
 #include "core/cPropertyList.h"
 #include "crane/core/CraneRecord.h"
 #include "crane/core/PartKeys.h"
+#include "support/DatabaseTestSupport.h"
 #include "support/TestSupport.h"
+
+#include "CraneTestSupport.h"
+#include "crane/core/cKran.h"
+#include "crane/undercarriage/cKranChassis.h"
+
+#include <QTemporaryDir>
 
 namespace {
 
@@ -52,6 +59,46 @@ TEST(CraneRecord, TypedValuesThatWouldBreakTheRecordAreRefused)
     EXPECT_EQ(text, QStringLiteral("MN:0;UW:1,2.5;"));
     EXPECT_FALSE(velmarond::AppendTypedRecord(text, QStringLiteral("UW"), {QStringLiteral("1;OW:3")}));
     EXPECT_EQ(text, QStringLiteral("MN:0;UW:1,2.5;"));
+}
+
+// A dimensions text past a limit comes only from a crafted database: the
+// crane is not loaded (read in part, its geometry would be another
+// crane's), at once and without splitting the text; within the limits it
+// loads as always.
+TEST(CraneRecord, ACraneWhoseDimensionsPassALimitIsNotLoaded)
+{
+    QTemporaryDir dir;
+    cSqliteDB db;
+    ASSERT_TRUE(db.Open(testsupport::CopySampleDatabase(dir)));
+    const testsupport::ScopedErrorLog log;
+    struct Case
+    {
+        const char* name;
+        QString dimensions;
+        bool loads;
+        QString logged;  // in the log line of a refusal
+    };
+    const Case cases[] = {
+        {"3.2 MB of 640,000 records", QStringLiteral("BM:0;").repeated(640000), false,
+         QString::number(velmarond::kMaxDimensionTextLength)},
+        {"more records than the limit", QStringLiteral("X;").repeated(velmarond::kMaxDimensionRecords + 1), false,
+         QString::number(velmarond::kMaxDimensionRecords)},
+        {"records up to the limit", QStringLiteral("MN:3.20,3.05,1.20;") + QStringLiteral("XX:1;").repeated(velmarond::kMaxDimensionRecords - 1),
+         true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(db.Exec(QStringLiteral("UPDATE kran SET abmessungen=? WHERE id=1;"), {c.dimensions}));
+        cranetest::DefaultOptions options;
+        cKran crane(nullptr, options.options);
+        EXPECT_EQ(crane.LoadFromDB(db, 1), c.loads);
+        if (c.loads) {
+            EXPECT_DOUBLE_EQ(crane.GetChassis()->GetRotationCenter(), 3.2);
+        } else {
+            EXPECT_TRUE(log.Lines().join(QLatin1Char('\n')).contains(c.logged)) << log.Lines().join('\n').toStdString();
+            EXPECT_TRUE(velmarond::SplitDimensionText(c.dimensions).isEmpty());
+        }
+    }
 }
 
 } // namespace

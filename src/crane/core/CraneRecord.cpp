@@ -19,15 +19,35 @@ bool IsStoredNumber(const QString& text)
 
 } // namespace
 
+QString DimensionTextRefusal(const QString& text)
+{
+    if (text.size() > kMaxDimensionTextLength)
+        return QStringLiteral("the dimensions text is longer than %1 characters").arg(kMaxDimensionTextLength);
+    if (text.count(QLatin1Char(';')) > kMaxDimensionRecords)
+        return QStringLiteral("the dimensions text has more than %1 records").arg(kMaxDimensionRecords);
+    return QString();
+}
+
 QStringList SplitRecord(const QString& record)
 {
-    static const QRegularExpression separators(QStringLiteral("[:,]"));
-    return record.split(separators);
+    QStringList items;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < record.size(); ++i) {
+        const QChar c = record.at(i);
+        if (c == QLatin1Char(':') || c == QLatin1Char(',')) {
+            items << record.mid(start, i - start);
+            start = i + 1;
+        }
+    }
+    items << record.mid(start);
+    return items;
 }
 
 QList<QStringList> SplitDimensionText(const QString& text)
 {
     QList<QStringList> records;
+    if (!DimensionTextRefusal(text).isEmpty())
+        return records;
     for (const QString& record : text.split(QLatin1Char(';'))) {
         if (!record.trimmed().isEmpty())
             records << SplitRecord(record);

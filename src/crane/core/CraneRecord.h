@@ -14,9 +14,19 @@ class PartKeys;
 // What an item that is there but is no number gives.
 enum class InvalidNumber { Keep, Zero };
 
+// The most a crane's dimensions text holds. A real crane's has some
+// hundred characters in a few dozen records; a longer one comes only from
+// a crafted database, and a crane whose text passes a limit is not loaded.
+inline constexpr int kMaxDimensionTextLength = 65536;
+inline constexpr int kMaxDimensionRecords = 4096;
+// Why a dimensions text is not read, naming the limit it passes; empty
+// when it keeps within both.
+QString DimensionTextRefusal(const QString& text);
+
 // Items of one record.
 QStringList SplitRecord(const QString& record);
-// The records of a dimensions text in text order; empty records are dropped.
+// The records of a dimensions text in text order; empty records are
+// dropped. Nothing for a text past the limits above.
 QList<QStringList> SplitDimensionText(const QString& text);
 
 // Reads item `index` as a stored number ("." decimal separator). An empty

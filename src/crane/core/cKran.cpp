@@ -182,6 +182,12 @@ bool cKran::LoadFromDB(cSqliteDB& db, int id)
     Reset();
     bool read = false;
     for (const sqlite_fields& row : db.Query(QStringLiteral("SELECT * FROM kran WHERE id=?;"), {id})) {
+        // Read in part, the crane's geometry would be another crane's.
+        const QString refused = velmarond::DimensionTextRefusal(row.value(u"abmessungen"));
+        if (!refused.isEmpty()) {
+            WriteErrorLog(QStringLiteral("cKran->LoadCrane (id) %1: %2").arg(id).arg(refused));
+            return false;
+        }
         try {
             ReadRecord(db, row);
         } catch (...) {
