@@ -19,12 +19,22 @@ bool IsStoredNumber(const QString& text)
 
 } // namespace
 
+const DimensionTextLimit* PassedDimensionLimit(const QString& text)
+{
+    if (text.size() > kDimensionTextCharacters.most)
+        return &kDimensionTextCharacters;
+    if (text.count(QLatin1Char(';')) > kDimensionTextRecords.most)
+        return &kDimensionTextRecords;
+    return nullptr;
+}
+
 QString DimensionTextRefusal(const QString& text)
 {
-    if (text.size() > kMaxDimensionTextLength)
-        return QStringLiteral("the dimensions text is longer than %1 characters").arg(kMaxDimensionTextLength);
-    if (text.count(QLatin1Char(';')) > kMaxDimensionRecords)
-        return QStringLiteral("the dimensions text has more than %1 records").arg(kMaxDimensionRecords);
+    const DimensionTextLimit* passed = PassedDimensionLimit(text);
+    if (passed == &kDimensionTextCharacters)
+        return QStringLiteral("the dimensions text is longer than %1 characters").arg(passed->most);
+    if (passed == &kDimensionTextRecords)
+        return QStringLiteral("the dimensions text has more than %1 records").arg(passed->most);
     return QString();
 }
 
@@ -46,7 +56,7 @@ QStringList SplitRecord(const QString& record)
 QList<QStringList> SplitDimensionText(const QString& text)
 {
     QList<QStringList> records;
-    if (!DimensionTextRefusal(text).isEmpty())
+    if (PassedDimensionLimit(text))
         return records;
     for (const QString& record : text.split(QLatin1Char(';'))) {
         if (!record.trimmed().isEmpty())
