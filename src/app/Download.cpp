@@ -15,9 +15,6 @@ namespace velmarond {
 namespace {
 
 constexpr int kCancelPollMs = 50;
-// What the reply may hold that has not been taken yet. With a bound the
-// transfer waits for the reader, so the size cap also caps the memory.
-constexpr qint64 kReadBufferBytes = 64 * 1024;
 
 } // namespace
 
@@ -46,7 +43,7 @@ bool DownloadData(const QUrl& url, QByteArray& data, const DownloadLimits& limit
         return false;
     QNetworkAccessManager manager;
     std::unique_ptr<QNetworkReply> reply(manager.get(MakeDownloadRequest(url, limits)));
-    reply->setReadBufferSize(kReadBufferBytes);
+    reply->setReadBufferSize(kDownloadReadBufferBytes);
     QEventLoop loop;
     bool tooLarge = false;
     QByteArray body;

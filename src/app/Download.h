@@ -18,6 +18,11 @@ struct DownloadLimits
     const std::atomic<bool>* cancel = nullptr;  // set by another thread to give up
 };
 
+// What a reply may hold that its reader has not taken yet. With a bound the
+// transfer waits for the reader, however long its thread is busy, so the
+// size cap also caps the memory.
+constexpr qint64 kDownloadReadBufferBytes = 64 * 1024;
+
 // An http or https address with a host.
 bool IsWebUrl(const QUrl& url);
 // The request every download makes: always from the network, redirects only

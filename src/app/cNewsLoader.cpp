@@ -39,6 +39,7 @@ void cNewsLoader::Load(const QUrl& url)
         return;
     }
     m_reply = m_manager->get(velmarond::MakeDownloadRequest(url, m_limits));
+    m_reply->setReadBufferSize(velmarond::kDownloadReadBufferBytes);
     connect(m_reply, &QNetworkReply::readyRead, this, &cNewsLoader::Take);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, [this]() {
         bool known = false;

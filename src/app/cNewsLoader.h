@@ -1,7 +1,8 @@
 #pragma once
 // Fetches the news page for the welcome page's strip on the UI thread,
 // through a network manager of its own: one request at a time, within the
-// news limits (transfer and total time, redirects, size); only an answer
+// news limits (transfer and total time, redirects, size; the answer waits
+// while the UI thread is busy instead of piling up); only an answer
 // with status 200 that arrived whole counts. Its owner is its parent: when
 // the owner goes, the request goes with it and nothing is reported.
 #include "app/Download.h"

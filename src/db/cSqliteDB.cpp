@@ -21,25 +21,34 @@ namespace {
 const QString kNoDatabase = QStringLiteral("no open database");
 constexpr qsizetype kBlockTextLimit = qsizetype(1) << 30;
 // How often a running statement looks at its clock, in virtual machine
-// steps: a few thousand times a second, too seldom to cost anything.
-constexpr int kProgressSteps = 10000;
+// steps: tens of thousands of times a second, too seldom to cost anything.
+// A step is short because no value may pass kMaxValueBytes, so the clock
+// is seen well within the time limit whatever a file's schema computes.
+constexpr int kProgressSteps = 1000;
 
-// Restarts the statement clock for the lifetime of the object; statements
-// the class runs for itself outside one (a rollback) are never stopped.
+// Starts the statement clock for the lifetime of the object, unless an
+// outer one runs already; statements the class runs for itself outside one
+// (a rollback) are never stopped.
 class StatementClock
 {
 public:
     explicit StatementClock(QElapsedTimer& clock)
-        : m_clock(clock)
+        : m_clock(clock), m_started(!clock.isValid())
     {
-        m_clock.start();
+        if (m_started)
+            m_clock.start();
     }
-    ~StatementClock() { m_clock.invalidate(); }
+    ~StatementClock()
+    {
+        if (m_started)
+            m_clock.invalidate();
+    }
     StatementClock(const StatementClock&) = delete;
     StatementClock& operator=(const StatementClock&) = delete;
 
 private:
     QElapsedTimer& m_clock;
+    bool m_started;
 };
 
 QString Utf8(const char* text) { return QString::fromUtf8(text ? text : ""); }
@@ -215,9 +224,13 @@ void cSqliteDB::ApplyDefensiveSettings()
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     sqlite3_progress_handler(m_db, kProgressSteps, &cSqliteDB::OnProgress, this);
+    // No text or blob, stored or computed by a file's schema (a generated
+    // column, a default), may grow past what any real value comes near.
+    sqlite3_limit(m_db, SQLITE_LIMIT_LENGTH, kMaxValueBytes);
     // Room for the load charts of a large crane database: a search over
     // every crane reads them all, and a small cache would throw away what
     // the next search reads again. Pages are taken only as they are read.
+    const StatementClock clock(m_statementClock);
     sqlite3_exec(m_db, "PRAGMA cache_size=-65536;", nullptr, nullptr, nullptr);
 }
 
@@ -287,6 +300,15 @@ bool cSqliteDB::CheckTables(const QStringList& requiredTables)
             m_error = QStringLiteral("table ") + table + QStringLiteral(" is missing or no plain table");
             return false;
         }
+        // A generated column computes its value at every read, as long and
+        // as slowly as the file's schema says: a crane table only stores.
+        const sqlite_result generated = Query(QStringLiteral("SELECT name FROM pragma_table_xinfo(?) WHERE hidden IN (2, 3);"),
+                                              {table});
+        if (!generated.empty()) {
+            m_error = QStringLiteral("table ") + table + QStringLiteral(" computes its column ")
+                      + generated.front().value(u"name");
+            return false;
+        }
     }
     return true;
 }
@@ -335,9 +357,10 @@ cSqliteDB::Statement cSqliteDB::Prepare(const QString& sql)
     const char* const end = utf8.constData() + utf8.size();
     sqlite3_stmt* statement = nullptr;
     const char* rest = end;
+    const StatementClock clock(m_statementClock);
     if (sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &statement, &rest)
         != SQLITE_OK) {
-        Fail(sql, Utf8(sqlite3_errmsg(m_db)), LogStyle::Statement, false);
+        Fail(sql, ErrorMessage(sqlite3_errcode(m_db)), LogStyle::Statement, false);
         return Statement();
     }
     if (!statement || HasStatement(rest, end)) {
@@ -405,10 +428,13 @@ bool cSqliteDB::Run(const QString& sql, const Values* values, sqlite_result* row
     const char* const end = tail + utf8.size();
     size_t next = 0;
     while (tail < end) {
+        // Each statement of the text under the clock: preparing (which may
+        // read the schema) as well as stepping.
+        const StatementClock clock(m_statementClock);
         sqlite3_stmt* statement = nullptr;
         const char* rest = end;
         if (sqlite3_prepare_v2(m_db, tail, int(end - tail), &statement, &rest) != SQLITE_OK) {
-            Fail(sql, Utf8(sqlite3_errmsg(m_db)), style, ownTransaction);
+            Fail(sql, ErrorMessage(sqlite3_errcode(m_db)), style, ownTransaction);
             return false;
         }
         tail = rest;
@@ -492,9 +518,7 @@ bool cSqliteDB::StepStatement(sqlite3_stmt* statement, sqlite_result* rows)
         if (rc == SQLITE_DONE)
             return true;
         if (rc != SQLITE_ROW) {
-            m_error = Utf8(sqlite3_errmsg(m_db));
-            if (rc == SQLITE_INTERRUPT)
-                m_error += QStringLiteral(": ran longer than %1 ms").arg(m_timeLimitMs);
+            m_error = ErrorMessage(rc);
             return false;
         }
         if (!rows)
@@ -506,11 +530,26 @@ bool cSqliteDB::StepStatement(sqlite3_stmt* statement, sqlite_result* rows)
     }
 }
 
+// SQLite's message, with the limit a statement ran into.
+QString cSqliteDB::ErrorMessage(int rc)
+{
+    QString message = Utf8(sqlite3_errmsg(m_db));
+    m_limitPassed = rc == SQLITE_INTERRUPT || (rc & 0xff) == SQLITE_TOOBIG;
+    if (rc == SQLITE_INTERRUPT)
+        message += QStringLiteral(": ran longer than %1 ms").arg(m_timeLimitMs);
+    else if ((rc & 0xff) == SQLITE_TOOBIG)
+        message += QStringLiteral(": a value would pass %1 bytes").arg(kMaxValueBytes);
+    return message;
+}
+
 void cSqliteDB::Fail(const QString& sql, const QString& message, LogStyle style, bool ownTransaction)
 {
     m_error = message;
     ++m_failures;
-    WriteErrorLog(style == LogStyle::Statement ? sql : sql + message);
+    // A limit a statement ran into is named even where only the statement
+    // is logged otherwise.
+    WriteErrorLog(style == LogStyle::Statement && !m_limitPassed ? sql : sql + message);
+    m_limitPassed = false;
     if (ownTransaction && !sqlite3_get_autocommit(m_db))
         sqlite3_exec(m_db, "ROLLBACK;", nullptr, nullptr, nullptr);
 }
@@ -594,10 +633,7 @@ bool cSqliteDB::Statement::Step()
     if (rc == SQLITE_DONE)
         return false;
     m_failed = true;
-    QString message = Utf8(sqlite3_errmsg(m_db->m_db));
-    if (rc == SQLITE_INTERRUPT)
-        message += QStringLiteral(": ran longer than %1 ms").arg(m_db->m_timeLimitMs);
-    m_db->Fail(m_sql, message, LogStyle::Statement, false);
+    m_db->Fail(m_sql, m_db->ErrorMessage(rc), LogStyle::Statement, false);
     return false;
 }
 

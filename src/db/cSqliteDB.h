@@ -101,7 +101,9 @@ public:
     // The file's structure is checked at once and a damaged file is reported
     // through IntegrityFailed(), never repaired. A file in which one of
     // `requiredTables` is missing or no plain table (a view, a virtual
-    // table) is refused: such a name can answer without end.
+    // table) is refused: such a name can answer without end. So is one whose
+    // columns are computed (generated columns), which can cost any time and
+    // memory at every read.
     bool Open(const QString& fileName, const QStringList& requiredTables = {});
     // Open without the structure check, for a file whose state was checked
     // before (CheckFile) and found clean.
@@ -168,6 +170,10 @@ public:
     // other: a crafted file must not freeze the window. No statement over a
     // sound crane database comes near it.
     static constexpr int kStatementTimeLimitMs = 20000;
+    // No text or blob a statement reads, writes or computes may be longer:
+    // the longest value of a crane database has some thousand bytes. A
+    // statement that would make a longer one fails.
+    static constexpr int kMaxValueBytes = 1 << 20;
     void SetStatementTimeLimit(int milliseconds) { m_timeLimitMs = milliseconds; }
     int StatementTimeLimit() const { return m_timeLimitMs; }
 
@@ -190,6 +196,7 @@ private:
     bool HasStatement(const char* tail, const char* end);
     bool BindValues(sqlite3_stmt* statement, const Values& values, size_t& next);
     bool StepStatement(sqlite3_stmt* statement, sqlite_result* rows);
+    QString ErrorMessage(int rc);
     void Fail(const QString& sql, const QString& message, LogStyle style, bool ownTransaction);
 
     sqlite3* m_db = nullptr;
@@ -198,6 +205,7 @@ private:
     bool m_openFailed = false;
     bool m_integrityFailed = false;
     int m_failures = 0;
+    bool m_limitPassed = false;  // the failure being told is a limit's
     QString m_error;
     int m_timeLimitMs = kStatementTimeLimitMs;
     QElapsedTimer m_statementClock;  // runs while a statement of ours steps

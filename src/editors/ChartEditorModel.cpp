@@ -153,6 +153,24 @@ double AngledTipSquared(double m, double length, double angle)
     return tip * tip;
 }
 
+// The rows of a chart's table one by one, without holding them all: a
+// crafted database may give a chart any number of rows.
+class ChartRows
+{
+public:
+    ChartRows(cSqliteDB& db, const char* table, int id)
+        : m_statement(db.Prepare(QStringLiteral("SELECT * FROM %1 WHERE idkranlast = ?;").arg(QLatin1String(table))))
+    {
+        m_statement.Bind({id});
+    }
+
+    bool Next() { return m_statement.Step(); }
+    QString Value(QAnyStringView column) const { return m_statement.Text(m_statement.ColumnIndex(column)); }
+
+private:
+    cSqliteDB::Statement m_statement;
+};
+
 } // namespace
 
 void EditorChoice::Select(const QString& item)
@@ -401,10 +419,10 @@ void ChartEditorModel::LoadPageValues(const sqlite_fields& row)
 
 void ChartEditorModel::LoadTelescopes(int id)
 {
-    const sqlite_result rows = m_db.Query(QStringLiteral("SELECT * FROM teleskopzustand WHERE idkranlast = ?;"), {id});
+    ChartRows rows(m_db, "teleskopzustand", id);
     int skipped = 0;
-    for (const sqlite_fields& row : rows) {
-        const int c = StrToIntDef(row.value(u"cellx"), 0);
+    while (rows.Next()) {
+        const int c = StrToIntDef(rows.Value(u"cellx"), 0);
         if (c < 1 || c > kMaxChartColumns) {
             ++skipped;
             continue;
@@ -413,14 +431,14 @@ void ChartEditorModel::LoadTelescopes(int id)
             boomLengths.SetColumnCount(c + 2);
         for (ChartGridModel* grid : {&loads, &pressures, &counterweights, &suspendCounterweights, &telescopes, &cellKeys})
             grid->SetColumnCount(boomLengths.columnCount() - 1);
-        const QString length = Shown(kNumber, row.value(u"auslegerlaenge"));
+        const QString length = Shown(kNumber, rows.Value(u"auslegerlaenge"));
         for (ChartGridModel* grid : {&boomLengths, &loads, &pressures, &counterweights, &suspendCounterweights, &telescopes})
             grid->SetText(c, 0, length);
-        telescopes.SetText(c, 8, row.value(u"teleskopnr"));
-        telescopes.SetText(c, 9, row.value(u"tabellennr"));
-        telescopes.SetText(c, 10, GetOtherValue(row.value(u"sonstiges"), QStringLiteral("wind"), false)
+        telescopes.SetText(c, 8, rows.Value(u"teleskopnr"));
+        telescopes.SetText(c, 9, rows.Value(u"tabellennr"));
+        telescopes.SetText(c, 10, GetOtherValue(rows.Value(u"sonstiges"), QStringLiteral("wind"), false)
                                       .replace(QLatin1Char('.'), DecimalSeparator()));
-        const QStringList states = row.value(u"zustand").split(QLatin1Char(';'));
+        const QStringList states = rows.Value(u"zustand").split(QLatin1Char(';'));
         if (states.size() > kTelescopeSections && !states.mid(kTelescopeSections).join(QString()).isEmpty())
             WriteErrorLog(QStringLiteral("Load chart %1, column %2: telescoping states beyond section %3 left out")
                               .arg(id).arg(c).arg(kTelescopeSections));
@@ -434,13 +452,13 @@ void ChartEditorModel::LoadTelescopes(int id)
 
 void ChartEditorModel::LoadCells(int id)
 {
-    const sqlite_result rows = m_db.Query(QStringLiteral("SELECT * FROM kranlastdaten WHERE idkranlast = ?;"), {id});
+    ChartRows rows(m_db, "kranlastdaten", id);
     const bool variable = IsVariableCounterweight(counterweight);
     const bool suspendVariable = IsVariableCounterweight(suspendCounterweight);
     int skipped = 0;
-    for (const sqlite_fields& row : rows) {
-        const int c = StrToIntDef(row.value(u"cellx"), -1);
-        const int y = StrToIntDef(row.value(u"celly"), 0);
+    while (rows.Next()) {
+        const int c = StrToIntDef(rows.Value(u"cellx"), -1);
+        const int y = StrToIntDef(rows.Value(u"celly"), 0);
         if (c < 0 || c > kMaxChartColumns || y < 1 || y > kMaxChartRows) {
             ++skipped;
             continue;
@@ -451,14 +469,14 @@ void ChartEditorModel::LoadCells(int id)
                 grid->SetRowCount(loads.rowCount() - 1);
         }
         if (c == 0) {
-            const QString radius = Shown(kNumber, row.value(u"ausladung"));
+            const QString radius = Shown(kNumber, rows.Value(u"ausladung"));
             for (ChartGridModel* grid : {&loads, &pressures, &counterweights, &suspendCounterweights})
                 grid->SetText(0, y, radius);
             continue;
         }
-        loads.SetText(c, y, Shown(kNumber, row.value(u"traglast")));
-        pressures.SetText(c, y, Shown(kNumber, row.value(u"stuetzkraft")));
-        const QString other = row.value(u"sonstiges");
+        loads.SetText(c, y, Shown(kNumber, rows.Value(u"traglast")));
+        pressures.SetText(c, y, Shown(kNumber, rows.Value(u"stuetzkraft")));
+        const QString other = rows.Value(u"sonstiges");
         if (variable)
             counterweights.SetText(c, y, ShownCounterweight(other, QStringLiteral("cw")));
         if (suspendVariable)

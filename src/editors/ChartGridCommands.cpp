@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace velmarond {
 
 namespace {
@@ -21,6 +23,47 @@ bool Refuse()
 int LastRow(const ChartGridModel& grid, const ChartGridModel& boomLengths)
 {
     return &grid == &boomLengths ? 0 : grid.rowCount() - 1;
+}
+
+// The lines and the most fields of a line that ParseTable gives for a
+// text, counted without making them.
+struct TableShape
+{
+    qsizetype lines = 0;
+    qsizetype fields = 0;
+};
+
+TableShape ShapeOf(const QString& text)
+{
+    TableShape shape;
+    qsizetype tabs = 0;
+    qsizetype lineLength = 0;
+    bool lastWasTab = false;
+    const auto endLine = [&]() {
+        // A last TAB adds no field; an empty line has none.
+        const qsizetype fields = lineLength == 0 ? 0 : tabs + 1 - (lastWasTab ? 1 : 0);
+        shape.fields = std::max(shape.fields, fields);
+        ++shape.lines;
+        tabs = 0;
+        lineLength = 0;
+        lastWasTab = false;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            endLine();
+            continue;
+        }
+        ++lineLength;
+        lastWasTab = c == QLatin1Char('\t');
+        tabs += lastWasTab ? 1 : 0;
+    }
+    // A last line break adds no line.
+    if (lineLength > 0)
+        endLine();
+    return shape;
 }
 
 } // namespace
@@ -165,8 +208,33 @@ QList<QStringList> ChartGridCommands::ParseTable(const QString& text)
     return table;
 }
 
-void ChartGridCommands::PasteLoads(int left, int top, const QString& text)
+bool ChartGridCommands::RefusePaste(const PasteLimit& limit)
 {
+    m_refusalKey = QString::fromLatin1(limit.messageKey);
+    m_refusalLimit = limit.value;
+    return false;
+}
+
+bool ChartGridCommands::AcceptPaste(const QString& text, int top, int left)
+{
+    m_refusalKey.clear();
+    m_refusalLimit = 0;
+    if (text.size() > kPasteCharacters.value)
+        return RefusePaste(kPasteCharacters);
+    const TableShape shape = ShapeOf(text);
+    if (shape.lines > kPasteRows.value || (top >= 0 && top + shape.lines - 1 > ChartEditorModel::kMaxChartRows))
+        return RefusePaste(kPasteRows);
+    // A line of a chart: its radius, then one load per boom length.
+    if (shape.fields > kPasteColumns.value + 1 || (left >= 0 && left + shape.fields - 1 > ChartEditorModel::kMaxChartColumns))
+        return RefusePaste(kPasteColumns);
+    return true;
+}
+
+bool ChartGridCommands::PasteLoads(int left, int top, const QString& text)
+{
+    // Only a paste into the radius column adds rows.
+    if (!AcceptPaste(text, left == 0 ? top : -1, -1))
+        return false;
     const QList<QStringList> table = ParseTable(text);
     const int rows = top + int(table.size()) + 1;
     if (left == 0 && rows > m.loads.rowCount()) {
@@ -186,10 +254,13 @@ void ChartGridCommands::PasteLoads(int left, int top, const QString& text)
     for (ChartGridModel* grid : RadiusGrids())
         grid->Invalidate();
     m.dataChanged = true;
+    return true;
 }
 
-void ChartGridCommands::PasteInto(ChartGridModel& grid, int left, int top, const QString& text)
+bool ChartGridCommands::PasteInto(ChartGridModel& grid, int left, int top, const QString& text)
 {
+    if (!AcceptPaste(text, -1, -1))
+        return false;
     const QList<QStringList> table = ParseTable(text);
     for (int i = 0; i < table.size(); ++i) {
         for (int j = 0; j < table[i].size(); ++j) {
@@ -201,20 +272,24 @@ void ChartGridCommands::PasteInto(ChartGridModel& grid, int left, int top, const
         other->Invalidate();
     grid.Invalidate();
     m.dataChanged = true;
+    return true;
 }
 
-void ChartGridCommands::PastePressures(int left, int top, const QString& text)
+bool ChartGridCommands::PastePressures(int left, int top, const QString& text)
 {
-    PasteInto(m.pressures, left, top, text);
+    return PasteInto(m.pressures, left, top, text);
 }
 
-void ChartGridCommands::PasteTelescopes(int left, int top, const QString& text)
+bool ChartGridCommands::PasteTelescopes(int left, int top, const QString& text)
 {
-    PasteInto(m.telescopes, left, top, text);
+    return PasteInto(m.telescopes, left, top, text);
 }
 
 bool ChartGridCommands::PasteBoomLengths(int left, int top, const QString& text)
 {
+    // The boom lengths of its first line from `left` must fit a chart.
+    if (!AcceptPaste(text, -1, left))
+        return false;
     const QList<QStringList> table = ParseTable(text);
     if (table.isEmpty())
         return false;

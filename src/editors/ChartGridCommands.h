@@ -5,18 +5,32 @@
 // empty radius rows, pasting TAB-separated tables, stripping a footnote
 // sign, and the check for loads that rise with the radius. Each command
 // marks the chart changed where it changed cells.
+#include "editors/ChartEditorModel.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace velmarond {
 
-class ChartEditorModel;
-class ChartGridModel;
 
 class ChartGridCommands
 {
 public:
+    // What a paste may bring: no more lines or fields than a chart holds
+    // radius rows and boom-length columns (with the radius in column 0),
+    // and no more text than such a chart spells. A paste past one changes
+    // nothing; its language key, whose "%%" takes the limit, is the
+    // refusal.
+    struct PasteLimit
+    {
+        int value;
+        const char* messageKey;
+    };
+    static constexpr PasteLimit kPasteCharacters{4 << 20, "msg.chart.paste.size"};
+    static constexpr PasteLimit kPasteRows{ChartEditorModel::kMaxChartRows, "msg.chart.paste.rows"};
+    static constexpr PasteLimit kPasteColumns{ChartEditorModel::kMaxChartColumns, "msg.chart.paste.columns"};
+
     explicit ChartGridCommands(ChartEditorModel& model);
 
     // A boom length typed or pasted into `sgBoomLength` [column, 0]: the
@@ -41,12 +55,18 @@ public:
     // (a last line break adds no line), fields at TAB (an empty field
     // keeps its column, a last TAB adds none).
     static QList<QStringList> ParseTable(const QString& text);
-    // The pastes, each from the anchor cell (left, top) of its grid.
-    void PasteLoads(int left, int top, const QString& text);
-    void PastePressures(int left, int top, const QString& text);
-    void PasteTelescopes(int left, int top, const QString& text);
-    // Only the first line; false and nothing changed without one.
+    // The pastes, each from the anchor cell (left, top) of its grid; false,
+    // and nothing changed, for a paste past a limit (RefusalKey() and
+    // RefusalLimit() then say which).
+    bool PasteLoads(int left, int top, const QString& text);
+    bool PastePressures(int left, int top, const QString& text);
+    bool PasteTelescopes(int left, int top, const QString& text);
+    // Only the first line; false and nothing changed without one, too.
     bool PasteBoomLengths(int left, int top, const QString& text);
+    // Why the last paste changed nothing; empty when it pasted or only
+    // lacked a line.
+    QString RefusalKey() const { return m_refusalKey; }
+    int RefusalLimit() const { return m_refusalLimit; }
 
     // Removes every `sign` from the cells of the boom-length, load,
     // outrigger-force and telescope grids; the chart's changed flag stays.
@@ -60,9 +80,17 @@ public:
 private:
     QList<ChartGridModel*> AllGrids() const;
     QList<ChartGridModel*> RadiusGrids() const;
-    void PasteInto(ChartGridModel& grid, int left, int top, const QString& text);
+    bool PasteInto(ChartGridModel& grid, int left, int top, const QString& text);
+    // False (the refusal kept) when the text passes a paste limit, or when
+    // its lines from `top` (radius rows) or its fields from `left` (boom
+    // lengths) would give the chart more than it holds; a negative anchor
+    // is not looked at.
+    bool AcceptPaste(const QString& text, int top, int left);
+    bool RefusePaste(const PasteLimit& limit);
 
     ChartEditorModel& m;
+    QString m_refusalKey;
+    int m_refusalLimit = 0;
 };
 
 } // namespace velmarond

@@ -53,6 +53,13 @@ using velmarond::EditorChoice;
 cApp& App() { return *cApp::GetInstance(); }
 QString Text(const QString& key) { return App().Language->GetText(key); }
 
+// A paste past a limit is told; one that only lacked a line is not.
+void TellRefusedPaste(const velmarond::ChartGridCommands& commands)
+{
+    if (!commands.RefusalKey().isEmpty())
+        MsgErrorFmt(Text(commands.RefusalKey()), QString::number(commands.RefusalLimit()));
+}
+
 // One labelled value of a boom kind's page: label key, control name and
 // whether a length unit follows; a control name starting "ListBox" is a list.
 struct PageField
@@ -955,27 +962,31 @@ void TFormLoadData::popDeleteEmptyRowsClick()
 void TFormLoadData::popInsertToChartClick()
 {
     const QPoint at = PasteAnchor(sgLoadTable);
-    m_commands.PasteLoads(at.x(), at.y(), ClipboardText());
+    if (!m_commands.PasteLoads(at.x(), at.y(), ClipboardText()))
+        TellRefusedPaste(m_commands);
     ShowGrids();
 }
 
 void TFormLoadData::popInsertToPressureClick()
 {
     const QPoint at = PasteAnchor(sgPressureTable);
-    m_commands.PastePressures(at.x(), at.y(), ClipboardText());
+    if (!m_commands.PastePressures(at.x(), at.y(), ClipboardText()))
+        TellRefusedPaste(m_commands);
     ShowGrids();
 }
 
 void TFormLoadData::popMenuTeleAddClick()
 {
     const QPoint at = PasteAnchor(sgTelescop);
-    m_commands.PasteTelescopes(at.x(), at.y(), ClipboardText());
+    if (!m_commands.PasteTelescopes(at.x(), at.y(), ClipboardText()))
+        TellRefusedPaste(m_commands);
     ShowGrids();
 }
 
 void TFormLoadData::PopMenuBoomLengthInsertClick()
 {
-    m_commands.PasteBoomLengths(PasteAnchor(sgBoomLength).x(), 0, ClipboardText());
+    if (!m_commands.PasteBoomLengths(PasteAnchor(sgBoomLength).x(), 0, ClipboardText()))
+        TellRefusedPaste(m_commands);
     ShowGrids();
 }
 

@@ -1,40 +1,71 @@
 #include "files/CraneImportFile.h"
 
 #include "core/NumberText.h"
+#include "files/CraneImportLimits.h"
 #include "files/CraneImportOld.h"
+#include "files/CraneImportStream.h"
 #include "files/CraneImportXML.h"
 
 #include <QFile>
+#include <QStringList>
 
-#include <pugixml.hpp>
-
-#include <cstring>
+#include <optional>
 
 namespace {
 
-// The document is parsed in place: `data` must live as long as it.
-bool LoadDocument(const CraneExchangeContext& context, const QString& fileName, QByteArray& data,
-                  pugi::xml_document& doc)
+using namespace velmarond::exchange;
+
+QString Unreadable(const CraneExchangeContext& context, const QString& fileName, const QString& why)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        context.report.Error(context.TextWith(QStringLiteral("msg.import.unreadable"), fileName) + QLatin1Char('\n')
-                             + file.errorString());
-        return false;
-    }
-    data = file.readAll();
-    const pugi::xml_parse_result result = doc.load_buffer_inplace(data.data(), size_t(data.size()));
-    if (result && doc.document_element())
-        return true;
-    context.report.Error(context.TextWith(QStringLiteral("msg.import.unreadable"), fileName) + QLatin1Char('\n')
-                         + QString::fromUtf8(result ? "no root element" : result.description()));
-    return false;
+    return context.TextWith(QStringLiteral("msg.import.unreadable"), fileName) + QLatin1Char('\n') + why;
 }
 
-bool IsTextOnly(const pugi::xml_node& node)
+struct FileOutline
 {
-    const pugi::xml_node first = node.first_child();
-    return first && first.type() == pugi::node_pcdata && !first.next_sibling();
+    QStringList versions;  // the texts of the FileVersion elements, empty for one without a text alone
+    int craneChildren = 0; // the elements of the first Crane
+};
+
+// What the root holds, read through once; none when the file is no whole
+// XML or names its version too often (told).
+std::optional<FileOutline> ReadOutline(const CraneExchangeContext& context, QFile& file)
+{
+    CraneImportStream stream(context, file, file.fileName());
+    FileOutline outline;
+    qint64 versions = 0;
+    bool craneSeen = false;
+    if (!stream.EnterRoot())
+        return std::nullopt;
+    while (stream.NextChild()) {
+        if (stream.Named("FileVersion")) {
+            if (!stream.Count(versions, kFileVersions))
+                return std::nullopt;
+            outline.versions << stream.TextOnly().value_or(QString());
+        } else if (stream.Named("Crane") && !craneSeen) {
+            craneSeen = true;
+            for (; stream.NextChild(); stream.Skip())
+                ++outline.craneChildren;
+        } else {
+            stream.Skip();
+        }
+    }
+    if (stream.Stopped())
+        return std::nullopt;
+    return outline;
+}
+
+bool OpenFile(const CraneExchangeContext& context, QFile& file)
+{
+    if (!file.open(QIODevice::ReadOnly)) {
+        context.report.Error(Unreadable(context, file.fileName(), file.errorString()));
+        return false;
+    }
+    if (file.size() > kFileMegabytes.value * 1024 * 1024) {
+        context.report.Error(
+            context.TextWith(QString::fromLatin1(kFileMegabytes.messageKey), QString::number(kFileMegabytes.value)));
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -42,20 +73,19 @@ bool IsTextOnly(const pugi::xml_node& node)
 bool CraneImportFile::ImportFile(const CraneExchangeContext& context, const QString& fileName)
 {
     context.report.Status(QStringLiteral("0"));
-    QByteArray data;
-    pugi::xml_document doc;
-    if (!LoadDocument(context, fileName, data, doc))
+    QFile file(fileName);
+    if (!OpenFile(context, file))
+        return false;
+    const std::optional<FileOutline> outline = ReadOutline(context, file);
+    if (!outline)
         return false;
     bool stored = false;
-    for (const pugi::xml_node& child : doc.document_element().children()) {
-        if (child.type() != pugi::node_element || std::strcmp(child.name(), "FileVersion") != 0)
-            continue;
-        const QString text = IsTextOnly(child) ? QString::fromUtf8(child.first_child().value()) : QString();
+    for (const QString& text : outline->versions) {
         const int version = velmarond::StrToIntDef(text, 0);
         if (version == 1) {
-            stored = CraneImportOld::ParseImportOld(context, doc) || stored;
+            stored = CraneImportOld::ParseImportOld(context, file, fileName) || stored;
         } else if (version == 2 || version == 3) {
-            stored = CraneImportXML::ParseImportXML(context, doc) || stored;
+            stored = CraneImportXML::ParseImportXML(context, file, fileName, outline->craneChildren) || stored;
         } else {
             context.report.Error(context.text(QStringLiteral("msg.neednewerversion")));
             return stored;

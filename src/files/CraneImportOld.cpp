@@ -3,109 +3,160 @@
 #include "core/NumberText.h"
 #include "files/CraneExchangeFormat.h"
 #include "files/CraneImportStore.h"
+#include "files/CraneImportStream.h"
 
-#include <pugixml.hpp>
-
-#include <cstring>
+#include <QIODevice>
 
 namespace {
 
 using namespace velmarond::exchange;
 
-bool Named(const pugi::xml_node& node, const char* name)
-{
-    return node.type() == pugi::node_element && std::strcmp(node.name(), name) == 0;
-}
+// The windows repaint every so many elements of the root.
+constexpr int kRepaintEach = 100;
 
-// A key gives a value only when its whole content is one text node.
-bool IsTextElement(const pugi::xml_node& node)
-{
-    const pugi::xml_node first = node.first_child();
-    return first && first.type() == pugi::node_pcdata && !first.next_sibling();
-}
-
-QString TextOf(const pugi::xml_node& node)
-{
-    return QString::fromUtf8(node.first_child().value());
-}
-
-// Sets the field named by the element when it is a text element; false
-// when the name is none of the table's.
+// Sets the field named by the element the stream stands at when it is a
+// text element, and reads past it; false when the name is none of the
+// table's (the element is then left unread).
 template <typename Record, size_t N>
-bool ReadKey(const pugi::xml_node& element, Record& record, const std::array<AttributeColumn<Record>, N>& table)
+bool ReadKey(CraneImportStream& stream, Record& record, const std::array<AttributeColumn<Record>, N>& table)
 {
     for (const auto& entry : table) {
-        if (!Named(element, entry.column))
+        if (!stream.Named(entry.column))
             continue;
-        if (IsTextElement(element))
-            record.*entry.field = TextOf(element);
+        if (const std::optional<QString> text = stream.TextOnly())
+            record.*entry.field = stream.Shared(*text);
         return true;
     }
     return false;
 }
 
 template <typename Record, size_t N>
-Record ReadRecord(const pugi::xml_node& element, const std::array<AttributeColumn<Record>, N>& table)
+Record ReadRecord(CraneImportStream& stream, const std::array<AttributeColumn<Record>, N>& table)
 {
     Record record;
-    for (const pugi::xml_node& child : element.children())
-        ReadKey(child, record, table);
+    while (stream.NextChild()) {
+        if (!ReadKey(stream, record, table))
+            stream.Skip();
+    }
     return record;
 }
 
-TDBLoad ReadLoad(const pugi::xml_node& element)
+class OldCraneReader
 {
-    TDBLoad load;
-    for (const pugi::xml_node& child : element.children()) {
-        if (Named(child, "teleskopzustand"))
-            load.teleskopzustand.push_back(ReadRecord(child, kTelescopeAttributes));
-        else if (Named(child, "kranlastdaten"))
-            load.kranlastdaten.push_back(ReadRecord(child, kLoadDataAttributes));
-        else
-            ReadKey(child, load, kLoadAttributes);
-    }
-    return load;
-}
+public:
+    OldCraneReader(CraneImportStream& stream, TDBCraneImport& crane) : m_stream(stream), m_crane(crane) {}
 
-void ReadCraneKey(const pugi::xml_node& child, TDBCraneImport& crane)
-{
-    if (ReadKey(child, crane, kCraneAttributes) || !IsTextElement(child))
-        return;
-    if (Named(child, "uuid"))
-        crane.uuid = TextOf(child);
-    else if (Named(child, "version"))
-        crane.version = velmarond::StrToIntDef(TextOf(child), -1);
-    else if (Named(child, "hersteller"))
-        crane.hersteller = TextOf(child);
-}
+    // The children of the root; false when the crane is refused.
+    bool Read()
+    {
+        const CraneExchangeContext& context = m_stream.context;
+        for (int index = 0; m_stream.NextChild(); ++index) {
+            if (index % kRepaintEach == 0)
+                context.report.Repaint();
+            if (!ReadChild())
+                return false;
+        }
+        return !m_stream.Stopped();
+    }
+
+private:
+    bool ReadChild()
+    {
+        if (m_stream.Named("Unit"))
+            return ReadUnit();
+        if (m_stream.Named("kranlast")) {
+            if (!m_stream.Count(m_charts, kCharts))
+                return false;
+            m_crane.loads.emplace_back();
+            return ReadLoad(m_crane.loads.back());
+        }
+        if (m_stream.Named("haken")) {
+            if (!m_stream.Count(m_hooks, kHooks))
+                return false;
+            m_crane.hooks.push_back(ReadRecord(m_stream, kHookAttributes));
+            return !m_stream.Stopped();
+        }
+        ReadCraneKey();
+        return !m_stream.Stopped();
+    }
+
+    bool ReadUnit()
+    {
+        const std::optional<QString> text = m_stream.TextOnly();
+        if (!text)
+            return !m_stream.Stopped();
+        const CraneExchangeContext& context = m_stream.context;
+        int unit = 0;
+        if (!context.ReadUnit(*text, unit) || !context.AcceptUnit(unit))
+            return false;
+        m_crane.unitGiven = true;
+        return true;
+    }
+
+    bool ReadLoad(TDBLoad& load)
+    {
+        qint64 telescopes = 0;
+        qint64 cells = 0;
+        while (m_stream.NextChild()) {
+            if (m_stream.Named("teleskopzustand")) {
+                if (!m_stream.Count(telescopes, kTelescopesPerChart))
+                    return false;
+                load.teleskopzustand.push_back(ReadRecord(m_stream, kTelescopeAttributes));
+            } else if (m_stream.Named("kranlastdaten")) {
+                if (!m_stream.Count(cells, kCellsPerChart) || !m_stream.Count(m_cells, kCells))
+                    return false;
+                load.kranlastdaten.push_back(ReadRecord(m_stream, kLoadDataAttributes));
+            } else if (!ReadKey(m_stream, load, kLoadAttributes)) {
+                m_stream.Skip();
+            }
+        }
+        return !m_stream.Stopped();
+    }
+
+    void ReadCraneKey()
+    {
+        if (ReadKey(m_stream, m_crane, kCraneAttributes))
+            return;
+        QString TDBCraneImport::*field = m_stream.Named("uuid")         ? &TDBCraneImport::uuid
+                                         : m_stream.Named("hersteller") ? &TDBCraneImport::hersteller
+                                                                        : nullptr;
+        const bool version = m_stream.Named("version");
+        if (!field && !version) {
+            m_stream.Skip();
+            return;
+        }
+        const std::optional<QString> text = m_stream.TextOnly();
+        if (!text)
+            return;
+        if (version)
+            m_crane.version = velmarond::StrToIntDef(*text, -1);
+        else
+            m_crane.*field = *text;
+    }
+
+    CraneImportStream& m_stream;
+    TDBCraneImport& m_crane;
+    qint64 m_charts = 0;
+    qint64 m_hooks = 0;
+    qint64 m_cells = 0;
+};
 
 } // namespace
 
-std::optional<TDBCraneImport> CraneImportOld::Read(const CraneExchangeContext& context, const pugi::xml_document& doc)
+std::optional<TDBCraneImport> CraneImportOld::Read(const CraneExchangeContext& context, QIODevice& device,
+                                                   const QString& fileName)
 {
+    if (!device.seek(0))
+        return std::nullopt;
+    CraneImportStream stream(context, device, fileName);
     TDBCraneImport crane;
-    for (const pugi::xml_node& child : doc.document_element().children()) {
-        context.report.Repaint();
-        if (Named(child, "Unit")) {
-            if (!IsTextElement(child))
-                continue;
-            int unit = 0;
-            if (!context.ReadUnit(TextOf(child), unit) || !context.AcceptUnit(unit))
-                return std::nullopt;
-            crane.unitGiven = true;
-        } else if (Named(child, "kranlast")) {
-            crane.loads.push_back(ReadLoad(child));
-        } else if (Named(child, "haken")) {
-            crane.hooks.push_back(ReadRecord(child, kHookAttributes));
-        } else {
-            ReadCraneKey(child, crane);
-        }
-    }
+    if (!stream.EnterRoot() || !OldCraneReader(stream, crane).Read())
+        return std::nullopt;
     return context.AcceptUnitOf(crane) ? std::optional(std::move(crane)) : std::nullopt;
 }
 
-bool CraneImportOld::ParseImportOld(const CraneExchangeContext& context, const pugi::xml_document& doc)
+bool CraneImportOld::ParseImportOld(const CraneExchangeContext& context, QIODevice& device, const QString& fileName)
 {
-    std::optional<TDBCraneImport> crane = Read(context, doc);
+    std::optional<TDBCraneImport> crane = Read(context, device, fileName);
     return crane && CraneImportStore::InsertImportIntoDB(context, *crane);
 }

@@ -3,150 +3,204 @@
 #include "core/NumberText.h"
 #include "files/CraneExchangeFormat.h"
 #include "files/CraneImportStore.h"
+#include "files/CraneImportStream.h"
 
-#include <pugixml.hpp>
-
-#include <cstring>
-#include <string_view>
-#include <unordered_map>
+#include <QIODevice>
 
 namespace {
 
 using namespace velmarond::exchange;
 
-bool Named(const pugi::xml_node& node, const char* name)
-{
-    return node.type() == pugi::node_element && std::strcmp(node.name(), name) == 0;
-}
-
-// The attribute texts of one file as strings. A chart repeats the same few
-// texts thousands of times (column numbers, boom lengths, radii); each is
-// converted once and then shared.
-class TextCache
-{
-public:
-    QString Text(const char* value)
-    {
-        const std::string_view key(value);
-        auto found = m_texts.find(key);
-        if (found == m_texts.end())
-            found = m_texts.emplace(key, QString::fromUtf8(value, qsizetype(key.size()))).first;
-        return found->second;
-    }
-
-private:
-    // The keys point into the document, which outlives the cache.
-    std::unordered_map<std::string_view, QString> m_texts;
-};
+// Status lines while a crane's elements are read: each of the first ones,
+// then every hundredth and the last, so a crafted file of a million
+// elements costs no million repaints.
+constexpr int kStatusEach = 100;
 
 // Sets the fields whose attributes the element has. Attributes usually
 // stand in the table's order, so the entry at the same place is tried
 // first.
 template <typename Record, size_t N>
-void ReadAttributes(const pugi::xml_node& element, Record& record, const std::array<AttributeColumn<Record>, N>& table,
-                    TextCache& texts)
+bool ReadAttributes(CraneImportStream& stream, Record& record, const std::array<AttributeColumn<Record>, N>& table)
 {
     size_t expected = 0;
-    for (const pugi::xml_attribute& attribute : element.attributes()) {
-        const char* name = attribute.name();
-        size_t at = expected < N && std::strcmp(table[expected].attribute, name) == 0 ? expected : N;
+    return stream.ForEachAttribute([&](QStringView name, QStringView value) {
+        size_t at = expected < N && name == QLatin1String(table[expected].attribute) ? expected : N;
         for (size_t i = 0; at == N && i < N; ++i) {
-            if (std::strcmp(table[i].attribute, name) == 0)
+            if (name == QLatin1String(table[i].attribute))
                 at = i;
         }
         if (at == N)
-            continue;
-        record.*table[at].field = texts.Text(attribute.value());
+            return;
+        record.*table[at].field = stream.Shared(value);
         expected = at + 1;
-    }
+    });
 }
 
 template <typename Record, size_t N>
-Record ReadRecord(const pugi::xml_node& element, const std::array<AttributeColumn<Record>, N>& table, TextCache& texts)
+std::optional<Record> ReadRecord(CraneImportStream& stream, const std::array<AttributeColumn<Record>, N>& table)
 {
     Record record;
-    ReadAttributes(element, record, table, texts);
+    if (!ReadAttributes(stream, record, table))
+        return std::nullopt;
+    stream.Skip();
     return record;
 }
 
-TDBLoad ReadLoad(const pugi::xml_node& element, TextCache& texts)
+class CraneReader
 {
-    TDBLoad load = ReadRecord(element, kLoadAttributes, texts);
-    size_t cells = 0;
-    for (const pugi::xml_node& child : element.children("LoadData")) {
-        (void)child;
-        ++cells;
-    }
-    load.kranlastdaten.reserve(cells);
-    for (const pugi::xml_node& child : element.children()) {
-        if (Named(child, "Telescope"))
-            load.teleskopzustand.push_back(ReadRecord(child, kTelescopeAttributes, texts));
-        else if (Named(child, "LoadData"))
-            load.kranlastdaten.push_back(ReadRecord(child, kLoadDataAttributes, texts));
-    }
-    return load;
-}
+public:
+    CraneReader(CraneImportStream& stream, TDBCraneImport& crane) : m_stream(stream), m_crane(crane) {}
 
-void ReadCraneValues(const pugi::xml_node& element, TDBCraneImport& crane, TextCache& texts)
-{
-    if (const pugi::xml_attribute uuid = element.attribute("UUID"))
-        crane.uuid = QString::fromUtf8(uuid.value());
-    if (const pugi::xml_attribute version = element.attribute("Version"))
-        crane.version = velmarond::StrToIntDef(QString::fromUtf8(version.value()), -1);
-    if (const pugi::xml_attribute manufacturer = element.attribute("Manufacturer"))
-        crane.hersteller = QString::fromUtf8(manufacturer.value());
-    ReadAttributes(element, crane, kCraneAttributes, texts);
-}
-
-void ReadChildren(const CraneExchangeContext& context, const pugi::xml_node& element, TDBCraneImport& crane,
-                  TextCache& texts)
-{
-    const auto children = element.children();
-    const int count = int(std::distance(children.begin(), children.end()));
-    const QString read = context.text(QStringLiteral("msg.import.read")) + QStringLiteral("  ");
-    int index = 0;
-    for (const pugi::xml_node& child : children) {
-        context.report.Status(read + QString::number(index++) + QLatin1Char('/') + QString::number(count - 1));
-        context.report.Repaint();
-        if (Named(child, "Load"))
-            crane.loads.push_back(ReadLoad(child, texts));
-        else if (Named(child, "Hook"))
-            crane.hooks.push_back(ReadRecord(child, kHookAttributes, texts));
+    bool ReadCrane(int childCount)
+    {
+        const CraneExchangeContext& context = m_stream.context;
+        if (const std::optional<QString> unit = m_stream.Attribute(QLatin1StringView("Unit"))) {
+            int value = 0;
+            if (!context.ReadUnit(*unit, value) || !context.AcceptUnit(value))
+                return false;
+            m_crane.unitGiven = true;
+        }
+        if (!ReadCraneValues())
+            return false;
+        const QString read = context.text(QStringLiteral("msg.import.read")) + QStringLiteral("  ");
+        for (int index = 0; m_stream.NextChild(); ++index) {
+            if (index < kStatusEach || index % kStatusEach == 0 || index == childCount - 1) {
+                context.report.Status(read + QString::number(index) + QLatin1Char('/') + QString::number(childCount - 1));
+                context.report.Repaint();
+            }
+            if (!ReadChild())
+                return false;
+        }
+        return !m_stream.Stopped();
     }
+
+private:
+    bool ReadCraneValues()
+    {
+        if (const std::optional<QString> uuid = m_stream.Attribute(QLatin1StringView("UUID")))
+            m_crane.uuid = *uuid;
+        if (const std::optional<QString> version = m_stream.Attribute(QLatin1StringView("Version")))
+            m_crane.version = velmarond::StrToIntDef(*version, -1);
+        if (const std::optional<QString> manufacturer = m_stream.Attribute(QLatin1StringView("Manufacturer")))
+            m_crane.hersteller = *manufacturer;
+        return !m_stream.Stopped() && ReadAttributes(m_stream, m_crane, kCraneAttributes);
+    }
+
+    bool ReadChild()
+    {
+        if (m_stream.Named("Load")) {
+            if (!m_stream.Count(m_charts, kCharts))
+                return false;
+            m_crane.loads.emplace_back();
+            return ReadLoad(m_crane.loads.back());
+        }
+        if (m_stream.Named("Hook")) {
+            if (!m_stream.Count(m_hooks, kHooks))
+                return false;
+            std::optional<THookData> hook = ReadRecord(m_stream, kHookAttributes);
+            if (hook)
+                m_crane.hooks.push_back(std::move(*hook));
+            return hook.has_value();
+        }
+        m_stream.Skip();
+        return true;
+    }
+
+    bool ReadLoad(TDBLoad& load)
+    {
+        if (!ReadAttributes(m_stream, load, kLoadAttributes))
+            return false;
+        qint64 telescopes = 0;
+        qint64 cells = 0;
+        while (m_stream.NextChild()) {
+            if (m_stream.Named("Telescope")) {
+                if (!m_stream.Count(telescopes, kTelescopesPerChart))
+                    return false;
+                std::optional<TDBTelescope> telescope = ReadRecord(m_stream, kTelescopeAttributes);
+                if (!telescope)
+                    return false;
+                load.teleskopzustand.push_back(std::move(*telescope));
+            } else if (m_stream.Named("LoadData")) {
+                if (!m_stream.Count(cells, kCellsPerChart) || !m_stream.Count(m_cells, kCells))
+                    return false;
+                std::optional<TDBCraneLoadData> cell = ReadRecord(m_stream, kLoadDataAttributes);
+                if (!cell)
+                    return false;
+                load.kranlastdaten.push_back(std::move(*cell));
+            } else {
+                m_stream.Skip();
+            }
+        }
+        return !m_stream.Stopped();
+    }
+
+    CraneImportStream& m_stream;
+    TDBCraneImport& m_crane;
+    qint64 m_charts = 0;
+    qint64 m_hooks = 0;
+    qint64 m_cells = 0;
+};
+
+// The element children of the first Crane, for the status lines.
+int CraneChildCount(const CraneExchangeContext& context, QIODevice& device)
+{
+    CraneImportStream stream(context, device);
+    int count = 0;
+    if (!stream.EnterRoot())
+        return 0;
+    while (stream.NextChild()) {
+        if (!stream.Named("Crane")) {
+            stream.Skip();
+            continue;
+        }
+        while (stream.NextChild()) {
+            ++count;
+            stream.Skip();
+        }
+        break;
+    }
+    return count;
 }
 
 } // namespace
 
-std::optional<TDBCraneImport> CraneImportXML::Read(const CraneExchangeContext& context, const pugi::xml_document& doc)
+std::optional<TDBCraneImport> CraneImportXML::Read(const CraneExchangeContext& context, QIODevice& device,
+                                                   const QString& fileName, int craneChildren)
 {
+    if (!device.seek(0))
+        return std::nullopt;
+    const int childCount = craneChildren >= 0 ? craneChildren : CraneChildCount(context, device);
+    if (!device.seek(0))
+        return std::nullopt;
+    CraneImportStream stream(context, device, fileName);
     TDBCraneImport crane;
-    TextCache texts;
     bool craneSeen = false;
-    for (const pugi::xml_node& child : doc.document_element().children()) {
-        context.report.Status(QString());
-        context.report.Repaint();
-        if (!Named(child, "Crane"))
+    if (!stream.EnterRoot())
+        return std::nullopt;
+    while (stream.NextChild()) {
+        if (!stream.Named("Crane")) {
+            stream.Skip();
             continue;
+        }
         // One file carries one crane: a second would mix two cranes' values.
         if (craneSeen) {
-            context.report.Error(context.text(QStringLiteral("msg.import.twocranes")));
+            stream.Refuse(context.text(QStringLiteral("msg.import.twocranes")));
             return std::nullopt;
         }
         craneSeen = true;
-        if (const pugi::xml_attribute unitAttribute = child.attribute("Unit")) {
-            int unit = 0;
-            if (!context.ReadUnit(QString::fromUtf8(unitAttribute.value()), unit) || !context.AcceptUnit(unit))
-                return std::nullopt;
-            crane.unitGiven = true;
-        }
-        ReadCraneValues(child, crane, texts);
-        ReadChildren(context, child, crane, texts);
+        context.report.Status(QString());
+        context.report.Repaint();
+        if (!CraneReader(stream, crane).ReadCrane(childCount))
+            return std::nullopt;
     }
+    if (stream.Stopped())
+        return std::nullopt;
     return context.AcceptUnitOf(crane) ? std::optional(std::move(crane)) : std::nullopt;
 }
 
-bool CraneImportXML::ParseImportXML(const CraneExchangeContext& context, const pugi::xml_document& doc)
+bool CraneImportXML::ParseImportXML(const CraneExchangeContext& context, QIODevice& device, const QString& fileName,
+                                    int craneChildren)
 {
-    std::optional<TDBCraneImport> crane = Read(context, doc);
+    std::optional<TDBCraneImport> crane = Read(context, device, fileName, craneChildren);
     return crane && CraneImportStore::InsertImportIntoDB(context, *crane);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Reading crane exchange files of versions 2 and 3 (values in attributes
-// of Crane, Load, Telescope, LoadData and Hook) and storing the crane.
+// of Crane, Load, Telescope, LoadData and Hook) and storing the crane. The
+// file is read as a stream: only the records it becomes are held, and the
+// limits of CraneImportLimits.h stop a crafted file early.
 #include "files/CraneExchangeContext.h"
 #include "files/CraneImportRecords.h"
 
@@ -8,18 +10,21 @@
 
 #include <optional>
 
-namespace pugi {
-class xml_document;
-}
+class QIODevice;
 
 class CraneImportXML
 {
 public:
-    // The crane the document holds; none when it is refused (told to the
-    // user): a unit system other than the database's, a Unit that is no
-    // integer, two Crane elements, or no Unit and the user says no.
-    static std::optional<TDBCraneImport> Read(const CraneExchangeContext& context, const pugi::xml_document& doc);
+    // The crane the file holds; none when it is refused (told to the user):
+    // a unit system other than the database's, a Unit that is no integer,
+    // two Crane elements, a limit passed, or no Unit and the user says no.
+    // `device` is read from its start; `fileName` names it in messages;
+    // `craneChildren`, the elements of its Crane for the status lines, is
+    // counted in a pass of its own when not known (-1).
+    static std::optional<TDBCraneImport> Read(const CraneExchangeContext& context, QIODevice& device,
+                                              const QString& fileName = {}, int craneChildren = -1);
 
-    // Reads the document and stores the crane; true when it was stored.
-    static bool ParseImportXML(const CraneExchangeContext& context, const pugi::xml_document& doc);
+    // Reads the file and stores the crane; true when it was stored.
+    static bool ParseImportXML(const CraneExchangeContext& context, QIODevice& device, const QString& fileName,
+                               int craneChildren);
 };

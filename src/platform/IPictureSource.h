@@ -20,6 +20,9 @@ struct PictureAcquisition
     Status Result = Status::Failed;
     QImage Picture;     // 24-bit, only with Read
     QString Message;    // the source's own words on a failure
+    // A failure the program itself tells: the language key of its message,
+    // whose "%%" takes Message.
+    QString MessageKey;
 };
 
 class IPictureSource

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -92,6 +93,106 @@ PictureAcquisition Failure(PictureAcquisition::Status status, const QString& mes
     return result;
 }
 
+// A scan the program refuses, with the message it tells.
+PictureAcquisition Refusal(const QString& key, const QString& argument)
+{
+    PictureAcquisition result = Failure(PictureAcquisition::Status::Failed, argument);
+    result.MessageKey = key;
+    return result;
+}
+
+// One scan of an open device: frames until the device's last one, each
+// read until its end. A device that never names a last frame is stopped
+// at the frame limit, and the user may stop the scan at the start of every
+// frame as well as after every read.
+class Scan
+{
+public:
+    Scan(SANE_Handle device, qint64 byteLimit, const std::function<bool(double)>& progress)
+        : m_device(device), m_assembler(byteLimit), m_progress(progress), m_buffer(64 * 1024)
+    {
+    }
+
+    PictureAcquisition Run()
+    {
+        for (int frame = 0;; ++frame) {
+            if (frame >= SaneFrameAssembler::kFramesPerScan.value)
+                return Cancel(Refusal(SaneFrameAssembler::kFramesPerScan.messageKey,
+                                      QString::number(SaneFrameAssembler::kFramesPerScan.value)));
+            if (!GoOn(m_part))
+                return Cancel(Failure(Status::Cancelled, QString()));
+            bool last = false;
+            if (std::optional<PictureAcquisition> failed = ReadFrame(last))
+                return *failed;
+            if (last)
+                break;
+        }
+        sane_cancel(m_device);
+        PictureAcquisition result;
+        result.Picture = m_assembler.Finish();
+        result.Result = result.Picture.isNull() ? Status::Failed : Status::Read;
+        return result;
+    }
+
+private:
+    using Status = PictureAcquisition::Status;
+
+    bool GoOn(double part)
+    {
+        m_part = part;
+        return !m_progress || m_progress(part);
+    }
+
+    PictureAcquisition Cancel(const PictureAcquisition& result)
+    {
+        sane_cancel(m_device);
+        return result;
+    }
+
+    // Starts the next frame and reads it to its end; the failure that ends
+    // the scan, if any.
+    std::optional<PictureAcquisition> ReadFrame(bool& last)
+    {
+        const SANE_Status started = sane_start(m_device);
+        if (started == SANE_STATUS_CANCELLED)
+            return Failure(Status::Cancelled, QString());
+        if (started != SANE_STATUS_GOOD)
+            return Failure(Status::Failed, StatusText(started));
+        SANE_Parameters p{};
+        if (sane_get_parameters(m_device, &p) != SANE_STATUS_GOOD)
+            return Cancel(Failure(Status::Failed, QString()));
+        if (!m_assembler.Begin({FormatOf(p.format), p.bytes_per_line, p.pixels_per_line, p.lines, p.depth})) {
+            return Cancel(m_assembler.TooLarge() ? Failure(Status::TooLarge, QString())
+                                                 : Refusal(m_assembler.RefusalKey(), m_assembler.RefusalArgument()));
+        }
+        last = p.last_frame;
+        const qint64 total = p.lines > 0 ? qint64(p.lines) * p.bytes_per_line : -1;
+        for (qint64 read = 0;;) {
+            SANE_Int length = 0;
+            const SANE_Status status = sane_read(m_device, m_buffer.data(), SANE_Int(m_buffer.size()), &length);
+            if (status == SANE_STATUS_EOF)
+                return std::nullopt;
+            if (status != SANE_STATUS_GOOD)
+                return Cancel(status == SANE_STATUS_CANCELLED ? Failure(Status::Cancelled, QString())
+                                                              : Failure(Status::Failed, StatusText(status)));
+            // A device never hands back more than it was given room for.
+            if (length < 0 || length > SANE_Int(m_buffer.size()))
+                return Cancel(Refusal(SaneFrameAssembler::kBadFrameKey, QStringLiteral("%1 B").arg(length)));
+            read += length;
+            if (!m_assembler.Append(reinterpret_cast<const char*>(m_buffer.data()), length))
+                return Cancel(Failure(Status::TooLarge, QString()));
+            if (!GoOn(total > 0 ? double(read) / total : -1.0))
+                return Cancel(Failure(Status::Cancelled, QString()));
+        }
+    }
+
+    SANE_Handle m_device;
+    SaneFrameAssembler m_assembler;
+    const std::function<bool(double)>& m_progress;
+    std::vector<SANE_Byte> m_buffer;
+    double m_part = 0.0;  // what progress was last told
+};
+
 } // namespace
 
 cSanePictureSource::cSanePictureSource(qint64 byteLimit)
@@ -134,48 +235,5 @@ PictureAcquisition cSanePictureSource::Acquire(const QString& device, const std:
         if (!SetDeviceOption(raw, name, value))
             return Failure(Status::Failed, name);
     }
-    SaneFrameAssembler assembler(m_byteLimit);
-    std::vector<SANE_Byte> buffer(64 * 1024);
-    for (;;) {
-        const SANE_Status started = sane_start(raw);
-        if (started == SANE_STATUS_CANCELLED)
-            return Failure(Status::Cancelled, QString());
-        if (started != SANE_STATUS_GOOD)
-            return Failure(Status::Failed, StatusText(started));
-        SANE_Parameters p{};
-        if (sane_get_parameters(raw, &p) != SANE_STATUS_GOOD
-            || !assembler.Begin({FormatOf(p.format), p.bytes_per_line, p.pixels_per_line, p.lines, p.depth})) {
-            sane_cancel(raw);
-            return assembler.TooLarge() ? Failure(Status::TooLarge, QString()) : Failure(Status::Failed, QString());
-        }
-        const qint64 total = p.lines > 0 ? qint64(p.lines) * p.bytes_per_line : -1;
-        qint64 read = 0;
-        for (;;) {
-            SANE_Int length = 0;
-            const SANE_Status status = sane_read(raw, buffer.data(), SANE_Int(buffer.size()), &length);
-            if (status == SANE_STATUS_EOF)
-                break;
-            if (status != SANE_STATUS_GOOD) {
-                sane_cancel(raw);
-                return status == SANE_STATUS_CANCELLED ? Failure(Status::Cancelled, QString())
-                                                       : Failure(Status::Failed, StatusText(status));
-            }
-            read += length;
-            if (!assembler.Append(reinterpret_cast<const char*>(buffer.data()), length)) {
-                sane_cancel(raw);
-                return Failure(Status::TooLarge, QString());
-            }
-            if (progress && !progress(total > 0 ? double(read) / total : -1.0)) {
-                sane_cancel(raw);
-                return Failure(Status::Cancelled, QString());
-            }
-        }
-        if (p.last_frame)
-            break;
-    }
-    sane_cancel(raw);
-    PictureAcquisition result;
-    result.Picture = assembler.Finish();
-    result.Result = result.Picture.isNull() ? Status::Failed : Status::Read;
-    return result;
+    return Scan(raw, m_byteLimit, progress).Run();
 }

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -155,8 +156,10 @@ void TFormFileOperation::ShowPlannerDelete(const QString& path)
 
 void TFormFileOperation::SetElided(QLabel* label, const QString& text)
 {
+    label->setTextFormat(Qt::PlainText);
     label->setText(label->fontMetrics().elidedText(text, Qt::ElideMiddle, label->width()));
-    label->setToolTip(text);
+    // A tip that looks like rich text would be shown as such.
+    label->setToolTip(Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text) : text);
 }
 
 void TFormFileOperation::btnOKClick()

@@ -57,6 +57,7 @@ TFormWait::TFormWait(QWidget* parent)
     lblWas->setObjectName(QStringLiteral("lblWas"));
     lblStatus = new QLabel(this);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setTextFormat(Qt::PlainText);
     lblStatus->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     above->addWidget(lblWas, 1);
     above->addWidget(lblStatus);
@@ -67,6 +68,7 @@ TFormWait::TFormWait(QWidget* parent)
     body->addWidget(ProgressBar1);
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
     body->addWidget(Label1);
     layout->addLayout(body);
     layout->addStretch(1);

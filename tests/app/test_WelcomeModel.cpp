@@ -1,7 +1,8 @@
 // What the welcome page decides without its window: the news address and
 // its query, the empty news page, which news links may leave the strip, the
 // "welcome." link methods, the recent list's order and column widths, and
-// the news download against a small server on 127.0.0.1.
+// the news download against a small server on 127.0.0.1, also while the
+// thread that takes the news is busy.
 #include <gtest/gtest.h>
 
 #include "app/NewsRequest.h"
@@ -12,7 +13,10 @@
 #include "core/cPropertyList.h"
 #include "support/TinyHttpServer.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 #include <QUrlQuery>
 
@@ -187,6 +191,39 @@ TEST(NewsLoader, OnlyAWholeOkAnswerWithinTheLimitsIsLoaded)
             EXPECT_EQ(o.html, QByteArray("<html><body>News</body></html>"));
     }
     EXPECT_TRUE(RunLoad(QStringLiteral("file:///etc/hostname"), limits).failed);
+}
+
+// Handles this thread's events until done() or the guard time passes.
+bool WaitFor(const std::function<bool()>& done, int guardMs)
+{
+    const QDeadlineTimer guard(guardMs);
+    while (!done() && !guard.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
+// An endless answer while the thread that takes the news does something
+// else: the transfer waits for it instead of piling the answer up, and once
+// the thread is back the answer ends at the cap.
+TEST(NewsLoader, AnEndlessAnswerWaitsWhileTheTakingThreadIsBusy)
+{
+    constexpr qint64 kMostSent = 20 * 1024 * 1024;
+    constexpr int kBusyMs = 2000;
+    TinyHttpServerThread serving([](TinyHttpServer& server) { server.Endless("/endless"); });
+    const velmarond::DownloadLimits limits = velmarond::NewsLimits();
+    QObject owner;
+    auto* loader = new cNewsLoader(&owner, limits);
+    bool failed = false;
+    QObject::connect(loader, &cNewsLoader::Failed, &owner, [&]() { failed = true; });
+    QObject::connect(loader, &cNewsLoader::Loaded, &owner, [&]() { ADD_FAILURE() << "an endless answer loaded"; });
+    loader->Load(QUrl(serving.Base() + QStringLiteral("endless")));
+    ASSERT_TRUE(WaitFor([&]() { return serving.BytesSent() > 0; }, 10000));  // a guard
+    // Busy: no event of this thread is handled meanwhile.
+    QThread::msleep(kBusyMs);
+    const qint64 sent = serving.BytesSent();
+    EXPECT_LT(sent, kMostSent) << sent << " bytes sent in " << kBusyMs << " ms";
+    EXPECT_TRUE(WaitFor([&]() { return failed; }, 30000));  // a guard, not a measurement
+    EXPECT_FALSE(loader->Loading());
 }
 
 } // namespace

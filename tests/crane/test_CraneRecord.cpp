@@ -5,7 +5,17 @@
 #include "core/cPropertyList.h"
 #include "crane/core/CraneRecord.h"
 #include "crane/core/PartKeys.h"
+#include "support/DatabaseTestSupport.h"
 #include "support/TestSupport.h"
+
+#include "CraneTestSupport.h"
+#include "crane/core/cKran.h"
+#include "crane/undercarriage/cKranChassis.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -52,6 +62,68 @@ TEST(CraneRecord, TypedValuesThatWouldBreakTheRecordAreRefused)
     EXPECT_EQ(text, QStringLiteral("MN:0;UW:1,2.5;"));
     EXPECT_FALSE(velmarond::AppendTypedRecord(text, QStringLiteral("UW"), {QStringLiteral("1;OW:3")}));
     EXPECT_EQ(text, QStringLiteral("MN:0;UW:1,2.5;"));
+}
+
+// A dimensions text past a limit comes only from a crafted database: the
+// crane is not loaded (read in part, its geometry would be another
+// crane's), at once and without splitting the text; within the limits it
+// loads as always.
+// Stores the dimensions of crane 1 as another program would, also past the
+// program's own value limit.
+void StoreDimensions(const QString& file, const QString& dimensions)
+{
+    sqlite3* plain = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &plain), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(plain, "UPDATE kran SET abmessungen=? WHERE id=1;", -1, &statement, nullptr),
+              SQLITE_OK);
+    const QByteArray utf8 = dimensions.toUtf8();
+    sqlite3_bind_text(statement, 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE);
+    sqlite3_finalize(statement);
+    sqlite3_close(plain);
+}
+
+TEST(CraneRecord, ACraneWhoseDimensionsPassALimitIsNotLoaded)
+{
+    const testsupport::ScopedErrorLog log;
+    struct Case
+    {
+        const char* name;
+        QString dimensions;
+        bool loads;
+        QString logged;  // in the log line of a refusal
+    };
+    const Case cases[] = {
+        // Past the database's value limit as well: the record is not read at all.
+        {"3.2 MB of 640,000 records", QStringLiteral("BM:0;").repeated(640000), false,
+         QString::number(cSqliteDB::kMaxValueBytes)},
+        {"100,000 characters", QStringLiteral("BM:0;").repeated(20000), false,
+         QString::number(velmarond::kDimensionTextCharacters.most)},
+        {"more records than the limit", QStringLiteral("X;").repeated(velmarond::kDimensionTextRecords.most + 1), false,
+         QString::number(velmarond::kDimensionTextRecords.most)},
+        {"records up to the limit",
+         QStringLiteral("MN:3.20,3.05,1.20;")
+             + QStringLiteral("XX:1;").repeated(velmarond::kDimensionTextRecords.most - 1),
+         true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QTemporaryDir dir;
+        const QString file = testsupport::CopySampleDatabase(dir);
+        StoreDimensions(file, c.dimensions);
+        cSqliteDB db;
+        ASSERT_TRUE(db.Open(file));
+        cranetest::DefaultOptions options;
+        cKran crane(nullptr, options.options);
+        EXPECT_EQ(crane.LoadFromDB(db, 1), c.loads);
+        if (c.loads) {
+            EXPECT_DOUBLE_EQ(crane.GetChassis()->GetRotationCenter(), 3.2);
+        } else {
+            EXPECT_TRUE(log.Lines().join(QLatin1Char('\n')).contains(c.logged)) << log.Lines().join('\n').toStdString();
+            EXPECT_TRUE(velmarond::SplitDimensionText(c.dimensions).isEmpty());
+        }
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "core/cPropertyList.h"
 #include "crane/boom/cKranChart.h"
+#include "crane/core/CraneRecord.h"
 #include "scene/cGLEmitterScope.h"
 #include "scene/cGLRecorder.h"
 #include "scene/cTerrain.h"
@@ -123,6 +124,28 @@ TEST_F(Cranes, ACraneModelTheDatabaseLacksAddsNothing)
     EXPECT_EQ(FlaggedIndex(), 1);
     ASSERT_EQ(window.messages.size(), 1);
     EXPECT_EQ(window.messages[0], qMakePair(QStringLiteral("msg.notfound"), QStringLiteral("999")));
+}
+
+// A model the database holds with dimensions past a limit is not added, and
+// the message names that limit.
+TEST_F(Cranes, AModelWhoseDimensionsPassALimitAddsNothingAndSaysWhichLimit)
+{
+    const struct { const char* name; QString dimensions; const velmarond::DimensionTextLimit& limit; } cases[] = {
+        {"100,000 characters", QStringLiteral("BM:0;").repeated(20000), velmarond::kDimensionTextCharacters},
+        {"records", QStringLiteral("X;").repeated(velmarond::kDimensionTextRecords.most + 1),
+         velmarond::kDimensionTextRecords},
+    };
+    AddThree();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(db.Exec(QStringLiteral("UPDATE kran SET abmessungen=? WHERE id=1;"), {c.dimensions}));
+        window.messages.clear();
+        EXPECT_FALSE(cranes.AddCrane(1, -1));
+        EXPECT_EQ(cranes.Count(), 3);
+        ASSERT_EQ(window.messages.size(), 1);
+        EXPECT_EQ(window.messages[0],
+                  qMakePair(QString::fromLatin1(c.limit.messageKey), QString::number(c.limit.most)));
+    }
 }
 
 TEST_F(Cranes, AnotherModelThatIsMissingLeavesTheCraneAsItWas)

@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
+
 using testsupport::FirstValue;
 
 namespace {
@@ -453,6 +455,62 @@ TEST(SqliteDBOpen, AStatementWithoutEndStopsAtTheTimeLimit)
     EXPECT_EQ(log.Lines().size(), 2);
     db.SetStatementTimeLimit(cSqliteDB::kStatementTimeLimitMs);
     EXPECT_EQ(db.Count(QStringLiteral("programm")), 2);
+}
+
+// A crafted file's schema may compute a value of any size for every row
+// read (a generated column): a crane database whose tables compute columns
+// is refused when it opens. Stored values past the value limit (written by
+// another program) fail to read, named in the log, and the program writes
+// none.
+TEST(SqliteDBOpen, ValuesAreNeverComputedNorLongerThanTheValueLimit)
+{
+    QTemporaryDir dir;
+    testsupport::ScopedErrorLog log;
+    const QString computing = testsupport::CopySampleDatabase(dir, QStringLiteral("Velmarond.dat"));
+    {
+        cSqliteDB db;
+        ASSERT_TRUE(db.Open(computing));
+        // The crane table of the schema, its title made a 200 MB text a row.
+        QString table = testsupport::FirstValue(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE name='kran';"));
+        const QString title = QStringLiteral("bezeichnung TEXT NOT NULL DEFAULT ''");
+        ASSERT_TRUE(table.contains(title));
+        table.replace(title, QStringLiteral("bezeichnung TEXT GENERATED ALWAYS AS (printf('%.*c', 200000000, 'x')) VIRTUAL"));
+        QStringList columns;
+        for (const sqlite_fields& row : db.Query(QStringLiteral("SELECT name FROM pragma_table_info('kran');"))) {
+            if (row.value(u"name") != QLatin1String("bezeichnung"))
+                columns << row.value(u"name");
+        }
+        ASSERT_TRUE(db.Exec(QStringLiteral("ALTER TABLE kran RENAME TO kran_stored;") + table
+                            + QStringLiteral("; INSERT INTO kran(%1) SELECT %1 FROM kran_stored; DROP TABLE kran_stored;")
+                                  .arg(columns.join(QLatin1Char(',')))));
+    }
+    cSqliteDB db;
+    EXPECT_FALSE(db.Open(computing, velmarond::CraneDatabaseTables()));
+    ASSERT_FALSE(log.Lines().isEmpty());
+    EXPECT_TRUE(log.Lines().last().contains(QStringLiteral("kran computes its column bezeichnung")))
+        << log.Lines().last().toStdString();
+
+    // A title of 2 MB, as SQLite itself lets another program write it.
+    const QString storing = dir.filePath(QStringLiteral("stored.dat"));
+    ASSERT_TRUE(QFile::copy(testsupport::CopySampleDatabase(dir, QStringLiteral("Velmarond.dat")), storing));
+    {
+        sqlite3* plain = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(storing).constData(), &plain), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(plain, "UPDATE kran SET bezeichnung=printf('%.*c', 2000000, 'x') WHERE id=1;", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(plain);
+    }
+    ASSERT_TRUE(db.Open(storing, velmarond::CraneDatabaseTables()));
+    EXPECT_TRUE(db.Query(QStringLiteral("SELECT bezeichnung FROM kran WHERE id=1;")).empty());
+    EXPECT_TRUE(db.ErrorText().contains(QString::number(cSqliteDB::kMaxValueBytes))) << db.ErrorText().toStdString();
+    EXPECT_TRUE(log.Lines().last().contains(QString::number(cSqliteDB::kMaxValueBytes)));
+    EXPECT_FALSE(db.Query(QStringLiteral("SELECT bezeichnung FROM kran WHERE id=2;")).empty());
+    // The program's own values stay within the limit; one past it is refused.
+    EXPECT_TRUE(db.Exec(QStringLiteral("UPDATE kran SET sonstiges=? WHERE id=2;"),
+                        {QString(cSqliteDB::kMaxValueBytes / 2, QLatin1Char('x'))}));
+    EXPECT_FALSE(db.Exec(QStringLiteral("UPDATE kran SET sonstiges=? WHERE id=2;"),
+                         {QString(cSqliteDB::kMaxValueBytes + 1, QLatin1Char('x'))}));
 }
 
 TEST(SqliteDBOpen, CreateRefusesAnExistingFile)

@@ -205,6 +205,80 @@ TEST_F(ChartGridCommandsTest, BoomLengthsPastedIntoTheEntryColumnGrowTheGrids)
     EXPECT_EQ(editor.boomLengths.Text(4, 0), QString());
 }
 
+// A paste brings at most what a chart holds: the lines of its radius rows,
+// the fields of a radius and its loads, the boom lengths of its columns,
+// and no more text than such a chart spells. One past a limit changes
+// nothing and names the limit; up to it, it pastes as always.
+TEST_F(ChartGridCommandsTest, APastePastAChartsSizeChangesNothing)
+{
+    using Limit = ChartGridCommands::PasteLimit;
+    const Limit& rows = ChartGridCommands::kPasteRows;
+    const Limit& columns = ChartGridCommands::kPasteColumns;
+    const Limit& size = ChartGridCommands::kPasteCharacters;
+    enum class Into { Loads, Pressures, Telescopes, BoomLengths };
+    const auto lines = [](int count) { return QStringLiteral("1\n").repeated(count); };
+    const auto fields = [](int count) { return QStringLiteral("1\t").repeated(count - 1) + QStringLiteral("1"); };
+    struct Case
+    {
+        const char* name;
+        Into into;
+        int left, top;
+        QString text;
+        const Limit* limit;  // nullptr: pasted
+    };
+    const Case cases[] = {
+        {"a million radii", Into::Loads, 0, 1, lines(1000000), &rows},
+        {"a million loads beside the radii", Into::Loads, 1, 1, lines(1000000), &rows},
+        {"a million forces", Into::Pressures, 1, 1, lines(1000000), &rows},
+        {"a million telescope codes", Into::Telescopes, 1, 8, lines(1000000), &rows},
+        {"a line of a million boom lengths", Into::BoomLengths, 1, 0, fields(1000000), &columns},
+        {"a radius with more loads than columns", Into::Loads, 0, 1, fields(columns.value + 2), &columns},
+        {"more text than a chart spells", Into::Loads, 1, 1, QString(size.value + 1, QLatin1Char('1')), &size},
+        {"radii from the second row past the last row", Into::Loads, 0, 2, lines(rows.value), &rows},
+        {"boom lengths from the second column past the last", Into::BoomLengths, 2, 0, fields(columns.value), &columns},
+        {"as many radii as a chart holds", Into::Loads, 0, 1, lines(rows.value), nullptr},
+        {"as many boom lengths as a chart holds", Into::BoomLengths, 1, 0, fields(columns.value), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadEmptyChart();
+        editor.dataChanged = false;
+        QStringList before;
+        for (ChartGridModel* grid : AllGrids()) {
+            before << QString::number(grid->rowCount()) + QLatin1Char('x') + QString::number(grid->columnCount());
+            for (int row = 0; row < grid->rowCount(); ++row)
+                for (int column = 0; column < grid->columnCount(); ++column)
+                    before << grid->Text(column, row);
+        }
+        bool pasted = false;
+        switch (c.into) {
+        case Into::Loads: pasted = commands.PasteLoads(c.left, c.top, c.text); break;
+        case Into::Pressures: pasted = commands.PastePressures(c.left, c.top, c.text); break;
+        case Into::Telescopes: pasted = commands.PasteTelescopes(c.left, c.top, c.text); break;
+        case Into::BoomLengths: pasted = commands.PasteBoomLengths(c.left, c.top, c.text); break;
+        }
+        EXPECT_EQ(pasted, c.limit == nullptr);
+        EXPECT_EQ(editor.dataChanged, c.limit == nullptr);
+        if (c.limit) {
+            EXPECT_EQ(commands.RefusalKey(), QString::fromLatin1(c.limit->messageKey));
+            EXPECT_EQ(commands.RefusalLimit(), c.limit->value);
+            QStringList after;
+            for (ChartGridModel* grid : AllGrids()) {
+                after << QString::number(grid->rowCount()) + QLatin1Char('x') + QString::number(grid->columnCount());
+                for (int row = 0; row < grid->rowCount(); ++row)
+                    for (int column = 0; column < grid->columnCount(); ++column)
+                        after << grid->Text(column, row);
+            }
+            EXPECT_EQ(after, before);
+        } else {
+            EXPECT_TRUE(commands.RefusalKey().isEmpty());
+        }
+    }
+    // At the limits: 500 radius rows (and the entry row), 500 boom lengths.
+    EXPECT_EQ(editor.boomLengths.columnCount(), columns.value + 2);
+    EXPECT_EQ(editor.boomLengths.Text(columns.value, 0), QStringLiteral("1"));
+}
+
 TEST_F(ChartGridCommandsTest, TheStripLeavesTheCounterweightGrids)
 {
     ASSERT_TRUE(editor.LoadChart(1));

@@ -8,6 +8,7 @@
 #include "files/CraneExport.h"
 #include "files/CraneImportXML.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -126,10 +127,10 @@ TEST_F(CraneExportTest, MarkupCharactersAndLineBreaksSurviveARoundTrip)
     const QByteArray data = CraneExport::BuildExportXML(m_db, 0, 3);
     // The file's own line breaks are the only raw ones.
     EXPECT_EQ(data.count("\r\n"), data.count('\n'));
-    pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_buffer(data.constData(), size_t(data.size())));
-    const std::optional<TDBCraneImport> crane =
-        CraneImportXML::Read(testsupport::MakeContext(m_db, m_recorder), doc);
+    QBuffer file;
+    file.setData(data);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::optional<TDBCraneImport> crane = CraneImportXML::Read(testsupport::MakeContext(m_db, m_recorder), file);
     ASSERT_TRUE(crane);
     EXPECT_EQ(crane->bezeichnung, title);
     EXPECT_EQ(crane->sonstiges, title);

@@ -8,6 +8,7 @@
 
 #include "files/CraneExport.h"
 #include "files/CraneImportFile.h"
+#include "files/CraneImportLimits.h"
 #include "files/CraneImportStore.h"
 
 #include <QDir>
@@ -320,6 +321,90 @@ TEST_F(CraneImportTest, EachFileStandsOnItsOwn)
     EXPECT_FALSE(Import(m_dir.filePath(QStringLiteral("missing.kran"))));
     EXPECT_EQ(m_recorder.errors.size(), 1);
     EXPECT_EQ(AllRows(m_db), before);
+}
+
+// Files of the shapes a crafted file takes, each past one limit of the
+// reader: refused with the one message of that limit, before any question,
+// the database as it was. The work stays bounded (status lines included).
+TEST_F(CraneImportTest, FilesPastALimitAreRefusedWithTheMessageOfThatLimit)
+{
+    using namespace velmarond::exchange;
+    const auto repeated = [](const QByteArray& piece, qint64 count) {
+        QByteArray text;
+        text.reserve(piece.size() * count);
+        for (qint64 i = 0; i < count; ++i)
+            text += piece;
+        return text;
+    };
+    const auto version1 = [](const QByteArray& children) {
+        return QByteArray("<CraneExportFile><FileVersion>1</FileVersion><Unit>0</Unit><hersteller>Ombrelo</hersteller>"
+                          "<bezeichnung>Old one</bezeichnung><tragfaehigkeit>1</tragfaehigkeit>"
+                          "<auslegerlaenge>1</auslegerlaenge>")
+            + children + "</CraneExportFile>";
+    };
+    const QByteArray crane = QByteArray("<Crane ") + kPlainCrane + ">";
+    const QByteArray header = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<CraneExportFile><FileVersion>3</FileVersion>";
+    const QByteArray end = "</Crane></CraneExportFile>";
+    struct Case
+    {
+        const char* name;
+        QByteArray file;
+        const char* key;  // nullptr: stored
+    };
+    const Case cases[] = {
+        {"100,000 charts", header + crane + repeated("<Load BoomType=\"0\"/>", 100000) + end, kCharts.messageKey},
+        {"2,000 file versions", "<CraneExportFile>" + repeated("<FileVersion>3</FileVersion>", 2000) + crane + end,
+         kFileVersions.messageKey},
+        {"a million cells in one chart",
+         header + crane + "<Load>" + repeated("<LoadData CellX=\"1\"/>", 1000000) + "</Load>" + end,
+         kCellsPerChart.messageKey},
+        {"a million cells in eleven charts",
+         header + crane + repeated("<Load>" + repeated("<LoadData CellX=\"1\"/>", 91000) + "</Load>", 11) + end,
+         kCells.messageKey},
+        {"1,001 telescopes in one chart",
+         header + crane + "<Load>" + repeated("<Telescope CellX=\"1\"/>", 1001) + "</Load>" + end,
+         kTelescopesPerChart.messageKey},
+        {"a million hooks", header + crane + repeated("<Hook Title=\"h\"/>", 1000000) + end, kHooks.messageKey},
+        {"3.2 MB of dimensions", header + "<Crane " + kPlainCrane + " Measurements=\"" + repeated("BM:0;", 640000)
+                                     + "\">" + end,
+         kTextLength.messageKey},
+        {"hooks at the limit", header + crane + repeated("<Hook Title=\"h\" Rope=\"1\" Load=\"1\" Weight=\"1\" Height=\"1\"/>",
+                                                         kHooks.value) + end,
+         nullptr},
+        {"version 1: 1,001 hooks", version1(repeated("<haken><geschirr>h</geschirr></haken>", 1001)), kHooks.messageKey},
+        {"version 1: a million cells", version1("<kranlast>" + repeated("<kranlastdaten/>", 1000000) + "</kranlast>"),
+         kCellsPerChart.messageKey},
+        {"version 1: 3.2 MB of dimensions", version1("<abmessungen>" + repeated("BM:0;", 640000) + "</abmessungen>"),
+         kTextLength.messageKey},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList before = AllRows(m_db);
+        m_recorder = {};
+        const bool stored = Import(WriteFile(QStringLiteral("shape.kran"), c.file));
+        EXPECT_TRUE(m_recorder.questions.isEmpty()) << m_recorder.questions.size();
+        EXPECT_LT(m_recorder.statuses.size(), 1000);
+        if (c.key) {
+            EXPECT_FALSE(stored);
+            EXPECT_EQ(m_recorder.errors, QStringList{QString::fromLatin1(c.key)});
+            EXPECT_EQ(AllRows(m_db), before);
+        } else {
+            EXPECT_TRUE(stored) << m_recorder.errors.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(FirstValue(m_db, QStringLiteral("SELECT count(*) FROM kranhaken h JOIN kran k ON h.idkran=k.id"
+                                                      " WHERE k.uuid='{NEW-1}';")),
+                      QString::number(kHooks.value));
+            ASSERT_TRUE(m_db.Exec(QStringLiteral("DELETE FROM kranhaken; DELETE FROM kran WHERE uuid='{NEW-1}';")));
+        }
+    }
+
+    // A file larger than the file limit is not read at all.
+    QFile large(m_dir.filePath(QStringLiteral("large.kran")));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(large.resize(kFileMegabytes.value * 1024 * 1024 + 1));
+    large.close();
+    m_recorder = {};
+    EXPECT_FALSE(Import(large.fileName()));
+    EXPECT_EQ(m_recorder.errors, QStringList{QString::fromLatin1(kFileMegabytes.messageKey)});
 }
 
 } // namespace

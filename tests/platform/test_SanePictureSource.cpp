@@ -1,7 +1,9 @@
 // Scanner pictures through SANE's own "test" device, without hardware: grey
 // at 1 and 16 bits, colour in one and in three passes, and a hand scanner
 // that does not know its line count; then the frame reader alone on the
-// bytes a device sends.
+// bytes a device sends. Devices no real one stands in for (frames that do
+// not add up, a last frame that never comes) are the test backend's
+// "vlmtest:scanner" (tests/helpers/SaneTestBackend.cpp).
 #include <gtest/gtest.h>
 
 #include "platform/SaneFrameAssembler.h"
@@ -11,6 +13,7 @@
 #include <QImage>
 
 #include <cstring>
+#include <dlfcn.h>
 
 namespace {
 
@@ -20,17 +23,48 @@ struct ScanCase
     QList<QPair<QString, QString>> options;
 };
 
-// Points SANE at the test folder before its one start in this process.
-QString TestDevice()
+// Points SANE at the test folder and the test backend before its one start
+// in this process.
+void ConfigureSane()
 {
     static const bool configured = [] {
         qputenv("SANE_CONFIG_DIR", (testsupport::FixturesDir() + "/sane").toLocal8Bit());
+        qputenv("LD_LIBRARY_PATH", VELMAROND_SANE_BACKEND_DIR);
         return true;
     }();
     (void)configured;
+}
+
+// The first device of the SANE backend `backend`.
+QString DeviceOf(const QString& backend)
+{
+    ConfigureSane();
     cSanePictureSource source;
-    const auto devices = source.Devices();
-    return devices.isEmpty() ? QString() : devices.first().Name;
+    for (const PictureDevice& device : source.Devices()) {
+        if (device.Name.startsWith(backend + QLatin1Char(':')))
+            return device.Name;
+    }
+    return QString();
+}
+
+QString TestDevice() { return DeviceOf(QStringLiteral("test")); }
+
+// The test backend's own functions, from the library SANE loads.
+struct TestBackend
+{
+    void (*setFrames)(const char*) = nullptr;
+    int (*startedFrames)() = nullptr;
+};
+
+TestBackend Backend()
+{
+    static void* library = dlopen(VELMAROND_SANE_BACKEND_DIR "/libsane-vlmtest.so.1", RTLD_NOW);
+    TestBackend backend;
+    if (library) {
+        backend.setFrames = reinterpret_cast<void (*)(const char*)>(dlsym(library, "vlmtest_set_frames"));
+        backend.startedFrames = reinterpret_cast<int (*)()>(dlsym(library, "vlmtest_started_frames"));
+    }
+    return backend;
 }
 
 // At 50 dpi over 40 x 30 mm; a hand scanner has no scan area to set.
@@ -104,7 +138,7 @@ TEST(SanePictureSource, HandScannerKeepsAllLinesItSends)
 TEST(SanePictureSource, CancelAndLimitEndTheScan)
 {
     const auto cancelled = Scan({{"mode", "Gray"}}, [](double) { return false; });
-    EXPECT_EQ(cancelled.Result, PictureAcquisition::Status::Cancelled);
+    EXPECT_EQ(cancelled.Result, PictureAcquisition::Status::Cancelled) << cancelled.Message.toStdString();
     EXPECT_TRUE(cancelled.Picture.isNull());
 
     cSanePictureSource small(1000);
@@ -153,4 +187,132 @@ TEST(SaneFrameAssembler, FramesBecomeOnePicture)
     EXPECT_TRUE(limited.TooLarge());
     EXPECT_TRUE(limited.Finish().isNull());
     EXPECT_FALSE(SaneFrameAssembler(1 << 20).Begin({F::Rgb, 3, 1, 1, 4}));
+}
+
+TEST(SaneFrameAssembler, FramesThatDoNotAddUpAreRefusedBeforeAnyByteIsRead)
+{
+    using F = SaneFrameAssembler::Format;
+    using A = SaneFrameAssembler;
+    const QString frameKey = QString::fromLatin1(A::kBadFrameKey);
+    struct Case
+    {
+        const char* name;
+        A::Frame frame;
+        QString key;
+        QString argument;  // empty: not looked at
+    };
+    const Case cases[] = {
+        {"16 bits of 10 pixels in 1 byte a line", {F::Gray, 1, 10, 13, 16}, frameKey, {}},
+        {"colour of 10 pixels in 29 bytes", {F::Rgb, 29, 10, 2, 8}, frameKey, {}},
+        {"17 one-bit pixels in 2 bytes", {F::Gray, 2, 17, 2, 1}, frameKey, {}},
+        {"no pixels", {F::Gray, 4, 0, 2, 8}, frameKey, {}},
+        {"negative bytes per line", {F::Gray, -4, 4, 2, 8}, frameKey, {}},
+        {"4-bit depth", {F::Gray, 8, 4, 2, 4}, frameKey, {}},
+        {"1-bit colour", {F::Rgb, 8, 4, 2, 1}, frameKey, {}},
+        {"lines below -1", {F::Gray, 4, 4, -7, 8}, frameKey, {}},
+        {"overflowing product", {F::Rgb, 0x7fffffff, 0x7fffffff, 1, 16}, QString::fromLatin1(A::kPixelsPerLine.messageKey),
+         QString::number(A::kPixelsPerLine.value)},
+        {"too many pixels a line", {F::Gray, A::kPixelsPerLine.value + 1, A::kPixelsPerLine.value + 1, 1, 8},
+         QString::fromLatin1(A::kPixelsPerLine.messageKey), QString::number(A::kPixelsPerLine.value)},
+        {"too many bytes a line", {F::Gray, A::kBytesPerLine.value + 1, 4, 1, 8},
+         QString::fromLatin1(A::kBytesPerLine.messageKey), QString::number(A::kBytesPerLine.value)},
+    };
+    const QByteArray thirteen(13, '\xff');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaneFrameAssembler assembler(1 << 30);
+        EXPECT_FALSE(assembler.Begin(c.frame));
+        EXPECT_FALSE(assembler.TooLarge());
+        EXPECT_EQ(assembler.RefusalKey(), c.key);
+        if (!c.argument.isEmpty())
+            EXPECT_EQ(assembler.RefusalArgument(), c.argument);
+        EXPECT_FALSE(assembler.Append(thirteen.constData(), thirteen.size()));
+        EXPECT_TRUE(assembler.Finish().isNull());
+    }
+
+    // A later pass of another width drops the picture of the passes before.
+    SaneFrameAssembler passes(1 << 20);
+    ASSERT_TRUE(passes.Begin({F::Red, 4, 4, 1, 8}));
+    ASSERT_TRUE(passes.Append(thirteen.constData(), 4));
+    EXPECT_FALSE(passes.Begin({F::Green, 8, 8, 1, 8}));
+    EXPECT_EQ(passes.RefusalKey(), frameKey);
+    EXPECT_TRUE(passes.Finish().isNull());
+}
+
+TEST(SaneFrameAssembler, PaddedLinesAreReadAtTheirStrideUpToTheirPixels)
+{
+    using F = SaneFrameAssembler::Format;
+    // Two pixels of 8 bits in lines of 5 bytes; the padding is never a pixel.
+    SaneFrameAssembler padded(1 << 20);
+    ASSERT_TRUE(padded.Begin({F::Gray, 5, 2, 2, 8}));
+    const unsigned char bytes[] = {0x10, 0x20, 0xEE, 0xEE, 0xEE, 0x30, 0x40, 0xEE, 0xEE};
+    ASSERT_TRUE(padded.Append(reinterpret_cast<const char*>(bytes), sizeof bytes));
+    // The second line is still short of its padding: not yet taken.
+    const QImage picture = padded.Finish();
+    ASSERT_EQ(picture.size(), QSize(2, 1));
+    EXPECT_EQ(qRed(picture.pixel(0, 0)), 0x10);
+    EXPECT_EQ(qRed(picture.pixel(1, 0)), 0x20);
+    ASSERT_TRUE(padded.Append("\xEE", 1));
+    const QImage both = padded.Finish();
+    ASSERT_EQ(both.size(), QSize(2, 2));
+    EXPECT_EQ(qRed(both.pixel(0, 1)), 0x30);
+    EXPECT_EQ(qRed(both.pixel(1, 1)), 0x40);
+}
+
+TEST(SanePictureSource, ScansOfDevicesThatDoNotAddUpOrNeverEndAreStopped)
+{
+    const QString device = DeviceOf(QStringLiteral("vlmtest"));
+    const TestBackend backend = Backend();
+    ASSERT_FALSE(device.isEmpty());
+    ASSERT_TRUE(backend.setFrames && backend.startedFrames);
+    using S = PictureAcquisition::Status;
+    const int frameLimit = SaneFrameAssembler::kFramesPerScan.value;
+    struct Case
+    {
+        const char* name;
+        const char* frames;  // format,depth,bytesPerLine,pixelsPerLine,lines,last,bytesSent; ...
+        S status;
+        QString key;
+        int started;         // frames the device was asked for
+        QSize picture;       // (0, 0) for none
+    };
+    const Case cases[] = {
+        {"13 bytes of 16-bit lines in 1 byte each", "0,16,1,10,13,1,13", S::Failed,
+         QString::fromLatin1(SaneFrameAssembler::kBadFrameKey), 1, {0, 0}},
+        {"lines padded to 6 bytes", "0,8,6,4,2,1,12", S::Read, {}, 1, {4, 2}},
+        {"three passes", "3,8,4,4,2,0,8;4,8,4,4,2,0,8;5,8,4,4,2,1,8", S::Read, {}, 3, {4, 2}},
+        {"a last frame that never comes", "0,8,4,4,2,0,8", S::Failed,
+         QString::fromLatin1(SaneFrameAssembler::kFramesPerScan.messageKey), frameLimit, {0, 0}},
+        {"a second pass that does not add up", "3,8,4,4,2,0,8;4,16,4,4,2,1,8", S::Failed,
+         QString::fromLatin1(SaneFrameAssembler::kBadFrameKey), 2, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        backend.setFrames(c.frames);
+        cSanePictureSource source;
+        const PictureAcquisition result = source.Acquire(device, [](double) { return true; });
+        EXPECT_EQ(result.Result, c.status) << result.Message.toStdString();
+        EXPECT_EQ(result.MessageKey, c.key);
+        EXPECT_EQ(backend.startedFrames(), c.started);
+        EXPECT_EQ(result.Picture.size(), c.picture);
+    }
+    EXPECT_EQ(QString::number(frameLimit), [&] {
+        backend.setFrames("0,8,4,4,2,0,8");
+        return cSanePictureSource().Acquire(device, [](double) { return true; }).Message;
+    }());
+}
+
+TEST(SanePictureSource, CancelIsHeardBetweenFramesThatBringNoBytes)
+{
+    const QString device = DeviceOf(QStringLiteral("vlmtest"));
+    const TestBackend backend = Backend();
+    ASSERT_TRUE(backend.setFrames && backend.startedFrames);
+    // Frames of no bytes that are never the last: no read ever asks.
+    backend.setFrames("0,8,4,4,2,0,0");
+    int asked = 0;
+    cSanePictureSource source;
+    const PictureAcquisition result = source.Acquire(device, [&asked](double) { return ++asked < 2; });
+    EXPECT_EQ(result.Result, PictureAcquisition::Status::Cancelled);
+    EXPECT_EQ(backend.startedFrames(), 1);
+    EXPECT_TRUE(result.Picture.isNull());
 }

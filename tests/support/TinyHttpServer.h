@@ -1,8 +1,11 @@
 #pragma once
 // A small HTTP server on 127.0.0.1 for the tests that fetch from the web:
 // one request per connection, answered from a table of paths; unknown
-// paths get 404. A route may stall: the request is read and never answered.
-// It records the request target (path and query) of every request.
+// paths get 404. A route may stall: the request is read and never answered;
+// or be endless: a body without an end, fed as fast as the client takes it.
+// It records the request target (path and query) of every request and counts
+// the bytes it handed to the system. TinyHttpServerThread runs one on a
+// thread of its own, to answer while the test's thread is busy.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -12,6 +15,11 @@
 #include <QString>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
+
+#include <atomic>
+#include <functional>
+#include <memory>
 
 struct Answer
 {
@@ -26,17 +34,24 @@ public:
     TinyHttpServer()
     {
         EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost));
+        m_port = m_server.serverPort();
         connect(&m_server, &QTcpServer::newConnection, this, [this]() {
             while (QTcpSocket* socket = m_server.nextPendingConnection())
                 Serve(socket);
         });
     }
 
-    QString Base() const { return QStringLiteral("http://127.0.0.1:%1/").arg(m_server.serverPort()); }
+    QString Base() const { return QStringLiteral("http://127.0.0.1:%1/").arg(m_port); }
     // path: without the query, which the table ignores.
     void Route(const QByteArray& path, const Answer& answer) { m_routes.insert(path, answer); }
     // Requests for the path are read and never answered.
     void Stall(const QByteArray& path) { m_stalled << path; }
+    // Requests for the path get status 200 and a body without an end, until
+    // the client goes or kGuardBytes (a guard for the test machine) are sent.
+    void Endless(const QByteArray& path) { m_endless << path; }
+    static constexpr qint64 kGuardBytes = 64 * 1024 * 1024;
+    // The bytes handed to the system so far, on any thread.
+    qint64 BytesSent() const { return m_sent.load(); }
     int Requests() const { return m_requests; }
     // The request targets as sent, in order.
     QList<QByteArray> Targets() const { return m_targets; }
@@ -57,6 +72,12 @@ private:
             m_buffers.remove(socket);
             if (m_stalled.contains(path))
                 return;
+            if (m_endless.contains(path)) {
+                socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+                connect(socket, &QTcpSocket::bytesWritten, socket, [this, socket]() { Feed(socket); });
+                Feed(socket);
+                return;
+            }
             const Answer answer = m_routes.value(path, Answer{404, "<AppVersion>99.0.0.0</AppVersion>", {}});
             QByteArray response = "HTTP/1.1 " + QByteArray::number(answer.status) + " Status\r\n";
             if (!answer.location.isEmpty())
@@ -66,6 +87,18 @@ private:
             socket->write(response);
             socket->disconnectFromHost();
         });
+        connect(socket, &QTcpSocket::bytesWritten, this, [this](qint64 bytes) { m_sent += bytes; });
+    }
+
+    // Keeps a little queued for the system to take, no more.
+    void Feed(QTcpSocket* socket)
+    {
+        constexpr qint64 kPiece = 64 * 1024;
+        constexpr qint64 kMaxQueued = 256 * 1024;
+        const QByteArray piece(kPiece, 'x');
+        while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < kMaxQueued
+               && m_sent.load() < kGuardBytes)
+            socket->write(piece);
     }
 
     QTcpServer m_server;
@@ -73,5 +106,42 @@ private:
     QHash<QTcpSocket*, QByteArray> m_buffers;
     QList<QByteArray> m_targets;
     QList<QByteArray> m_stalled;
+    QList<QByteArray> m_endless;
     int m_requests = 0;
+    quint16 m_port = 0;
+    std::atomic<qint64> m_sent{0};
+};
+
+// A TinyHttpServer made, routed, run and ended on a thread of its own.
+class TinyHttpServerThread
+{
+public:
+    explicit TinyHttpServerThread(const std::function<void(TinyHttpServer&)>& routes)
+    {
+        m_thread.start();
+        m_context.moveToThread(&m_thread);
+        QMetaObject::invokeMethod(
+            &m_context,
+            [this, &routes]() {
+                m_server = std::make_unique<TinyHttpServer>();
+                routes(*m_server);
+            },
+            Qt::BlockingQueuedConnection);
+    }
+    ~TinyHttpServerThread()
+    {
+        QMetaObject::invokeMethod(&m_context, [this]() { m_server.reset(); }, Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+    TinyHttpServerThread(const TinyHttpServerThread&) = delete;
+    TinyHttpServerThread& operator=(const TinyHttpServerThread&) = delete;
+
+    QString Base() const { return m_server->Base(); }
+    qint64 BytesSent() const { return m_server->BytesSent(); }
+
+private:
+    QThread m_thread;
+    QObject m_context;
+    std::unique_ptr<TinyHttpServer> m_server;
 };

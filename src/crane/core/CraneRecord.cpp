@@ -19,15 +19,45 @@ bool IsStoredNumber(const QString& text)
 
 } // namespace
 
+const DimensionTextLimit* PassedDimensionLimit(const QString& text)
+{
+    if (text.size() > kDimensionTextCharacters.most)
+        return &kDimensionTextCharacters;
+    if (text.count(QLatin1Char(';')) > kDimensionTextRecords.most)
+        return &kDimensionTextRecords;
+    return nullptr;
+}
+
+QString DimensionTextRefusal(const QString& text)
+{
+    const DimensionTextLimit* passed = PassedDimensionLimit(text);
+    if (passed == &kDimensionTextCharacters)
+        return QStringLiteral("the dimensions text is longer than %1 characters").arg(passed->most);
+    if (passed == &kDimensionTextRecords)
+        return QStringLiteral("the dimensions text has more than %1 records").arg(passed->most);
+    return QString();
+}
+
 QStringList SplitRecord(const QString& record)
 {
-    static const QRegularExpression separators(QStringLiteral("[:,]"));
-    return record.split(separators);
+    QStringList items;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < record.size(); ++i) {
+        const QChar c = record.at(i);
+        if (c == QLatin1Char(':') || c == QLatin1Char(',')) {
+            items << record.mid(start, i - start);
+            start = i + 1;
+        }
+    }
+    items << record.mid(start);
+    return items;
 }
 
 QList<QStringList> SplitDimensionText(const QString& text)
 {
     QList<QStringList> records;
+    if (PassedDimensionLimit(text))
+        return records;
     for (const QString& record : text.split(QLatin1Char(';'))) {
         if (!record.trimmed().isEmpty())
             records << SplitRecord(record);

@@ -14,9 +14,26 @@ class PartKeys;
 // What an item that is there but is no number gives.
 enum class InvalidNumber { Keep, Zero };
 
+// The most a crane's dimensions text holds, with the message that tells a
+// crane passing it is not loaded (%% is the limit). A real crane's text has
+// some hundred characters in a few dozen records; a longer one comes only
+// from a crafted database.
+struct DimensionTextLimit
+{
+    int most;
+    const char* messageKey;
+};
+inline constexpr DimensionTextLimit kDimensionTextCharacters{65536, "msg.crane.dimensions.length"};
+inline constexpr DimensionTextLimit kDimensionTextRecords{4096, "msg.crane.dimensions.records"};
+// The limit a dimensions text passes; null when it keeps within both.
+const DimensionTextLimit* PassedDimensionLimit(const QString& text);
+// The same for the error log, naming the limit; empty when within both.
+QString DimensionTextRefusal(const QString& text);
+
 // Items of one record.
 QStringList SplitRecord(const QString& record);
-// The records of a dimensions text in text order; empty records are dropped.
+// The records of a dimensions text in text order; empty records are
+// dropped. Nothing for a text past the limits above.
 QList<QStringList> SplitDimensionText(const QString& text);
 
 // Reads item `index` as a stored number ("." decimal separator). An empty

@@ -355,7 +355,10 @@ bool cCranes::LoadCraneData(int index, int craneId, int fleetId)
     // Loading starts from a reset crane: a record that is not there must
     // not cost the crane its values.
     if (!CraneRecordExists(m_db, craneId) || !crane->LoadFromDB(m_db, craneId)) {
-        Tell(QStringLiteral("msg.notfound"), QString::number(craneId));
+        if (const velmarond::DimensionTextLimit* limit = crane->LoadRefusal())
+            Tell(QString::fromLatin1(limit->messageKey), QString::number(limit->most));
+        else
+            Tell(QStringLiteral("msg.notfound"), QString::number(craneId));
         return false;
     }
     crane->SetFleetID(fleetId);

@@ -180,8 +180,18 @@ void cKran::getFromDBFieldsVars()
 bool cKran::LoadFromDB(cSqliteDB& db, int id)
 {
     Reset();
+    m_loadRefusal = nullptr;
     bool read = false;
     for (const sqlite_fields& row : db.Query(QStringLiteral("SELECT * FROM kran WHERE id=?;"), {id})) {
+        // Read in part, the crane's geometry would be another crane's.
+        const QString dimensions = row.value(u"abmessungen");
+        m_loadRefusal = velmarond::PassedDimensionLimit(dimensions);
+        if (m_loadRefusal) {
+            WriteErrorLog(QStringLiteral("cKran->LoadCrane (id) %1: %2")
+                              .arg(id)
+                              .arg(velmarond::DimensionTextRefusal(dimensions)));
+            return false;
+        }
         try {
             ReadRecord(db, row);
         } catch (...) {

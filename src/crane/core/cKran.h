@@ -29,6 +29,7 @@ class cSqliteDB;
 
 namespace velmarond {
 struct CranePlanReport;
+struct DimensionTextLimit;
 class IEditableFormFields;
 class IFormFields;
 }
@@ -70,6 +71,9 @@ public:
     // parts from the record's dimension and colour texts. False when there
     // is no such record; the crane is reset in every case first.
     bool LoadFromDB(cSqliteDB& db, int id);
+    // The dimensions text limit that kept the last LoadFromDB from loading
+    // the record; null when none did.
+    const velmarond::DimensionTextLimit* LoadRefusal() const { return m_loadRefusal; }
     // Fills the crane record editor from the crane: the master data, the
     // crane type (then the window's type handler), the boom pivot, every
     // part's pages and the outrigger base values. Choices are made without
@@ -263,6 +267,7 @@ private:
 
     velmarond::PartKeys m_keys;
     const cOptions* m_options;
+    const velmarond::DimensionTextLimit* m_loadRefusal = nullptr;
     std::unique_ptr<cKranLines> m_lines;
     std::unique_ptr<cKranChart> m_chart;
     std::unique_ptr<cKranChassis> m_chassis;

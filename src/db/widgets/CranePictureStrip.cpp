@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace velmarond {
@@ -70,7 +71,9 @@ void CranePictureStrip::ShowFolder(const QString& folder)
         auto* item = new QListWidgetItem(blank, QString(), this);
         item->setData(kPathRole, file);
         item->setData(kLoadedRole, false);
-        item->setToolTip(QFileInfo(file).fileName());
+        // A tip that looks like rich text would be shown as such.
+        const QString name = QFileInfo(file).fileName();
+        item->setToolTip(Qt::mightBeRichText(name) ? Qt::convertFromPlainText(name) : name);
     }
     ScheduleLoad();
 }

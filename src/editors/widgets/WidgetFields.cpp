@@ -131,6 +131,7 @@ void SetWidgetFieldText(QWidget* root, const QString& name, const QString& text)
     if (auto* edit = qobject_cast<QLineEdit*>(field)) {
         edit->setText(text);
     } else if (auto* label = qobject_cast<QLabel*>(field)) {
+        label->setTextFormat(Qt::PlainText);
         label->setText(text);
     } else if (auto* combo = qobject_cast<QComboBox*>(field)) {
         const QSignalBlocker block(combo);

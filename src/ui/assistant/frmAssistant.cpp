@@ -242,6 +242,7 @@ void TFormAssistant::BuildSketchPanel()
     lblSelectCrane = NewLabel(this, 446, 58, 222, 16);
     lblBoomType = NewLabel(this, 446, 74, 222, 16);
     for (QLabel* label : {lblSelectCrane, lblBoomType}) {
+        label->setTextFormat(Qt::PlainText);
         QFont bold = label->font();
         bold.setBold(true);
         label->setFont(bold);

@@ -78,6 +78,7 @@ QLabel* Label(QWidget* parent, const char* name)
 QLabel* BoldLabel(QWidget* parent, const char* name)
 {
     QLabel* label = Label(parent, name);
+    label->setTextFormat(Qt::PlainText);
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);

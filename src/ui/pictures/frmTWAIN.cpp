@@ -182,7 +182,8 @@ void TFormTWAIN::Finished(const PictureAcquisition& result)
     } else if (result.Result == PictureAcquisition::Status::TooLarge) {
         MsgError(Text("planner.imagetwain.msg.toolarge"));
     } else if (result.Result == PictureAcquisition::Status::Failed) {
-        MsgErrorFmt(Text("planner.imagetwain.msg.failed"), result.Message);
+        MsgErrorFmt(result.MessageKey.isEmpty() ? Text("planner.imagetwain.msg.failed") : Text(result.MessageKey),
+                    result.Message);
     }
     emit AcquisitionEnded();
 }

@@ -117,6 +117,7 @@ ProjectFolderTab::ProjectFolderTab(QWidget* parent) : QWidget(parent)
     lblFolderCaption->setObjectName(QStringLiteral("lblFolderCaption"));
     lblFolder = new QLabel(this);
     lblFolder->setObjectName(QStringLiteral("lblFolder"));
+    lblFolder->setTextFormat(Qt::PlainText);
     lblFolder->setCursor(Qt::PointingHandCursor);
     velmarond::SetTextColor(lblFolder, kLinkBlue);
     lblFolder->installEventFilter(this);
@@ -219,6 +220,7 @@ void ProjectFolderTab::BuildInfoPanel()
     right->setSpacing(2);
     pnlFileInfo = new QLabel(Panel3);
     pnlFileInfo->setObjectName(QStringLiteral("pnlFileInfo"));
+    pnlFileInfo->setTextFormat(Qt::PlainText);
     QFont bold = pnlFileInfo->font();
     bold.setBold(true);
     pnlFileInfo->setFont(bold);
@@ -234,6 +236,7 @@ void ProjectFolderTab::BuildInfoPanel()
         velmarond::SetTextColor(caption, kCaptionGrey);
         QLabel* value = new QLabel(Panel3);
         value->setObjectName(QString::fromLatin1(pair.valueName));
+        value->setTextFormat(Qt::PlainText);
         value->setMinimumWidth(120);
         this->*pair.caption = caption;
         this->*pair.value = value;

@@ -1,6 +1,8 @@
 #include "ui/welcome/TNewsBrowser.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
+#include <QTextObjectInterface>
 
 namespace {
 
@@ -15,12 +17,30 @@ protected:
     QVariant loadResource(int, const QUrl&) override { return QVariant(); }
 };
 
+// Pictures of the page take no room and draw nothing. The layout's own
+// picture handler reads a picture the document does not have from the
+// file or device its name gives.
+class NoPicture : public QObject, public QTextObjectInterface
+{
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+public:
+    using QObject::QObject;
+
+    QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat&) override { return QSizeF(0, 0); }
+    void drawObject(QPainter*, const QRectF&, QTextDocument*, int, const QTextFormat&) override {}
+};
+
 } // namespace
 
 TNewsBrowser::TNewsBrowser(QWidget* parent)
     : QTextBrowser(parent)
 {
-    setDocument(new ResourceFreeDocument(this));
+    auto* document = new ResourceFreeDocument(this);
+    document->documentLayout()->registerHandler(QTextFormat::ImageObject, new NoPicture(document));
+    setDocument(document);
     setOpenLinks(false);
     setOpenExternalLinks(false);
 }
+
+#include "TNewsBrowser.moc"

@@ -299,6 +299,7 @@ void TFormWelcome::BuildNewsStrip()
     auto* versionRow = new QHBoxLayout;
     lblVersion = new QLabel(pnlUpdate);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    lblVersion->setTextFormat(Qt::PlainText);
     QFont bold = lblVersion->font();
     bold.setBold(true);
     lblVersion->setFont(bold);

@@ -24,6 +24,7 @@
 #include "site/cImageStorage.h"
 #include "ui/assistant/frmAssistant.h"
 #include "ui/frmMain.h"
+#include "ui/widgets/FileOpenWatch.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,6 +33,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -220,6 +222,33 @@ TEST_F(AssistantTest, AChosenCraneShowsItsLabelsAndSurvivesARefillWithoutASelect
     form->lblTitleLoadClick(0);
     EXPECT_EQ(form->SelectedCraneId, -1);
     EXPECT_TRUE(form->lblSelectCrane->text().isEmpty());
+}
+
+// A crane label from the database shows as its text and reads no file it names.
+TEST_F(AssistantTest, AChosenCranesLabelIsItsTextAndOpensNoFileItNames)
+{
+    const QString outside = test.dir.filePath(QStringLiteral("outside"));
+    ASSERT_TRUE(QDir().mkpath(outside));
+    const QString picture = QDir(outside).filePath(QStringLiteral("local.png"));
+    QImage red(64, 64, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(picture));
+    const QString maker = QStringLiteral("<img src=\"%1\">").arg(picture);
+    ASSERT_TRUE(test.app->Database->Exec(
+        QStringLiteral("UPDATE hersteller SET name='%1' WHERE id=(SELECT idhersteller FROM kran WHERE id=1);").arg(maker)));
+    FileOpenWatch watch(outside);
+    ASSERT_TRUE(watch.Watching());
+    const auto form = Shown();
+    form->lblTitleLoadClick(1);
+    AddBorderline(*form, "6", "1", "8");
+    form->lblTitleLoadClick(2);
+    ASSERT_EQ(form->lvCranes->topLevelItemCount(), 1);
+    form->lvCranes->topLevelItem(0)->setSelected(true);
+    form->grab();
+    EXPECT_EQ(watch.Opened().join(QLatin1Char(' ')).toStdString(), "");
+    EXPECT_EQ(form->lblSelectCrane->text(), maker + QStringLiteral(", QT 60-4 - 60.0"));
+    EXPECT_EQ(form->lblSelectCrane->textFormat(), Qt::PlainText);
+    EXPECT_EQ(form->lblBoomType->textFormat(), Qt::PlainText);
 }
 
 // The project inspector takes the skin's grid and category colours, and

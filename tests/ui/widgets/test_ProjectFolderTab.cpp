@@ -14,11 +14,13 @@
 #include "ui/frmOptions.h"
 #include "ui/welcome/ProjectFolderListView.h"
 #include "ui/welcome/ProjectFolderTab.h"
+#include "ui/widgets/FileOpenWatch.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -195,6 +197,68 @@ TEST_F(ProjectFolderTabTest, TheInfoPanelShowsTheSelectedPlansProjectData)
     EXPECT_EQ(Values(), QStringList(7));
     // The captions come from the language table.
     EXPECT_EQ(tab->lblInfoTelephone->text(), test.Text("word.telephone"));
+}
+
+// A plan's project data, its file name and its folder show as their text:
+// the panel reads no file they name, by any name, and no device.
+TEST_F(ProjectFolderTabTest, ProjectDataFileNamesAndTheFolderOpenNoFileTheyName)
+{
+    const QString outside = test.dir.filePath(QStringLiteral("outside"));
+    ASSERT_TRUE(QDir().mkpath(outside));
+    const QString picture = QDir(outside).filePath(QStringLiteral("local.png"));
+    QImage red(64, 64, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(picture));
+    // Names without a folder are found beside the program's working folder.
+    const QString workingFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(outside));
+    struct Back
+    {
+        QString folder;
+        ~Back() { QDir::setCurrent(folder); }
+    } restore{workingFolder};
+
+    const QString naming = QStringLiteral("<img src=\"local.png\">");
+    const QString plans = test.dir.filePath(naming);
+    ASSERT_TRUE(QDir().mkpath(plans));
+    // The device comes last: the others show first whether anything is read.
+    const QStringList names{picture, QUrl::fromLocalFile(picture).toString(),
+                            QDir(workingFolder).relativeFilePath(picture), QStringLiteral("local.png"),
+                            QStringLiteral("/dev/zero")};
+    QStringList files;
+    for (int i = 0; i < names.size(); ++i) {
+        const QString text = QStringLiteral("<img src=\"%1\">").arg(names[i]);
+        QByteArray plan = kCurrentPlan;
+        for (const char* value : {"2024-17", "Hall South", "Acme Ltd", "Ann Lee", "Main St 4", "Leeds", "0113 555"})
+            plan.replace(value, text.toHtmlEscaped().toUtf8());
+        files << QStringLiteral("%1 %2.plan").arg(i).arg(naming);
+        QFile file(QDir(plans).filePath(files.last()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(plan);
+    }
+    test.app->Options->SetSavePath(plans);
+    FileOpenWatch watch(outside);
+    ASSERT_TRUE(watch.Watching());
+    tab = std::make_unique<ProjectFolderTab>(nullptr);
+    tab->resize(900, 500);
+    tab->show();
+    tab->ShownAsTab();
+    ASSERT_EQ(Captions().size(), names.size());
+    QTest::qWait(1);
+    tab->grab();
+    ASSERT_EQ(watch.Opened().join(QLatin1Char(' ')).toStdString(), "");
+    EXPECT_EQ(tab->lblFolder->text(), QDir::toNativeSeparators(plans));
+    EXPECT_EQ(tab->lblFolder->textFormat(), Qt::PlainText);
+    for (int i = 0; i < names.size(); ++i) {
+        Select(files[i]);
+        tab->grab();
+        ASSERT_EQ(watch.Opened().join(QLatin1Char(' ')).toStdString(), "") << names[i].toStdString();
+        EXPECT_EQ(tab->pnlFileInfo->text(), QStringLiteral("  ") + files[i]);
+        EXPECT_EQ(Values(), QStringList(7, QStringLiteral("<img src=\"%1\">").arg(names[i])));
+        for (const QLabel* label : {tab->pnlFileInfo, tab->lblProjectNumber, tab->lblProject, tab->lblOrderer,
+                                    tab->lblContactPerson, tab->lblStreet, tab->lblTown, tab->lblTelephone})
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+    }
 }
 
 TEST_F(ProjectFolderTabTest, DeletingAsksAndKeepsTheFileUnlessYes)

@@ -25,7 +25,9 @@
 #include "ui/welcome/ProjectFolderTab.h"
 #include "ui/welcome/TNewsBrowser.h"
 #include "ui/welcome/frmWelcome.h"
+#include "ui/widgets/FileOpenWatch.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -217,6 +219,66 @@ TEST_F(WelcomeTest, NewsLinksRunNoCommandAndOnlyWebLinksReachTheBrowser)
     const QUrl url = QUrl::fromLocalFile(picture);
     page->WebBrowserInfo->setHtml(QStringLiteral("<p>News <img src=\"%1\"></p>").arg(url.toString()));
     EXPECT_FALSE(page->WebBrowserInfo->document()->resource(QTextDocument::ImageResource, url).isValid());
+}
+
+// Pictures, backgrounds and style sheets a news page names, on this computer
+// by any name or in the program, are neither read nor shown: the page shows
+// as its text alone.
+TEST_F(WelcomeTest, ANewsPageShowsItsTextAloneAndOpensNoFileItNames)
+{
+    const QString outside = test.dir.filePath(QStringLiteral("outside"));
+    ASSERT_TRUE(QDir().mkpath(outside));
+    const QString picture = QDir(outside).filePath(QStringLiteral("local.png"));
+    QImage red(64, 64, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(picture));
+    const QString style = QDir(outside).filePath(QStringLiteral("local.css"));
+    {
+        QFile css(style);
+        ASSERT_TRUE(css.open(QIODevice::WriteOnly));
+        css.write("p { color: #ff0000; background-color: #ff0000; font-size: 40pt }");
+    }
+    const QString resource = QStringLiteral(":/qt-project.org/styles/commonstyle/images/standardbutton-apply-32.png");
+    ASSERT_TRUE(QFile::exists(resource));
+    const auto names = [](const QString& file) {
+        return QStringList{file, QUrl::fromLocalFile(file).toString(), QDir::current().relativeFilePath(file),
+                           QStringLiteral("/dev/zero")};
+    };
+    const struct { const char* head; const char* paragraph; const char* inside; QStringList names; } cases[] = {
+        {"", "", "<img src=\"%1\">", names(picture) << resource << QStringLiteral("qrc") + resource},
+        {"", " style=\"background-image: url('%1')\"", "", names(picture) << resource},
+        {"", " background=\"%1\"", "", names(picture)},
+        {"<link rel=\"stylesheet\" type=\"text/css\" href=\"%1\">", "", "", names(style)},
+    };
+    const auto page = [](const QString& head, const QString& paragraph, const QString& inside) {
+        return QStringLiteral("<html><head>%1</head><body><p%2>Velmarond news%3</p></body></html>")
+            .arg(head, paragraph, inside)
+            .toUtf8();
+    };
+    auto welcome = NewPage();
+    int pages = 0;
+    const auto shown = [&](const QByteArray& html) {
+        const QByteArray path = "/news" + QByteArray::number(++pages) + "/";
+        server.Route(path + "getnews.php", {200, html, {}});
+        test.app->Options->SetWebServer(server.Base() + QString::fromLatin1(path.mid(1)));
+        LoadNews(*welcome);
+        EXPECT_TRUE(welcome->pnlWebInfo->isVisible());
+        return welcome->WebBrowserInfo->viewport()->grab().toImage();
+    };
+    const QImage text = shown(page({}, {}, {}));
+    ASSERT_FALSE(text.isNull());
+    FileOpenWatch watch(outside);
+    ASSERT_TRUE(watch.Watching());
+    for (const auto& c : cases) {
+        for (const QString& name : c.names) {
+            const auto fill = [&](const char* part) {
+                return QString::fromLatin1(part).replace(QStringLiteral("%1"), name.toHtmlEscaped());
+            };
+            const QByteArray html = page(fill(c.head), fill(c.paragraph), fill(c.inside));
+            EXPECT_TRUE(shown(html) == text) << html.constData();
+            EXPECT_EQ(watch.Opened().join(QLatin1Char(' ')).toStdString(), "") << html.constData();
+        }
+    }
 }
 
 TEST_F(WelcomeTest, NewerVersionShowsTheNoticeAndTheButtonStartsTheUpdater)

@@ -445,6 +445,7 @@ void TFormRigging::SetFieldText(const QString& name, const QString& text)
     if (auto* edit = qobject_cast<QLineEdit*>(field))
         edit->setText(text);
     else if (auto* label = qobject_cast<QLabel*>(field)) {
+        label->setTextFormat(Qt::PlainText);
         label->setText(text);
         label->adjustSize();
     }
