@@ -14,8 +14,6 @@
 #include <benchmark/benchmark.h>
 
 #include "SearchCatalogue.h"
-#include "app/cOptions.h"
-#include "core/cPropertyList.h"
 #include "crane/boom/cKranBoom.h"
 #include "db/cSqliteDB.h"
 #include "planner/AssistantCraneList.h"
@@ -43,13 +41,13 @@ const searchbench::Catalogue* CatalogueOrSkip(benchmark::State& state)
     return nullptr;
 }
 
-bool Search(cSqliteDB& db, const cOptions& options, int crane, const QString& load, const QString& radius,
+bool Search(cSqliteDB& db, int crane, const QString& load, const QString& radius,
             bool obstacle)
 {
     int boomType = -1;
     int chartId = -1;
     std::vector<cVector2D> outline;
-    return cKranBoom::AssistantSearch(db, options, crane, load, radius, obstacle ? 8.0 : -1.0,
+    return cKranBoom::AssistantSearch(db, crane, load, radius, obstacle ? 8.0 : -1.0,
                                       obstacle ? 45.0 : -1.0, boomType, chartId, outline);
 }
 
@@ -61,11 +59,9 @@ void BM_AllCranesListAgainstSearchingTheLiftingOnes(benchmark::State& state)
     const bool obstacle = state.range(0) != 0;
     const std::vector<velmarond::AssistantBorderline> borderlines =
         obstacle ? std::vector<velmarond::AssistantBorderline>{{8.0, 2.0, 45.0}} : std::vector<velmarond::AssistantBorderline>{};
-    cPropertyList config;
-    cOptions options(&config);
     cSqliteDB db;
     db.Open(catalogue->Path());
-    velmarond::AssistantCraneList list(db, options);
+    velmarond::AssistantCraneList list(db);
     const auto started = Clock::now();
     list.StartReachSummary();
     if (!list.WaitForReachSummary()) {
@@ -73,7 +69,7 @@ void BM_AllCranesListAgainstSearchingTheLiftingOnes(benchmark::State& state)
         return;
     }
     const double summary = std::chrono::duration<double>(Clock::now() - started).count();
-    velmarond::AssistantCraneList unread(db, options);
+    velmarond::AssistantCraneList unread(db);
     const QString load = QStringLiteral("5");
     const QString radius = QStringLiteral("20");
     double ours = 0.0;
@@ -89,11 +85,11 @@ void BM_AllCranesListAgainstSearchingTheLiftingOnes(benchmark::State& state)
         found = 0;
         for (int k = 1; k <= kCranes; ++k) {
             if (CanLift(k))
-                found += Search(db, options, k, load, radius, obstacle);
+                found += Search(db, k, load, radius, obstacle);
         }
         const auto t2 = Clock::now();
         for (int k = 1; k <= kCranes; ++k)
-            Search(db, options, k, load, radius, obstacle);
+            Search(db, k, load, radius, obstacle);
         const auto t3 = Clock::now();
         unread.Fill(velmarond::AssistantCraneList::Source::All, load, radius, borderlines);
         const auto t4 = Clock::now();

@@ -12,8 +12,6 @@
 // is the answer).
 #include <benchmark/benchmark.h>
 
-#include "app/cOptions.h"
-#include "core/cPropertyList.h"
 #include "crane/boom/ConfigurationSearch.h"
 #include "crane/boom/cKranBoom.h"
 #include "db/cSqliteDB.h"
@@ -114,8 +112,6 @@ void BM_SearchAgainstItsRows(benchmark::State& state)
     const bool obstacle = state.range(0) != 0;
     const double obstacleX = obstacle ? 8.0 : -1.0;
     const double obstacleY = obstacle ? 45.0 : -1.0;
-    cPropertyList config;
-    cOptions options(&config);
     cSqliteDB db;
     db.Open(catalogue->Path());
     sqlite3* raw = nullptr;
@@ -131,7 +127,7 @@ void BM_SearchAgainstItsRows(benchmark::State& state)
         for (int k = 1; k <= kCranes; ++k) {
             int boomType = -1;
             std::vector<cVector2D> outline;
-            if (cKranBoom::AssistantSearch(db, options, k, QStringLiteral("5"), QStringLiteral("20"), obstacleX,
+            if (cKranBoom::AssistantSearch(db, k, QStringLiteral("5"), QStringLiteral("20"), obstacleX,
                                            obstacleY, boomType, stops[size_t(k)], outline))
                 ++found;
         }

@@ -17,7 +17,6 @@
 #include <vector>
 
 class cLanguage;
-class cOptions;
 class cSqliteDB;
 
 namespace velmarond {
@@ -50,7 +49,7 @@ public:
     // Told before each search with the candidate's index and their number.
     using Progress = std::function<void(int index, int count)>;
 
-    AssistantCraneList(cSqliteDB& db, const cOptions& options);
+    explicit AssistantCraneList(cSqliteDB& db);
 
     // Every crane of the source in collection order, before any search.
     std::vector<TListViewData> Candidates(Source source) const;
@@ -97,7 +96,6 @@ private:
                     const std::vector<AssistantBorderline>& borderlines, const Progress& progress);
 
     cSqliteDB& m_db;
-    const cOptions& m_options;
     std::vector<TListViewData> m_rows;
     std::unique_ptr<CraneReachSummary> m_reach;
     int m_sortColumn = 1;

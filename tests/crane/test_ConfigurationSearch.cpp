@@ -99,7 +99,7 @@ public:
                   int craneId = 1)
     {
         Answer answer;
-        answer.found = cKranBoom::AssistantSearch(db, defaults.options, craneId, QString::fromLatin1(load),
+        answer.found = cKranBoom::AssistantSearch(db, craneId, QString::fromLatin1(load),
                                                   QString::fromLatin1(radius), obstacleX, obstacleY,
                                                   answer.boomType, answer.chartId, answer.outline);
         return answer;
@@ -212,7 +212,7 @@ TEST(ConfigurationSearch, WithoutAnObstacleTheLowestBoomTypeOnTheSampleDatabase)
         int boomType = 7;
         int chartId = 8;
         std::vector<cVector2D> outline;
-        ASSERT_TRUE(cKranBoom::AssistantSearch(db, defaults.options, c.crane, QString::fromLatin1(c.load),
+        ASSERT_TRUE(cKranBoom::AssistantSearch(db, c.crane, QString::fromLatin1(c.load),
                                                QString::fromLatin1(c.radius), -1.0, -1.0, boomType, chartId,
                                                outline))
             << "crane " << c.crane;
@@ -240,7 +240,7 @@ TEST(ConfigurationSearch, OverAnObstacleOnTheSampleDatabase)
     int chartId = 8;
     std::vector<cVector2D> outline;
     // The truck crane's pivot lies 1.20 behind the slewing axis, 3.05 high.
-    ASSERT_TRUE(cKranBoom::AssistantSearch(db, defaults.options, 1, QStringLiteral("5"), QStringLiteral("12"), 6.0,
+    ASSERT_TRUE(cKranBoom::AssistantSearch(db, 1, QStringLiteral("5"), QStringLiteral("12"), 6.0,
                                            8.0, boomType, chartId, outline));
     EXPECT_EQ(boomType, 0);
     ASSERT_EQ(outline.size(), 2u);
