@@ -28,6 +28,8 @@ public:
     static DatabaseFileState Of(const cSqliteDB& db);
 
     bool IsValid() const { return !m_path.isEmpty(); }
+    // The file's name as it was given (empty for no state).
+    const QByteArray& Path() const { return m_path; }
     // Equal states of valid files; no state equals another.
     bool operator==(const DatabaseFileState& other) const;
     bool operator!=(const DatabaseFileState& other) const { return !(*this == other); }

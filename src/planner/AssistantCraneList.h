@@ -59,12 +59,16 @@ public:
     void Fill(Source source, const QString& load, const QString& radius,
               const std::vector<AssistantBorderline>& borderlines, const Progress& progress = {});
     void Clear() { m_rows.clear(); }
-    // Starts reading what every crane can lift into a summary on a worker
-    // (when the assistant opens): once it is read, filling drops the cranes
-    // that cannot lift without a query. Waiting is for tests and
-    // measurements; true when the summary was read.
+    // Takes the summary of what every crane can lift that an earlier
+    // opening read from the file in its present state, or starts reading
+    // it on a worker (when the assistant opens): once it is there, filling
+    // drops the cranes that cannot lift without a query. Waiting is for
+    // tests and measurements; true when the summary was read.
     void StartReachSummary();
     bool WaitForReachSummary();
+    // Whether the summary was kept from an earlier opening on the file in
+    // the same state (nothing read for this one).
+    bool ReachSummaryKept() const { return m_reach && m_reach->Kept(); }
 
     const std::vector<TListViewData>& Rows() const { return m_rows; }
     // The text of a row's cell.
