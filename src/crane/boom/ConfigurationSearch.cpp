@@ -12,15 +12,11 @@ namespace velmarond {
 
 namespace {
 
-// A chart point that carries the load at the radius or beyond. The reach
-// row (radius 1000) is no radius; a load or radius stored as text compares
-// above every number and must not stand for a value the chart lacks.
+// A chart point that carries the load at the radius or beyond, counted as
+// the crane-wide lift check counts it.
 QString Carries()
 {
-    return QStringLiteral(" kranlastdaten.traglast >= ? AND kranlastdaten.ausladung >= ?"
-                          " AND kranlastdaten.ausladung <> 1000"
-                          " AND typeof(kranlastdaten.traglast) IN ('integer', 'real')"
-                          " AND typeof(kranlastdaten.ausladung) IN ('integer', 'real')");
+    return QLatin1Char(' ') + LiftingCellCondition();
 }
 
 // Boom types order as numbers whatever the file stores them as (as text,
@@ -225,12 +221,20 @@ bool SearchConfiguration(cSqliteDB& db, int craneId, const AssistantLift& lift, 
         chartId = -1;
         return false;
     }
+    return SearchConfigurationWithPivot(db, *pivot, craneId, lift, boomType, chartId, outline, boomLength);
+}
+
+bool SearchConfigurationWithPivot(cSqliteDB& db, const BoomPivot& pivot, int craneId, const AssistantLift& lift,
+                                  int& boomType, int& chartId, std::vector<cVector2D>& outline, double* boomLength)
+{
+    if (boomLength)
+        *boomLength = -1.0;
     FitScene scene;
     double load = 0.0;
     if (!ReadLoadSearch(lift.load, lift.radius, load, scene.radius))
         return false;
-    scene.pivotX = pivot->distance;
-    scene.pivotY = pivot->height;
+    scene.pivotX = pivot.distance;
+    scene.pivotY = pivot.height;
     scene.obstacleX = lift.obstacleX;
     scene.obstacleY = lift.obstacleY;
     const bool obstacle = lift.HasObstacle();

@@ -5,6 +5,7 @@
 // in ascending order of boom type (as numbers), then by id; the first that
 // passes is the answer. The crane database is only read.
 #include "core/cVector2D.h"
+#include "crane/core/RotationCenterRecord.h"
 
 #include <QString>
 
@@ -42,6 +43,12 @@ struct AssistantLift
 // radius; -1 when there is none.
 bool SearchConfiguration(cSqliteDB& db, int craneId, const AssistantLift& lift, int& boomType, int& chartId,
                          std::vector<cVector2D>& outline, double* boomLength = nullptr);
+
+// The search for a crane whose record gave the boom pivot `pivot`: the
+// steps of SearchConfiguration after the record is read.
+bool SearchConfigurationWithPivot(cSqliteDB& db, const BoomPivot& pivot, int craneId, const AssistantLift& lift,
+                                  int& boomType, int& chartId, std::vector<cVector2D>& outline,
+                                  double* boomLength = nullptr);
 
 // The statement that lists a crane's candidates (crane id, load, radius
 // bound), for a look at its query plan.
