@@ -3,7 +3,7 @@
 // or of the whole crane database, for which the configuration search finds
 // a load chart that lifts the load at the radius and clears the critical
 // borderline. Cranes that no chart cell allows at all are dropped first
-// and never loaded. The rows keep the order they were
+// and never searched. The rows keep the order they were
 // collected in (fleet entries by capacity; all cranes by manufacturer name,
 // then crane type, capacity and boom length) until a header sorts them.
 #include "core/cVector2D.h"

@@ -3,13 +3,11 @@
 // charts written for each case. The lift is 5 t at radius 20 unless said.
 #include <gtest/gtest.h>
 
-#include "CraneTestSupport.h"
 #include "support/DatabaseTestSupport.h"
 
 #include "core/NumberText.h"
 #include "crane/boom/ConfigurationSearch.h"
 #include "crane/boom/cKranBoom.h"
-#include "crane/core/cKran.h"
 #include "db/cSqliteDB.h"
 
 #include <QFile>
@@ -107,7 +105,6 @@ public:
 
     QTemporaryDir dir;
     cSqliteDB db;
-    cranetest::DefaultOptions defaults;
 };
 
 // A chart that carries the lift with one long boom.
@@ -207,7 +204,6 @@ TEST(ConfigurationSearch, WithoutAnObstacleTheLowestBoomTypeOnTheSampleDatabase)
     testsupport::ScopedDecimalSeparator dot(QLatin1Char('.'));
     cSqliteDB db;
     ASSERT_TRUE(db.Open(testsupport::CopySampleDatabase(dir)));
-    cranetest::DefaultOptions defaults;
     for (const Case& c : cases) {
         int boomType = 7;
         int chartId = 8;
@@ -235,7 +231,6 @@ TEST(ConfigurationSearch, OverAnObstacleOnTheSampleDatabase)
     QTemporaryDir dir;
     cSqliteDB db;
     ASSERT_TRUE(db.Open(testsupport::CopySampleDatabase(dir)));
-    cranetest::DefaultOptions defaults;
     int boomType = 7;
     int chartId = 8;
     std::vector<cVector2D> outline;
