@@ -213,10 +213,10 @@ QString ConfigurationCandidatesStatement()
 bool SearchConfiguration(cSqliteDB& db, int craneId, const AssistantLift& lift, int& boomType, int& chartId,
                          std::vector<cVector2D>& outline, double* boomLength)
 {
-    if (boomLength)
-        *boomLength = -1.0;
     const std::optional<BoomPivot> pivot = CraneSearchInputs::Kept().Of(db, craneId);
     if (!pivot) {
+        if (boomLength)
+            *boomLength = -1.0;
         boomType = -1;
         chartId = -1;
         return false;
