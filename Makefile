@@ -26,11 +26,16 @@ test: build
 	cd $(BUILD) && xvfb-run -a -s "-screen 0 1600x1200x24" \
 	    ctest --output-on-failure -j $(JOBS) --timeout 300
 
+# Builds what the benchmarks read (the sample databases among it) and runs
+# every one; any that fails or skips a measurement makes the target fail,
+# after all have run.
 bench: configure
 	cmake --build $(BUILD) --target benchmarks -j $(JOBS)
-	@set -e; for b in $(BUILD)/bench/bench_*; do \
+	@failed=""; for b in $(BUILD)/bench/bench_*; do \
 	    [ -f "$$b" ] && [ -x "$$b" ] || continue; \
-	    echo "== $$b"; xvfb-run -a -s "-screen 0 1600x1200x24" $$b; done
+	    echo "== $$b"; xvfb-run -a -s "-screen 0 1600x1200x24" $$b || failed="$$failed $$(basename $$b)"; \
+	done; \
+	if [ -n "$$failed" ]; then echo "Benchmarks that failed or skipped:$$failed"; exit 1; fi
 
 # Fuzzes every reader of outside input with clang's libFuzzer (build-fuzz/),
 # FUZZ_SECONDS each (default 60); clang is installed when missing.

@@ -1,10 +1,12 @@
 #pragma once
 // A synthetic crane database for the benchmarks of the project assistant's
-// search, built once per program in a temporary folder: every crane with
-// the truck crane's dimension text of the sample database and one of five
-// manufacturers, 20 charts each (every boom type, 91 cells a chart), with
-// the tables and indexes of the shipped crane database. A crane's charts
-// scale with its capacity.
+// search (and the tests that check the search on many cranes), built once
+// in a temporary folder: every crane with one of five manufacturers and,
+// unless told otherwise, the truck crane's dimension text of the sample
+// database, 20 charts each (every boom type; by default 150 cells a chart,
+// 3,000 a crane, as a real crane's charts hold), with the tables and
+// indexes of the shipped crane database. A crane's charts scale with its
+// capacity.
 #include "core/cPropertyList.h"
 #include "db/cSqliteDB.h"
 
@@ -21,8 +23,6 @@
 namespace searchbench {
 
 constexpr int kChartsPerCrane = 20;
-constexpr int kColumns = 6;   // boom lengths 12 to 42
-constexpr int kRadii = 12;    // 3 to 36, then the reach row
 constexpr int kManufacturers = 5;
 
 // Boom types of a crane's charts, in the order they are stored.
@@ -31,6 +31,21 @@ constexpr int kBoomTypes[kChartsPerCrane] = {60, 40, 0, 10, 11, 12, 15, 20, 21, 
 
 // The capacity of crane k (from 1).
 using CapacityOf = std::function<double(int crane)>;
+// The dimension text of crane k.
+using DimensionsOf = std::function<QByteArray(int crane)>;
+
+// What the catalogue holds. Each chart row is a radius cell and one cell
+// per boom length; the reach row closes every chart.
+struct Shape
+{
+    int cranes = 0;
+    CapacityOf capacityOf;
+    DimensionsOf dimensionsOf;  // none: the sample's truck crane for all
+    int columns = 9;            // boom lengths from 12 to 42
+    int radii = 14;             // 3 to 42, then the reach row
+
+    int CellsPerChart() const { return (radii + 1) * (columns + 1); }
+};
 
 class Statement
 {
@@ -62,17 +77,13 @@ private:
     sqlite3_stmt* m_statement = nullptr;
 };
 
-inline QString SamplePath()
+// The tables and indexes come from the sample crane database at `sample`.
+inline bool CopySchema(sqlite3* target, bool indexes, const QString& sample)
 {
-    return QDir(QStringLiteral(VELMAROND_BENCH_SHARE_DIR)).filePath(QStringLiteral("Velmarond.dat"));
-}
-
-inline bool CopySchema(sqlite3* target, bool indexes)
-{
-    cSqliteDB sample;
-    if (!sample.Open(SamplePath()))
+    cSqliteDB source;
+    if (!source.Open(sample))
         return false;
-    const sqlite_result rows = sample.Query(
+    const sqlite_result rows = source.Query(
         QStringLiteral("SELECT sql FROM sqlite_schema WHERE sql IS NOT NULL AND type=?;"),
         {indexes ? QStringLiteral("index") : QStringLiteral("table")});
     for (const sqlite_fields& row : rows) {
@@ -82,12 +93,12 @@ inline bool CopySchema(sqlite3* target, bool indexes)
     return !rows.empty();
 }
 
-inline QByteArray SampleDimensions()
+inline QByteArray SampleDimensions(const QString& sample)
 {
-    cSqliteDB sample;
-    if (!sample.Open(SamplePath()))
+    cSqliteDB source;
+    if (!source.Open(sample))
         return {};
-    const sqlite_result rows = sample.Query(QStringLiteral("SELECT abmessungen FROM kran WHERE id = 1;"));
+    const sqlite_result rows = source.Query(QStringLiteral("SELECT abmessungen FROM kran WHERE id = 1;"));
     return rows.empty() ? QByteArray() : rows.front().value(u"abmessungen").toUtf8();
 }
 
@@ -119,7 +130,7 @@ inline Geometry GeometryOf(int boomType)
     }
 }
 
-inline void FillCatalogue(sqlite3* db, const QByteArray& dimensions, int cranes, const CapacityOf& capacityOf)
+inline void FillCatalogue(sqlite3* db, const Shape& shape)
 {
     Statement maker(db, QStringLiteral("INSERT INTO hersteller(id, name, info) VALUES (?, ?, '');"));
     for (int m = 1; m <= kManufacturers; ++m) {
@@ -137,9 +148,10 @@ inline void FillCatalogue(sqlite3* db, const QByteArray& dimensions, int cranes,
         "INSERT INTO kranlastdaten(idkranlast, cellx, celly, traglast, stuetzkraft, auslegerlaenge, ausladung,"
         " sonstiges) VALUES (?, ?, ?, ?, 0, ?, ?, '');"));
     sqlite3_exec(db, "BEGIN;", nullptr, nullptr, nullptr);
-    for (int k = 1; k <= cranes; ++k) {
-        const double capacity = capacityOf(k);
+    for (int k = 1; k <= shape.cranes; ++k) {
+        const double capacity = shape.capacityOf(k);
         crane.Bind({double(k), double(1 + k % kManufacturers), capacity});
+        const QByteArray dimensions = shape.dimensionsOf(k);
         crane.BindText(4, dimensions.constData());
         sqlite3_step(crane.get());
         for (int c = 0; c < kChartsPerCrane; ++c) {
@@ -151,12 +163,12 @@ inline void FillCatalogue(sqlite3* db, const QByteArray& dimensions, int cranes,
             chart.BindText(10, g.distances);
             chart.BindText(11, g.mounting);
             sqlite3_step(chart.get());
-            for (int y = 1; y <= kRadii + 1; ++y) {
-                const double radius = y > kRadii ? 1000.0 : 3.0 * y;
+            for (int y = 1; y <= shape.radii + 1; ++y) {
+                const double radius = y > shape.radii ? 1000.0 : 3.0 * y;
                 cell.Insert({double(chartId), 0, double(y), 0, 0, radius});
-                for (int x = 1; x <= kColumns; ++x) {
-                    const double length = 6.0 + 6.0 * x;
-                    const double load = capacity * (1.0 - 0.05 * x) * 6.0 / (std::min(radius, 40.0) + 3.0);
+                for (int x = 1; x <= shape.columns; ++x) {
+                    const double length = 12.0 + 30.0 * (x - 1) / std::max(shape.columns - 1, 1);
+                    const double load = capacity * (1.0 - 0.04 * x) * 6.0 / (std::min(radius, 45.0) + 3.0);
                     cell.Insert({double(chartId), double(x), double(y), load, length, radius});
                 }
             }
@@ -168,19 +180,24 @@ inline void FillCatalogue(sqlite3* db, const QByteArray& dimensions, int cranes,
 class Catalogue
 {
 public:
-    Catalogue(int cranes, const CapacityOf& capacityOf)
-        : m_path(m_dir.filePath(QStringLiteral("catalogue.dat")))
+    // `sample`: the sample crane database whose tables, indexes and truck
+    // crane are copied.
+    Catalogue(Shape shape, const QString& sample) : m_path(m_dir.filePath(QStringLiteral("catalogue.dat")))
     {
-        const QByteArray dimensions = SampleDimensions();
+        if (!shape.dimensionsOf) {
+            const QByteArray truck = SampleDimensions(sample);
+            if (truck.isEmpty())
+                return;
+            shape.dimensionsOf = [truck](int) { return truck; };
+        }
         sqlite3* db = nullptr;
-        if (!dimensions.isEmpty()
-            && sqlite3_open_v2(QFile::encodeName(m_path).constData(), &db,
-                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
-                   == SQLITE_OK) {
+        if (sqlite3_open_v2(QFile::encodeName(m_path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                            nullptr)
+            == SQLITE_OK) {
             sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;", nullptr, nullptr, nullptr);
-            if (CopySchema(db, false)) {
-                FillCatalogue(db, dimensions, cranes, capacityOf);
-                m_valid = CopySchema(db, true);
+            if (CopySchema(db, false, sample)) {
+                FillCatalogue(db, shape);
+                m_valid = CopySchema(db, true, sample);
             }
         }
         sqlite3_close(db);
@@ -193,5 +210,30 @@ private:
     QString m_path;
     bool m_valid = false;
 };
+
+// Another state of the catalogue's file, as when another program wrote to
+// it: what the program kept of the file is read again.
+inline void ChangeTheFile(const QString& path)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
+        sqlite3_exec(db,
+                     "DELETE FROM programm WHERE field = 'bench.state';"
+                     " INSERT INTO programm(field, wert) VALUES ('bench.state', 'changed');",
+                     nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+#ifdef VELMAROND_BENCH_SHARE_DIR
+inline QString SamplePath()
+{
+    return QDir(QStringLiteral(VELMAROND_BENCH_SHARE_DIR)).filePath(QStringLiteral("Velmarond.dat"));
+}
+
+inline bool CopySchema(sqlite3* target, bool indexes)
+{
+    return CopySchema(target, indexes, SamplePath());
+}
+#endif
 
 } // namespace searchbench

@@ -1,21 +1,20 @@
 // The project assistant's crane list of all cranes over a synthetic crane
-// database of 500 cranes of which one in ten can do the lift (5 t at 20 m),
-// against the configuration search run for those fifty cranes alone: the
-// list's drop of the others and its candidate reads must cost little beside
-// the searches. The list is timed as the assistant fills it once its summary
-// of what every crane can lift has been read (it is read on a worker while
-// the user enters the load). Counter "ratio" (target <= 1.3), the list's
-// time "ms_list" and the floor's "ms_floor"; "ms_summary" is the summary's
-// reading on the worker; "ratio_unread" is the list before the summary is
-// read (the drop asks the database in one statement), and
-// "ratio_every_crane" what searching every crane (without the drop) would
-// cost, each against the floor. Argument 1: an obstacle edge that only the
-// self-erecting chart passes; argument 0: no obstacle.
+// database of 500 cranes (3,000 chart cells each) of which one in ten can
+// do the lift (5 t at 20 m), against the configuration search run for those
+// fifty cranes alone: the list's drop of the others and its candidate reads
+// must cost little beside the searches. The summary of what every crane can
+// lift is read once for the file's state, on a worker while the user enters
+// the load ("ms_summary"); the list is timed as a reopened assistant fills
+// it first, on a reopened database, with that summary kept and not read
+// again. Counter "ratio" (target <= 1.3), the list's time "ms_list" and the
+// floor's "ms_floor"; "ratio_unread" is the list without the summary (the
+// drop asks the database in one statement), and "ratio_every_crane" what
+// searching every crane (without the drop) would cost, each against the
+// floor. Argument 1: an obstacle edge that most booms do not pass;
+// argument 0: no obstacle.
 #include <benchmark/benchmark.h>
 
 #include "SearchCatalogue.h"
-#include "app/cOptions.h"
-#include "core/cPropertyList.h"
 #include "crane/boom/cKranBoom.h"
 #include "db/cSqliteDB.h"
 #include "planner/AssistantCraneList.h"
@@ -36,21 +35,36 @@ bool CanLift(int crane)
 
 const searchbench::Catalogue* CatalogueOrSkip(benchmark::State& state)
 {
-    static const searchbench::Catalogue catalogue(kCranes, [](int k) { return CanLift(k) ? 40.0 : 10.0; });
+    static const searchbench::Catalogue catalogue({kCranes, [](int k) { return CanLift(k) ? 40.0 : 10.0; }},
+                                                  searchbench::SamplePath());
     if (catalogue.Valid())
         return &catalogue;
     state.SkipWithError("synthetic catalogue not built");
     return nullptr;
 }
 
-bool Search(cSqliteDB& db, const cOptions& options, int crane, const QString& load, const QString& radius,
-            bool obstacle)
+// One search as the list runs it: with the boom length it was found with.
+bool Search(cSqliteDB& db, int crane, const QString& load, const QString& radius, bool obstacle)
 {
     int boomType = -1;
     int chartId = -1;
+    double boomLength = -1.0;
     std::vector<cVector2D> outline;
-    return cKranBoom::AssistantSearch(db, options, crane, load, radius, obstacle ? 8.0 : -1.0,
-                                      obstacle ? 45.0 : -1.0, boomType, chartId, outline);
+    return cKranBoom::AssistantSearch(db, crane, load, radius, obstacle ? 8.0 : -1.0, obstacle ? 45.0 : -1.0,
+                                      boomType, chartId, outline, &boomLength);
+}
+
+double Seconds(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double>(to - from).count();
+}
+
+// Closed and opened again, as when the user reopened the crane database
+// or the program: a new connection with nothing in its page cache.
+void Reopen(cSqliteDB& db, const QString& path)
+{
+    db.Close();
+    db.Open(path);
 }
 
 void BM_AllCranesListAgainstSearchingTheLiftingOnes(benchmark::State& state)
@@ -61,19 +75,21 @@ void BM_AllCranesListAgainstSearchingTheLiftingOnes(benchmark::State& state)
     const bool obstacle = state.range(0) != 0;
     const std::vector<velmarond::AssistantBorderline> borderlines =
         obstacle ? std::vector<velmarond::AssistantBorderline>{{8.0, 2.0, 45.0}} : std::vector<velmarond::AssistantBorderline>{};
-    cPropertyList config;
-    cOptions options(&config);
+    // A state of the file no summary was read for.
+    searchbench::ChangeTheFile(catalogue->Path());
     cSqliteDB db;
     db.Open(catalogue->Path());
-    velmarond::AssistantCraneList list(db, options);
-    const auto started = Clock::now();
-    list.StartReachSummary();
-    if (!list.WaitForReachSummary()) {
-        state.SkipWithError("crane reach summary not read");
-        return;
+    double summary = 0.0;
+    {
+        velmarond::AssistantCraneList first(db);
+        const auto started = Clock::now();
+        first.StartReachSummary();
+        if (first.ReachSummaryKept() || !first.WaitForReachSummary()) {
+            state.SkipWithError("crane reach summary not read");
+            return;
+        }
+        summary = Seconds(started, Clock::now());
     }
-    const double summary = std::chrono::duration<double>(Clock::now() - started).count();
-    velmarond::AssistantCraneList unread(db, options);
     const QString load = QStringLiteral("5");
     const QString radius = QStringLiteral("20");
     double ours = 0.0;
@@ -83,25 +99,35 @@ void BM_AllCranesListAgainstSearchingTheLiftingOnes(benchmark::State& state)
     size_t listed = 0;
     int found = 0;
     for (auto _ : state) {
+        Reopen(db, catalogue->Path());
+        velmarond::AssistantCraneList list(db);
         const auto t0 = Clock::now();
+        list.StartReachSummary();
         list.Fill(velmarond::AssistantCraneList::Source::All, load, radius, borderlines);
         const auto t1 = Clock::now();
+        if (!list.ReachSummaryKept()) {
+            state.SkipWithError("the reopened assistant read its summary again");
+            return;
+        }
+        Reopen(db, catalogue->Path());
+        const auto t2 = Clock::now();
         found = 0;
         for (int k = 1; k <= kCranes; ++k) {
             if (CanLift(k))
-                found += Search(db, options, k, load, radius, obstacle);
+                found += Search(db, k, load, radius, obstacle);
         }
-        const auto t2 = Clock::now();
-        for (int k = 1; k <= kCranes; ++k)
-            Search(db, options, k, load, radius, obstacle);
         const auto t3 = Clock::now();
-        unread.Fill(velmarond::AssistantCraneList::Source::All, load, radius, borderlines);
+        for (int k = 1; k <= kCranes; ++k)
+            Search(db, k, load, radius, obstacle);
         const auto t4 = Clock::now();
-        every += std::chrono::duration<double>(t3 - t2).count();
-        before += std::chrono::duration<double>(t4 - t3).count();
+        velmarond::AssistantCraneList unread(db);
+        unread.Fill(velmarond::AssistantCraneList::Source::All, load, radius, borderlines);
+        const auto t5 = Clock::now();
+        ours += Seconds(t0, t1);
+        floor += Seconds(t2, t3);
+        every += Seconds(t3, t4);
+        before += Seconds(t4, t5);
         listed = list.Rows().size() == unread.Rows().size() ? list.Rows().size() : 0;
-        ours += std::chrono::duration<double>(t1 - t0).count();
-        floor += std::chrono::duration<double>(t2 - t1).count();
     }
     const double n = double(state.iterations());
     state.counters["ratio"] = floor > 0.0 ? ours / floor : 0.0;

@@ -1,20 +1,24 @@
 // The project assistant's configuration search over a synthetic crane
 // database built here once: 2,000 cranes with the truck crane's dimension
-// text of the sample database, 20 charts each (every boom type, 91 cells a
-// chart), with the tables and indexes of the shipped crane database.
+// text of the sample database, 20 charts each (every boom type, 150 cells a
+// chart: 3,000 a crane), with the tables and indexes of the shipped crane
+// database.
 //  - the full search for one lift, crane by crane, against reading the
 //    same rows alone with bare SQLite (the crane record, the candidate
 //    rows and, for every candidate the search tried, its configuration row
-//    and chart points): counter "ratio" (target <= 3), the time per crane
-//    "us_per_crane" and the floor's "floor_us_per_crane".
-// Argument 1: an obstacle edge that only the self-erecting chart passes
-// (every candidate is tried); argument 0: no obstacle (the first candidate
-// is the answer).
+//    and chart points): counter "ratio" (target <= 2) for the searches of
+//    later lifts, which find each crane's search inputs kept, and
+//    "ratio_first" for the first search after the file changed, which reads
+//    every crane's record again; the time per crane "us_per_crane" and the
+//    floor's "floor_us_per_crane".
+// Argument 1: an obstacle edge steep above the pivot that most booms do not
+// pass (many candidates are tried before an extension or the self-erecting
+// crane passes); argument 0: no obstacle (the first candidate is the
+// answer).
 #include <benchmark/benchmark.h>
 
-#include "app/cOptions.h"
-#include "core/cPropertyList.h"
 #include "crane/boom/ConfigurationSearch.h"
+#include "crane/boom/CraneSearchInputs.h"
 #include "crane/boom/cKranBoom.h"
 #include "db/cSqliteDB.h"
 #include "SearchCatalogue.h"
@@ -37,7 +41,8 @@ using searchbench::Statement;
 // The catalogue of this benchmark, built on first use.
 const searchbench::Catalogue* CatalogueOrSkip(benchmark::State& state)
 {
-    static const searchbench::Catalogue catalogue(kCranes, [](int k) { return 20.0 + (k % 40) * 5.0; });
+    static const searchbench::Catalogue catalogue({kCranes, [](int k) { return 20.0 + (k % 40) * 5.0; }},
+                                                  searchbench::SamplePath());
     if (catalogue.Valid())
         return &catalogue;
     state.SkipWithError("synthetic catalogue not built");
@@ -106,6 +111,28 @@ private:
     Statement m_points;
 };
 
+// One search of every crane for the lift; the cranes found.
+int SearchEveryCrane(cSqliteDB& db, double obstacleX, double obstacleY, std::vector<int>& stops)
+{
+    int found = 0;
+    for (int k = 1; k <= kCranes; ++k) {
+        int boomType = -1;
+        std::vector<cVector2D> outline;
+        if (cKranBoom::AssistantSearch(db, k, QStringLiteral("5"), QStringLiteral("20"), obstacleX, obstacleY,
+                                       boomType, stops[size_t(k)], outline))
+            ++found;
+    }
+    return found;
+}
+
+double ReadEveryCrane(DataFloor& floor, const std::vector<int>& stops, bool obstacle)
+{
+    double sum = 0.0;
+    for (int k = 1; k <= kCranes; ++k)
+        sum += floor.Read(k, 5.0, 20.0, stops[size_t(k)], obstacle);
+    return sum;
+}
+
 void BM_SearchAgainstItsRows(benchmark::State& state)
 {
     const searchbench::Catalogue* catalogue = CatalogueOrSkip(state);
@@ -114,39 +141,42 @@ void BM_SearchAgainstItsRows(benchmark::State& state)
     const bool obstacle = state.range(0) != 0;
     const double obstacleX = obstacle ? 8.0 : -1.0;
     const double obstacleY = obstacle ? 45.0 : -1.0;
-    cPropertyList config;
-    cOptions options(&config);
     cSqliteDB db;
     db.Open(catalogue->Path());
     sqlite3* raw = nullptr;
     sqlite3_open_v2(QFile::encodeName(catalogue->Path()).constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
     DataFloor floor(raw);
+    std::vector<int> stops(kCranes + 1, -1);
+
+    searchbench::ChangeTheFile(catalogue->Path());
+    const quint64 readBefore = velmarond::CraneSearchInputs::Kept().RecordsRead();
+    const auto f0 = Clock::now();
+    int found = SearchEveryCrane(db, obstacleX, obstacleY, stops);
+    const auto f1 = Clock::now();
+    benchmark::DoNotOptimize(ReadEveryCrane(floor, stops, obstacle));
+    const auto f2 = Clock::now();
+    const quint64 readFirst = velmarond::CraneSearchInputs::Kept().RecordsRead() - readBefore;
+
     double ours = 0.0;
     double bare = 0.0;
-    int found = 0;
-    std::vector<int> stops(kCranes + 1, -1);
     for (auto _ : state) {
-        found = 0;
         const auto t0 = Clock::now();
-        for (int k = 1; k <= kCranes; ++k) {
-            int boomType = -1;
-            std::vector<cVector2D> outline;
-            if (cKranBoom::AssistantSearch(db, options, k, QStringLiteral("5"), QStringLiteral("20"), obstacleX,
-                                           obstacleY, boomType, stops[size_t(k)], outline))
-                ++found;
-        }
+        found = SearchEveryCrane(db, obstacleX, obstacleY, stops);
         const auto t1 = Clock::now();
-        double sum = 0.0;
-        for (int k = 1; k <= kCranes; ++k)
-            sum += floor.Read(k, 5.0, 20.0, stops[size_t(k)], obstacle);
-        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(ReadEveryCrane(floor, stops, obstacle));
         const auto t2 = Clock::now();
         ours += Seconds(t0, t1);
         bare += Seconds(t1, t2);
     }
+    const quint64 readLater = velmarond::CraneSearchInputs::Kept().RecordsRead() - readBefore - readFirst;
     sqlite3_close(raw);
+    if (readFirst != quint64(kCranes) || readLater != 0) {
+        state.SkipWithError("the search did not read every crane record once after the file changed");
+        return;
+    }
     const double n = double(state.iterations()) * kCranes;
     state.counters["ratio"] = bare > 0.0 ? ours / bare : 0.0;
+    state.counters["ratio_first"] = Seconds(f1, f2) > 0.0 ? Seconds(f0, f1) / Seconds(f1, f2) : 0.0;
     state.counters["us_per_crane"] = n > 0 ? 1e6 * ours / n : 0.0;
     state.counters["floor_us_per_crane"] = n > 0 ? 1e6 * bare / n : 0.0;
     state.counters["cranes_found"] = double(found);

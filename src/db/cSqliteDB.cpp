@@ -186,6 +186,11 @@ bool cSqliteDB::InTransaction() const
     return m_db != nullptr && sqlite3_get_autocommit(m_db) == 0;
 }
 
+bool cSqliteDB::HasUncommittedWrites() const
+{
+    return m_db != nullptr && sqlite3_txn_state(m_db, nullptr) == SQLITE_TXN_WRITE;
+}
+
 bool cSqliteDB::OpenReader(const QString& fileName)
 {
     Close();

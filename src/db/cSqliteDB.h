@@ -138,6 +138,9 @@ public:
     quint64 StateStamp() const;
     // True while a transaction of this connection is open.
     bool InTransaction() const;
+    // True while a transaction of this connection holds writes it has not
+    // committed: what it reads then is not what the file holds.
+    bool HasUncommittedWrites() const;
 
     // Both run every statement of the text in order and stop at the first
     // failure; Query returns the rows of all of them, Exec discards them.

@@ -23,7 +23,7 @@ int Sign(int value)
 
 } // namespace
 
-AssistantCraneList::AssistantCraneList(cSqliteDB& db, const cOptions& options) : m_db(db), m_options(options) {}
+AssistantCraneList::AssistantCraneList(cSqliteDB& db) : m_db(db) {}
 
 std::vector<AssistantCraneList::TListViewData> AssistantCraneList::Candidates(Source source) const
 {
@@ -128,7 +128,7 @@ void AssistantCraneList::SearchEach(std::vector<TListViewData>& candidates, cons
         if (progress)
             progress(i, int(candidates.size()));
         TListViewData& c = candidates[size_t(i)];
-        if (cKranBoom::AssistantSearch(m_db, m_options, c.CraneId, load, radius, obstacleX, obstacleY, c.BoomType,
+        if (cKranBoom::AssistantSearch(m_db, c.CraneId, load, radius, obstacleX, obstacleY, c.BoomType,
                                        c.ChartId, c.BoomPoints, &c.BoomLength))
             m_rows.push_back(std::move(c));
     }

@@ -3,7 +3,7 @@
 // or of the whole crane database, for which the configuration search finds
 // a load chart that lifts the load at the radius and clears the critical
 // borderline. Cranes that no chart cell allows at all are dropped first
-// and never loaded. The rows keep the order they were
+// and never searched. The rows keep the order they were
 // collected in (fleet entries by capacity; all cranes by manufacturer name,
 // then crane type, capacity and boom length) until a header sorts them.
 #include "core/cVector2D.h"
@@ -17,7 +17,6 @@
 #include <vector>
 
 class cLanguage;
-class cOptions;
 class cSqliteDB;
 
 namespace velmarond {
@@ -50,7 +49,7 @@ public:
     // Told before each search with the candidate's index and their number.
     using Progress = std::function<void(int index, int count)>;
 
-    AssistantCraneList(cSqliteDB& db, const cOptions& options);
+    explicit AssistantCraneList(cSqliteDB& db);
 
     // Every crane of the source in collection order, before any search.
     std::vector<TListViewData> Candidates(Source source) const;
@@ -60,12 +59,16 @@ public:
     void Fill(Source source, const QString& load, const QString& radius,
               const std::vector<AssistantBorderline>& borderlines, const Progress& progress = {});
     void Clear() { m_rows.clear(); }
-    // Starts reading what every crane can lift into a summary on a worker
-    // (when the assistant opens): once it is read, filling drops the cranes
-    // that cannot lift without a query. Waiting is for tests and
-    // measurements; true when the summary was read.
+    // Takes the summary of what every crane can lift that an earlier
+    // opening read from the file in its present state, or starts reading
+    // it on a worker (when the assistant opens): once it is there, filling
+    // drops the cranes that cannot lift without a query. Waiting is for
+    // tests and measurements; true when the summary was read.
     void StartReachSummary();
     bool WaitForReachSummary();
+    // Whether the summary was kept from an earlier opening on the file in
+    // the same state (nothing read for this one).
+    bool ReachSummaryKept() const { return m_reach && m_reach->Kept(); }
 
     const std::vector<TListViewData>& Rows() const { return m_rows; }
     // The text of a row's cell.
@@ -97,7 +100,6 @@ private:
                     const std::vector<AssistantBorderline>& borderlines, const Progress& progress);
 
     cSqliteDB& m_db;
-    const cOptions& m_options;
     std::vector<TListViewData> m_rows;
     std::unique_ptr<CraneReachSummary> m_reach;
     int m_sortColumn = 1;

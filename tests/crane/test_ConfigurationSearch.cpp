@@ -3,13 +3,11 @@
 // charts written for each case. The lift is 5 t at radius 20 unless said.
 #include <gtest/gtest.h>
 
-#include "CraneTestSupport.h"
 #include "support/DatabaseTestSupport.h"
 
 #include "core/NumberText.h"
 #include "crane/boom/ConfigurationSearch.h"
 #include "crane/boom/cKranBoom.h"
-#include "crane/core/cKran.h"
 #include "db/cSqliteDB.h"
 
 #include <QFile>
@@ -99,7 +97,7 @@ public:
                   int craneId = 1)
     {
         Answer answer;
-        answer.found = cKranBoom::AssistantSearch(db, defaults.options, craneId, QString::fromLatin1(load),
+        answer.found = cKranBoom::AssistantSearch(db, craneId, QString::fromLatin1(load),
                                                   QString::fromLatin1(radius), obstacleX, obstacleY,
                                                   answer.boomType, answer.chartId, answer.outline);
         return answer;
@@ -107,7 +105,6 @@ public:
 
     QTemporaryDir dir;
     cSqliteDB db;
-    cranetest::DefaultOptions defaults;
 };
 
 // A chart that carries the lift with one long boom.
@@ -207,12 +204,11 @@ TEST(ConfigurationSearch, WithoutAnObstacleTheLowestBoomTypeOnTheSampleDatabase)
     testsupport::ScopedDecimalSeparator dot(QLatin1Char('.'));
     cSqliteDB db;
     ASSERT_TRUE(db.Open(testsupport::CopySampleDatabase(dir)));
-    cranetest::DefaultOptions defaults;
     for (const Case& c : cases) {
         int boomType = 7;
         int chartId = 8;
         std::vector<cVector2D> outline;
-        ASSERT_TRUE(cKranBoom::AssistantSearch(db, defaults.options, c.crane, QString::fromLatin1(c.load),
+        ASSERT_TRUE(cKranBoom::AssistantSearch(db, c.crane, QString::fromLatin1(c.load),
                                                QString::fromLatin1(c.radius), -1.0, -1.0, boomType, chartId,
                                                outline))
             << "crane " << c.crane;
@@ -235,12 +231,11 @@ TEST(ConfigurationSearch, OverAnObstacleOnTheSampleDatabase)
     QTemporaryDir dir;
     cSqliteDB db;
     ASSERT_TRUE(db.Open(testsupport::CopySampleDatabase(dir)));
-    cranetest::DefaultOptions defaults;
     int boomType = 7;
     int chartId = 8;
     std::vector<cVector2D> outline;
     // The truck crane's pivot lies 1.20 behind the slewing axis, 3.05 high.
-    ASSERT_TRUE(cKranBoom::AssistantSearch(db, defaults.options, 1, QStringLiteral("5"), QStringLiteral("12"), 6.0,
+    ASSERT_TRUE(cKranBoom::AssistantSearch(db, 1, QStringLiteral("5"), QStringLiteral("12"), 6.0,
                                            8.0, boomType, chartId, outline));
     EXPECT_EQ(boomType, 0);
     ASSERT_EQ(outline.size(), 2u);

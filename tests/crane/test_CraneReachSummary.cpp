@@ -2,7 +2,9 @@
 // of both sample databases: it answers as the database's own query does
 // (reach row, cells stored as text, cells of no chart), and not at all once
 // this program wrote to the database, for a database in memory or while a
-// transaction is open.
+// transaction is open. A summary read once is kept for the file's state:
+// a reopened database finds it without reading, a changed or another file
+// is read again.
 #include <gtest/gtest.h>
 
 #include "support/DatabaseTestSupport.h"
@@ -13,6 +15,7 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -75,6 +78,66 @@ TEST(CraneReachSummary, AWriteOfThisProgramEndsItsAnswers)
     CraneReachSummary again(db);
     ASSERT_TRUE(again.Wait());
     EXPECT_EQ(again.CanLift(3, 20.0, 14.0), true);
+}
+
+TEST(CraneReachSummary, KeptForTheFileStateAndReadAgainAfterAChange)
+{
+    QTemporaryDir dir;
+    const QString path = testsupport::CopySampleDatabase(dir, QStringLiteral("Velmarond.dat"));
+    const QString otherPath = testsupport::CopySampleDatabase(dir, QStringLiteral("Velmarond-us.dat"));
+    cSqliteDB db;
+    ASSERT_TRUE(db.Open(path));
+    // Crane 3 lifts 3.3 t at 14 m; the writes make it lift 20 t there.
+    const QString liftMore = QStringLiteral(
+        "UPDATE kranlastdaten SET traglast = 25 WHERE idkranlast IN (SELECT id FROM kranlast WHERE idkran = 3)"
+        " AND ausladung >= 14 AND ausladung <> 1000 AND cellx > 0;");
+    struct Step
+    {
+        const char* name;
+        std::function<void()> change;
+        bool kept;
+    };
+    const Step steps[] = {
+        {"first opening", [] {}, false},
+        {"opened again", [] {}, true},
+        {"the database reopened",
+         [&] {
+             db.Close();
+             ASSERT_TRUE(db.Open(path));
+         },
+         true},
+        {"a write of the program", [&] { ASSERT_TRUE(db.Exec(liftMore)); }, false},
+        {"opened again after the write", [] {}, true},
+        {"a write of another program",
+         [&] {
+             cSqliteDB other;
+             ASSERT_TRUE(other.Open(path));
+             ASSERT_TRUE(other.Exec(QStringLiteral("UPDATE kranlastdaten SET traglast = 26 WHERE traglast = 25;")));
+         },
+         false},
+        {"another file",
+         [&] {
+             db.Close();
+             ASSERT_TRUE(db.Open(otherPath));
+         },
+         false},
+        {"the first file again",
+         [&] {
+             db.Close();
+             ASSERT_TRUE(db.Open(path));
+         },
+         true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        CraneReachSummary summary(db);
+        EXPECT_EQ(summary.Kept(), step.kept);
+        // A kept summary answers at once, without waiting for a worker.
+        if (step.kept)
+            EXPECT_TRUE(summary.Current());
+        ExpectSameAnswers(db, summary, step.name);
+    }
 }
 
 TEST(CraneReachSummary, ReadsNothingInMemoryOrInsideATransaction)

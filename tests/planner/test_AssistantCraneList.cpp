@@ -3,9 +3,7 @@
 // by the summary of what every crane can lift), labels and sorting.
 #include <gtest/gtest.h>
 
-#include "app/cOptions.h"
 #include "core/NumberText.h"
-#include "core/cPropertyList.h"
 #include "crane/boom/cKranBoom.h"
 #include "db/cSqliteDB.h"
 #include "planner/AssistantCraneList.h"
@@ -38,9 +36,7 @@ protected:
 
     QTemporaryDir dir;
     cSqliteDB db;
-    cPropertyList config;
-    cOptions options{&config};
-    List list{db, options};
+    List list{db};
 };
 
 TEST_F(AssistantCraneListTest, EachSourceListsItsCranesThatCanLiftInItsOrder)
@@ -101,12 +97,12 @@ QString RowKey(const List::TListViewData& c)
 }
 
 // What the list must hold: every candidate searched, none dropped before.
-QStringList SearchEveryCandidate(cSqliteDB& db, const cOptions& options, List::Source source, const QString& load,
-                                 const QString& radius, double obstacleX, double obstacleY)
+QStringList SearchEveryCandidate(cSqliteDB& db, List::Source source, const QString& load, const QString& radius,
+                                 double obstacleX, double obstacleY)
 {
     QStringList rows;
-    for (List::TListViewData& c : List(db, options).Candidates(source)) {
-        if (cKranBoom::AssistantSearch(db, options, c.CraneId, load, radius, obstacleX, obstacleY, c.BoomType,
+    for (List::TListViewData& c : List(db).Candidates(source)) {
+        if (cKranBoom::AssistantSearch(db, c.CraneId, load, radius, obstacleX, obstacleY, c.BoomType,
                                        c.ChartId, c.BoomPoints))
             rows << RowKey(c);
     }
@@ -157,9 +153,7 @@ TEST(AssistantCraneListDrop, LeavesExactlyTheRowsOfSearchingEveryCandidate)
         ASSERT_TRUE(db.Exec(QStringLiteral(
             "UPDATE kranlastdaten SET traglast = 100000 WHERE ausladung = 1000 AND idkranlast ="
             " (SELECT min(id) FROM kranlast WHERE idkran = 3);")));
-        cPropertyList config;
-        cOptions options(&config);
-        List list(db, options);
+        List list(db);
         // The drop asks the database, then the summary read on its worker.
         for (const bool summarised : {false, true}) {
             if (summarised) {
@@ -175,7 +169,7 @@ TEST(AssistantCraneListDrop, LeavesExactlyTheRowsOfSearchingEveryCandidate)
                         borderlines.push_back({lift.obstacleX, 1.0, lift.obstacleY});
                     list.Fill(source, load, radius, borderlines);
                     listed += list.Rows().size();
-                    EXPECT_EQ(Found(list), SearchEveryCandidate(db, options, source, load, radius, lift.obstacleX,
+                    EXPECT_EQ(Found(list), SearchEveryCandidate(db, source, load, radius, lift.obstacleX,
                                                                 lift.obstacleY))
                         << d.file << " " << lift.load << " at " << lift.radius << (summarised ? " summarised" : "");
                 }

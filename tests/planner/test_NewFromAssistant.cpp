@@ -81,7 +81,7 @@ TEST_F(PlanCranesTest, TheAssistantsPlanIsTheLiftTheSearchFound)
         {"2", "10", {}, 3, 13, 22.0},          // self-erecting: the trolley goes out
     };
     for (const Case& c : cases) {
-        velmarond::AssistantCraneList list(db, options);
+        velmarond::AssistantCraneList list(db);
         list.Fill(velmarond::AssistantCraneList::Source::All, QString::fromLatin1(c.load),
                   QString::fromLatin1(c.radius), c.borderlines);
         const auto found = std::find_if(list.Rows().begin(), list.Rows().end(),

@@ -1,29 +1,22 @@
 #include "crane/boom/ConfigurationSearch.h"
 
 #include "crane/boom/BoomFitTests.h"
-#include "crane/boom/ChartDescription.h"
 #include "crane/boom/ConfigurationNumbers.h"
-#include "crane/boom/cKranBoom.h"
+#include "crane/boom/CraneSearchInputs.h"
 #include "crane/core/CraneLookups.h"
-#include "crane/core/cKran.h"
 #include "db/cSqliteDB.h"
 
-#include <memory>
 #include <optional>
 
 namespace velmarond {
 
 namespace {
 
-// A chart point that carries the load at the radius or beyond. The reach
-// row (radius 1000) is no radius; a load or radius stored as text compares
-// above every number and must not stand for a value the chart lacks.
+// A chart point that carries the load at the radius or beyond, counted as
+// the crane-wide lift check counts it.
 QString Carries()
 {
-    return QStringLiteral(" kranlastdaten.traglast >= ? AND kranlastdaten.ausladung >= ?"
-                          " AND kranlastdaten.ausladung <> 1000"
-                          " AND typeof(kranlastdaten.traglast) IN ('integer', 'real')"
-                          " AND typeof(kranlastdaten.ausladung) IN ('integer', 'real')");
+    return QLatin1Char(' ') + LiftingCellCondition();
 }
 
 // Boom types order as numbers whatever the file stores them as (as text,
@@ -70,12 +63,17 @@ public:
     {
     }
 
-    std::vector<Candidate> Candidates(int craneId)
+    // None when the statement failed.
+    std::optional<std::vector<Candidate>> Candidates(int craneId)
     {
-        std::vector<Candidate> candidates;
         cSqliteDB::Statement* rows = Bound(kCandidates, {craneId, m_load, m_radius});
-        while (rows != nullptr && rows->Step())
+        if (rows == nullptr)
+            return std::nullopt;
+        std::vector<Candidate> candidates;
+        while (rows->Step())
             candidates.push_back({rows->Integer(0, -1), rows->Integer(1, -1)});
+        if (rows->Failed())
+            return std::nullopt;
         return candidates;
     }
 
@@ -212,28 +210,31 @@ QString ConfigurationCandidatesStatement()
     return kCandidates;
 }
 
-bool SearchConfiguration(cSqliteDB& db, const cOptions& options, int craneId, const AssistantLift& lift,
-                         int& boomType, int& chartId, std::vector<cVector2D>& outline, double* boomLength)
+bool SearchConfiguration(cSqliteDB& db, int craneId, const AssistantLift& lift, int& boomType, int& chartId,
+                         std::vector<cVector2D>& outline, double* boomLength)
+{
+    const std::optional<BoomPivot> pivot = CraneSearchInputs::Kept().Of(db, craneId);
+    if (!pivot) {
+        if (boomLength)
+            *boomLength = -1.0;
+        boomType = -1;
+        chartId = -1;
+        return false;
+    }
+    return SearchConfigurationWithPivot(db, *pivot, craneId, lift, boomType, chartId, outline, boomLength);
+}
+
+bool SearchConfigurationWithPivot(cSqliteDB& db, const BoomPivot& pivot, int craneId, const AssistantLift& lift,
+                                  int& boomType, int& chartId, std::vector<cVector2D>& outline, double* boomLength)
 {
     if (boomLength)
         *boomLength = -1.0;
     FitScene scene;
     double load = 0.0;
-    {
-        // Only the boom pivot is needed of the crane: it goes before the
-        // charts are read.
-        const auto crane = std::make_unique<cKran>(nullptr, options);
-        if (!crane->LoadFromDB(db, craneId)) {
-            boomType = -1;
-            chartId = -1;
-            return false;
-        }
-        if (!ReadLoadSearch(lift.load, lift.radius, load, scene.radius)
-            || !CraneCanLiftAtRadius(db, crane.get(), lift.load, lift.radius))
-            return false;
-        scene.pivotX = crane->GetBoom()->GetRotationPointX();
-        scene.pivotY = crane->GetBoom()->GetRotationPointY();
-    }
+    if (!ReadLoadSearch(lift.load, lift.radius, load, scene.radius))
+        return false;
+    scene.pivotX = pivot.distance;
+    scene.pivotY = pivot.height;
     scene.obstacleX = lift.obstacleX;
     scene.obstacleY = lift.obstacleY;
     const bool obstacle = lift.HasObstacle();
@@ -243,7 +244,12 @@ bool SearchConfiguration(cSqliteDB& db, const cOptions& options, int craneId, co
     scene.obstacleAngle = angle.value_or(0.0);
 
     SearchQueries queries(db, load, scene.radius);
-    for (const Candidate& candidate : queries.Candidates(craneId)) {
+    const std::optional<std::vector<Candidate>> candidates = queries.Candidates(craneId);
+    // No candidate is no chart cell of the crane that carries the load at
+    // the radius: the crane cannot do the lift at all.
+    if (candidates && candidates->empty())
+        return false;
+    for (const Candidate& candidate : candidates.value_or(std::vector<Candidate>{})) {
         boomType = candidate.boomType;
         if (!obstacle) {
             chartId = candidate.id;

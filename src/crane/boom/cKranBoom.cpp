@@ -484,10 +484,10 @@ void cKranBoom::ToEditForm(velmarond::IEditableFormFields* form) const
     FillVariant(*form, kSelfErectingChoice, SEMCStyle, SelfErectingEdits(SEMCStyle), kSEMCPlaces, SEMCValues);
 }
 
-bool cKranBoom::AssistantSearch(cSqliteDB& db, const cOptions& options, int craneId, const QString& loadText,
-                                const QString& radiusText, double obstacleX, double obstacleY, int& boomType,
-                                int& chartId, std::vector<cVector2D>& outline, double* boomLength)
+bool cKranBoom::AssistantSearch(cSqliteDB& db, int craneId, const QString& loadText, const QString& radiusText,
+                                double obstacleX, double obstacleY, int& boomType, int& chartId,
+                                std::vector<cVector2D>& outline, double* boomLength)
 {
-    return velmarond::SearchConfiguration(db, options, craneId, {loadText, radiusText, obstacleX, obstacleY},
-                                          boomType, chartId, outline, boomLength);
+    return velmarond::SearchConfiguration(db, craneId, {loadText, radiusText, obstacleX, obstacleY}, boomType,
+                                          chartId, outline, boomLength);
 }

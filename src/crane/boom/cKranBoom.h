@@ -191,9 +191,9 @@ public:
     // over the obstacle edge (both -1: none), with its boom outline and the
     // chart column length it was found with; the rules are those of
     // velmarond::SearchConfiguration.
-    static bool AssistantSearch(cSqliteDB& db, const cOptions& options, int craneId, const QString& loadText,
-                                const QString& radiusText, double obstacleX, double obstacleY, int& boomType,
-                                int& chartId, std::vector<cVector2D>& outline, double* boomLength = nullptr);
+    static bool AssistantSearch(cSqliteDB& db, int craneId, const QString& loadText, const QString& radiusText,
+                                double obstacleX, double obstacleY, int& boomType, int& chartId,
+                                std::vector<cVector2D>& outline, double* boomLength = nullptr);
 
 private:
     void SetText(const QString& name, const QString& text, bool rebuild);

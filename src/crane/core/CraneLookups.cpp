@@ -229,6 +229,16 @@ int FindLoadChartRecord(cSqliteDB& db, const ChartConfiguration& configuration)
     return rows.empty() ? -1 : StrToIntDef(rows.back().value(u"id"), -1);
 }
 
+QString LiftingCellCondition()
+{
+    // A text in a number column compares above every number: it must not
+    // stand for a load the chart does not give.
+    return QStringLiteral("kranlastdaten.traglast >= ? AND kranlastdaten.ausladung >= ?"
+                          " AND kranlastdaten.ausladung <> 1000"
+                          " AND typeof(kranlastdaten.traglast) IN ('integer', 'real')"
+                          " AND typeof(kranlastdaten.ausladung) IN ('integer', 'real')");
+}
+
 std::unordered_set<int> CranesThatCanLift(cSqliteDB& db, const std::vector<int>& craneIds, double load,
                                           double radius)
 {
@@ -236,15 +246,12 @@ std::unordered_set<int> CranesThatCanLift(cSqliteDB& db, const std::vector<int>&
     if (craneIds.empty())
         return lifting;
     // The ids go in as one JSON array: one statement asks every crane, and
-    // each crane's charts are searched only until one cell lifts. A text in a
-    // number column compares above every number: it must not stand for a
-    // load the chart does not give.
-    cSqliteDB::Statement* cranes = db.Cached(QStringLiteral(
+    // each crane's charts are searched only until one cell lifts.
+    static const QString sql = QStringLiteral(
         "SELECT crane.value FROM json_each(?) AS crane WHERE EXISTS (SELECT 1 FROM kranlastdaten"
-        " JOIN kranlast ON kranlastdaten.idkranlast = kranlast.id WHERE kranlast.idkran = crane.value"
-        " AND kranlastdaten.traglast >= ? AND kranlastdaten.ausladung >= ? AND kranlastdaten.ausladung <> 1000"
-        " AND typeof(kranlastdaten.traglast) IN ('integer', 'real')"
-        " AND typeof(kranlastdaten.ausladung) IN ('integer', 'real'));"));
+        " JOIN kranlast ON kranlastdaten.idkranlast = kranlast.id WHERE kranlast.idkran = crane.value AND ")
+        + LiftingCellCondition() + QStringLiteral(");");
+    cSqliteDB::Statement* cranes = db.Cached(sql);
     QStringList ids;
     ids.reserve(qsizetype(craneIds.size()));
     for (const int id : craneIds)
@@ -263,7 +270,18 @@ std::unordered_set<int> CranesThatCanLift(cSqliteDB& db, const std::vector<int>&
 
 bool CanLiftAtRadius(cSqliteDB& db, int craneId, double load, double radius)
 {
-    return CranesThatCanLift(db, {craneId}, load, radius).contains(craneId);
+    // The question of one crane in a statement of its own: no list of ids
+    // to build and walk.
+    static const QString sql = QStringLiteral(
+        "SELECT 1 FROM kranlast JOIN kranlastdaten ON kranlastdaten.idkranlast = kranlast.id"
+        " WHERE kranlast.idkran = ? AND ")
+        + LiftingCellCondition() + QStringLiteral(" LIMIT 1;");
+    cSqliteDB::Statement* cell = db.Cached(sql);
+    if (cell == nullptr || !cell->Bind({craneId, NumberValue(load), NumberValue(radius)}))
+        return false;
+    const bool lifts = cell->Step();
+    cell->Reset();
+    return lifts;
 }
 
 bool ReadLoadSearch(const QString& load, const QString& radius, double& loadValue, double& radiusValue)

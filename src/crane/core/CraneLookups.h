@@ -49,6 +49,11 @@ bool FindCraneRecord(cSqliteDB& db, int& id, const QString& title, const QString
 // matched the one stored last wins.
 int FindLoadChartRecord(cSqliteDB& db, const ChartConfiguration& configuration);
 
+// The condition on a chart cell ("kranlastdaten") that it permits at
+// least a load (the first placeholder) at a radius of at least the second:
+// the reach row (radius 1000) is no radius, and a cell whose load or radius
+// is stored as text (no number) permits nothing.
+QString LiftingCellCondition();
 // True when a load chart of the crane holds a cell with a permitted load of
 // at least `load` at a radius of at least `radius`; the reach row (radius
 // 1000) is no radius, and a cell whose load or radius is stored as text

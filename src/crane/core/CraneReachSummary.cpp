@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <utility>
 
 namespace velmarond {
@@ -26,13 +27,33 @@ const QString kCellsSql = QStringLiteral(
     " AND ausladung <> 1000 AND typeof(traglast) IN ('integer', 'real')"
     " AND typeof(ausladung) IN ('integer', 'real');");
 
+// Files whose summaries are kept: the crane databases of both units and a
+// few more.
+constexpr size_t kKeptFiles = 4;
+
+std::mutex& KeptLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
 } // namespace
 
 CraneReachSummary::CraneReachSummary(const cSqliteDB& db) : m_db(db), m_stamp(db.StateStamp())
 {
+    if (db.InTransaction())
+        return;
+    m_state = DatabaseFileState::Of(db);
+    if (!m_state.IsValid())
+        return;
+    m_reaches = KeptFor(m_state);
+    if (m_reaches) {
+        m_kept = true;
+        m_read.store(true, std::memory_order_release);
+        return;
+    }
     const QString file = db.FileName();
-    if (!file.isEmpty() && !db.InTransaction())
-        m_worker = std::jthread([this, file](std::stop_token stop) { Read(file, stop); });
+    m_worker = std::jthread([this, file](std::stop_token stop) { Read(file, stop); });
 }
 
 CraneReachSummary::~CraneReachSummary()
@@ -59,8 +80,8 @@ std::optional<bool> CraneReachSummary::CanLift(int craneId, double load, double 
 {
     if (!Current())
         return std::nullopt;
-    const auto found = m_reaches.find(craneId);
-    if (found == m_reaches.end())
+    const auto found = m_reaches->find(craneId);
+    if (found == m_reaches->end())
         return false;
     const Reach& reach = found->second;
     const auto from = std::lower_bound(reach.Radii.begin(), reach.Radii.end(), radius);
@@ -72,13 +93,42 @@ void CraneReachSummary::Read(const QString& fileName, const std::stop_token& sto
     cSqliteDB reader;
     if (!reader.OpenReader(fileName))
         return;
-    Reaches reaches;
-    // One snapshot of the file for both tables.
-    const bool read = reader.Transaction([&] { return ReadCells(reader, stop, reaches); });
+    auto reaches = std::make_shared<Reaches>();
+    // One snapshot of the file for both tables. The file's state was taken
+    // before: were the file written in between, the summary would be kept
+    // under a state the file no longer has, and so never be used again.
+    const bool read = reader.Transaction([&] { return ReadCells(reader, stop, *reaches); });
     if (!read || stop.stop_requested())
         return;
     m_reaches = std::move(reaches);
+    Keep(m_state, m_reaches);
     m_read.store(true, std::memory_order_release);
+}
+
+CraneReachSummary::KeptList& CraneReachSummary::KeptSummaries()
+{
+    static KeptList kept;
+    return kept;
+}
+
+CraneReachSummary::SharedReaches CraneReachSummary::KeptFor(const DatabaseFileState& state)
+{
+    const std::lock_guard lock(KeptLock());
+    for (const auto& [kept, reaches] : KeptSummaries()) {
+        if (kept == state)
+            return reaches;
+    }
+    return nullptr;
+}
+
+void CraneReachSummary::Keep(const DatabaseFileState& state, const SharedReaches& reaches)
+{
+    const std::lock_guard lock(KeptLock());
+    auto& kept = KeptSummaries();
+    std::erase_if(kept, [&](const auto& entry) { return entry.first.Path() == state.Path(); });
+    kept.insert(kept.begin(), {state, reaches});
+    if (kept.size() > kKeptFiles)
+        kept.pop_back();
 }
 
 bool CraneReachSummary::ReadCells(cSqliteDB& reader, const std::stop_token& stop, Reaches& reaches)

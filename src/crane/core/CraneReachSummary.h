@@ -2,18 +2,26 @@
 // What the load charts of every crane can lift at a radius or beyond, read
 // from the whole crane database at once on a worker thread while the
 // project assistant is open: its crane list then drops the cranes that
-// cannot lift without searching their charts one by one. The summary only
-// answers while this program's connection has written nothing since it was
-// read (like every cache of the database, it does not watch other programs);
-// the caller asks the database itself otherwise.
+// cannot lift without searching their charts one by one. A summary once
+// read is kept for its file's state (path, size, modification time and
+// SQLite's change counter) and serves every later opening of the assistant
+// while the file stays so; the file is read again only in another state.
+// The summary only answers while this program's connection has written
+// nothing since it was read or found kept (it does not watch other
+// programs while the assistant is open); the caller asks the database
+// itself otherwise.
+#include "db/DatabaseFileState.h"
+
 #include <QString>
 #include <QtGlobal>
 
 #include <atomic>
+#include <memory>
 #include <optional>
 #include <stop_token>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class cSqliteDB;
@@ -23,9 +31,10 @@ namespace velmarond {
 class CraneReachSummary
 {
 public:
-    // Starts reading the file `db` has open, on a connection of its own.
-    // Reads nothing for a database in memory or while a transaction of
-    // `db` is open (its changes are not in the file yet).
+    // Takes the summary kept for the present state of the file `db` has
+    // open, or starts reading one on a connection of its own. Reads
+    // nothing for a database in memory or while a transaction of `db` is
+    // open (its changes are not in the file yet).
     explicit CraneReachSummary(const cSqliteDB& db);
     // Stops the reading and waits for it.
     ~CraneReachSummary();
@@ -42,6 +51,9 @@ public:
     bool Current() const;
     // Waits until the reading has ended; true when it succeeded.
     bool Wait();
+    // True when the summary was kept from an earlier reading of the file in
+    // the same state, so that nothing was read for this one.
+    bool Kept() const { return m_kept; }
 
 private:
     // One crane's radii ascending, and for each the greatest load at that
@@ -52,13 +64,22 @@ private:
         std::vector<double> LoadFrom;
     };
     using Reaches = std::unordered_map<int, Reach>;
+    using SharedReaches = std::shared_ptr<const Reaches>;
 
     void Read(const QString& fileName, const std::stop_token& stop);
     static bool ReadCells(cSqliteDB& reader, const std::stop_token& stop, Reaches& reaches);
+    // The summaries read before, one for each of the last few files.
+    // Newest first; guarded by a lock, for the workers keep what they read.
+    using KeptList = std::vector<std::pair<DatabaseFileState, SharedReaches>>;
+    static KeptList& KeptSummaries();
+    static SharedReaches KeptFor(const DatabaseFileState& state);
+    static void Keep(const DatabaseFileState& state, const SharedReaches& reaches);
 
     const cSqliteDB& m_db;
     quint64 m_stamp = 0;
-    Reaches m_reaches;
+    DatabaseFileState m_state;
+    SharedReaches m_reaches;
+    bool m_kept = false;
     std::atomic<bool> m_read{false};
     std::jthread m_worker;
 };

@@ -13,6 +13,7 @@
 #include "crane/core/CraneLookups.h"
 #include "crane/core/CranePlanElement.h"
 #include "crane/core/CraneRecord.h"
+#include "crane/core/RotationCenterRecord.h"
 #include "crane/core/CraneViewAngles.h"
 #include "crane/core/DimensionLine.h"
 #include "crane/core/cKranLines.h"
@@ -314,7 +315,7 @@ void cKran::ReadDimensionSection(const QStringList& items)
         m_wheelChain->ReadData(&items);
     } else if (key == QLatin1String("RD")) {
         m_wheelChain->ReadWheelWidth(&items);
-    } else if (key == QLatin1String("MN")) {
+    } else if (velmarond::RotationCenterRecord::IsKey(key)) {
         ReadRotationCenter(items);
     } else if (key == QLatin1String("AB")) {
         SetDBOutriggerbase(DotToDecimalSeparator(items.mid(1).join(QLatin1Char(';'))));
@@ -323,14 +324,13 @@ void cKran::ReadDimensionSection(const QStringList& items)
 
 void cKran::ReadRotationCenter(const QStringList& items)
 {
-    // The pivot height comes before its distance behind the slewing centre.
-    double value = 0.0;
-    if (velmarond::ReadRecordNumber(items, 1, value))
-        m_chassis->SetRotationCenter(value);
-    if (velmarond::ReadRecordNumber(items, 2, value))
-        m_boom->SetRotationPointY(value);
-    if (velmarond::ReadRecordNumber(items, 3, value))
-        m_boom->SetRotationPointX(value);
+    const velmarond::RotationCenterRecord record = velmarond::RotationCenterRecord::Read(items);
+    if (record.rotationCenter)
+        m_chassis->SetRotationCenter(*record.rotationCenter);
+    if (record.pivotHeight)
+        m_boom->SetRotationPointY(*record.pivotHeight);
+    if (record.pivotDistance)
+        m_boom->SetRotationPointX(*record.pivotDistance);
 }
 
 void cKran::ReadColors()

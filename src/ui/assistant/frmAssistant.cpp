@@ -175,7 +175,7 @@ QPixmap BorderlineSchematic(QSize size)
 
 TFormAssistant::TFormAssistant(QWidget* parent)
     : QDialog(parent),
-      m_cranes(std::make_unique<AssistantCraneList>(*App().Database, *App().Options)),
+      m_cranes(std::make_unique<AssistantCraneList>(*App().Database)),
       m_sketch(std::make_unique<velmarond::AssistantSketch>(*App().Database, *App().Options))
 {
     setObjectName(QStringLiteral("TFormAssistant"));
