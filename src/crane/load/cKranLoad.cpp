@@ -248,10 +248,17 @@ double cKranLoad::GetCenterX() const { return m_keys.Double(QStringLiteral("Cent
 void cKranLoad::SetCenterX(double x) { m_keys.SetDouble(QStringLiteral("CenterX"), x); }
 double cKranLoad::GetCenterZ() const { return m_keys.Double(QStringLiteral("CenterZ")); }
 void cKranLoad::SetCenterZ(double z) { m_keys.SetDouble(QStringLiteral("CenterZ"), z); }
-double cKranLoad::GetRopeToLoad() const { return m_keys.Double(QStringLiteral("RopeToLoad")); }
+double cKranLoad::GetRopeToLoad() const
+{
+    KeepDeferredRopeMinimum();
+    return m_keys.Double(QStringLiteral("RopeToLoad"));
+}
 
+// A length written goes over the minimum a put-off build keeps: that is kept
+// first, as the build came first.
 void cKranLoad::SetRopeToLoad(double length)
 {
+    KeepDeferredRopeMinimum();
     m_keys.SetDouble(QStringLiteral("RopeToLoad"), length);
 }
 
@@ -400,6 +407,7 @@ double cKranLoad::GetMinimumRopeToLoad(double antiTwoBlockDistance, double hookB
 
 bool cKranLoad::KeepMinimumRopeToLoad(double antiTwoBlockDistance, double hookBlockHeight)
 {
+    m_ropeMinimumDeferred = false;
     const double minimum = GetMinimumRopeToLoad(antiTwoBlockDistance, hookBlockHeight);
     if (!(GetRopeToLoad() + kRopeTolerance < minimum))
         return false;
@@ -608,7 +616,7 @@ void cKranLoad::BuildRope(double x, double y, double z, cGroup* group, cPart* pa
     if (group == nullptr || part == nullptr)
         return;
     const double hookBlock = m_hook->GetHeight(unit);
-    KeepMinimumRopeToLoad(velmarond::LoadViewStyle::FromOptions(*m_options, unit).AntiTwoBlockDistance, hookBlock);
+    KeepRopeMinimum(unit);
     const double w = TubeRadius(unit);
     const double blockBottom = y - GetRopeToLoad() + GetRiggingHeight();
     const double blockTop = blockBottom + hookBlock;
@@ -625,6 +633,25 @@ void cKranLoad::BuildRope(double x, double y, double z, cGroup* group, cPart* pa
         tube(x + d, y, blockTop, w, true);
     }
     tube(x, blockBottom, blockTop, kHookBlockRadius * w, false);
+}
+
+void cKranLoad::KeepRopeMinimum(int unit)
+{
+    KeepMinimumRopeToLoad(velmarond::LoadViewStyle::FromOptions(*m_options, unit).AntiTwoBlockDistance,
+                          m_hook->GetHeight(unit));
+}
+
+void cKranLoad::DeferRopeMinimum()
+{
+    m_ropeMinimumDeferred = true;
+}
+
+void cKranLoad::KeepDeferredRopeMinimum() const
+{
+    if (!m_ropeMinimumDeferred)
+        return;
+    // What a build now would keep; the reader is the first to need it.
+    const_cast<cKranLoad*>(this)->KeepRopeMinimum(velmarond::ApplicationUnit());
 }
 
 void cKranLoad::Build3D()
