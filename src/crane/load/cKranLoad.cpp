@@ -151,16 +151,15 @@ template <size_t N>
 void WriteNumbers(const cKranLoad& load, pugi::xml_node element, const std::array<NumberAttribute, N>& numbers)
 {
     for (const NumberAttribute& n : numbers)
-        velmarond::WriteAttribute(element, n.name, FloatToStrDot((load.*n.get)()));
+        element.append_attribute(n.name).set_value(FloatToUtf8Dot((load.*n.get)()));
 }
 
 template <size_t N>
 void ReadNumbers(cKranLoad& load, pugi::xml_node element, const std::array<NumberAttribute, N>& numbers)
 {
-    QString text;
     for (const NumberAttribute& n : numbers) {
-        if (velmarond::ReadAttribute(element, n.name, text))
-            (load.*n.set)(StrToFloatLocale(text));
+        if (const pugi::xml_attribute attribute = element.attribute(n.name))
+            (load.*n.set)(Utf8ToFloatLocale(attribute.value()));
     }
 }
 
@@ -523,7 +522,7 @@ void cKranLoad::DrawOutline(TCanvas* canvas, double scale, double x0, double y0,
 void cKranLoad::SaveToPlan(pugi::xml_node craneElement) const
 {
     SaveLoadElement(craneElement);
-    craneElement.append_child("RopeLength").text().set(FloatToStrDot(GetRopeToLoad()).toUtf8().constData());
+    craneElement.append_child("RopeLength").text().set(FloatToUtf8Dot(GetRopeToLoad()));
     WriteNumbers(*this, craneElement.append_child("Weight"), kGearWeights);
     SaveHookElement(craneElement);
     m_rigging->SaveToPlan(craneElement);
@@ -566,7 +565,7 @@ void cKranLoad::LoadFromPlan(pugi::xml_node child)
         LoadHookElement(child);
     } else if (std::strcmp(name, "RopeLength") == 0) {
         if (velmarond::IsTextElement(child))
-            SetRopeToLoad(StrToFloatLocale(QString::fromUtf8(child.child_value())));
+            SetRopeToLoad(Utf8ToFloatLocale(child.child_value()));
     } else if (std::strcmp(name, "Rigging") == 0) {
         m_rigging->LoadFromPlan(child);
     }
