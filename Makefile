@@ -31,6 +31,7 @@ bench: configure
 	@set -e; for b in $(BUILD)/bench/bench_*; do \
 	    [ -f "$$b" ] && [ -x "$$b" ] || continue; \
 	    echo "== $$b"; xvfb-run -a -s "-screen 0 1600x1200x24" $$b; done
+	@echo "== bench/startup.sh"; bench/startup.sh $(BUILD)
 
 # Fuzzes every reader of outside input with clang's libFuzzer (build-fuzz/),
 # FUZZ_SECONDS each (default 60); clang is installed when missing.
