@@ -35,6 +35,7 @@ bench: configure
 	    [ -f "$$b" ] && [ -x "$$b" ] || continue; \
 	    echo "== $$b"; xvfb-run -a -s "-screen 0 1600x1200x24" $$b || failed="$$failed $$(basename $$b)"; \
 	done; \
+	echo "== bench/startup.sh"; bench/startup.sh $(BUILD) || failed="$$failed startup.sh"; \
 	if [ -n "$$failed" ]; then echo "Benchmarks that failed or skipped:$$failed"; exit 1; fi
 
 # Fuzzes every reader of outside input with clang's libFuzzer (build-fuzz/),

@@ -8,6 +8,8 @@
 //    attributes and texts (counter "ratio").
 #include <benchmark/benchmark.h>
 
+#include "XmlTreeReplay.h"
+
 #include "app/cOptions.h"
 #include "core/cPropertyList.h"
 #include "crane/boom/cKranChart.h"
@@ -141,50 +143,6 @@ void BM_ReadCranesAgainstLoadingThem(benchmark::State& state)
 }
 BENCHMARK(BM_ReadCranesAgainstLoadingThem)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// One step of building the same tree again: open an element, set an
-// attribute or a text, or close the element.
-struct Step
-{
-    enum Kind { Open, Attribute, Text, Close } kind;
-    std::string name;
-    std::string value;
-};
-
-void Record(pugi::xml_node element, std::vector<Step>& steps)
-{
-    steps.push_back({Step::Open, element.name(), {}});
-    for (const pugi::xml_attribute attribute : element.attributes())
-        steps.push_back({Step::Attribute, attribute.name(), attribute.value()});
-    for (const pugi::xml_node child : element.children()) {
-        if (child.type() == pugi::node_element)
-            Record(child, steps);
-        else if (child.type() == pugi::node_pcdata)
-            steps.push_back({Step::Text, {}, child.value()});
-    }
-    steps.push_back({Step::Close, {}, {}});
-}
-
-void Replay(const std::vector<Step>& steps, pugi::xml_node root)
-{
-    std::vector<pugi::xml_node> open{root};
-    for (const Step& step : steps) {
-        switch (step.kind) {
-        case Step::Open:
-            open.push_back(open.back().append_child(step.name.c_str()));
-            break;
-        case Step::Attribute:
-            open.back().append_attribute(step.name.c_str()).set_value(step.value.c_str());
-            break;
-        case Step::Text:
-            open.back().text().set(step.value.c_str());
-            break;
-        case Step::Close:
-            open.pop_back();
-            break;
-        }
-    }
-}
-
 std::string Text(const pugi::xml_document& document)
 {
     std::ostringstream text;
@@ -199,9 +157,7 @@ void BM_WriteCranesAgainstBarePugixml(benchmark::State& state)
         state.SkipWithError("the plan of 50 cranes was not built");
         return;
     }
-    std::vector<Step> steps;
-    for (const pugi::xml_node element : plan.document.child("Plan").children("Crane"))
-        Record(element, steps);
+    const bench::XmlTreeReplay replay(plan.document.child("Plan"));
     const std::string expected = Text(plan.document);
     // Both sides build fresh documents; memory handed back to the system
     // after each round would make whichever side runs first pay the page
@@ -215,7 +171,7 @@ void BM_WriteCranesAgainstBarePugixml(benchmark::State& state)
         const auto t0 = Clock::now();
         plan.cranes.SaveToPlan(written.append_child("Plan"));
         const auto t1 = Clock::now();
-        Replay(steps, replayed.append_child("Plan"));
+        replay.AppendTo(replayed.append_child("Plan"));
         const auto t2 = Clock::now();
         if (Text(written) != expected || Text(replayed) != expected) {
             state.SkipWithError("the two writers disagree");

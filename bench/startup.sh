@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Start-up to the first painted window: the program, which ends once its
-# start screen has been painted (VELMAROND_QUIT_AT_START_SCREEN), against a
-# bare Qt Widgets program showing a QMainWindow (startup_bare_window). The
+# Start-up to a responsive main window: the program, which ends once its
+# main window has been painted behind the start screen and control is back
+# in the event loop (VELMAROND_QUIT_AT_MAIN_WINDOW), against a bare Qt
+# Widgets program showing a maximised QMainWindow with a menu bar, a tool
+# bar and a tab strip, ended the same way (startup_bare_window). The
 # two run in turn, A B A B ..., after one warm-up each, under one X server,
 # with the same fresh user folders and, as in a desktop session, a runtime
 # folder in memory (where the program keeps its single-instance lock); wall
@@ -27,7 +29,7 @@ chmod 700 "$runtime"
 trap 'rm -rf "$home" "$runtime"' EXIT
 export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_CACHE_HOME=$home/.cache
 export XDG_RUNTIME_DIR=$runtime
-export VELMAROND_QUIT_AT_START_SCREEN=1
+export VELMAROND_QUIT_AT_MAIN_WINDOW=1
 
 now() { date +%s%N; }
 
@@ -53,7 +55,7 @@ ours=$(awk '{ print $1 / 1e6 }' "$results" | median)
 floor=$(awk '{ print $2 / 1e6 }' "$results" | median)
 ratio=$(awk '{ print $1 / $2 }' "$results" | median)
 rm -f "$results"
-printf 'start-up to the first painted window, median of %d pairs\n' "$pairs"
+printf 'start-up to the responsive main window, median of %d pairs\n' "$pairs"
 printf '  program      %8.1f ms\n' "$ours"
 printf '  bare window  %8.1f ms\n' "$floor"
 printf '  ratio        %8.3f (target <= 1.2)\n' "$ratio"

@@ -4,7 +4,7 @@
 #include "core/NumberText.h"
 #include "editors/frmLoadData.h"
 #include "editors/frmLoadDataNew.h"
-#include "ui/catalogue/frmObjectSelect.h"
+#include "editors/widgets/ObjectEditDialogs.h"
 #include "app/cAction.h"
 #include "app/cApp.h"
 #include "app/cInstanceChannel.h"
@@ -22,14 +22,12 @@
 #include <QMessageBox>
 #include <QScreen>
 
-#include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <memory>
 
 namespace {
 
-constexpr const char* kQuitAtStartScreen = "VELMAROND_QUIT_AT_START_SCREEN";
+constexpr const char* kQuitAtMainWindow = "VELMAROND_QUIT_AT_MAIN_WINDOW";
 
 int Run(QApplication& app)
 {
@@ -51,19 +49,11 @@ int Run(QApplication& app)
     splat->SetArguments(QCoreApplication::arguments().mid(1));
     // The start screen stands, painted, before the main window is built.
     splat->ShowPainted();
-    if (qEnvironmentVariableIsSet(kQuitAtStartScreen)) {
-        // For timing the start: the program ends as soon as it showed
-        // itself, without the tear-down, which writes the settings.
-        std::fflush(nullptr);
-        std::_Exit(0);
-    }
 
     auto main = std::make_unique<TVLMMain>(splat.get());
-    // The chart editor and the new-chart dialog live as long as the main window.
-    FormLoadData = new TFormLoadData(main.get());
-    FormLoadDataNew = new TFormLoadDataNew(main.get());
-    // The crane selection dialog of the whole run.
-    new TFormObjectSelect(main.get());
+    // The chart editor, the new-chart dialog and the crane selection dialog
+    // live as long as the main window, each made when first wanted.
+    TObjectEditDialogs::SetChartFormsOwner(main.get());
     velmarond::PlanerCraneControls::SetFleetEntryFormFactory(TFormFavorite::Factory());
     QObject::connect(&channel, &cInstanceChannel::Received, main.get(), &TVLMMain::WMCopyData);
     QObject::connect(&channel, &cInstanceChannel::ActivateRequested, main.get(), &TVLMMain::BringToFront);
@@ -71,12 +61,15 @@ int Run(QApplication& app)
     // Without a window manager (a bare X server) maximising does nothing.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         main->setGeometry(screen->availableGeometry());
+    if (qEnvironmentVariableIsSet(kQuitAtMainWindow))
+        velmarond::EndOnceShown(main.get());
     main->showMaximized();
     splat->raise();
     const int exitCode = app.exec();
 
     channel.Release();
     FormSplat = nullptr;
+    TObjectEditDialogs::SetChartFormsOwner(nullptr);
     FormLoadData = nullptr;
     FormLoadDataNew = nullptr;
     splat.reset();

@@ -1,5 +1,6 @@
 #include "core/NumberText.h"
 
+#include <QByteArray>
 #include <QLocale>
 
 #include <algorithm>
@@ -57,8 +58,25 @@ Decimal ParseScientific(const char* begin, const char* end)
     return d;
 }
 
+// A whole number below 10^15 is its own shortest text: the doubles there
+// lie at most 1/8 apart, and every decimal of fewer digits is a whole unit
+// or more away.
+Decimal WholeDecimal(std::uint64_t whole)
+{
+    Decimal d;
+    if (whole == 0)
+        return d;
+    const auto r = std::to_chars(d.digits.data(), d.digits.data() + d.digits.size(), whole);
+    d.count = static_cast<int>(r.ptr - d.digits.data());
+    d.point = d.count;
+    StripTrailingZeros(d);
+    return d;
+}
+
 Decimal ShortestDecimal(double magnitude)
 {
+    if (magnitude < 1e15 && magnitude == std::floor(magnitude))
+        return WholeDecimal(static_cast<std::uint64_t>(magnitude));
     char buf[40];
     const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
     return ParseScientific(buf, r.ptr);
@@ -117,14 +135,15 @@ char DigitAt(const Decimal& d, int index)
     return index >= 0 && index < d.count ? d.digits[static_cast<size_t>(index)] : '0';
 }
 
-// Writes straight into the storage of the result; the capacity given
+// Writes straight into the storage of the result; the capacity reserved
 // must cover the longest text the caller can write.
 class TextBuffer
 {
 public:
-    explicit TextBuffer(qsizetype capacity)
-        : m_text(capacity, Qt::Uninitialized), m_data(reinterpret_cast<char16_t*>(m_text.data()))
+    void Reserve(qsizetype capacity)
     {
+        m_text = QString(capacity, Qt::Uninitialized);
+        m_data = reinterpret_cast<char16_t*>(m_text.data());
     }
     void Add(char16_t c) { m_data[m_size++] = c; }
     void Add(QChar c) { m_data[m_size++] = c.unicode(); }
@@ -141,8 +160,40 @@ public:
 
 private:
     QString m_text;
-    char16_t* m_data;
+    char16_t* m_data = nullptr;
     qsizetype m_size = 0;
+};
+
+// The same into UTF-8 bytes, for storage forms: every character written
+// is ASCII (digits, "." and ",", an ASCII pattern's text), one byte each.
+// The text stays in the calling thread's buffer until its next use.
+class Utf8Buffer
+{
+public:
+    void Reserve(qsizetype capacity)
+    {
+        thread_local std::string text;
+        const size_t needed = static_cast<size_t>(capacity) + 1;
+        if (text.size() < needed)
+            text.resize(std::max<size_t>(needed, 64));
+        m_data = text.data();
+    }
+    void Add(char16_t c) { m_data[m_size++] = static_cast<char>(c); }
+    void Add(QChar c) { Add(c.unicode()); }
+    void Add(const char* text)
+    {
+        while (*text != '\0')
+            m_data[m_size++] = *text++;
+    }
+    const char* Take()
+    {
+        m_data[m_size] = '\0';
+        return m_data;
+    }
+
+private:
+    char* m_data = nullptr;
+    size_t m_size = 0;
 };
 
 const char* NonFiniteText(double value)
@@ -152,15 +203,35 @@ const char* NonFiniteText(double value)
     return value > 0 ? "INF" : "-INF";
 }
 
-QString GeneralText(double value, QChar separator)
+// At most 15 significant digits of a finite magnitude. When its shortest
+// text needs no more, that is the rounded text too: a double is exact to
+// far less than half a unit of the fifteenth digit. The shortest text is
+// the quicker to find.
+Decimal GeneralDigits(double magnitude)
 {
-    if (!std::isfinite(value))
-        return QString::fromLatin1(NonFiniteText(value));
-    const Decimal d = GeneralDecimal(std::fabs(value), kGeneralDigits);
-    if (d.count == 0)
-        return QStringLiteral("0");
+    if (magnitude >= std::numeric_limits<double>::min()) {
+        const Decimal shortest = ShortestDecimal(magnitude);
+        if (shortest.count <= kGeneralDigits)
+            return shortest;
+    }
+    return GeneralDecimal(magnitude, kGeneralDigits);
+}
+
+template <class Out>
+void WriteGeneral(double value, QChar separator, Out& out)
+{
+    if (!std::isfinite(value)) {
+        out.Reserve(4);
+        out.Add(NonFiniteText(value));
+        return;
+    }
+    const Decimal d = GeneralDigits(std::fabs(value));
     // Sign, 15 digits, point, and a three-place zero fill or "E-324".
-    TextBuffer out(24);
+    out.Reserve(24);
+    if (d.count == 0) {
+        out.Add(u'0');
+        return;
+    }
     if (value < 0)
         out.Add(u'-');
     if (d.point > kGeneralDigits || d.point < -3) {
@@ -174,7 +245,7 @@ QString GeneralText(double value, QChar separator)
         char exponent[8];
         *std::to_chars(exponent, exponent + 7, d.point - 1).ptr = '\0';
         out.Add(exponent);
-        return out.Take();
+        return;
     }
     if (d.point <= 0)
         out.Add(u'0');
@@ -185,6 +256,12 @@ QString GeneralText(double value, QChar separator)
         for (int i = d.point; i < d.count; ++i)
             out.Add(static_cast<char16_t>(DigitAt(d, i)));
     }
+}
+
+QString GeneralText(double value, QChar separator)
+{
+    TextBuffer out;
+    WriteGeneral(value, separator, out);
     return out.Take();
 }
 
@@ -304,7 +381,8 @@ public:
         m_fracShown = std::max(l.fracMin, std::max(d.count - d.point, 0));
     }
 
-    void Write(const QChar* p, int begin, int end, TextBuffer& out)
+    template <class Out>
+    void Write(const QChar* p, int begin, int end, Out& out)
     {
         bool afterPoint = false;
         int intPlace = 0;
@@ -342,7 +420,8 @@ public:
 private:
     // Placeholder `place` stands for the digit `intPlaces - 1 - place`
     // positions left of the point; the first takes all higher digits too.
-    void WriteIntegerPlace(int place, TextBuffer& out)
+    template <class Out>
+    void WriteIntegerPlace(int place, Out& out)
     {
         const int position = m_l.intPlaces - 1 - place;
         if (place == 0)
@@ -351,7 +430,8 @@ private:
             WriteIntegerDigits(position, position, out);
     }
 
-    void WriteIntegerDigits(int fromPosition, int toPosition, TextBuffer& out)
+    template <class Out>
+    void WriteIntegerDigits(int fromPosition, int toPosition, Out& out)
     {
         for (int pos = fromPosition; pos >= toPosition; --pos) {
             out.Add(static_cast<char16_t>(DigitAt(m_d, m_intDigits - 1 - pos)));
@@ -413,12 +493,18 @@ int ChooseSection(const Pattern& pattern, double value, const Decimal& exact, De
     return section;
 }
 
-QString FormatWith(const QString& text, double value, Separators seps)
+template <class Out>
+void WriteFormatted(const QString& text, double value, Separators seps, Out& out)
 {
-    if (text.isEmpty())
-        return GeneralText(value, seps.decimal);
-    if (!std::isfinite(value))
-        return QString::fromLatin1(NonFiniteText(value));
+    if (text.isEmpty()) {
+        WriteGeneral(value, seps.decimal, out);
+        return;
+    }
+    if (!std::isfinite(value)) {
+        out.Reserve(4);
+        out.Add(NonFiniteText(value));
+        return;
+    }
     const Pattern& pattern = AnalysedPattern(text);
     Decimal d;
     const int section = ChooseSection(pattern, value, ShortestDecimal(std::fabs(value)), d);
@@ -427,11 +513,17 @@ QString FormatWith(const QString& text, double value, Separators seps)
     const int end = pattern.sections.end[section];
 
     const int intShown = std::max(d.point, layout.intMin);
-    TextBuffer out(end - begin + intShown + intShown / 3 + 2);
+    out.Reserve(end - begin + intShown + intShown / 3 + 2);
     // The sign is part of the first section only, and never of a zero.
     if (section == 0 && value < 0 && d.count > 0)
         out.Add(u'-');
     SectionWriter(d, layout, seps).Write(text.constData(), begin, end, out);
+}
+
+QString FormatWith(const QString& text, double value, Separators seps)
+{
+    TextBuffer out;
+    WriteFormatted(text, value, seps, out);
     return out.Take();
 }
 
@@ -460,41 +552,49 @@ bool IsDigit(QChar c)
 
 // Copies a number of the form [sign] digits [point digits] [e [sign] digits]
 // into `out` with "." as its point; "." and `separator` are both points.
-// False for anything else.
-bool NormaliseNumber(QStringView text, QChar separator, std::string& out)
+// False for anything else. Text: QStringView, or a std::string_view of
+// ASCII.
+char16_t Unit(QChar c) { return c.unicode(); }
+char16_t Unit(char c) { return static_cast<unsigned char>(c); }
+
+template <class Text>
+bool NormaliseNumber(Text text, QChar separator, std::string& out)
 {
+    const auto at = [&](qsizetype i) { return Unit(text[static_cast<size_t>(i)]); };
+    const auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+    const char16_t point = separator.unicode();
     qsizetype i = 0;
-    const qsizetype n = text.size();
+    const qsizetype n = qsizetype(text.size());
     out.clear();
-    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
-        if (text[i] == QLatin1Char('-'))
+    if (i < n && (at(i) == u'+' || at(i) == u'-')) {
+        if (at(i) == u'-')
             out.push_back('-');
         ++i;
     }
     int digits = 0;
-    bool point = false;
+    bool pointSeen = false;
     for (; i < n; ++i) {
-        const QChar c = text[i];
-        if (IsDigit(c)) {
-            out.push_back(static_cast<char>(c.unicode()));
+        const char16_t c = at(i);
+        if (isDigit(c)) {
+            out.push_back(static_cast<char>(c));
             ++digits;
-        } else if ((c == QLatin1Char('.') || c == separator) && !point) {
+        } else if ((c == u'.' || c == point) && !pointSeen) {
             out.push_back('.');
-            point = true;
+            pointSeen = true;
         } else {
             break;
         }
     }
     if (digits == 0)
         return false;
-    if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
+    if (i < n && (at(i) == u'e' || at(i) == u'E')) {
         out.push_back('e');
         ++i;
-        if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
-            out.push_back(static_cast<char>(text[i++].unicode()));
+        if (i < n && (at(i) == u'+' || at(i) == u'-'))
+            out.push_back(static_cast<char>(at(i++)));
         int expDigits = 0;
-        for (; i < n && IsDigit(text[i]); ++i, ++expDigits)
-            out.push_back(static_cast<char>(text[i].unicode()));
+        for (; i < n && isDigit(at(i)); ++i, ++expDigits)
+            out.push_back(static_cast<char>(at(i)));
         if (expDigits == 0)
             return false;
     }
@@ -593,10 +693,13 @@ QString FloatToStr(double value)
 // Non-finite values are written as "NAN", "INF" and "-INF" for people to see;
 // they are not numbers of the storage form and read back as 0, so a NaN
 // never enters the model from text.
-double StrToFloatLocale(const QString& text)
+namespace {
+
+// The trimmed text read as StrToFloatLocale reads it.
+template <class Text>
+double TrimmedToFloat(Text trimmed)
 {
-    const QStringView trimmed = TrimmedView(text);
-    if (trimmed.isEmpty())
+    if (trimmed.empty())
         return 0.0;
     thread_local std::string number;
     if (!NormaliseNumber(trimmed, g_decimalSeparator, number))
@@ -608,6 +711,38 @@ double StrToFloatLocale(const QString& text)
     return r.ec == std::errc() ? value : 0.0;
 }
 
+bool IsAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool IsAscii(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+} // namespace
+
+double StrToFloatLocale(const QString& text)
+{
+    return TrimmedToFloat(TrimmedView(text));
+}
+
+double Utf8ToFloatLocale(std::string_view text)
+{
+    // Other text than ASCII holds no number but where the separator is
+    // none: read as the QString it stands for, as before.
+    if (!IsAscii(text))
+        return StrToFloatLocale(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    size_t begin = 0;
+    size_t end = text.size();
+    while (begin < end && static_cast<unsigned char>(text[begin]) <= 32)
+        ++begin;
+    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32)
+        --end;
+    return TrimmedToFloat(text.substr(begin, end - begin));
+}
+
 QString FloatToStrDot(double value)
 {
     return GeneralText(value, QLatin1Char('.'));
@@ -616,6 +751,25 @@ QString FloatToStrDot(double value)
 QString FormatFloatDot(const QString& pattern, double value)
 {
     return FormatWith(pattern, value, {QLatin1Char('.'), QLatin1Char(',')});
+}
+
+const char* FloatToUtf8Dot(double value)
+{
+    Utf8Buffer out;
+    WriteGeneral(value, QLatin1Char('.'), out);
+    return out.Take();
+}
+
+const char* FormatFloatUtf8Dot(const QString& pattern, double value)
+{
+    if (!IsAscii(pattern)) {
+        thread_local QByteArray text;
+        text = FormatFloatDot(pattern, value).toUtf8();
+        return text.constData();
+    }
+    Utf8Buffer out;
+    WriteFormatted(pattern, value, {QLatin1Char('.'), QLatin1Char(',')}, out);
+    return out.Take();
 }
 
 QString DecimalSeparatorToDot(const QString& text)

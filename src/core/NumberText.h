@@ -8,6 +8,8 @@
 #include <QChar>
 #include <QString>
 
+#include <string_view>
+
 // The display decimal separator, read once from the system locale at start-up
 // and switchable in tests. It never affects the storage form.
 QChar DecimalSeparator();
@@ -33,6 +35,13 @@ double StrToFloatLocale(const QString& text);
 // Storage forms of FloatToStr and FormatFloat.
 QString FloatToStrDot(double value);
 QString FormatFloatDot(const QString& pattern, double value);
+// The same texts straight in UTF-8, for writers that hand the bytes on.
+// The text lives in a buffer of the calling thread until its next call of
+// either: hand it on before asking for another.
+const char* FloatToUtf8Dot(double value);
+const char* FormatFloatUtf8Dot(const QString& pattern, double value);
+// StrToFloatLocale of UTF-8 text, such as an attribute's value as it stands.
+double Utf8ToFloatLocale(std::string_view text);
 // Display separators become "."; the text is not trimmed.
 QString DecimalSeparatorToDot(const QString& text);
 // Trimmed, "." becomes the display separator.

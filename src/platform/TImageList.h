@@ -17,12 +17,19 @@ public:
     int Add(const QPixmap& pixmap);
     // Puts the picture at the index, growing the list when needed.
     void Set(int index, const QPixmap& pixmap);
+    // Puts an icon there instead, handed out as it is; its picture at the
+    // list's size is asked for only when wanted, so an icon that makes its
+    // pictures at their first use stays unmade until then.
+    void SetIcon(int index, const QIcon& icon);
     QPixmap Pixmap(int index) const;
     QIcon Icon(int index) const;
 
 private:
     QPixmap Fitted(const QPixmap& pixmap) const;
 
+    void Grow(int index);
+
     QSize m_size;
     QVector<QPixmap> m_pixmaps;
+    QVector<QIcon> m_icons;  // an icon in place of the picture, or none
 };

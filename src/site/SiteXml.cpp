@@ -26,12 +26,12 @@ AttributeRead ReadCheckedBoolAttribute(pugi::xml_node node, const char* name, bo
 void WriteFixedAttribute(pugi::xml_node node, const char* name, double value)
 {
     static const QString pattern = QStringLiteral("0.000");
-    WriteAttribute(node, name, FormatFloatDot(pattern, value));
+    node.append_attribute(name).set_value(FormatFloatUtf8Dot(pattern, value));
 }
 
 void WriteGeneralAttribute(pugi::xml_node node, const char* name, double value)
 {
-    WriteAttribute(node, name, FloatToStrDot(value));
+    node.append_attribute(name).set_value(FloatToUtf8Dot(value));
 }
 
 void WriteBoolAttribute(pugi::xml_node node, const char* name, bool value)
@@ -41,10 +41,10 @@ void WriteBoolAttribute(pugi::xml_node node, const char* name, bool value)
 
 bool ReadNumberAttribute(pugi::xml_node node, const char* name, double& value)
 {
-    QString text;
-    if (!ReadAttribute(node, name, text))
+    const pugi::xml_attribute attribute = node.attribute(name);
+    if (!attribute)
         return false;
-    value = StrToFloatLocale(text);
+    value = Utf8ToFloatLocale(attribute.value());
     return true;
 }
 

@@ -5,9 +5,13 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace velmarond {
 
@@ -26,6 +30,56 @@ QPixmap Blank(QSize size)
 QPixmap Standard(QStyle::StandardPixmap which)
 {
     return QApplication::style()->standardIcon(which).pixmap(16, 16);
+}
+
+// A standard picture of the style, taken at its first use: the style reads
+// every size of an icon from its files at once, and few of the list's
+// pictures are shown at start-up. Taken, it is the icon of that 16-pixel
+// picture, as a picture put into the list is.
+class StandardPictureEngine : public QIconEngine
+{
+public:
+    explicit StandardPictureEngine(QStyle::StandardPixmap which) : m_which(which) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        Taken().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Taken().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Taken().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return Taken().pixmap(size, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return Taken().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("velmarond.standard"); }
+    QIconEngine* clone() const override { return new StandardPictureEngine(*this); }
+
+private:
+    const QIcon& Taken()
+    {
+        if (m_icon.isNull())
+            m_icon = QIcon(Standard(m_which));
+        return m_icon;
+    }
+
+    QStyle::StandardPixmap m_which;
+    QIcon m_icon;
+};
+
+void SetStandard(TImageList& list, int index, QStyle::StandardPixmap which)
+{
+    list.SetIcon(index, QIcon(new StandardPictureEngine(which)));
 }
 
 // A small crane drawn into the box: carrier, slewing body and a raised boom.
@@ -181,47 +235,105 @@ QPixmap CraneType(int type)
     return pixmap;
 }
 
+QString LogoName()
+{
+    return QStringLiteral("Velmarond");
+}
+
+int LogoSymbolSize(QSize size)
+{
+    return size.height() - 4;
+}
+
+QRect LogoTextBox(QSize size)
+{
+    const int symbol = LogoSymbolSize(size);
+    return QRect(symbol + 8, 0, size.width() - symbol - 10, size.height());
+}
+
+bool NameFits(QFont font, int pixels, int width)
+{
+    font.setPixelSize(pixels);
+    return QFontMetrics(font).horizontalAdvance(LogoName()) <= width;
+}
+
+// The largest pixel size from `largest` down to 7 at which the name fits
+// `width`, 7 when none does, 0 (the font's own size) when `largest` is
+// below 7. Every size tried loads a font engine: the name's width at the
+// largest size gives the size to try, and only its neighbours are tried
+// besides. Each answer is kept for the run.
+int LogoPixelSize(const QFont& font, int width, int largest)
+{
+    constexpr int kSmallest = 7;
+    if (largest < kSmallest)
+        return 0;
+    static QHash<QString, int> known;
+    const QString key = font.key() + QLatin1Char('/') + QString::number(width) + QLatin1Char('/')
+        + QString::number(largest);
+    if (const auto found = known.constFind(key); found != known.constEnd())
+        return *found;
+    QFont widest = font;
+    widest.setPixelSize(largest);
+    const int advance = QFontMetrics(widest).horizontalAdvance(LogoName());
+    int pixels = largest;
+    if (advance > width && largest > kSmallest) {
+        pixels = std::clamp(int(qint64(largest) * std::max(width, 0) / advance), kSmallest, largest - 1);
+        if (NameFits(font, pixels, width)) {
+            while (pixels + 1 < largest && NameFits(font, pixels + 1, width))
+                ++pixels;
+        } else {
+            while (pixels > kSmallest) {
+                --pixels;
+                if (NameFits(font, pixels, width))
+                    break;
+            }
+        }
+    }
+    known.insert(key, pixels);
+    return pixels;
+}
+
 } // namespace
 
 void FillMainImages(TImageList& list)
 {
     for (int i = 0; i < MainImageCount; ++i)
         list.Set(i, QPixmap());
-    list.Set(ImgClose, Standard(QStyle::SP_DialogCloseButton));
-    list.Set(ImgNew, Standard(QStyle::SP_FileIcon));
+    SetStandard(list, ImgClose, QStyle::SP_DialogCloseButton);
+    SetStandard(list, ImgNew, QStyle::SP_FileIcon);
     list.Set(ImgAdd, Letter(QLatin1Char('+'), QColor(0x3C, 0x9A, 0x4A)));
-    list.Set(ImgSave, Standard(QStyle::SP_DialogSaveButton));
-    list.Set(ImgWelcome, Standard(QStyle::SP_DirHomeIcon));
-    list.Set(ImgHelp, Standard(QStyle::SP_DialogHelpButton));
-    list.Set(ImgWebbrowser, Standard(QStyle::SP_DriveNetIcon));
+    SetStandard(list, ImgSave, QStyle::SP_DialogSaveButton);
+    SetStandard(list, ImgWelcome, QStyle::SP_DirHomeIcon);
+    SetStandard(list, ImgHelp, QStyle::SP_DialogHelpButton);
+    SetStandard(list, ImgWebbrowser, QStyle::SP_DriveNetIcon);
     list.Set(ImgObjectOverview, Symbol16(QColor(0x6B, 0x9C, 0xD8)));
     list.Set(ImgAllCranes, Symbol16(kCraneYellow));
-    list.Set(ImgCompare, Standard(QStyle::SP_FileDialogListView));
-    list.Set(ImgCancel, Standard(QStyle::SP_DialogCancelButton));
-    list.Set(ImgClear, Standard(QStyle::SP_LineEditClearButton));
-    list.Set(ImgCreate, Standard(QStyle::SP_DialogApplyButton));
-    list.Set(ImgEdit, Standard(QStyle::SP_FileDialogContentsView));
-    list.Set(ImgDelete, Standard(QStyle::SP_TrashIcon));
-    list.Set(ImgOK, Standard(QStyle::SP_DialogOkButton));
-    list.Set(ImgBack, Standard(QStyle::SP_ArrowBack));
-    list.Set(ImgForward, Standard(QStyle::SP_ArrowForward));
-    list.Set(ImgArrowUp, Standard(QStyle::SP_ArrowUp));
-    list.Set(ImgArrowDown, Standard(QStyle::SP_ArrowDown));
+    SetStandard(list, ImgCompare, QStyle::SP_FileDialogListView);
+    SetStandard(list, ImgCancel, QStyle::SP_DialogCancelButton);
+    SetStandard(list, ImgClear, QStyle::SP_LineEditClearButton);
+    SetStandard(list, ImgCreate, QStyle::SP_DialogApplyButton);
+    SetStandard(list, ImgEdit, QStyle::SP_FileDialogContentsView);
+    SetStandard(list, ImgDelete, QStyle::SP_TrashIcon);
+    SetStandard(list, ImgOK, QStyle::SP_DialogOkButton);
+    SetStandard(list, ImgBack, QStyle::SP_ArrowBack);
+    SetStandard(list, ImgForward, QStyle::SP_ArrowForward);
+    SetStandard(list, ImgArrowUp, QStyle::SP_ArrowUp);
+    SetStandard(list, ImgArrowDown, QStyle::SP_ArrowDown);
     list.Set(ImgPrint, Printer16());
     list.Set(ImgCopy, Copy16());
     list.Set(ImgFleet, Symbol16(QColor(0x9C, 0xC8, 0x6B)));
-    list.Set(ImgFolder, Standard(QStyle::SP_DirClosedIcon));
-    list.Set(ImgFolderOpen, Standard(QStyle::SP_DirOpenIcon));
-    list.Set(ImgSearch, Standard(QStyle::SP_FileDialogContentsView));
-    list.Set(ImgDefault, Standard(QStyle::SP_DialogResetButton));
-    list.Set(ImgOptions, Standard(QStyle::SP_FileDialogDetailedView));
+    SetStandard(list, ImgFolder, QStyle::SP_DirClosedIcon);
+    SetStandard(list, ImgFolderOpen, QStyle::SP_DirOpenIcon);
+    SetStandard(list, ImgSearch, QStyle::SP_FileDialogContentsView);
+    SetStandard(list, ImgDefault, QStyle::SP_DialogResetButton);
+    SetStandard(list, ImgOptions, QStyle::SP_FileDialogDetailedView);
     list.Set(ImgLanguage, Flag16());
-    list.Set(ImgOpen, Standard(QStyle::SP_DialogOpenButton));
-    list.Set(ImgSetupFolder, Standard(QStyle::SP_DirLinkIcon));
-    list.Set(ImgRefresh, Standard(QStyle::SP_BrowserReload));
-    list.Set(ImgBigIcons, Standard(QStyle::SP_DesktopIcon));
-    list.Set(ImgList, Standard(QStyle::SP_FileDialogListView));
-    list.Set(ImgReport, Standard(QStyle::SP_FileDialogDetailedView));
+    SetStandard(list, ImgOpen, QStyle::SP_DialogOpenButton);
+    SetStandard(list, ImgSetupFolder, QStyle::SP_DirLinkIcon);
+    SetStandard(list, ImgRefresh, QStyle::SP_BrowserReload);
+    SetStandard(list, ImgBigIcons, QStyle::SP_DesktopIcon);
+    SetStandard(list, ImgList, QStyle::SP_FileDialogListView);
+    SetStandard(list, ImgReport, QStyle::SP_FileDialogDetailedView);
 }
 
 void FillCraneTypeImages(TImageList& list)
@@ -261,26 +373,25 @@ QPixmap ProductSymbol(int size)
     return pixmap;
 }
 
+QFont ProductLogoFont(QSize size)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const int pixels = LogoPixelSize(font, LogoTextBox(size).width(), size.height() / 2);
+    if (pixels > 0)
+        font.setPixelSize(pixels);
+    return font;
+}
+
 QPixmap ProductLogo(QSize size)
 {
     QPixmap pixmap = Blank(size);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    const int symbol = size.height() - 4;
-    p.drawPixmap(2, 2, ProductSymbol(symbol));
-    const QRect textBox(symbol + 8, 0, size.width() - symbol - 10, size.height());
-    const QString name = QStringLiteral("Velmarond");
-    QFont font = QApplication::font();
-    font.setBold(true);
-    // The largest size at which the name fits beside the symbol.
-    for (int pixels = size.height() / 2; pixels > 6; --pixels) {
-        font.setPixelSize(pixels);
-        if (QFontMetrics(font).horizontalAdvance(name) <= textBox.width())
-            break;
-    }
-    p.setFont(font);
+    p.drawPixmap(2, 2, ProductSymbol(LogoSymbolSize(size)));
+    p.setFont(ProductLogoFont(size));
     p.setPen(kSteel);
-    p.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft, name);
+    p.drawText(LogoTextBox(size), Qt::AlignVCenter | Qt::AlignLeft, LogoName());
     return pixmap;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The main window's pictures: its 16-pixel icon list (by the indexes the
 // forms use), the crane-type pictures and source-type icons of the crane
-// lists, and the product's logo and symbol. All are drawn, none is loaded.
+// lists, and the product's logo and symbol. All are drawn here but the
+// style's standard pictures of the icon list, which are taken from the
+// style at their first use.
 #include "platform/TImageList.h"
 
 namespace velmarond {
@@ -60,6 +62,9 @@ void FillSourceTypeImages(TImageList& list);
 QIcon MainIcon(int index);
 
 QPixmap ProductLogo(QSize size);    // the name beside the symbol
+// The logo's font: bold, at the largest pixel size (up to half the logo's
+// height, down to 7) at which the name fits beside the symbol.
+QFont ProductLogoFont(QSize size);
 QPixmap ProductSymbol(int size);    // a crane on a yellow square
 
 } // namespace velmarond

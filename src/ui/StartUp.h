@@ -3,6 +3,7 @@
 // showing the start screen, and the messages of a start that cannot go on.
 #include <QString>
 
+class QWidget;
 class cApp;
 
 namespace velmarond {
@@ -20,5 +21,10 @@ void ShowStartMessage(const QString& text);
 // table. A user data folder that cannot be created or written is reported
 // by name, and the start goes on.
 bool CheckStart(const cApp& app);
+
+// For timing the start: the program ends, without the tear-down (which
+// writes the settings), as soon as the window has been painted and control
+// is back in the event loop.
+void EndOnceShown(QWidget* window);
 
 } // namespace velmarond

@@ -6,6 +6,11 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 
 using testsupport::ScopedDecimalSeparator;
 
@@ -313,3 +318,109 @@ TEST_P(NumberTextBoth, StrToFloatDefRefusesWhatIsNoNumber)
 }
 
 } // namespace
+
+namespace {
+
+// Values whose texts take every path of the storage forms.
+const double kWrittenValues[] = {
+    0.0, -0.0, 2.5, -12.75, 0.1 + 0.2, 1.0 / 3.0, 2.675, -2.675, 0.0005, -0.0005, 9.99951, 123456.789,
+    123456789012345.0, 1234567890123456.0, 1e15, 1e17, 0.0001, 0.00001, -1.5e-7, 1e300,
+    std::numeric_limits<double>::max(), std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(),
+    std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+    std::numeric_limits<double>::quiet_NaN()};
+
+const char* const kWriterPatterns[] = {"0.000", "0.00", "0.0##", "0", "#,##0.00", "0.00;(0.00);'nil'", ""};
+
+} // namespace
+
+// The writers' UTF-8 texts are the storage texts, byte for byte.
+TEST_P(NumberTextBoth, Utf8StorageTextsAreTheStorageTexts)
+{
+    for (const double value : kWrittenValues) {
+        EXPECT_EQ(std::string(FloatToUtf8Dot(value)), FloatToStrDot(value).toStdString()) << value;
+        for (const char* pattern : kWriterPatterns) {
+            const QString p = QString::fromLatin1(pattern);
+            EXPECT_EQ(std::string(FormatFloatUtf8Dot(p, value)), FormatFloatDot(p, value).toStdString())
+                << pattern << " " << value;
+        }
+    }
+    // Literal text that is no ASCII is written as UTF-8.
+    EXPECT_STREQ(FormatFloatUtf8Dot(QStringLiteral("0.0 °"), 12.25), "12.3 \xC2\xB0");
+    std::mt19937_64 rng(7);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-320, 308);
+    for (int i = 0; i < 20000; ++i) {
+        const double v = mantissa(rng) * std::pow(10.0, exponent(rng));
+        ASSERT_EQ(std::string(FloatToUtf8Dot(v)), FloatToStrDot(v).toStdString()) << v;
+        ASSERT_EQ(std::string(FormatFloatUtf8Dot(QStringLiteral("0.000"), v)),
+                  FormatFloatDot(QStringLiteral("0.000"), v).toStdString())
+            << v;
+    }
+}
+
+// The general form's digits are the value rounded to 15 significant
+// digits, as printf's "%.15g" rounds it.
+TEST(NumberText, TheGeneralFormKeepsFifteenCorrectlyRoundedDigits)
+{
+    const auto digitsOf = [](std::string text) {
+        text = text.substr(0, text.find_first_of("eE"));
+        std::string digits;
+        for (const char c : text) {
+            if (c >= '0' && c <= '9' && !(digits.empty() && c == '0'))
+                digits.push_back(c);
+        }
+        while (!digits.empty() && digits.back() == '0')
+            digits.pop_back();
+        return digits;
+    };
+    std::mt19937_64 rng(11);
+    std::uniform_int_distribution<std::uint64_t> bits;
+    for (int i = 0; i < 100000; ++i) {
+        double v = 0.0;
+        const std::uint64_t b = bits(rng);
+        std::memcpy(&v, &b, sizeof v);
+        if (!std::isfinite(v) || v == 0.0 || std::fabs(v) < std::numeric_limits<double>::min())
+            continue;
+        char expected[40];
+        std::snprintf(expected, sizeof expected, "%.15g", v);
+        ASSERT_EQ(digitsOf(FloatToUtf8Dot(v)), digitsOf(expected)) << expected;
+    }
+    // Values of up to 15 digits, printed shortest.
+    std::uniform_int_distribution<long long> digits(1, 999999999999999LL);
+    std::uniform_int_distribution<int> shift(-300, 300);
+    for (int i = 0; i < 20000; ++i) {
+        const double v = std::strtod((std::to_string(digits(rng)) + "e" + std::to_string(shift(rng))).c_str(), nullptr);
+        char expected[40];
+        std::snprintf(expected, sizeof expected, "%.15g", v);
+        ASSERT_EQ(digitsOf(FloatToUtf8Dot(v)), digitsOf(expected)) << expected;
+    }
+    // Whole numbers on both sides of 10^15, and their fixed form.
+    std::uniform_int_distribution<long long> whole(-20000000000000000LL, 20000000000000000LL);
+    for (int i = 0; i < 20000; ++i) {
+        const long long n = i < 2000 ? i - 1000 : whole(rng) >> (i % 50);
+        const double v = double(n);
+        char expected[40];
+        std::snprintf(expected, sizeof expected, "%.15g", v);
+        ASSERT_EQ(digitsOf(FloatToUtf8Dot(v)), digitsOf(expected)) << expected;
+        // Up to 2^53 the shortest text of a whole number is the number.
+        if (std::llabs(n) > (1LL << 53))
+            continue;
+        std::snprintf(expected, sizeof expected, "%.3f", v);
+        ASSERT_STREQ(FormatFloatUtf8Dot(QStringLiteral("0.000"), v), expected);
+    }
+}
+
+// An attribute's UTF-8 text reads as the same text read as a QString.
+TEST_P(NumberTextBoth, Utf8TextReadsAsItsQString)
+{
+    const char* const texts[] = {
+        "", "   ", "abc", "  12.5 \t", "1.5", "1,5", "1,234.5", "1.2.3", "-7", "+7", ".5", "5.", "-", ".", "1e3",
+        "1.5E-7", "2E+2", "1e", "1 000", "0x10", "INF", "NAN", "1e999", "-1E400", "1.79769313486232E308",
+        "4.9E-324", "2E-324", "0.01E-9223372036854775808", "12.5\n", "\x01" "3", "\xC2\xA0" "12",
+        "\xEF\xBC\x91\xEF\xBC\x92", "12,5\xE2\x80\xAF", "\xFF\xFE", "100000000000000000.000", "-0.001"};
+    for (const char* text : texts) {
+        const double expected = StrToFloatLocale(QString::fromUtf8(text));
+        const double read = Utf8ToFloatLocale(text);
+        EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << '"' << text << "\": " << read;
+    }
+}

@@ -153,11 +153,13 @@ void cKranBoom::Reset()
 
 void cKranBoom::Build3D()
 {
+    m_hookPointStale = false;
+    m_partsStale = false;
     SetColors();
     Clear();
     if (GetType() == -1)
         return;  // no boom: the load keeps what it had
-    const velmarond::TBoomValues values = GetGeometryValues();
+    const velmarond::TBoomValues values = StoredGeometryValues();
     const velmarond::TBoomHeads heads = velmarond::BoomHeads(values);
     velmarond::TTubeRadii radii;
     radii.member = GetBoomWidth() * 0.5;
@@ -174,6 +176,27 @@ void cKranBoom::Build3D()
     m_load->BuildRope(GetRadius(), GetRadiusHeight(), 0.0, this, parts.rope);
     Update();
     m_load->Build3D();
+}
+
+void cKranBoom::Invalidate3D()
+{
+    m_hookPointStale = true;
+    m_partsStale = true;
+    // The rope is kept as a build now would keep it: not without a boom.
+    if (GetType() != -1)
+        m_load->DeferRopeMinimum();
+}
+
+void cKranBoom::Build3DIfStale()
+{
+    if (m_partsStale)
+        Build3D();
+}
+
+void cKranBoom::Render()
+{
+    Build3DIfStale();
+    cGroup::Render();
 }
 
 void cKranBoom::SetColors()
@@ -199,7 +222,8 @@ void cKranBoom::BuildLines(cKranLines* lines)
 {
     if (lines == nullptr)
         return;
-    const velmarond::TBoomValues values = GetGeometryValues();
+    m_hookPointStale = false;  // stored below, from the same geometry
+    const velmarond::TBoomValues values = StoredGeometryValues();
     const velmarond::TBoomHeads heads = velmarond::BoomHeads(values);
     velmarond::TBoomPens pens;
     pens.main = m_options->GetMainBoomColor();
@@ -231,6 +255,12 @@ double cKranBoom::TowerOrMainLength() const
 
 velmarond::TBoomValues cKranBoom::GetGeometryValues() const
 {
+    StoreHookPointIfStale();
+    return StoredGeometryValues();
+}
+
+velmarond::TBoomValues cKranBoom::StoredGeometryValues() const
+{
     velmarond::TBoomValues v;
     v.type = GetType();
     v.pivotX = GetRotationPointX();
@@ -242,8 +272,9 @@ velmarond::TBoomValues cKranBoom::GetGeometryValues() const
     v.jibAngle = GetJibAngle();
     v.jibAngle2 = GetJibAngle2();
     v.jibLengthBetween = GetJibLengthBetween();
-    v.radius = GetRadius();
-    v.radiusHeight = GetRadiusHeight();
+    // Inputs where the geometry leaves them, which a due build keeps.
+    v.radius = m_keys.Double(QStringLiteral("Radius"));
+    v.radiusHeight = m_keys.Double(QStringLiteral("RadiusHeight"));
     v.addOnAngle = GetAddOnAngle();
     v.strutPosition = GetSLPosition();
     v.strutLength = GetSLLength();
@@ -266,12 +297,22 @@ cVector3D cKranBoom::GetHookPoint() const
     return {GetRadius(), GetRadiusHeight(), 0.0};
 }
 
-void cKranBoom::StoreHookPoint(const velmarond::TBoomHeads& heads)
+void cKranBoom::StoreHookPoint(const velmarond::TBoomHeads& heads) const
 {
     if (heads.fixesRadius)
-        SetRadius(heads.hookPoint.x);
+        m_keys.SetDouble(QStringLiteral("Radius"), heads.hookPoint.x);
     if (heads.fixesHeight)
-        SetRadiusHeight(heads.hookPoint.y);
+        m_keys.SetDouble(QStringLiteral("RadiusHeight"), heads.hookPoint.y);
+}
+
+void cKranBoom::StoreHookPointIfStale() const
+{
+    if (!m_hookPointStale)
+        return;
+    m_hookPointStale = false;
+    // A build stores nothing without a boom.
+    if (GetType() != -1)
+        StoreHookPoint(velmarond::BoomHeads(StoredGeometryValues()));
 }
 
 cKranLoad* cKranBoom::GetLoad() const { return m_load.get(); }
@@ -409,12 +450,29 @@ void cKranBoom::SetJibLengthBetween(double length)
     m_keys.SetDouble(QStringLiteral("JibLengthBetween"), length);
 }
 
-double cKranBoom::GetRadius() const { return m_keys.Double(QStringLiteral("Radius")); }
-void cKranBoom::SetRadius(double radius) { m_keys.SetDouble(QStringLiteral("Radius"), radius); }
-double cKranBoom::GetRadiusHeight() const { return m_keys.Double(QStringLiteral("RadiusHeight")); }
+double cKranBoom::GetRadius() const
+{
+    StoreHookPointIfStale();
+    return m_keys.Double(QStringLiteral("Radius"));
+}
+
+// A hook point written goes over the one a put-off build stores: that is
+// stored first, as the build came first.
+void cKranBoom::SetRadius(double radius)
+{
+    StoreHookPointIfStale();
+    m_keys.SetDouble(QStringLiteral("Radius"), radius);
+}
+
+double cKranBoom::GetRadiusHeight() const
+{
+    StoreHookPointIfStale();
+    return m_keys.Double(QStringLiteral("RadiusHeight"));
+}
 
 void cKranBoom::SetRadiusHeight(double height)
 {
+    StoreHookPointIfStale();
     m_keys.SetDouble(QStringLiteral("RadiusHeight"), height);
 }
 

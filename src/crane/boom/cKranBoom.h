@@ -67,6 +67,19 @@ public:
     // keys are set from the options again first. Type -1 leaves the group
     // empty and the load as it was.
     void Build3D();
+    // The same build, put off until it is needed: the hook point is
+    // stored when it is next read (or the lines are built), the rope of
+    // the load kept above its minimum when it is next read, and the 3D
+    // parts built when they are next drawn - each from the values of that
+    // moment, as a build then would. A hook point or rope length written
+    // meanwhile goes over what the build stores, as it would have after
+    // it. The chart's update asks for it on every refresh; most refreshes
+    // are never drawn in 3D.
+    void Invalidate3D();
+    // The put-off build, when one is due.
+    void Build3DIfStale();
+    // Draws the parts, built first when a build is due.
+    void Render();
     // Appends the side-view lines of the whole boom system (the caller
     // empties the list) and stores the hook point its geometry gives.
     void BuildLines(cKranLines* lines);
@@ -74,7 +87,7 @@ public:
     // and the other functions of BoomGeometry.h).
     velmarond::TBoomValues GetGeometryValues() const;
     // Where the load hangs: ("Boom.Radius", "Boom.RadiusHeight", 0), as the
-    // last build of the lines stored it.
+    // last build of the lines or the parts stored it.
     cVector3D GetHookPoint() const;
 
     cKranLoad* GetLoad() const;
@@ -136,7 +149,8 @@ public:
     void SetSuspendCounterweight(double weight);
     double GetJibLengthBetween() const;
     void SetJibLengthBetween(double length);
-    // The hook suspension point of the last build.
+    // The hook suspension point of the last build; a put-off build stores
+    // it first.
     double GetRadius() const;
     void SetRadius(double radius);
     double GetRadiusHeight() const;
@@ -202,9 +216,18 @@ private:
     // The lattice styles of the operation mode, in list order.
     std::vector<const cKranBoomLattice*> CurrentLattices() const;
     // Writes what the geometry fixes of the hook point; the rest stays.
-    void StoreHookPoint(const velmarond::TBoomHeads& heads);
+    void StoreHookPoint(const velmarond::TBoomHeads& heads) const;
+    // The hook point a put-off build would store, stored now.
+    void StoreHookPointIfStale() const;
+    // The geometry values with the radius and height as they are stored,
+    // whether or not a stored hook point is due.
+    velmarond::TBoomValues StoredGeometryValues() const;
 
     velmarond::PartKeys m_keys;
     const cOptions* m_options;
     std::unique_ptr<cKranLoad> m_load;
+    // What Invalidate3D put off. The hook point is stored from const
+    // readers: it is what they read.
+    mutable bool m_hookPointStale = false;
+    bool m_partsStale = false;
 };

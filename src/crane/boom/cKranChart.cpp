@@ -119,6 +119,38 @@ struct cKranChart::Bracket
     double upperRadius = -1.0;  // the reach row's resolved
 };
 
+cKranChart::UpdateKeys::UpdateKeys()
+    : load(QStringLiteral("Chart.Load")),
+      chartLoad(QStringLiteral("Chart.ChartLoad")),
+      chartRadius(QStringLiteral("Chart.ChartRadius")),
+      outriggerLoad(QStringLiteral("Chart.ChartOutriggerLoad")),
+      counterweight(QStringLiteral("Chart.VarCounterweight")),
+      suspendCounterweight(QStringLiteral("Chart.VarSuspendCounterweight")),
+      noChartData(QStringLiteral("Chart.NoChartData")),
+      telescopeCellX(QStringLiteral("Chart.TelescopeCellX")),
+      minRadius(QStringLiteral("Chart.MinRadius")),
+      maxRadius(QStringLiteral("Chart.MaxRadius")),
+      angleDistance(QStringLiteral("Chart.BoomLengthAngleDistance")),
+      automaticTelescope(QStringLiteral("Chart.AutomaticTelescope")),
+      sourceType(QStringLiteral("SourceType")),
+      boomType(QStringLiteral("Boom.Type")),
+      gu(QStringLiteral("Chart.MHK.Gu")),
+      mgux(QStringLiteral("Chart.MHK.MGux")),
+      mkux(QStringLiteral("Chart.MHK.MKux")),
+      mguy(QStringLiteral("Chart.MHK.MGuy")),
+      mkuy(QStringLiteral("Chart.MHK.MKuy"))
+{
+}
+
+void cKranChart::UpdateKeys::KeepFrom(const cPropertyList& list)
+{
+    for (cPropertyList::Key* key : {&load, &chartLoad, &chartRadius, &outriggerLoad, &counterweight,
+                                    &suspendCounterweight, &noChartData, &telescopeCellX, &minRadius, &maxRadius,
+                                    &angleDistance, &automaticTelescope, &sourceType, &boomType, &gu, &mgux, &mkux,
+                                    &mguy, &mkuy})
+        *key = list.Kept(*key);
+}
+
 cKranChart::cKranChart(cPropertyList* properties, cKranBoom* boom, cKranLines* lines,
                        cKranSuperstructure* superstructure, cKranOutriggerbase* outriggerbase,
                        cKranWheelChain* wheelChain)
@@ -147,6 +179,7 @@ cKranChart::cKranChart(cPropertyList* properties, cKranBoom* boom, cKranLines* l
     SetCentralCounterweight(QString());
     m_keys.SetTexts({"SuspendCounterweight", "WorkingArea", "OutriggerBase"}, QString());
     SetTippingLoad(QString());
+    m_updateKeys.KeepFrom(List());
 }
 
 // --- loading ---------------------------------------------------------------
@@ -404,13 +437,13 @@ cKranChart::Bracket cKranChart::FindBracket(int cellX, double length, double r) 
 
 bool cKranChart::IsMakerCrane() const
 {
-    return GetProperties()->GetInteger(QStringLiteral("SourceType")) == kMakerSourceType;
+    return List().GetInteger(m_updateKeys.sourceType) == kMakerSourceType;
 }
 
-double cKranChart::LookupRadius() const
+double cKranChart::LookupRadius(double boomRadius) const
 {
     // Never closer than the selected column's first point.
-    return std::max(RoundedUpToTenth(m_boom->GetRadius()), GetMinRadius());
+    return std::max(RoundedUpToTenth(boomRadius), GetMinRadius());
 }
 
 void cKranChart::KeepUsableUpper(Bracket& bracket, const LookupContext& context) const
@@ -454,7 +487,8 @@ void cKranChart::Lookup(double& load, double& outriggerLoad, double& varCounterw
 
 cKranChart::LookupContext cKranChart::CurrentLookup() const
 {
-    return {LookupRadius(), m_boom->GetRadius(), GetTelescopeBoomLength(), GetBoomType(), IsMakerCrane()};
+    const double boomRadius = m_boom->GetRadius();
+    return {LookupRadius(boomRadius), boomRadius, GetTelescopeBoomLength(), GetBoomType(), IsMakerCrane()};
 }
 
 void cKranChart::LookupWith(const LookupContext& context, Result& result, int cellX)
@@ -529,7 +563,9 @@ void cKranChart::Update()
         UpdateManual(result);
     WriteResult(result);
     ApplyVariableCounterweights(result);
-    m_boom->Build3D();
+    // Built when next drawn or asked, from the geometry the radius was
+    // read from.
+    m_boom->Invalidate3D();
 }
 
 void cKranChart::ClearResults()
@@ -614,7 +650,7 @@ const cKranChart::TTelescope* cKranChart::SelectedTelescope() const
 
 void cKranChart::SetTelescopeCellX(int cellX)
 {
-    m_keys.SetInteger(QStringLiteral("TelescopeCellX"), cellX);
+    List().SetInteger(m_updateKeys.telescopeCellX, cellX);
     if (cellX == -1)
         return;
     const TTelescope* column = FindTelescope(cellX);
@@ -622,15 +658,16 @@ void cKranChart::SetTelescopeCellX(int cellX)
         return;
     const double length = column->BoomLength;
     m_selectedBoomLength = length;
-    SetBoomLengthAngleDistance(GetAngleDistance(length));
-    m_boom->SetJibLengthBetween(GetBoomLengthAngleDistance());
+    const double distance = GetAngleDistance(length);
+    SetBoomLengthAngleDistance(distance);
+    m_boom->SetJibLengthBetween(distance);
     // The next update rebuilds the boom.
     const QString& text = LengthText(length);
     if (ColumnsAreMainLengths(GetBoomType()))
         m_boom->SetMainLength(text, false);
     else
         m_boom->SetJibLength(text, false);
-    UpdateRadiusRange();
+    UpdateRadiusRange(cellX);
 }
 
 const QString& cKranChart::LengthText(double length)
@@ -644,11 +681,10 @@ const QString& cKranChart::LengthText(double length)
     return m_lengthText;
 }
 
-int cKranChart::GetTelescopeCellX() const { return m_keys.Integer(QStringLiteral("TelescopeCellX")); }
+int cKranChart::GetTelescopeCellX() const { return List().GetInteger(m_updateKeys.telescopeCellX); }
 
-void cKranChart::UpdateRadiusRange()
+void cKranChart::UpdateRadiusRange(int cellX)
 {
-    const int cellX = GetTelescopeCellX();
     const Column* column = cellX == -1 ? nullptr : FindColumn(cellX);
     const bool hasRange = column != nullptr && column->hasRange;
     SetMinRadius(hasRange ? column->minRadius : 0.0);
@@ -866,7 +902,7 @@ QString cKranChart::GetOtlu(cSqliteDB& db) const
 
 // --- keys ------------------------------------------------------------------
 
-int cKranChart::GetBoomType() const { return m_boomKeys.Integer(QStringLiteral("Type")); }
+int cKranChart::GetBoomType() const { return List().GetInteger(m_updateKeys.boomType); }
 void cKranChart::SetBoomType(int type) { m_boomKeys.SetInteger(QStringLiteral("Type"), type); }
 QString cKranChart::GetBoomAddOn() const { return m_boomKeys.Text(QStringLiteral("AddOn")); }
 void cKranChart::SetBoomAddOn(const QString& code) { m_boomKeys.SetText(QStringLiteral("AddOn"), code); }
@@ -921,72 +957,72 @@ void cKranChart::SetTippingLoad(const QString& text) { m_keys.SetText(QStringLit
 
 bool cKranChart::GetAutomaticTelescope() const
 {
-    return m_keys.Bool(QStringLiteral("AutomaticTelescope"));
+    return List().GetBool(m_updateKeys.automaticTelescope);
 }
 
 void cKranChart::SetAutomaticTelescope(bool automatic)
 {
-    m_keys.SetBool(QStringLiteral("AutomaticTelescope"), automatic);
+    List().SetInteger(m_updateKeys.automaticTelescope, automatic ? 1 : 0);
 }
 
-bool cKranChart::GetNoChartData() const { return m_keys.Bool(QStringLiteral("NoChartData")); }
-void cKranChart::SetNoChartData(bool none) { m_keys.SetBool(QStringLiteral("NoChartData"), none); }
-double cKranChart::GetLoad() const { return m_keys.Double(QStringLiteral("Load")); }
-void cKranChart::SetLoad(double load) { m_keys.SetDouble(QStringLiteral("Load"), load); }
-double cKranChart::GetChartLoad() const { return m_keys.Double(QStringLiteral("ChartLoad")); }
-void cKranChart::SetChartLoad(double load) { m_keys.SetDouble(QStringLiteral("ChartLoad"), load); }
-double cKranChart::GetChartRadius() const { return m_keys.Double(QStringLiteral("ChartRadius")); }
-void cKranChart::SetChartRadius(double radius) { m_keys.SetDouble(QStringLiteral("ChartRadius"), radius); }
+bool cKranChart::GetNoChartData() const { return List().GetBool(m_updateKeys.noChartData); }
+void cKranChart::SetNoChartData(bool none) { List().SetInteger(m_updateKeys.noChartData, none ? 1 : 0); }
+double cKranChart::GetLoad() const { return List().GetDouble(m_updateKeys.load); }
+void cKranChart::SetLoad(double load) { List().SetDouble(m_updateKeys.load, load); }
+double cKranChart::GetChartLoad() const { return List().GetDouble(m_updateKeys.chartLoad); }
+void cKranChart::SetChartLoad(double load) { List().SetDouble(m_updateKeys.chartLoad, load); }
+double cKranChart::GetChartRadius() const { return List().GetDouble(m_updateKeys.chartRadius); }
+void cKranChart::SetChartRadius(double radius) { List().SetDouble(m_updateKeys.chartRadius, radius); }
 
 double cKranChart::GetChartOutriggerLoad() const
 {
-    return m_keys.Double(QStringLiteral("ChartOutriggerLoad"));
+    return List().GetDouble(m_updateKeys.outriggerLoad);
 }
 
 void cKranChart::SetChartOutriggerLoad(double load)
 {
-    m_keys.SetDouble(QStringLiteral("ChartOutriggerLoad"), load);
+    List().SetDouble(m_updateKeys.outriggerLoad, load);
 }
 
 double cKranChart::GetVarCounterweight() const
 {
-    return m_keys.Double(QStringLiteral("VarCounterweight"));
+    return List().GetDouble(m_updateKeys.counterweight);
 }
 
 void cKranChart::SetVarCounterweight(double weight)
 {
-    m_keys.SetDouble(QStringLiteral("VarCounterweight"), weight);
+    List().SetDouble(m_updateKeys.counterweight, weight);
 }
 
 double cKranChart::GetVarSuspendCounterweight() const
 {
-    return m_keys.Double(QStringLiteral("VarSuspendCounterweight"));
+    return List().GetDouble(m_updateKeys.suspendCounterweight);
 }
 
 void cKranChart::SetVarSuspendCounterweight(double weight)
 {
-    m_keys.SetDouble(QStringLiteral("VarSuspendCounterweight"), weight);
+    List().SetDouble(m_updateKeys.suspendCounterweight, weight);
 }
 
-void cKranChart::SetGu(double value) { m_keys.SetDouble(QStringLiteral("MHK.Gu"), value); }
-void cKranChart::SetMGux(double value) { m_keys.SetDouble(QStringLiteral("MHK.MGux"), value); }
-void cKranChart::SetMKux(double value) { m_keys.SetDouble(QStringLiteral("MHK.MKux"), value); }
-void cKranChart::SetMGuy(double value) { m_keys.SetDouble(QStringLiteral("MHK.MGuy"), value); }
-void cKranChart::SetMKuy(double value) { m_keys.SetDouble(QStringLiteral("MHK.MKuy"), value); }
+void cKranChart::SetGu(double value) { List().SetDouble(m_updateKeys.gu, value); }
+void cKranChart::SetMGux(double value) { List().SetDouble(m_updateKeys.mgux, value); }
+void cKranChart::SetMKux(double value) { List().SetDouble(m_updateKeys.mkux, value); }
+void cKranChart::SetMGuy(double value) { List().SetDouble(m_updateKeys.mguy, value); }
+void cKranChart::SetMKuy(double value) { List().SetDouble(m_updateKeys.mkuy, value); }
 
-double cKranChart::GetMinRadius() const { return m_keys.Double(QStringLiteral("MinRadius")); }
-void cKranChart::SetMinRadius(double radius) { m_keys.SetDouble(QStringLiteral("MinRadius"), radius); }
-double cKranChart::GetMaxRadius() const { return m_keys.Double(QStringLiteral("MaxRadius")); }
-void cKranChart::SetMaxRadius(double radius) { m_keys.SetDouble(QStringLiteral("MaxRadius"), radius); }
+double cKranChart::GetMinRadius() const { return List().GetDouble(m_updateKeys.minRadius); }
+void cKranChart::SetMinRadius(double radius) { List().SetDouble(m_updateKeys.minRadius, radius); }
+double cKranChart::GetMaxRadius() const { return List().GetDouble(m_updateKeys.maxRadius); }
+void cKranChart::SetMaxRadius(double radius) { List().SetDouble(m_updateKeys.maxRadius, radius); }
 
 double cKranChart::GetBoomLengthAngleDistance() const
 {
-    return m_keys.Double(QStringLiteral("BoomLengthAngleDistance"));
+    return List().GetDouble(m_updateKeys.angleDistance);
 }
 
 void cKranChart::SetBoomLengthAngleDistance(double distance)
 {
-    m_keys.SetDouble(QStringLiteral("BoomLengthAngleDistance"), distance);
+    List().SetDouble(m_updateKeys.angleDistance, distance);
 }
 
 double cKranChart::GetMaxLengthHeight() const { return m_keys.Double(QStringLiteral("MaxLengthHeight")); }

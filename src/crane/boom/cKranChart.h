@@ -8,6 +8,7 @@
 // (none of them owned).
 #include "core/cVector3D.h"
 #include "crane/boom/AngleDistances.h"
+#include "core/cPropertyList.h"
 #include "crane/core/PartKeys.h"
 #include "platform/TColor.h"
 #include "platform/TRect.h"
@@ -97,7 +98,8 @@ public:
 
     // Look-up at the boom's radius, read at the next tenth up (never at a
     // row nearer the crane): writes the result keys, applies a variable
-    // counterweight and rebuilds the boom. With automatic
+    // counterweight and has the boom rebuilt when it is next drawn or
+    // asked (cKranBoom::Invalidate3D). With automatic
     // telescoping the column of the selected length permitting the largest
     // load is selected.
     void Update();
@@ -253,8 +255,8 @@ private:
     const Column* FindColumn(int cellX) const;
     const TTelescope* FindTelescope(int cellX) const;
     const TTelescope* SelectedTelescope() const;
-    void UpdateRadiusRange();
-    double LookupRadius() const;
+    void UpdateRadiusRange(int cellX);
+    double LookupRadius(double boomRadius) const;
     // What every look-up of one update asks the keys for, asked once.
     struct LookupContext
     {
@@ -283,8 +285,23 @@ private:
     void ClampJibAngle();
     void ClampRadius();
 
+    // The keys an update reads and writes, each made once: an update runs
+    // on every refresh and is mostly the traffic of these keys.
+    struct UpdateKeys
+    {
+        UpdateKeys();
+        // Each key as the list holds it, once it holds them: compared by
+        // its block of text from then on.
+        void KeepFrom(const cPropertyList& list);
+        cPropertyList::Key load, chartLoad, chartRadius, outriggerLoad, counterweight, suspendCounterweight,
+            noChartData, telescopeCellX, minRadius, maxRadius, angleDistance, automaticTelescope, sourceType,
+            boomType, gu, mgux, mkux, mguy, mkuy;
+    };
+    cPropertyList& List() const { return *m_keys.List(); }
+
     velmarond::PartKeys m_keys;
     velmarond::PartKeys m_boomKeys;
+    UpdateKeys m_updateKeys;
     std::vector<TLoad> m_loads;
     std::vector<TTelescope> m_telescopes;
     std::map<int, Column> m_columns;

@@ -366,24 +366,19 @@ QString FieldText(const cKran& crane, const Field& field)
     if (field.compute != nullptr)
         return field.compute(crane);
     const cPropertyList& list = *crane.GetProperties();
-    switch (field.form) {
-    case Form::Fixed:
-        return FormatFloatDot(QStringLiteral("0.000"), list.GetDouble(field.key));
-    case Form::General:
-        return FloatToStrDot(list.GetDouble(field.key));
-    case Form::DotText:
+    if (field.form == Form::DotText)
         return DecimalSeparatorToDot(list.GetString(field.key));
-    default:
-        return list.GetString(field.key);
-    }
+    return list.GetString(field.key);
 }
 
 void WriteField(const cKran& crane, const Field& field, pugi::xml_node element)
 {
     const cPropertyList& list = *crane.GetProperties();
     // Flags and whole numbers go in as numbers: "true"/"false" and plain
-    // decimal digits, without a text made on the way.
+    // decimal digits; decimal numbers as their storage text made straight in
+    // UTF-8. No QString is made on the way.
     if (field.compute == nullptr) {
+        static const QString fixed = QStringLiteral("0.000");
         switch (field.form) {
         case Form::Boolean:
             Put(element, field, list.GetBool(field.key));
@@ -393,6 +388,12 @@ void WriteField(const cKran& crane, const Field& field, pugi::xml_node element)
             return;
         case Form::Colour:
             Put(element, field, list.GetColor(field.key).GetColor());
+            return;
+        case Form::Fixed:
+            Put(element, field, FormatFloatUtf8Dot(fixed, list.GetDouble(field.key)));
+            return;
+        case Form::General:
+            Put(element, field, FloatToUtf8Dot(list.GetDouble(field.key)));
             return;
         default:
             break;

@@ -151,16 +151,15 @@ template <size_t N>
 void WriteNumbers(const cKranLoad& load, pugi::xml_node element, const std::array<NumberAttribute, N>& numbers)
 {
     for (const NumberAttribute& n : numbers)
-        velmarond::WriteAttribute(element, n.name, FloatToStrDot((load.*n.get)()));
+        element.append_attribute(n.name).set_value(FloatToUtf8Dot((load.*n.get)()));
 }
 
 template <size_t N>
 void ReadNumbers(cKranLoad& load, pugi::xml_node element, const std::array<NumberAttribute, N>& numbers)
 {
-    QString text;
     for (const NumberAttribute& n : numbers) {
-        if (velmarond::ReadAttribute(element, n.name, text))
-            (load.*n.set)(StrToFloatLocale(text));
+        if (const pugi::xml_attribute attribute = element.attribute(n.name))
+            (load.*n.set)(Utf8ToFloatLocale(attribute.value()));
     }
 }
 
@@ -248,10 +247,17 @@ double cKranLoad::GetCenterX() const { return m_keys.Double(QStringLiteral("Cent
 void cKranLoad::SetCenterX(double x) { m_keys.SetDouble(QStringLiteral("CenterX"), x); }
 double cKranLoad::GetCenterZ() const { return m_keys.Double(QStringLiteral("CenterZ")); }
 void cKranLoad::SetCenterZ(double z) { m_keys.SetDouble(QStringLiteral("CenterZ"), z); }
-double cKranLoad::GetRopeToLoad() const { return m_keys.Double(QStringLiteral("RopeToLoad")); }
+double cKranLoad::GetRopeToLoad() const
+{
+    KeepDeferredRopeMinimum();
+    return m_keys.Double(QStringLiteral("RopeToLoad"));
+}
 
+// A length written goes over the minimum a put-off build keeps: that is kept
+// first, as the build came first.
 void cKranLoad::SetRopeToLoad(double length)
 {
+    KeepDeferredRopeMinimum();
     m_keys.SetDouble(QStringLiteral("RopeToLoad"), length);
 }
 
@@ -400,6 +406,7 @@ double cKranLoad::GetMinimumRopeToLoad(double antiTwoBlockDistance, double hookB
 
 bool cKranLoad::KeepMinimumRopeToLoad(double antiTwoBlockDistance, double hookBlockHeight)
 {
+    m_ropeMinimumDeferred = false;
     const double minimum = GetMinimumRopeToLoad(antiTwoBlockDistance, hookBlockHeight);
     if (!(GetRopeToLoad() + kRopeTolerance < minimum))
         return false;
@@ -515,7 +522,7 @@ void cKranLoad::DrawOutline(TCanvas* canvas, double scale, double x0, double y0,
 void cKranLoad::SaveToPlan(pugi::xml_node craneElement) const
 {
     SaveLoadElement(craneElement);
-    craneElement.append_child("RopeLength").text().set(FloatToStrDot(GetRopeToLoad()).toUtf8().constData());
+    craneElement.append_child("RopeLength").text().set(FloatToUtf8Dot(GetRopeToLoad()));
     WriteNumbers(*this, craneElement.append_child("Weight"), kGearWeights);
     SaveHookElement(craneElement);
     m_rigging->SaveToPlan(craneElement);
@@ -558,7 +565,7 @@ void cKranLoad::LoadFromPlan(pugi::xml_node child)
         LoadHookElement(child);
     } else if (std::strcmp(name, "RopeLength") == 0) {
         if (velmarond::IsTextElement(child))
-            SetRopeToLoad(StrToFloatLocale(QString::fromUtf8(child.child_value())));
+            SetRopeToLoad(Utf8ToFloatLocale(child.child_value()));
     } else if (std::strcmp(name, "Rigging") == 0) {
         m_rigging->LoadFromPlan(child);
     }
@@ -608,7 +615,7 @@ void cKranLoad::BuildRope(double x, double y, double z, cGroup* group, cPart* pa
     if (group == nullptr || part == nullptr)
         return;
     const double hookBlock = m_hook->GetHeight(unit);
-    KeepMinimumRopeToLoad(velmarond::LoadViewStyle::FromOptions(*m_options, unit).AntiTwoBlockDistance, hookBlock);
+    KeepRopeMinimum(unit);
     const double w = TubeRadius(unit);
     const double blockBottom = y - GetRopeToLoad() + GetRiggingHeight();
     const double blockTop = blockBottom + hookBlock;
@@ -625,6 +632,25 @@ void cKranLoad::BuildRope(double x, double y, double z, cGroup* group, cPart* pa
         tube(x + d, y, blockTop, w, true);
     }
     tube(x, blockBottom, blockTop, kHookBlockRadius * w, false);
+}
+
+void cKranLoad::KeepRopeMinimum(int unit)
+{
+    KeepMinimumRopeToLoad(velmarond::LoadViewStyle::FromOptions(*m_options, unit).AntiTwoBlockDistance,
+                          m_hook->GetHeight(unit));
+}
+
+void cKranLoad::DeferRopeMinimum()
+{
+    m_ropeMinimumDeferred = true;
+}
+
+void cKranLoad::KeepDeferredRopeMinimum() const
+{
+    if (!m_ropeMinimumDeferred)
+        return;
+    // What a build now would keep; the reader is the first to need it.
+    const_cast<cKranLoad*>(this)->KeepRopeMinimum(velmarond::ApplicationUnit());
 }
 
 void cKranLoad::Build3D()

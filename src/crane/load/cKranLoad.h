@@ -52,6 +52,10 @@ public:
     // allows, as the 2D views do.
     void BuildRope(double x, double y, double z, cGroup* group, cPart* part);
     void BuildRope(double x, double y, double z, cGroup* group, cPart* part, int unit);
+    // The boom's build is put off (cKranBoom::Invalidate3D): the rope is
+    // kept above its smallest distance, as BuildRope keeps it, when it is
+    // next read.
+    void DeferRopeMinimum();
 
     cKranHook* GetHook() const;
     cKranLoadRigging* GetRigging() const;
@@ -105,7 +109,8 @@ public:
     // the hook's height D above the hook block of the given height.
     double GetMinimumRopeToLoad(double antiTwoBlockDistance, double hookBlockHeight) const;
     // Raises "Load.RopeToLoad" to that minimum when it is more than 0.01
-    // short of it and tells the observer; true when it raised it.
+    // short of it and tells the observer; true when it raised it. A
+    // minimum put off is kept by this.
     bool KeepMinimumRopeToLoad(double antiTwoBlockDistance, double hookBlockHeight);
 
     // The load and rigging dialog over this load: fills it, runs it and,
@@ -167,10 +172,15 @@ private:
     double TubeRadius(int unit) const;
     void BuildRigging(cPart& part, double radius);
     void BuildBody(cPart& part);
+    // The minimum BuildRope keeps, in the unit system given.
+    void KeepRopeMinimum(int unit);
+    void KeepDeferredRopeMinimum() const;
 
     velmarond::PartKeys m_keys;
     const cOptions* m_options;
     std::unique_ptr<cKranHook> m_hook;
     std::unique_ptr<cKranLoadRigging> m_rigging;
     velmarond::ILoadObserver* m_observer = nullptr;
+    // Kept by the const readers of the rope: it is what they read.
+    mutable bool m_ropeMinimumDeferred = false;
 };

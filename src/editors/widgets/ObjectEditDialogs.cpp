@@ -11,6 +11,8 @@
 #include "editors/widgets/frmOutrigger.h"
 #include "editors/widgets/frmOutriggerbase.h"
 
+#include <QPointer>
+
 using Role = velmarond::IFormFields::Role;
 
 std::unique_ptr<velmarond::IFormDialog> TObjectEditDialogs::OpenManufacturerDialog()
@@ -40,15 +42,34 @@ std::unique_ptr<velmarond::IFormDialog> TObjectEditDialogs::OpenPartDialog(Role 
     }
 }
 
-// The two chart forms live as long as the program (made with the main
-// window); without them the editor opens no chart.
+namespace {
+
+QPointer<QWidget>& ChartFormsOwner()
+{
+    static QPointer<QWidget> owner;
+    return owner;
+}
+
+} // namespace
+
+void TObjectEditDialogs::SetChartFormsOwner(QWidget* owner)
+{
+    ChartFormsOwner() = owner;
+}
+
+// The two chart forms live as long as the program, made over its main
+// window when first wanted; without them the editor opens no chart.
 velmarond::INewChartDialog* TObjectEditDialogs::NewChartDialog()
 {
+    if (!FormLoadDataNew && ChartFormsOwner())
+        FormLoadDataNew = new TFormLoadDataNew(ChartFormsOwner());
     return FormLoadDataNew;
 }
 
 velmarond::IChartEditor* TObjectEditDialogs::ChartEditor()
 {
+    if (!FormLoadData && ChartFormsOwner())
+        FormLoadData = new TFormLoadData(ChartFormsOwner());
     if (FormLoadData) {
         // The chart editor's free-movement commands open their range dialog
         // over the chart editor.

@@ -20,6 +20,10 @@ public:
     velmarond::INewChartDialog* NewChartDialog() override;
     velmarond::IChartEditor* ChartEditor() override;
 
+    // The window the two chart forms are made over, at their first use;
+    // none (the default) makes none.
+    static void SetChartFormsOwner(QWidget* owner);
+
 private:
     QWidget* m_owner;
 };

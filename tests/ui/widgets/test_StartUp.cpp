@@ -1,7 +1,8 @@
 // The start screen and the main window as the program starts: the unit
 // choice opens its crane database, declining changes nothing, a missing
 // database ends the program with its message, languages switch every open
-// window, and files handed over wait until the start screen was accepted.
+// window, files handed over wait until the start screen was accepted, and
+// the chart forms are made at their first use.
 #include <gtest/gtest.h>
 
 #include "support/TestSupport.h"
@@ -13,6 +14,9 @@
 #include "app/widgets/WindowTestApp.h"
 #include "app/AppTestSetup.h"
 #include "core/TextCodec.h"
+#include "editors/frmLoadData.h"
+#include "editors/frmLoadDataNew.h"
+#include "editors/widgets/ObjectEditDialogs.h"
 #include "ui/StartUp.h"
 #include "ui/frmLanguage.h"
 #include "ui/frmLanguageNew.h"
@@ -563,6 +567,42 @@ TEST_F(StartUpTest, BringingToFrontOpensNothing)
     EXPECT_FALSE(main->isMinimized());
     EXPECT_TRUE(main->PendingFiles().isEmpty());
     EXPECT_TRUE(main->PlanWindows().isEmpty());
+}
+
+// The chart editor and the new-chart dialog are not built with the main
+// window: each is made over it when the crane editor first wants it, and
+// is the one form of the run from then on.
+TEST_F(StartUpTest, TheChartFormsAreMadeOverTheMainWindowAtTheirFirstUse)
+{
+    Start();
+    TObjectEditDialogs::SetChartFormsOwner(main.get());
+    struct Reset
+    {
+        ~Reset()
+        {
+            TObjectEditDialogs::SetChartFormsOwner(nullptr);
+            FormLoadData = nullptr;
+            FormLoadDataNew = nullptr;
+        }
+    } reset;
+    splat->btnAccept->click();
+    EXPECT_EQ(FormLoadData, nullptr);
+    EXPECT_EQ(FormLoadDataNew, nullptr);
+    TObjectEditDialogs dialogs;
+    velmarond::IChartEditor* editor = dialogs.ChartEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor, FormLoadData);
+    EXPECT_EQ(FormLoadData->parentWidget(), main.get());
+    EXPECT_EQ(TObjectEditDialogs().ChartEditor(), editor);
+    velmarond::INewChartDialog* newChart = dialogs.NewChartDialog();
+    ASSERT_NE(newChart, nullptr);
+    EXPECT_EQ(newChart, FormLoadDataNew);
+    EXPECT_EQ(FormLoadDataNew->parentWidget(), main.get());
+    EXPECT_EQ(TObjectEditDialogs().NewChartDialog(), newChart);
+    // Without the main window no chart form is made.
+    TObjectEditDialogs::SetChartFormsOwner(nullptr);
+    FormLoadData = nullptr;
+    EXPECT_EQ(TObjectEditDialogs().ChartEditor(), nullptr);
 }
 
 TEST_F(StartUpTest, ChildWindowsShareTheirTagWithTheirTab)
