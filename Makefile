@@ -42,7 +42,10 @@ fuzz: deps
 # UndefinedBehaviorSanitizer (build-sanitize/); clang is installed when
 # missing. Every sanitizer report goes to a file under
 # build-sanitize/sanitizer-reports, and any such report fails the run, also
-# one from a program a test started.
+# one from a program a test started. No library is unloaded before the leak
+# check (cmake/KeepLibrariesLoaded.cpp); the leak check does not follow the
+# thread-local storage of loaded libraries, which this clang's leak checker
+# misreads with this C library and stops on.
 SANITIZE_BUILD ?= build-sanitize
 SANITIZE_TEST_JOBS ?= 8
 SANITIZE_REPORTS = $(abspath $(SANITIZE_BUILD))/sanitizer-reports
@@ -53,7 +56,8 @@ sanitize: deps
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	rm -rf $(SANITIZE_REPORTS) && mkdir -p $(SANITIZE_REPORTS)
 	@cd $(SANITIZE_BUILD) && \
-	  ASAN_OPTIONS=detect_leaks=1:log_path=$(SANITIZE_REPORTS)/asan \
+	  LD_PRELOAD=$(abspath $(SANITIZE_BUILD))/lib/libvelmarond_keep_libraries.so \
+	  ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0:log_path=$(SANITIZE_REPORTS)/asan \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/cmake/SanitizerLeaks.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:log_path=$(SANITIZE_REPORTS)/ubsan \
 	  xvfb-run -a -s "-screen 0 1600x1200x24" \

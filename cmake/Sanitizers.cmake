@@ -19,4 +19,11 @@ if(VELMAROND_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+
+  # The preload of `make sanitize` (see the file); not itself instrumented,
+  # so that it also loads into the programs around the tests (the X server).
+  add_library(velmarond_keep_libraries SHARED "${CMAKE_CURRENT_LIST_DIR}/KeepLibrariesLoaded.cpp")
+  target_compile_options(velmarond_keep_libraries PRIVATE -fno-sanitize=all)
+  target_link_options(velmarond_keep_libraries PRIVATE -fno-sanitize=all)
+  set_target_properties(velmarond_keep_libraries PROPERTIES LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/lib")
 endif()
