@@ -119,9 +119,10 @@ void DrawDiagram(const cKranChart& chart, const cOptions& options)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    cSqliteDB db;
-    if (!fuzzinput::OpenScratchDatabase(db))
+    cSqliteDB* scratch = fuzzinput::ScratchDatabase();
+    if (!scratch)
         return 0;
+    cSqliteDB& db = *scratch;
     fuzzinput::PlanDocument document(db);
     (void)document.plan->LoadFromFile(QString(), 1, -1);
     cKran* crane = document.plan->Cranes->GetActiveCrane();

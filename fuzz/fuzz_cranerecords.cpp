@@ -49,10 +49,10 @@ bool StoreLines(cSqliteDB& db, const QByteArray& input)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    cSqliteDB db;
-    if (!fuzzinput::OpenScratchDatabase(db)
-        || !db.Transaction([&] { return StoreLines(db, fuzzinput::Bytes(data, size)); }))
+    cSqliteDB* scratch = fuzzinput::ScratchDatabase();
+    if (!scratch || !scratch->Transaction([&] { return StoreLines(*scratch, fuzzinput::Bytes(data, size)); }))
         return 0;
+    cSqliteDB& db = *scratch;
     QByteArray saved;
     {
         fuzzinput::PlanDocument document(db);
