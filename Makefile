@@ -33,7 +33,8 @@ bench: configure
 	    echo "== $$b"; xvfb-run -a -s "-screen 0 1600x1200x24" $$b; done
 
 # Fuzzes every reader of outside input with clang's libFuzzer (build-fuzz/),
-# FUZZ_SECONDS each (default 60); clang is installed when missing.
+# FUZZ_SECONDS each (default 60), and lists each target's inputs a second and
+# any crash, leak or timeout; clang is installed when missing.
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) fuzz/run-fuzz

@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)document.plan->LoadFromFile(QString(), kCraneId, kFleetId);
         document.plan->AddCrane(kCraneId, -1);
         document.plan->UpdateCraneConfiguration(0);
-        fuzzinput::DrawPlanViews(*document.plan);
+        fuzzinput::DrawCraneViews(*document.plan);
         saved = document.plan->SaveToBytes();
     }
     fuzzinput::Require(!saved.isEmpty(), "a new plan is saved");

@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             return 0;
         load->LoadFromCraneElement(input.document_element());
         document.plan->UpdateCraneConfiguration(0);
-        fuzzinput::DrawPlanViews(*document.plan);
+        fuzzinput::DrawCraneViews(*document.plan);
         written = LoadElementText(*load);
     }
     pugi::xml_document again;
