@@ -40,25 +40,44 @@ double Centimetres(uint16_t value)
     return value / 100.0;
 }
 
-bool StoreColumn(cSqliteDB& db, int chartId, const InputRow& row)
+// The two inserts, prepared once per input and run for every row.
+struct ChartInserts
 {
-    const QString state = QStringLiteral("%1;%2").arg(row.value & 0xFF).arg(row.value >> 8);
-    return db.Exec(QStringLiteral("INSERT INTO teleskopzustand (idkranlast, cellx, auslegerlaenge, tabellennr, teleskopnr, zustand)"
-                                  " VALUES (?1, ?2, ?3, ?4, ?5, ?6)"),
-                   {chartId, int(row.cellX), Centimetres(row.boomLength), QString::number(row.cellY),
-                    QString::number(row.force), state});
+    explicit ChartInserts(cSqliteDB& db)
+        : column(db.Prepare(QStringLiteral("INSERT INTO teleskopzustand (idkranlast, cellx, auslegerlaenge, tabellennr,"
+                                           " teleskopnr, zustand) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"))),
+          cell(db.Prepare(QStringLiteral("INSERT INTO kranlastdaten (idkranlast, cellx, celly, traglast, stuetzkraft,"
+                                         " auslegerlaenge, ausladung, sonstiges) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)")))
+    {
+    }
+
+    cSqliteDB::Statement column;
+    cSqliteDB::Statement cell;
+};
+
+bool Run(cSqliteDB::Statement& insert, const cSqliteDB::Values& values)
+{
+    if (!insert.Bind(values))
+        return false;
+    insert.Step();
+    return !insert.Failed();
 }
 
-bool StoreCell(cSqliteDB& db, int chartId, const InputRow& row)
+bool StoreColumn(ChartInserts& inserts, int chartId, const InputRow& row)
+{
+    const QString state = QStringLiteral("%1;%2").arg(row.value & 0xFF).arg(row.value >> 8);
+    return Run(inserts.column, {chartId, int(row.cellX), Centimetres(row.boomLength), QString::number(row.cellY),
+                                QString::number(row.force), state});
+}
+
+bool StoreCell(ChartInserts& inserts, int chartId, const InputRow& row)
 {
     const double radius = row.value == 0xFFFF ? 1000.0 : Centimetres(row.value);
     const velmarond::SqlValue radiusValue =
         (row.kind & 2) ? velmarond::SqlValue(QString::number(radius, 'f', 1)) : velmarond::SqlValue(radius);
     const QString other = (row.kind & 4) ? QStringLiteral("cw=%1;scw=-1;").arg(row.force / 4.0) : QString();
-    return db.Exec(QStringLiteral("INSERT INTO kranlastdaten (idkranlast, cellx, celly, traglast, stuetzkraft, auslegerlaenge,"
-                                  " ausladung, sonstiges) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"),
-                   {chartId, int(row.cellX), int(row.cellY), Centimetres(row.load), double(row.force),
-                    Centimetres(row.boomLength), radiusValue, other});
+    return Run(inserts.cell, {chartId, int(row.cellX), int(row.cellY), Centimetres(row.load), double(row.force),
+                              Centimetres(row.boomLength), radiusValue, other});
 }
 
 bool StoreChart(cSqliteDB& db, int chartId, const QByteArray& input)
@@ -67,11 +86,14 @@ bool StoreChart(cSqliteDB& db, int chartId, const QByteArray& input)
     if (!db.Exec(QStringLiteral("DELETE FROM kranlastdaten") + where, {chartId})
         || !db.Exec(QStringLiteral("DELETE FROM teleskopzustand") + where, {chartId}))
         return false;
+    ChartInserts inserts(db);
+    if (!inserts.column.IsValid() || !inserts.cell.IsValid())
+        return false;
     const int rows = std::min(kMaxRows, static_cast<int>(input.size() / sizeof(InputRow)));
     for (int i = 0; i < rows; ++i) {
         InputRow row;
         std::memcpy(&row, input.constData() + i * sizeof(InputRow), sizeof(InputRow));
-        if (!((row.kind & 1) ? StoreColumn(db, chartId, row) : StoreCell(db, chartId, row)))
+        if (!((row.kind & 1) ? StoreColumn(inserts, chartId, row) : StoreCell(inserts, chartId, row)))
             return false;
     }
     return true;
@@ -119,9 +141,10 @@ void DrawDiagram(const cKranChart& chart, const cOptions& options)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    cSqliteDB db;
-    if (!fuzzinput::OpenScratchDatabase(db))
+    cSqliteDB* scratch = fuzzinput::ScratchDatabase();
+    if (!scratch)
         return 0;
+    cSqliteDB& db = *scratch;
     fuzzinput::PlanDocument document(db);
     (void)document.plan->LoadFromFile(QString(), 1, -1);
     cKran* crane = document.plan->Cranes->GetActiveCrane();
@@ -137,6 +160,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     DrawDiagram(chart, document.options);
     document.plan->UpdateCraneConfiguration(0);
     RequireNoLargerLoad(chart);
-    fuzzinput::DrawPlanViews(*document.plan);
+    fuzzinput::DrawCraneViews(*document.plan);
     return 0;
 }

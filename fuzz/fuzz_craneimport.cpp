@@ -22,13 +22,14 @@ public:
     void Repaint() override {}
 };
 
-// Imports the file into a fresh copy of the sample database; the stored
-// crane as an exchange file, empty when nothing was stored.
+// Imports the file into the scratch database, reset to the sample; the
+// stored crane as an exchange file, empty when nothing was stored.
 QByteArray ImportAndExport(const QString& path)
 {
-    cSqliteDB db;
-    if (!fuzzinput::OpenScratchDatabase(db))
+    cSqliteDB* scratch = fuzzinput::ScratchDatabase();
+    if (!scratch)
         return QByteArray();
+    cSqliteDB& db = *scratch;
     AnswerYes report;
     const CraneExchangeContext context{db, 0, [](const QString& key) { return key; },
                                        [](int unit) { return QString::number(unit); }, report};
@@ -37,9 +38,7 @@ QByteArray ImportAndExport(const QString& path)
         return QByteArray();
     const sqlite_result newest = db.Query(QStringLiteral("SELECT max(id) FROM kran;"));
     const int craneId = newest.empty() ? -1 : velmarond::StrToIntDef(newest.front().value(0), -1);
-    QByteArray exported = CraneExport::BuildExportXML(db, context.databaseUnit, craneId);
-    db.Close();
-    return exported;
+    return CraneExport::BuildExportXML(db, context.databaseUnit, craneId);
 }
 
 } // namespace

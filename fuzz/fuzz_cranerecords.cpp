@@ -49,17 +49,17 @@ bool StoreLines(cSqliteDB& db, const QByteArray& input)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    cSqliteDB db;
-    if (!fuzzinput::OpenScratchDatabase(db)
-        || !db.Transaction([&] { return StoreLines(db, fuzzinput::Bytes(data, size)); }))
+    cSqliteDB* scratch = fuzzinput::ScratchDatabase();
+    if (!scratch || !scratch->Transaction([&] { return StoreLines(*scratch, fuzzinput::Bytes(data, size)); }))
         return 0;
+    cSqliteDB& db = *scratch;
     QByteArray saved;
     {
         fuzzinput::PlanDocument document(db);
         (void)document.plan->LoadFromFile(QString(), kCraneId, kFleetId);
         document.plan->AddCrane(kCraneId, -1);
         document.plan->UpdateCraneConfiguration(0);
-        fuzzinput::DrawPlanViews(*document.plan);
+        fuzzinput::DrawCraneViews(*document.plan);
         saved = document.plan->SaveToBytes();
     }
     fuzzinput::Require(!saved.isEmpty(), "a new plan is saved");

@@ -41,9 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     pugi::xml_document input;
     if (!input.load_buffer_inplace(source.data(), static_cast<size_t>(source.size())))
         return 0;
-    cSqliteDB db;
-    if (!fuzzinput::OpenScratchDatabase(db))
+    cSqliteDB* scratch = fuzzinput::ScratchDatabase();
+    if (!scratch)
         return 0;
+    cSqliteDB& db = *scratch;
     std::string written;
     {
         fuzzinput::PlanDocument document(db);
@@ -53,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             return 0;
         load->LoadFromCraneElement(input.document_element());
         document.plan->UpdateCraneConfiguration(0);
-        fuzzinput::DrawPlanViews(*document.plan);
+        fuzzinput::DrawCraneViews(*document.plan);
         written = LoadElementText(*load);
     }
     pugi::xml_document again;

@@ -11,9 +11,10 @@ using fuzzinput::ReadAndSave;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    cSqliteDB db;
-    if (!fuzzinput::OpenScratchDatabase(db))
+    cSqliteDB* scratch = fuzzinput::ScratchDatabase();
+    if (!scratch)
         return 0;
+    cSqliteDB& db = *scratch;
     const QByteArray first = ReadAndSave(db, fuzzinput::WriteFile(QStringLiteral("input.plan"), fuzzinput::Bytes(data, size)));
     if (first.isEmpty())
         return 0;

@@ -49,5 +49,6 @@ int main(int argc, char** argv)
         }
     }
     std::printf("replayed %d inputs\n", replayed);
+    fuzzinput::EndProcess();
     return replayed > 0 ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -22,6 +23,8 @@ struct Process
     std::unique_ptr<QGuiApplication> app;
     std::unique_ptr<QTemporaryDir> folder;
     QByteArray sampleDatabase;
+    bool sampleChecked = false;
+    std::unique_ptr<cSqliteDB> scratch;
 };
 
 // Never destroyed: the application object must outlive every static of Qt
@@ -36,6 +39,20 @@ QByteArray ReadSample()
 {
     QFile file(QDir(QStringLiteral(VELMAROND_FUZZ_SHARE_DIR)).filePath(QStringLiteral("Velmarond.dat")));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every input is written into this folder, and the scratch database with
+// it: in memory when the system has a memory file system, else in the
+// temporary folder.
+std::unique_ptr<QTemporaryDir> NewFolder()
+{
+    const QFileInfo memory(QStringLiteral("/dev/shm"));
+    if (memory.isDir() && memory.isWritable()) {
+        auto folder = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/velmarond-fuzz-XXXXXX"));
+        if (folder->isValid())
+            return folder;
+    }
+    return std::make_unique<QTemporaryDir>();
 }
 
 } // namespace
@@ -59,20 +76,24 @@ QString WriteFile(const QString& name, const QByteArray& bytes)
     return path;
 }
 
-QString FreshSampleDatabase()
+cSqliteDB* ScratchDatabase()
 {
-    const QByteArray& sample = TheProcess().sampleDatabase;
-    if (sample.isEmpty())
-        return QString();
-    // The journal of a database the last input left open must not be taken
-    // for this copy's.
+    Process& process = TheProcess();
+    if (process.sampleDatabase.isEmpty())
+        return nullptr;
+    if (!process.scratch)
+        process.scratch = std::make_unique<cSqliteDB>();
+    cSqliteDB& db = *process.scratch;
+    db.Close();
+    // The journal of the last input's connection must not be taken for this
+    // copy's.
     QFile::remove(Folder() + QStringLiteral("crane.dat-journal"));
-    return WriteFile(QStringLiteral("crane.dat"), sample);
-}
-
-bool OpenScratchDatabase(cSqliteDB& db)
-{
-    return db.Open(FreshSampleDatabase()) && db.Exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    const QString path = WriteFile(QStringLiteral("crane.dat"), process.sampleDatabase);
+    const auto check = process.sampleChecked ? cSqliteDB::StructureCheck::Skip : cSqliteDB::StructureCheck::Run;
+    if (!db.Open(path, {}, check) || db.IntegrityFailed() || !db.Exec(QStringLiteral("PRAGMA synchronous = OFF")))
+        return nullptr;
+    process.sampleChecked = true;
+    return &db;
 }
 
 void Require(bool holds, const char* what)
@@ -81,6 +102,14 @@ void Require(bool holds, const char* what)
         return;
     std::fprintf(stderr, "broken: %s\n", what);
     std::abort();
+}
+
+void EndProcess()
+{
+    Process& process = TheProcess();
+    process.scratch.reset();
+    process.app.reset();
+    process.folder.reset();
 }
 
 } // namespace fuzzinput
@@ -95,7 +124,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     process.app = std::make_unique<QGuiApplication>(*argc, *argv);
     QGuiApplication::setOrganizationName(QStringLiteral("VelmarondFuzz"));
     QGuiApplication::setApplicationName(QStringLiteral("Velmarond"));
-    process.folder = std::make_unique<QTemporaryDir>();
+    process.folder = fuzzinput::NewFolder();
+    // libFuzzer ends the process with exit(): the folder goes then, as it
+    // holds memory when it lies in a memory file system.
+    std::atexit([] { fuzzinput::TheProcess().folder.reset(); });
     velmarond::SetErrorLogFolder(process.folder->path());
     process.sampleDatabase = fuzzinput::ReadSample();
     return 0;

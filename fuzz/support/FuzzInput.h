@@ -1,7 +1,9 @@
 #pragma once
-// What every fuzz target shares: the Qt application and the private folders
-// set up once per process, the input bytes as a file of a private folder,
-// and a fresh copy of the sample crane database for readers that store.
+// What every fuzz target shares: the Qt application and the private folder
+// set up once per process (in memory where the system offers a memory file
+// system), the input bytes as a file of that folder, and the scratch crane
+// database: one connection for the whole process, reset to the sample for
+// every input.
 #include <QByteArray>
 #include <QString>
 
@@ -23,20 +25,24 @@ QString Folder();
 // file's path.
 QString WriteFile(const QString& name, const QByteArray& bytes);
 
-// A copy of the metric sample crane database, written anew for each call, so
-// one input never sees what an earlier one stored; empty when the sample is
-// missing.
-QString FreshSampleDatabase();
-
-// Opens a fresh copy of the sample database for a target that stores into
-// it; the copy is thrown away after the input, so it is written without
-// waiting for the disk.
-bool OpenScratchDatabase(cSqliteDB& db);
+// The process's scratch database, reset for this input: the metric sample
+// crane database as it was built, so one input never sees what an earlier
+// one stored. The same connection object serves every input (a plan
+// document may keep it until the next reset); the sample's structure is
+// checked once per process, not at every reset, and the copy is written
+// without waiting for the disk. Null when the sample is missing or broken.
+cSqliteDB* ScratchDatabase();
 
 // A broken promise of a reader (a round trip that changed a value): the
 // text goes to standard error and the process aborts, which libFuzzer and
 // the replay test both take for a fault of that input.
 void Require(bool holds, const char* what);
+
+// Ends what LLVMFuzzerInitialize set up, as the program ends: the
+// application goes (and with it what the font and platform libraries keep)
+// and the private folder with it. The replay driver calls it after its last
+// input; libFuzzer ends the process itself.
+void EndProcess();
 
 } // namespace fuzzinput
 

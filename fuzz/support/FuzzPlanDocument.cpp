@@ -4,9 +4,12 @@
 
 #include "db/cSqliteDB.h"
 #include "platform/TCanvas.h"
+#include "site/cDraw.h"
 
 #include <QDir>
 #include <QImage>
+
+#include <utility>
 
 namespace fuzzinput {
 
@@ -45,6 +48,14 @@ void DrawPlanViews(cPlaner& plan)
     for (int view : {0, 1, 2})
         plan.DrawView(&canvas, view, rect);
     plan.DrawChartTable(&canvas, rect, nullptr);
+}
+
+void DrawCraneViews(cPlaner& plan)
+{
+    cDraw& layer = *plan.DrawLayer;
+    const bool rulers = std::exchange(layer.ShowRuler, false);
+    DrawPlanViews(plan);
+    layer.ShowRuler = rulers;
 }
 
 } // namespace fuzzinput

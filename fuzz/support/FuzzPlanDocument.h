@@ -31,5 +31,9 @@ QByteArray ReadAndSave(cSqliteDB& db, const QString& path);
 // Draws the front, top and left views and the load-chart table of the plan
 // into a small picture, as the plan window's pages do.
 void DrawPlanViews(cPlaner& plan);
+// The same for an input that changes a crane, its chart or its load but
+// not the plan's scale: without the rulers, which show only that scale
+// (and their labels cost more to draw than all the rest).
+void DrawCraneViews(cPlaner& plan);
 
 } // namespace fuzzinput

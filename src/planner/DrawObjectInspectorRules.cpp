@@ -212,8 +212,13 @@ void DrawObjectInspectorRules::Apply(const QString& changedRow)
         return;
     if (const auto* textObject = dynamic_cast<const cText*>(object)) {
         if (changedRow.isEmpty()) {
-            rows.SetValue(I::kText, textObject->GetText());
-            m_panel->RequestEdit(I::kText);
+            // A text longer than the views show is shown as they show it and
+            // not edited here, so an edit can never cut it short.
+            const bool whole = textObject->GetText().size() <= cText::kShownLength;
+            rows.SetValue(I::kText, textObject->ShownText());
+            rows.SetReadOnly(I::kText, !whole);
+            if (whole)
+                m_panel->RequestEdit(I::kText);
         }
         size(I::kStartX, textObject->GetX());
         size(I::kStartY, textObject->GetY());

@@ -354,10 +354,11 @@ void cDraw::DrawText(TCanvas* canvas, cObjectList* list, int index, int view, in
     canvas->Font().SetHeight(PixelOf(text->GetFontSize() * Zoom));
     canvas->Font().SetColor(text->GetPenColor());
     const QPoint p(WorldToPixelX(text->GetX()), WorldToPixelV(text->GetY(), view));
-    canvas->TextOut(p.x(), p.y(), text->GetText());
+    canvas->TextOut(p.x(), p.y(), text->ShownText());
     if (list->IsSelected(index)) {
-        const int w = canvas->TextWidth(text->GetText());
-        const int h = canvas->TextHeight(text->GetText());
+        const QSize extent = text->Extent(*canvas);
+        const int w = extent.width();
+        const int h = extent.height();
         canvas->Pen().SetWidth(1);
         canvas->Pen().SetColor(list->GetSelectedCount() >= 2 ? kGroupSelectionFrame
                                                              : kSingleSelectionFrame);
@@ -693,8 +694,8 @@ void cDraw::DrawTextFeedback(TCanvas* canvas, cObjectList* list, int index,
     c.Pen().SetWidth(1);
     c.Pen().SetColor(kFeedbackTextFrame);
     const QPoint p(WorldToPixelX(u), WorldToPixelV(v, view));
-    c.Rectangle(p.x(), p.y(), p.x() + c.TextWidth(text->GetText()),
-                p.y() + c.TextHeight(text->GetText()));
+    const QSize extent = text->Extent(c);
+    c.Rectangle(p.x(), p.y(), p.x() + extent.width(), p.y() + extent.height());
     c.Pen().SetColor(clBlack);
     c.Brush().SetStyle(TBrushStyle::Solid);
 }

@@ -6,9 +6,32 @@
 #include "site/ObjectKinds.h"
 #include "site/SiteXml.h"
 
+#include <QTextBoundaryFinder>
+
 #include <cstring>
 
 using namespace velmarond;
+
+namespace {
+
+// The first part of a long text that ends on a whole character (never
+// inside a surrogate pair or before a combining mark), then an ellipsis.
+QString ShownPart(const QString& text)
+{
+    if (text.size() <= cText::kShownLength)
+        return text;
+    // Only the characters around the cut are looked at, however long the text.
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text.left(cText::kShownLength + 32));
+    graphemes.setPosition(cText::kShownLength);
+    if (!graphemes.isAtBoundary())
+        graphemes.toPreviousBoundary();
+    qsizetype cut = graphemes.position();
+    if (cut <= 0)
+        cut = text.at(cText::kShownLength - 1).isHighSurrogate() ? cText::kShownLength - 1 : cText::kShownLength;
+    return text.left(cut) + QChar(0x2026);
+}
+
+} // namespace
 
 cText::cText(int viewIn) : cBaseObject(viewIn)
 {
@@ -66,7 +89,7 @@ void cText::LoadFromXML(pugi::xml_node node, cPlanReadReport& report)
 void cText::SetText(const QString& text)
 {
     m_text = text;
-    m_measured.canvas = 0;
+    m_shown = ShownPart(text);
 }
 
 bool cText::HitTest(TCanvas* canvas, const cVector2D& point, int& handle, double zoom,
@@ -79,7 +102,7 @@ bool cText::HitTest(TCanvas* canvas, const cVector2D& point, int& handle, double
     if (!canvas || !(zoom > 0.0) || !(m_anchor.x < point.x) || !rightSide)
         return false;
     canvas->Font().SetHeight(TruncToInt(GetFontSize() * zoom));
-    const QSize size = Measure(*canvas);
+    const QSize size = Extent(*canvas);
     const double width = size.width() / zoom;
     const double height = size.height() / zoom;
     if (!(point.x < m_anchor.x + width))
@@ -93,14 +116,4 @@ bool cText::HitTest(TCanvas* canvas, const cVector2D& point, int& handle, double
 bool cText::IsInRect(double x1, double y1, double x2, double y2) const
 {
     return x1 < m_anchor.x && m_anchor.x < x2 && y1 < m_anchor.y && m_anchor.y < y2;
-}
-
-QSize cText::Measure(TCanvas& canvas) const
-{
-    if (m_measured.canvas != canvas.Serial() || !(m_measured.font == canvas.Font())) {
-        m_measured.size = canvas.TextExtent(m_text);
-        m_measured.canvas = canvas.Serial();
-        m_measured.font = canvas.Font();
-    }
-    return m_measured.size;
 }

@@ -291,6 +291,15 @@ TVLMMain::TVLMMain(TFormSplat* splat, QWidget* parent)
 
 TVLMMain::~TVLMMain()
 {
+    // The child windows go first, while this window is whole: their going
+    // activates no other child and no other tab, and takes their own tabs
+    // from a strip that is still there.
+    if (MDIArea) {
+        MDIArea->disconnect(this);
+        pcWindow->disconnect(this);
+        const QList<QMdiSubWindow*> children = MDIArea->subWindowList();
+        qDeleteAll(children);
+    }
     if (cApp::HasInstance()) {
         cApp& app = App();
         if (app.Action && app.Action->Host() == this)

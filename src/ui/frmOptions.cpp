@@ -470,11 +470,13 @@ QWidget* TFormOptions::BuildPlannerPage()
     left->addStretch();
 
     auto [colours, colourRows] = box("gbColors", "word.color");
-    const auto colourRow = [&](TColorPanel*& panel, const char* name, const char* labelName, const char* key) {
-        const int row = colourRows->rowCount();
-        colourRows->addWidget(Label(labelName, key, true), row, 0);
+    // The box's rows by value: clang 14 cannot capture a structured binding.
+    const auto colourRow = [&, rows = colourRows](TColorPanel*& panel, const char* name, const char* labelName,
+                                                  const char* key) {
+        const int row = rows->rowCount();
+        rows->addWidget(Label(labelName, key, true), row, 0);
         panel = ColorPanel(name);
-        colourRows->addWidget(panel, row, 1);
+        rows->addWidget(panel, row, 1);
     };
     colourRow(pnlMainBoomColor, "pnlMainBoomColor", "lblMainBoomColor", "word.mainboom");
     colourRow(pnlMainBoomAddOnColor, "pnlMainBoomAddOnColor", "lblMainBoomAddOnColor", "word.mainboomextension");

@@ -283,12 +283,26 @@ TEST(Download, StopsAtTheSizeLimit)
     EXPECT_EQ(data.size(), 1000);
 }
 
+// AddressSanitizer pads every block and keeps freed blocks aside for a
+// while, so under it the process holds about three times what it keeps.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 kAllocatorOverhead = 3;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr qint64 kAllocatorOverhead = 3;
+#else
+constexpr qint64 kAllocatorOverhead = 1;
+#endif
+#else
+constexpr qint64 kAllocatorOverhead = 1;
+#endif
+
 // However the endless body is framed, the download gives up once it passes
 // the cap, and memory grows by little more than the cap on the way.
 TEST(Download, EndlessAnswerEndsAtTheCapWithinLittleMemory)
 {
     constexpr qint64 kCap = 1024 * 1024;
-    constexpr qint64 kMaxGrowthKb = 8 * 1024;
+    constexpr qint64 kMaxGrowthKb = 8 * 1024 * kAllocatorOverhead;
     velmarond::DownloadLimits limits;
     limits.maxBytes = kCap;
     limits.totalTimeoutMs = 60000;  // a guard, not a measurement

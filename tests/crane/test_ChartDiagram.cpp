@@ -190,7 +190,7 @@ TEST(ChartDiagram, ASelfErectingCraneShowsAreasUnderItsSelectedBoomLengthAndTheR
         EXPECT_EQ(areas[i].Brush.Color(), colours[i]);
         EXPECT_EQ(areas[i].Pen.Style(), TPenStyle::Clear);
     }
-    const TCanvasCall& rope = canvas.Calls(QStringLiteral("LineTo")).back();
+    const TCanvasCall rope = canvas.Calls(QStringLiteral("LineTo")).back();
     EXPECT_EQ(rope.Pen.Color(), kRope);
     EXPECT_EQ(rope.Pen.Style(), TPenStyle::Solid);
 }

@@ -46,6 +46,15 @@ RiggingLayout Layout(int type, double hookHeight)
     return r;
 }
 
+// Equal up to the rounding of the last bits, which compilers order differently.
+void ExpectNear(const cVector3D& actual, const cVector3D& expected, const char* name, size_t line)
+{
+    constexpr double kWithin = 1e-12;
+    EXPECT_NEAR(actual.x, expected.x, kWithin) << name << ", line " << line;
+    EXPECT_NEAR(actual.y, expected.y, kWithin) << name << ", line " << line;
+    EXPECT_NEAR(actual.z, expected.z, kWithin) << name << ", line " << line;
+}
+
 struct Expected
 {
     cVector3D from;
@@ -97,8 +106,8 @@ TEST(RiggingGeometry, LinesOfEachRiggingType)
         const std::vector<RiggingLine> lines = velmarond::RiggingLines(Layout(c.type, c.hookHeight), Depth);
         ASSERT_EQ(lines.size(), c.lines.size()) << c.name;
         for (size_t i = 0; i < lines.size(); ++i) {
-            EXPECT_EQ(lines[i].From, c.lines[i].from) << c.name << ", line " << i;
-            EXPECT_EQ(lines[i].To, c.lines[i].to) << c.name << ", line " << i;
+            ExpectNear(lines[i].From, c.lines[i].from, c.name, i);
+            ExpectNear(lines[i].To, c.lines[i].to, c.name, i);
             EXPECT_EQ(lines[i].Kind, c.lines[i].kind) << c.name << ", line " << i;
         }
     }

@@ -178,8 +178,8 @@ TEST(OutriggerBaseValues, ValuesAreAddedOnceInTwoDecimalsAndRemovedByText)
         // The key filter has made either separator the user's.
         for (int i = 0; i < 2; ++i) {
             QString text = QStringLiteral("5") + separator + QStringLiteral("6");
-            EXPECT_EQ(velmarond::AddOutriggerBaseValue(lines, text),
-                      lines.size() == 1 ? velmarond::BaseValueAdd::Added : velmarond::BaseValueAdd::Exists);
+            const auto expected = i == 0 ? velmarond::BaseValueAdd::Added : velmarond::BaseValueAdd::Exists;
+            EXPECT_EQ(velmarond::AddOutriggerBaseValue(lines, text), expected);
             EXPECT_EQ(lines.last(), value);
         }
         EXPECT_EQ(lines.size(), 2);

@@ -161,6 +161,26 @@ TEST_F(DrawObjectInspectorTest, ATextOpensItsTextRowWithItsPosition)
     EXPECT_EQ(Rows().Value(I::kStartY), Size(-2.25));
 }
 
+TEST_F(DrawObjectInspectorTest, ATextLongerThanTheViewsShowIsShownAsTheyShowItAndNotEdited)
+{
+    auto* text = dynamic_cast<cText*>(AddSelected(9));
+    ASSERT_NE(text, nullptr);
+    const QString whole(4 << 20, u'x');
+    text->SetText(whole);
+    report->FillDrawObjectInspector();
+    EXPECT_TRUE(Rows().Value(I::kText) == text->ShownText());
+    EXPECT_TRUE(Rows().ReadOnly(I::kText));
+    EXPECT_TRUE(window.inspector.EditRow().isEmpty());
+    EXPECT_EQ(text->GetText().size(), whole.size());
+
+    // A text the views show whole is edited as before.
+    text->SetText(QString(cText::kShownLength, u'x'));
+    report->FillDrawObjectInspector();
+    EXPECT_TRUE(Rows().Value(I::kText) == text->GetText());
+    EXPECT_FALSE(Rows().ReadOnly(I::kText));
+    EXPECT_EQ(window.inspector.EditRow(), I::kText);
+}
+
 TEST_F(DrawObjectInspectorTest, TwoObjectsShowTheStyleRowsOfTheFirst)
 {
     cBaseObject* first = AddSelected(5);

@@ -18,6 +18,8 @@
 #include "platform/Beep.h"
 #include "platform/PlanWindowModel.h"
 
+#include <vector>
+
 namespace planertest {
 namespace {
 
@@ -84,7 +86,10 @@ TEST_P(InspectorHandlersTest, ACraneRowStartsTheCascadeAtTheLevelOfItsBoomType)
         plan->Modified = false;
         Crane().GetChart()->SetBoomType(c.boomType);
         bound->CraneInspectorChange(QLatin1String(c.row), QStringLiteral("1"));
-        EXPECT_EQ(levels, c.levels) << c.row << " " << c.boomType;
+        // As vectors: Qt's own comparison hands an empty list's null data to memcmp.
+        EXPECT_EQ(std::vector<int>(levels.cbegin(), levels.cend()),
+                  std::vector<int>(c.levels.cbegin(), c.levels.cend()))
+            << c.row << " " << c.boomType;
         EXPECT_TRUE(plan->Modified) << c.row << " " << c.boomType;
     }
 }

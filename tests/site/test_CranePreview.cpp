@@ -67,7 +67,7 @@ protected:
         painter.translate(image.width() / 2, view == 1 ? image.height() / 2 : image.height() - 40);
         TCanvas canvas(&painter);
         for (int i = 0; i < passes; ++i)
-            layer->DrawCranePreview(&canvas, view, mode, {2, view == 1 ? 3 : 0, 0}, 0.0);
+            layer->DrawCranePreview(&canvas, view, mode, {2.0, view == 1 ? 3.0 : 0.0, 0.0}, 0.0);
         return image;
     }
 };

@@ -120,6 +120,14 @@ PrintPreviewPage::PrintPreviewPage(TFormPlaner& window)
 
 PrintPreviewPage::~PrintPreviewPage() = default;
 
+void PrintPreviewPage::StopWatching()
+{
+    m_window.sBoxPreview->removeEventFilter(this);
+    const QList<QObject*> controls = m_window.findChildren<QObject*>();
+    for (QObject* control : controls)
+        QObject::disconnect(control, nullptr, this, nullptr);
+}
+
 void PrintPreviewPage::BuildViewPanel()
 {
     TFlipPanel* panel = m_window.NxFlipPanelView;
@@ -202,7 +210,7 @@ void PrintPreviewPage::BuildExtrasPanel()
         connect(check, &QCheckBox::clicked, this, [this, check] { ExtrasChanged(check); });
     const auto textEdit = [this](QLineEdit* edit, void (cPrintPage::*set)(const QString&), QCheckBox* use,
                                  bool cPrintPage::*useFlag) {
-        connect(edit, &QLineEdit::textEdited, this, [this, edit, set, use, useFlag](const QString& text) {
+        connect(edit, &QLineEdit::textEdited, this, [this, set, use, useFlag](const QString& text) {
             if (m_filling)
                 return;
             cPrintPage& page = *m_window.GetPlaner()->PrintPage;

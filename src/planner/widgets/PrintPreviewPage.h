@@ -39,6 +39,10 @@ public:
 
     explicit PrintPreviewPage(TFormPlaner& window);
     ~PrintPreviewPage() override;
+    // The page no longer watches the window's controls: the window calls it
+    // first when it goes, before any of its parts, so that nothing they
+    // send on the way reaches the page.
+    void StopWatching();
 
     // Enters the preview with the content of the planner's view page.
     void Enter();

@@ -256,6 +256,7 @@ TFormPlaner::TFormPlaner(QWidget* parent, const cPlanerServices& services) : QWi
 
 TFormPlaner::~TFormPlaner()
 {
+    m_printPreview->StopWatching();
     // The inspector widgets watch the panel's rows: they go before it.
     m_craneControls.reset();
     delete m_craneColumn;

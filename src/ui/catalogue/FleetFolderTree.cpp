@@ -97,7 +97,8 @@ FleetFolderTree::FleetFolderTree(QTreeWidget* tree, std::function<cSqliteDB&()> 
     });
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree->setAcceptDrops(true);
-    tree->viewport()->installEventFilter(this);
+    m_treeViewport = tree->viewport();
+    m_treeViewport->installEventFilter(this);
 }
 
 FleetFolderTree::~FleetFolderTree() = default;
@@ -190,7 +191,8 @@ void FleetFolderTree::AcceptListDrags(QTreeWidget* list, ListDrop drop)
 {
     m_list = list;
     m_listDrop = std::move(drop);
-    list->viewport()->installEventFilter(this);
+    m_listViewport = list->viewport();
+    m_listViewport->installEventFilter(this);
 }
 
 FleetFolderTree::DragRunner FleetFolderTree::SetDragRunner(DragRunner runner)
@@ -205,7 +207,7 @@ bool FleetFolderTree::eventFilter(QObject* watched, QEvent* event)
         RunDrag(source, watched);
         return true;
     }
-    if (watched == m_tree->viewport())
+    if (watched == m_treeViewport)
         return DragEvent(event);
     return false;
 }
@@ -220,12 +222,12 @@ bool FleetFolderTree::StartsDrag(QObject* watched, QEvent* event, Source& source
     if (!(mouse->buttons() & Qt::LeftButton))
         return false;
     const QPoint at = mouse->position().toPoint();
-    if (watched == m_tree->viewport()) {
+    if (watched == m_treeViewport) {
         const QTreeWidgetItem* item = m_tree->itemAt(at);
         source = Source::Tree;
         return item && item == SelectedFolder();
     }
-    if (m_list && watched == m_list->viewport()) {
+    if (m_list && watched == m_listViewport) {
         const QTreeWidgetItem* item = m_list->itemAt(at);
         source = Source::List;
         return item && item->isSelected();

@@ -7,6 +7,7 @@
 // database at once; a failed write is reported and leaves the tree as the
 // database has it.
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 
@@ -83,6 +84,11 @@ private:
     void MoveFolder(QTreeWidgetItem* folder, QTreeWidgetItem* target);
 
     QTreeWidget* m_tree;
+    // The viewports watched, kept apart from their views: a view being
+    // destroyed still sends its viewport's last events, and the filter
+    // tells them apart without calling the view.
+    QPointer<QWidget> m_treeViewport;
+    QPointer<QWidget> m_listViewport;
     std::function<cSqliteDB&()> m_database;
     Hooks m_hooks;
     QTreeWidget* m_list = nullptr;

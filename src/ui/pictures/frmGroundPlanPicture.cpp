@@ -216,13 +216,16 @@ bool TFormGroundPlanPicture::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != imgCenterPoint)
         return TPictureEditForm::eventFilter(watched, event);
-    auto* mouse = static_cast<QMouseEvent*>(event);
+    // A mouse event only once its type says so.
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonPress: {
+        const auto* mouse = static_cast<const QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton)
             m_downPos = mouse->position().toPoint();
         return true;
+    }
     case QEvent::MouseMove: {
+        const auto* mouse = static_cast<const QMouseEvent*>(event);
         if (!(mouse->buttons() & Qt::LeftButton))
             return true;
         // The cross in view coordinates, without the scroll offset.
