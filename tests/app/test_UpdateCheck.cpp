@@ -7,6 +7,7 @@
 #include "app/Download.h"
 #include "app/TVerInfo.h"
 #include "app/cCheckUpdateThread.h"
+#include "support/Sanitizers.h"
 #include "support/TinyHttpServer.h"
 
 #include <QCoreApplication>
@@ -283,19 +284,8 @@ TEST(Download, StopsAtTheSizeLimit)
     EXPECT_EQ(data.size(), 1000);
 }
 
-// AddressSanitizer pads every block and keeps freed blocks aside for a
-// while, so under it the process holds about three times what it keeps.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr qint64 kAllocatorOverhead = 3;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr qint64 kAllocatorOverhead = 3;
-#else
-constexpr qint64 kAllocatorOverhead = 1;
-#endif
-#else
-constexpr qint64 kAllocatorOverhead = 1;
-#endif
+// Under AddressSanitizer the process holds about three times what it keeps.
+constexpr qint64 kAllocatorOverhead = testsupport::kAddressSanitizer ? 3 : 1;
 
 // However the endless body is framed, the download gives up once it passes
 // the cap, and memory grows by little more than the cap on the way.

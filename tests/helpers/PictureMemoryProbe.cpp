@@ -8,6 +8,7 @@
 // and exits 0; 2 when the plan did not open, 3 when the pictures did not
 // settle.
 #include "../../bench/SilentPlanWindow.h"
+#include "../support/Sanitizers.h"
 
 #include "app/cOptions.h"
 #include "core/cPropertyList.h"
@@ -77,10 +78,15 @@ int main(int argc, char** argv)
 {
     if (argc != 6)
         return 64;
-    const rlim_t limit = rlim_t(std::strtoull(argv[4], nullptr, 10)) * 1024 * 1024;
-    const rlimit bound{limit, limit};
-    if (setrlimit(RLIMIT_AS, &bound) != 0)
-        return 65;
+    // AddressSanitizer has reserved terabytes of address space for its
+    // shadow memory before main runs, so under it no address-space bound can
+    // hold: there the probe checks what the plan shows, tells and saves.
+    if (!testsupport::kAddressSanitizer) {
+        const rlim_t limit = rlim_t(std::strtoull(argv[4], nullptr, 10)) * 1024 * 1024;
+        const rlimit bound{limit, limit};
+        if (setrlimit(RLIMIT_AS, &bound) != 0)
+            return 65;
+    }
     const QRgb colour = QRgb(std::strtoul(argv[5], nullptr, 16));
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
