@@ -5,7 +5,7 @@
 #include "crane/core/cCranes.h"
 #include "crane/core/cKran.h"
 #include "crane/load/PlanAttributes.h"
-#include "files/PlanFileParsing.h"
+#include "files/cPlanFileReader.h"
 #include "files/PlanViewSettings.h"
 #include "files/cVersion1Crane.h"
 #include "files/cVersion1DrawItems.h"
@@ -13,16 +13,13 @@
 #include "planner/IPlanerWindow.h"
 #include "planner/cPlaner.h"
 #include "planner/cProject.h"
-#include "planner/cUpdatesLock.h"
 #include "platform/PlanWindowModel.h"
-#include "platform/WaitCursor.h"
 #include "scene/cOpenGL.h"
 #include "scene/cScene.h"
 #include "scene/cTerrain.h"
 #include "site/cBackgroundPicture.h"
 #include "site/cDraw.h"
 
-#include <QFileInfo>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -31,44 +28,33 @@ using namespace velmarond;
 
 namespace {
 
-class Version1Reader
+class Version1Reader : public cPlanFileReader
 {
 public:
     Version1Reader(cPlaner& plan, const QString& fileName)
-        : m_plan(plan), m_window(*plan.OwnerForm), m_fileName(fileName),
-          m_root(plan.Cranes->NewCrane(), cVersion1Crane::Form::Root)
+        : cPlanFileReader(plan, fileName), m_root(plan.Cranes->NewCrane(), cVersion1Crane::Form::Root)
     {
     }
 
-    PlanLoadResult Read();
-
 private:
-    enum class Step { Next, Failed, UnitMismatch };
     using Apply = Step (Version1Reader::*)(const QString& text);
     struct Row
     {
         const char* name;
         Apply apply;
     };
-    using ProjectSetter = void (cProject::*)(const QString&);
     using TerrainSetter = void (cTerrain::*)(double);
 
-    Step ReadElement(pugi::xml_node element);
+    Step ReadElement(pugi::xml_node element) override;
+    void Complete() override;
     Step ReadCraneElement(pugi::xml_node element);
     void ReadPosition(pugi::xml_node element);
     void ReadDrawItem(pugi::xml_node element);
     bool CompleteCrane(cVersion1Crane& crane, const QString& what);
-    void CompleteRoot();
-    PlanLoadResult Finish(bool readFailed);
-    void Drop(const QString& line) { m_result.Dropped << line; }
 
-    Step Strict(bool converted) const { return converted ? Step::Next : Step::Failed; }
-    Step Unit(const QString& text);
     Step PageIndex(const QString& text);
     Step PanoramaName(const QString& text);
     Step PanoramaShown(const QString& text);
-    Step GridDimension(const QString& text);
-    Step GridMode(const QString& text);
     Step OriginX(const QString& text) { m_plan.OriginCoordinate.x = StrToFloatLocale(text); return Step::Next; }
     Step OriginY(const QString& text) { m_plan.OriginCoordinate.y = StrToFloatLocale(text); return Step::Next; }
     Step OriginZ(const QString& text) { m_plan.OriginCoordinate.z = StrToFloatLocale(text); return Step::Next; }
@@ -80,26 +66,14 @@ private:
     Step Height1(const QString& t) { return TerrainNumber(t, &cTerrain::SetHeight1); }
     Step Length1(const QString& t) { return TerrainNumber(t, &cTerrain::SetLength1); }
     Step Length2(const QString& t) { return TerrainNumber(t, &cTerrain::SetLength2); }
-    Step ProjectText(const QString& text, ProjectSetter set);
-    Step Name(const QString& t) { return ProjectText(t, &cProject::SetName); }
-    Step Customer(const QString& t) { return ProjectText(t, &cProject::SetCustomer); }
-    Step Contact(const QString& t) { return ProjectText(t, &cProject::SetContact); }
-    Step Telephone(const QString& t) { return ProjectText(t, &cProject::SetTelephone); }
-    Step Fax(const QString& t) { return ProjectText(t, &cProject::SetFax); }
-    Step Street(const QString& t) { return ProjectText(t, &cProject::SetStreet); }
-    Step Town(const QString& t) { return ProjectText(t, &cProject::SetTown); }
-    Step Country(const QString& t) { return ProjectText(t, &cProject::SetCountry); }
     void RotationAngle(pugi::xml_node element);
 
     static const Row kRows[];
+    static const ProjectField kProjectFields[];
 
-    cPlaner& m_plan;
-    IPlanerWindow& m_window;
-    QString m_fileName;
     cVersion1Crane m_root;
     cVersion1LoadValues m_loadValues;
     cVersion1DrawItems m_drawItems;
-    PlanLoadResult m_result;
     int m_positions = 0;
     int m_items = 0;
     // The plan's automatic-telescope choice; the root crane's chart takes
@@ -107,9 +81,9 @@ private:
     std::optional<bool> m_automaticTelescope;
 };
 
-// The plan's own text elements. The crane's names, the load's and the
-// hook's come after them; "rotateviewangle" and the containers are read
-// apart.
+// The plan's own text elements, then the project's. The crane's names, the
+// load's and the hook's come after them; "rotateviewangle" and the
+// containers are read apart.
 const Version1Reader::Row Version1Reader::kRows[] = {
     {"Unit", &Version1Reader::Unit},
     {"aktpageindex", &Version1Reader::PageIndex},
@@ -127,14 +101,13 @@ const Version1Reader::Row Version1Reader::kRows[] = {
     {"gelaendeAnstiegshoehe", &Version1Reader::Height1},
     {"gelaendeLaenge1", &Version1Reader::Length1},
     {"gelaendeLaenge2", &Version1Reader::Length2},
-    {"bauvorhaben", &Version1Reader::Name},
-    {"auftraggeber", &Version1Reader::Customer},
-    {"ansprechpartner", &Version1Reader::Contact},
-    {"telefon", &Version1Reader::Telephone},
-    {"fax", &Version1Reader::Fax},
-    {"strasse", &Version1Reader::Street},
-    {"ort", &Version1Reader::Town},
-    {"land", &Version1Reader::Country},
+};
+
+const cPlanFileReader::ProjectField Version1Reader::kProjectFields[] = {
+    {"bauvorhaben", &cProject::SetName},       {"auftraggeber", &cProject::SetCustomer},
+    {"ansprechpartner", &cProject::SetContact}, {"telefon", &cProject::SetTelephone},
+    {"fax", &cProject::SetFax},                 {"strasse", &cProject::SetStreet},
+    {"ort", &cProject::SetTown},                {"land", &cProject::SetCountry},
 };
 
 bool Is(pugi::xml_node element, const char* name)
@@ -142,35 +115,7 @@ bool Is(pugi::xml_node element, const char* name)
     return std::strcmp(element.name(), name) == 0;
 }
 
-PlanLoadResult Version1Reader::Read()
-{
-    m_plan.SetFileName(m_fileName);
-    ScopedWaitCursor wait;
-    cUpdatesLock lock(m_plan.UpdatesLocked);
-    pugi::xml_document document;
-    if (!ParsePlanFile(document, m_fileName)) {
-        m_result.outcome = PlanLoadResult::Refused;
-        m_result.MessageKey = QStringLiteral("msg.filewrong");
-        m_result.Argument = m_fileName;
-        return m_result;
-    }
-    bool readFailed = false;
-    for (const pugi::xml_node child : document.document_element().children()) {
-        if (child.type() != pugi::node_element)
-            continue;
-        const Step step = ReadElement(child);
-        if (step == Step::UnitMismatch)
-            return m_result;
-        if (step == Step::Failed) {
-            readFailed = true;
-            break;
-        }
-    }
-    CompleteRoot();
-    return Finish(readFailed);
-}
-
-Version1Reader::Step Version1Reader::ReadElement(pugi::xml_node element)
+cPlanFileReader::Step Version1Reader::ReadElement(pugi::xml_node element)
 {
     if (Is(element, "craneposition")) {
         ReadPosition(element);
@@ -186,12 +131,14 @@ Version1Reader::Step Version1Reader::ReadElement(pugi::xml_node element)
     }
     for (const Row& row : kRows) {
         if (Is(element, row.name))
-            return IsTextElement(element) ? (this->*row.apply)(QString::fromUtf8(element.child_value())) : Step::Next;
+            return IsTextElement(element) ? (this->*row.apply)(Text(element)) : Step::Next;
     }
+    if (ReadProjectField(kProjectFields, element))
+        return Step::Next;
     return ReadCraneElement(element);
 }
 
-Version1Reader::Step Version1Reader::ReadCraneElement(pugi::xml_node element)
+cPlanFileReader::Step Version1Reader::ReadCraneElement(pugi::xml_node element)
 {
     bool failed = false;
     if (!m_root.ReadElement(element, failed))
@@ -199,27 +146,18 @@ Version1Reader::Step Version1Reader::ReadCraneElement(pugi::xml_node element)
     return failed ? Step::Failed : Step::Next;
 }
 
-Version1Reader::Step Version1Reader::Unit(const QString& text)
+cPlanFileReader::Step Version1Reader::PageIndex(const QString& text)
 {
-    return RefuseOtherUnit(m_plan.Services(), StrToIntDef(text, 0), m_result) ? Step::UnitMismatch : Step::Next;
+    return WindowNumber(text, &IPlanerWindow::SetViewPageIndex);
 }
 
-Version1Reader::Step Version1Reader::PageIndex(const QString& text)
-{
-    int index = 0;
-    if (!ReadIntText(text, index))
-        return Step::Failed;
-    m_window.SetViewPageIndex(index);
-    return Step::Next;
-}
-
-Version1Reader::Step Version1Reader::PanoramaName(const QString& text)
+cPlanFileReader::Step Version1Reader::PanoramaName(const QString& text)
 {
     m_plan.BackgroundPicture->LoadPanorama(text);
     return Step::Next;
 }
 
-Version1Reader::Step Version1Reader::PanoramaShown(const QString& text)
+cPlanFileReader::Step Version1Reader::PanoramaShown(const QString& text)
 {
     bool shown = false;
     if (!ReadBoolText(text, shown))
@@ -230,22 +168,7 @@ Version1Reader::Step Version1Reader::PanoramaShown(const QString& text)
     return Step::Next;
 }
 
-Version1Reader::Step Version1Reader::GridDimension(const QString& text)
-{
-    int dimension = 0;
-    if (!ReadIntText(text, dimension))
-        return Step::Failed;
-    m_window.SetGridDimension(dimension);
-    return Step::Next;
-}
-
-Version1Reader::Step Version1Reader::GridMode(const QString& text)
-{
-    m_plan.DrawLayer->GridMode = StrToIntDef(text, 0);
-    return Step::Next;
-}
-
-Version1Reader::Step Version1Reader::AutomaticTelescope(const QString& text)
+cPlanFileReader::Step Version1Reader::AutomaticTelescope(const QString& text)
 {
     bool automatic = false;
     if (!ReadBoolText(text, automatic))
@@ -256,7 +179,7 @@ Version1Reader::Step Version1Reader::AutomaticTelescope(const QString& text)
     return Step::Next;
 }
 
-Version1Reader::Step Version1Reader::RotateAutomatically(const QString& text)
+cPlanFileReader::Step Version1Reader::RotateAutomatically(const QString& text)
 {
     bool down = false;
     if (!ReadBoolText(text, down))
@@ -265,7 +188,7 @@ Version1Reader::Step Version1Reader::RotateAutomatically(const QString& text)
     return Step::Next;
 }
 
-Version1Reader::Step Version1Reader::TerrainType(const QString& text)
+cPlanFileReader::Step Version1Reader::TerrainType(const QString& text)
 {
     int type = 0;
     if (!ReadIntText(text, type))
@@ -275,16 +198,10 @@ Version1Reader::Step Version1Reader::TerrainType(const QString& text)
     return Step::Next;
 }
 
-Version1Reader::Step Version1Reader::TerrainNumber(const QString& text, TerrainSetter set)
+cPlanFileReader::Step Version1Reader::TerrainNumber(const QString& text, TerrainSetter set)
 {
     if (cTerrain* terrain = m_plan.OpenGL->GetScene()->GetTerrain())
         (terrain->*set)(StrToFloatLocale(text));
-    return Step::Next;
-}
-
-Version1Reader::Step Version1Reader::ProjectText(const QString& text, ProjectSetter set)
-{
-    (m_plan.Project.get()->*set)(text);
     return Step::Next;
 }
 
@@ -294,7 +211,7 @@ void Version1Reader::RotationAngle(pugi::xml_node element)
 {
     double angle = m_plan.DrawLayer->ViewAngle;
     if (IsTextElement(element))
-        angle = StrToFloatLocale(QString::fromUtf8(element.child_value()).replace(QLatin1Char(','), QLatin1Char('.')));
+        angle = StrToFloatLocale(Text(element).replace(QLatin1Char(','), QLatin1Char('.')));
     ApplyRotationAngle(m_plan, angle);
 }
 
@@ -358,7 +275,7 @@ bool Version1Reader::CompleteCrane(cVersion1Crane& crane, const QString& what)
 
 // The root crane last, made active, and the configuration cascade for it;
 // its telescope choice once the cascade has loaded its chart.
-void Version1Reader::CompleteRoot()
+void Version1Reader::Complete()
 {
     try {
         if (!CompleteCrane(m_root, QStringLiteral("Crane")))
@@ -379,27 +296,11 @@ void Version1Reader::CompleteRoot()
     }
 }
 
-// A plan read in part is marked modified, so that it is never taken for the
-// file it came from.
-PlanLoadResult Version1Reader::Finish(bool readFailed)
-{
-    if (readFailed) {
-        m_result.MessageKey = QStringLiteral("msg.filewrong");
-        m_result.Argument = m_fileName;
-    }
-    const bool partial = readFailed || !m_result.Dropped.isEmpty();
-    m_result.outcome = partial ? PlanLoadResult::Partial : PlanLoadResult::Read;
-    m_plan.Modified = partial;
-    return m_result;
-}
-
 } // namespace
 
 PlanLoadResult LoadFileVersion1(cPlaner* plan, const QString& fileName)
 {
-    PlanLoadResult result;
-    result.outcome = PlanLoadResult::Missing;
-    if (!plan || !plan->OwnerForm || !QFileInfo(fileName).isFile())
-        return result;
-    return Version1Reader(*plan, fileName).Read();
+    if (!cPlanFileReader::CanRead(plan, fileName))
+        return cPlanFileReader::Missing();
+    return Version1Reader(*plan, fileName).Read(nullptr);
 }

@@ -4,14 +4,12 @@
 #include "core/cColor.h"
 #include "crane/core/cCranes.h"
 #include "crane/load/PlanAttributes.h"
-#include "files/PlanFileParsing.h"
+#include "files/cPlanFileReader.h"
 #include "files/PlanViewSettings.h"
 #include "planner/IPlanerWindow.h"
 #include "planner/cPlaner.h"
 #include "planner/cPrintPage.h"
 #include "planner/cProject.h"
-#include "planner/cUpdatesLock.h"
-#include "platform/WaitCursor.h"
 #include "scene/cOpenGL.h"
 #include "scene/cScene.h"
 #include "scene/cTerrain.h"
@@ -29,99 +27,96 @@ using namespace velmarond;
 
 namespace {
 
-class Version2Reader
+class Version2Reader : public cPlanFileReader
 {
 public:
     Version2Reader(cPlaner& plan, const QString& fileName, const QByteArray& source)
-        : m_plan(plan), m_window(*plan.OwnerForm), m_fileName(fileName), m_source(source)
+        : cPlanFileReader(plan, fileName), m_source(source)
     {
     }
 
-    PlanLoadResult Read(const pugi::xml_document* document);
-
 private:
-    enum class Step { Next, Failed, UnitMismatch };
-    using Apply = Step (Version2Reader::*)(pugi::xml_node);
+    template <class Apply>
     struct Row
     {
         const char* name;
         Apply apply;
     };
-    using ProjectSetter = void (cProject::*)(const QString&);
+    // A plan-level value from a text element, or from an element's
+    // attributes and children; either may end the reading.
+    using TextValue = Row<Step (Version2Reader::*)(const QString&)>;
+    using ElementValue = Row<Step (Version2Reader::*)(pugi::xml_node)>;
+    // A point of the plan from the attributes "x", "y" and "z", each kept
+    // when missing.
+    using PointValue = Row<cVector3D cPlaner::*>;
+    // A section its owner reads; a failure there leaves out only the section.
+    using Section = Row<void (Version2Reader::*)(pugi::xml_node)>;
 
-    Step ReadElement(pugi::xml_node element);
-    void Complete();
-    PlanLoadResult Finish(bool readFailed);
+    Step ReadElement(pugi::xml_node element) override;
+    void Complete() override;
+    void TellLeftOut();
 
-    static QString Text(pugi::xml_node element) { return QString::fromUtf8(element.child_value()); }
     Step FromBool(AttributeRead read) const { return read == AttributeRead::Unreadable ? Step::Failed : Step::Next; }
-    void Drop(const QString& line) { m_result.Dropped << line; }
-    template <class Work>
-    Step Guarded(const char* section, Work&& work);
+    void Guarded(pugi::xml_node element, void (Version2Reader::*read)(pugi::xml_node));
 
-    Step Unit(pugi::xml_node e);
-    Step PageIndex(pugi::xml_node e);
-    Step ViewOffset(pugi::xml_node e);
+    Step PageIndex(const QString& text);
     Step Ruler(pugi::xml_node e);
-    Step GridDimension(pugi::xml_node e);
-    Step ScalaMode(pugi::xml_node e);
-    Step OriginCoordinate(pugi::xml_node e);
     Step RotationView(pugi::xml_node e);
     Step PrintPreview(pugi::xml_node e);
     Step Pages(pugi::xml_node e);
-    Step ProjectText(pugi::xml_node e, ProjectSetter set);
-    Step ProjectNumber(pugi::xml_node e) { return ProjectText(e, &cProject::SetNumber); }
-    Step ProjectName(pugi::xml_node e) { return ProjectText(e, &cProject::SetName); }
-    Step Orderer(pugi::xml_node e) { return ProjectText(e, &cProject::SetCustomer); }
-    Step ContactPerson(pugi::xml_node e) { return ProjectText(e, &cProject::SetContact); }
-    Step Telefon(pugi::xml_node e) { return ProjectText(e, &cProject::SetTelephone); }
-    Step Fax(pugi::xml_node e) { return ProjectText(e, &cProject::SetFax); }
-    Step Street(pugi::xml_node e) { return ProjectText(e, &cProject::SetStreet); }
-    Step City(pugi::xml_node e) { return ProjectText(e, &cProject::SetTown); }
-    Step Country(pugi::xml_node e) { return ProjectText(e, &cProject::SetCountry); }
-    Step Project(pugi::xml_node e);
-    Step OpenGL(pugi::xml_node e);
-    Step Background(pugi::xml_node e);
-    Step Terrain(pugi::xml_node e);
-    Step Crane(pugi::xml_node e);
-    Step Entities(pugi::xml_node e);
-    Step Images(pugi::xml_node e);
+
+    void Project(pugi::xml_node e);
+    void OpenGL(pugi::xml_node e);
+    void Background(pugi::xml_node e);
+    void Terrain(pugi::xml_node e);
+    void Crane(pugi::xml_node e);
+    void Entities(pugi::xml_node e);
+    void Images(pugi::xml_node e);
 
     static void ReadVector(pugi::xml_node e, cVector3D& v);
 
-    static const Row kRows[];
+    static const TextValue kTextValues[];
+    static const PointValue kPointValues[];
+    static const ElementValue kElementValues[];
+    static const ProjectField kProjectFields[];
+    static const Section kSections[];
 
-    cPlaner& m_plan;
-    IPlanerWindow& m_window;
-    QString m_fileName;
     QByteArray m_source;
     cPlanReadReport m_report;
-    PlanLoadResult m_result;
     int m_craneIndex = 0;
 };
 
-// Every child meets every row, in this order; "Project" is met twice.
-const Version2Reader::Row Version2Reader::kRows[] = {
-    {"FileVersion", nullptr},
+// "FileVersion" has chosen this reader already. Every child meets the
+// values, the project fields and then the sections; "Project" is met twice,
+// as the project's name and as its section.
+const Version2Reader::TextValue Version2Reader::kTextValues[] = {
     {"Unit", &Version2Reader::Unit},
     {"PageIndex", &Version2Reader::PageIndex},
-    {"ViewOffSet", &Version2Reader::ViewOffset},
-    {"Ruler", &Version2Reader::Ruler},
     {"GridDimension", &Version2Reader::GridDimension},
-    {"ScalaMode", &Version2Reader::ScalaMode},
-    {"OriginCoordinate", &Version2Reader::OriginCoordinate},
+    {"ScalaMode", &Version2Reader::GridMode},
+};
+
+const Version2Reader::PointValue Version2Reader::kPointValues[] = {
+    {"ViewOffSet", &cPlaner::ViewOffset},
+    {"OriginCoordinate", &cPlaner::OriginCoordinate},
+};
+
+const Version2Reader::ElementValue Version2Reader::kElementValues[] = {
+    {"Ruler", &Version2Reader::Ruler},
     {"RotationView", &Version2Reader::RotationView},
     {"PrintPreview", &Version2Reader::PrintPreview},
     {"Pages", &Version2Reader::Pages},
-    {"ProjectNumber", &Version2Reader::ProjectNumber},
-    {"Project", &Version2Reader::ProjectName},
-    {"Orderer", &Version2Reader::Orderer},
-    {"ContactPerson", &Version2Reader::ContactPerson},
-    {"Telefon", &Version2Reader::Telefon},
-    {"Fax", &Version2Reader::Fax},
-    {"Street", &Version2Reader::Street},
-    {"City", &Version2Reader::City},
-    {"Country", &Version2Reader::Country},
+};
+
+const cPlanFileReader::ProjectField Version2Reader::kProjectFields[] = {
+    {"ProjectNumber", &cProject::SetNumber}, {"Project", &cProject::SetName},
+    {"Orderer", &cProject::SetCustomer},     {"ContactPerson", &cProject::SetContact},
+    {"Telefon", &cProject::SetTelephone},    {"Fax", &cProject::SetFax},
+    {"Street", &cProject::SetStreet},        {"City", &cProject::SetTown},
+    {"Country", &cProject::SetCountry},
+};
+
+const Version2Reader::Section Version2Reader::kSections[] = {
     {"Project", &Version2Reader::Project},
     {"OpenGL", &Version2Reader::OpenGL},
     {"BackgroundPicture", &Version2Reader::Background},
@@ -132,52 +127,29 @@ const Version2Reader::Row Version2Reader::kRows[] = {
     {"ImageStorage", &Version2Reader::Images},
 };
 
-// Without a document, the file is parsed here.
-PlanLoadResult Version2Reader::Read(const pugi::xml_document* document)
-{
-    m_plan.SetFileName(m_fileName);
-    ScopedWaitCursor wait;
-    cUpdatesLock lock(m_plan.UpdatesLocked);
-    pugi::xml_document parsed;
-    if (!document && ParsePlanFile(parsed, m_fileName))
-        document = &parsed;
-    if (!document) {
-        m_result.outcome = PlanLoadResult::Refused;
-        m_result.MessageKey = QStringLiteral("msg.filewrong");
-        m_result.Argument = m_fileName;
-        return m_result;
-    }
-    bool readFailed = false;
-    for (const pugi::xml_node child : document->document_element().children()) {
-        if (child.type() != pugi::node_element)
-            continue;
-        const Step step = ReadElement(child);
-        if (step == Step::UnitMismatch)
-            return m_result;
-        if (step == Step::Failed) {
-            readFailed = true;
-            break;
-        }
-    }
-    Complete();
-    return Finish(readFailed);
-}
-
-Version2Reader::Step Version2Reader::ReadElement(pugi::xml_node element)
+cPlanFileReader::Step Version2Reader::ReadElement(pugi::xml_node element)
 {
     const std::string_view name = element.name();
-    for (const Row& row : kRows) {
-        if (!row.apply || name != row.name)
-            continue;
-        const Step step = (this->*row.apply)(element);
-        if (step != Step::Next)
-            return step;
-    }
+    for (const TextValue& row : kTextValues)
+        if (name == row.name)
+            return IsTextElement(element) ? (this->*row.apply)(Text(element)) : Step::Next;
+    for (const PointValue& row : kPointValues)
+        if (name == row.name) {
+            ReadVector(element, m_plan.*row.apply);
+            return Step::Next;
+        }
+    for (const ElementValue& row : kElementValues)
+        if (name == row.name)
+            return (this->*row.apply)(element);
+    ReadProjectField(kProjectFields, element);
+    for (const Section& row : kSections)
+        if (name == row.name)
+            Guarded(element, row.apply);
     return Step::Next;
 }
 
 // The active crane into the drawing layer and the cascade from its start,
-// also when the reading ended early.
+// also when the reading ended early; then what was left out.
 void Version2Reader::Complete()
 {
     cCranes* cranes = m_plan.Cranes;
@@ -193,11 +165,12 @@ void Version2Reader::Complete()
         m_result.MessageKey = QStringLiteral("msg.openfailt");
         Drop(QStringLiteral("Crane configuration"));
     }
+    TellLeftOut();
 }
 
-// A plan read in part is marked modified, so that it is never taken for the
-// file it came from.
-PlanLoadResult Version2Reader::Finish(bool readFailed)
+// Every crane value, object and picture left out, told once unless another
+// message tells of the reading already.
+void Version2Reader::TellLeftOut()
 {
     m_result.Dropped << m_plan.Cranes->TakeReadProblems();
     for (const cPlanReadReport::Item& item : m_report.Items())
@@ -205,41 +178,24 @@ PlanLoadResult Version2Reader::Finish(bool readFailed)
                  ? QStringLiteral("%1 %2").arg(item.Element).arg(item.Index + 1)
                  : QStringLiteral("%1 %2: %3 \"%4\"").arg(item.Element).arg(item.Index + 1)
                        .arg(item.Attribute, item.Text));
-    if (readFailed) {
-        m_result.MessageKey = QStringLiteral("msg.filewrong");
-        m_result.Argument = m_fileName;
-    } else if (!m_result.Dropped.isEmpty() && m_result.MessageKey.isEmpty()) {
+    if (!m_result.Dropped.isEmpty() && m_result.MessageKey.isEmpty()) {
         m_result.MessageKey = QStringLiteral("msg.plan.partial");
         m_result.Argument = m_result.Dropped.join(QStringLiteral("; "));
     }
-    const bool partial = readFailed || !m_result.Dropped.isEmpty();
-    m_result.outcome = partial ? PlanLoadResult::Partial : PlanLoadResult::Read;
-    m_plan.Modified = partial;
-    return m_result;
 }
 
-template <class Work>
-Version2Reader::Step Version2Reader::Guarded(const char* section, Work&& work)
+void Version2Reader::Guarded(pugi::xml_node element, void (Version2Reader::*read)(pugi::xml_node))
 {
     try {
-        work();
+        (this->*read)(element);
     } catch (...) {
-        Drop(QString::fromLatin1(section));
+        Drop(QString::fromLatin1(element.name()));
     }
-    return Step::Next;
 }
 
-Version2Reader::Step Version2Reader::Unit(pugi::xml_node e)
+cPlanFileReader::Step Version2Reader::PageIndex(const QString& text)
 {
-    if (!IsTextElement(e))
-        return Step::Next;
-    return RefuseOtherUnit(m_plan.Services(), StrToIntDef(Text(e), 0), m_result) ? Step::UnitMismatch : Step::Next;
-}
-
-Version2Reader::Step Version2Reader::PageIndex(pugi::xml_node e)
-{
-    if (IsTextElement(e))
-        m_window.SetViewPageIndex(StrToIntDef(Text(e), 0));
+    m_window.SetViewPageIndex(StrToIntDef(text, 0));
     return Step::Next;
 }
 
@@ -250,19 +206,7 @@ void Version2Reader::ReadVector(pugi::xml_node e, cVector3D& v)
     ReadNumberAttribute(e, "z", v.z);
 }
 
-Version2Reader::Step Version2Reader::ViewOffset(pugi::xml_node e)
-{
-    ReadVector(e, m_plan.ViewOffset);
-    return Step::Next;
-}
-
-Version2Reader::Step Version2Reader::OriginCoordinate(pugi::xml_node e)
-{
-    ReadVector(e, m_plan.OriginCoordinate);
-    return Step::Next;
-}
-
-Version2Reader::Step Version2Reader::Ruler(pugi::xml_node e)
+cPlanFileReader::Step Version2Reader::Ruler(pugi::xml_node e)
 {
     bool show = m_plan.DrawLayer->ShowRuler;
     const AttributeRead read = ReadCheckedBoolAttribute(e, "Show", show);
@@ -273,27 +217,9 @@ Version2Reader::Step Version2Reader::Ruler(pugi::xml_node e)
     return FromBool(read);
 }
 
-Version2Reader::Step Version2Reader::GridDimension(pugi::xml_node e)
-{
-    if (!IsTextElement(e))
-        return Step::Next;
-    int dimension = 0;
-    if (!ReadIntText(Text(e), dimension))
-        return Step::Failed;
-    m_window.SetGridDimension(dimension);
-    return Step::Next;
-}
-
-Version2Reader::Step Version2Reader::ScalaMode(pugi::xml_node e)
-{
-    if (IsTextElement(e))
-        m_plan.DrawLayer->GridMode = StrToIntDef(Text(e), 0);
-    return Step::Next;
-}
-
 // The angle is read with "." or the user's separator, so a plan opens with
 // the angle it was saved with on any system.
-Version2Reader::Step Version2Reader::RotationView(pugi::xml_node e)
+cPlanFileReader::Step Version2Reader::RotationView(pugi::xml_node e)
 {
     QString angle;
     if (ReadAttribute(e, "angle", angle))
@@ -305,7 +231,7 @@ Version2Reader::Step Version2Reader::RotationView(pugi::xml_node e)
     return FromBool(read);
 }
 
-Version2Reader::Step Version2Reader::PrintPreview(pugi::xml_node e)
+cPlanFileReader::Step Version2Reader::PrintPreview(pugi::xml_node e)
 {
     struct FlagName
     {
@@ -335,7 +261,7 @@ Version2Reader::Step Version2Reader::PrintPreview(pugi::xml_node e)
     return Step::Next;
 }
 
-Version2Reader::Step Version2Reader::Pages(pugi::xml_node e)
+cPlanFileReader::Step Version2Reader::Pages(pugi::xml_node e)
 {
     for (const pugi::xml_node page : e.children("Page"))
         if (!m_plan.PrintPage->ReadXml(page))
@@ -343,71 +269,52 @@ Version2Reader::Step Version2Reader::Pages(pugi::xml_node e)
     return Step::Next;
 }
 
-Version2Reader::Step Version2Reader::ProjectText(pugi::xml_node e, ProjectSetter set)
+void Version2Reader::Project(pugi::xml_node e)
 {
-    if (IsTextElement(e))
-        (m_plan.Project.get()->*set)(Text(e));
-    return Step::Next;
+    if (const int skipped = m_plan.Project->ReadXml(e))
+        Drop(QStringLiteral("Project: %1").arg(skipped));
 }
 
-Version2Reader::Step Version2Reader::Project(pugi::xml_node e)
+void Version2Reader::OpenGL(pugi::xml_node e)
 {
-    return Guarded("Project", [&] {
-        if (const int skipped = m_plan.Project->ReadXml(e))
-            Drop(QStringLiteral("Project: %1").arg(skipped));
-    });
-}
-
-Version2Reader::Step Version2Reader::OpenGL(pugi::xml_node e)
-{
-    return Guarded("OpenGL", [&] {
-        m_plan.OpenGL->LoadFromXML(e);
-        m_window.SetViewStyleChecked(m_plan.OpenGL->GetDrawMode());
-    });
+    m_plan.OpenGL->LoadFromXML(e);
+    m_window.SetViewStyleChecked(m_plan.OpenGL->GetDrawMode());
 }
 
 // The panorama flag stays as the file has it; the window's controls are
 // set from it.
-Version2Reader::Step Version2Reader::Background(pugi::xml_node e)
+void Version2Reader::Background(pugi::xml_node e)
 {
-    return Guarded("BackgroundPicture", [&] {
-        cBackgroundPicture& picture = *m_plan.BackgroundPicture;
-        IPlanerWindow& window = m_window;
-        picture.LoadFromXML(e, QFileInfo(m_fileName).absolutePath(),
-                            [&window](const QString& path) { return window.AskToLoadPicture(path); });
-        m_window.ShowBackgroundState(picture.GetVisible(), picture.GetTopVisible());
-    });
+    cBackgroundPicture& picture = *m_plan.BackgroundPicture;
+    IPlanerWindow& window = m_window;
+    picture.LoadFromXML(e, QFileInfo(m_fileName).absolutePath(),
+                        [&window](const QString& path) { return window.AskToLoadPicture(path); });
+    m_window.ShowBackgroundState(picture.GetVisible(), picture.GetTopVisible());
 }
 
-Version2Reader::Step Version2Reader::Terrain(pugi::xml_node e)
+void Version2Reader::Terrain(pugi::xml_node e)
 {
-    return Guarded("Terrain", [&] {
-        cTerrain* terrain = m_plan.OpenGL->GetScene()->GetTerrain();
-        if (terrain && !terrain->LoadFromXML(e))
-            Drop(QStringLiteral("Terrain"));
-    });
+    cTerrain* terrain = m_plan.OpenGL->GetScene()->GetTerrain();
+    if (terrain && !terrain->LoadFromXML(e))
+        Drop(QStringLiteral("Terrain"));
 }
 
-Version2Reader::Step Version2Reader::Crane(pugi::xml_node e)
+void Version2Reader::Crane(pugi::xml_node e)
 {
     const int number = ++m_craneIndex;
-    return Guarded("Crane", [&] {
-        if (!m_plan.Cranes->LoadCraneFromPlan(e))
-            Drop(QStringLiteral("Crane %1").arg(number));
-    });
+    if (!m_plan.Cranes->LoadCraneFromPlan(e))
+        Drop(QStringLiteral("Crane %1").arg(number));
 }
 
-Version2Reader::Step Version2Reader::Entities(pugi::xml_node e)
+void Version2Reader::Entities(pugi::xml_node e)
 {
-    return Guarded(e.name(), [&] { m_plan.DrawLayer->GetObjectList()->LoadFromXML(e, m_report); });
+    m_plan.DrawLayer->GetObjectList()->LoadFromXML(e, m_report);
 }
 
-Version2Reader::Step Version2Reader::Images(pugi::xml_node e)
+void Version2Reader::Images(pugi::xml_node e)
 {
-    return Guarded("ImageStorage", [&] {
-        for (const QString& name : m_plan.ImageStorage->LoadFromXML(e, m_source))
-            Drop(QStringLiteral("ImageStorage: %1").arg(name));
-    });
+    for (const QString& name : m_plan.ImageStorage->LoadFromXML(e, m_source))
+        Drop(QStringLiteral("ImageStorage: %1").arg(name));
 }
 
 } // namespace
@@ -417,10 +324,8 @@ namespace {
 PlanLoadResult ReadVersion2(cPlaner* plan, const QString& fileName, const pugi::xml_document* document,
                             const QByteArray& source)
 {
-    PlanLoadResult result;
-    result.outcome = PlanLoadResult::Missing;
-    if (!plan || !plan->OwnerForm || !QFileInfo(fileName).isFile())
-        return result;
+    if (!cPlanFileReader::CanRead(plan, fileName))
+        return cPlanFileReader::Missing();
     return Version2Reader(*plan, fileName, source).Read(document);
 }
 

@@ -26,6 +26,37 @@ bool WithinEllipseReach(const cVector2D& p, const cVector2D& a, const cVector2D&
     return WithinSquare(p, centre, half + margin);
 }
 
+bool PointInFigure(Figure figure, const cVector2D& p, const cVector2D& a, const cVector2D& b)
+{
+    switch (figure) {
+    case Figure::Box:
+        return cMath2d::PointInBox(p, a, b);
+    case Figure::Triangle:
+        return cMath2d::PointInTriangle(p.x, p.y, a.x, a.y, b.x, a.y, (a.x + b.x) / 2.0, b.y);
+    case Figure::Ramp:
+        return cMath2d::PointInTriangle(p.x, p.y, a.x, a.y, b.x, a.y, b.x, b.y);
+    case Figure::Ellipse:
+        return cMath2d::PointInEllipse(p, a, b);
+    }
+    return false;
+}
+
+bool PointOnFigure(Figure figure, const cVector2D& p, const cVector2D& a, const cVector2D& b,
+                   double tolerance)
+{
+    switch (figure) {
+    case Figure::Box:
+        return cMath2d::PointOnRectangle(p, a, b, tolerance);
+    case Figure::Triangle:
+        return cMath2d::PointOnTriangle(p, a, b, tolerance);
+    case Figure::Ellipse:
+        return cMath2d::PointOnEllipse(p, a, b, tolerance);
+    case Figure::Ramp:
+        break;
+    }
+    return false;
+}
+
 bool PickSegment(const cVector2D& p, const cVector2D& a, const cVector2D& b, double tolerance,
                  int& handle)
 {

@@ -29,9 +29,23 @@ bool TurnedSolidInReach(const cObject3D_TwoPoint& solid, const cVector2D& point,
         && std::abs(point.y - solid.GetCenterY()) <= std::max(reach, halfHeight) + tolerance;
 }
 
+bool InFaces(const SolidProfile& profile, std::span<const ProfileFace> faces,
+             const cVector2D& point)
+{
+    for (const ProfileFace& face : faces)
+        if (PointInFigure(face.figure, point, {profile.h[face.from], profile.y1},
+                          {profile.h[face.to], profile.y2}))
+            return true;
+    return false;
+}
+
 bool PickTurnedTop(const cObject3D_TwoPoint& solid, const cVector2D& point, int& handle,
                    double tolerance, bool& inside)
 {
+    if (!TurnedSolidInReach(solid, point, tolerance, 1)) {
+        inside = false;
+        return false;
+    }
     const cVector2D a(solid.GetP1X(), solid.GetP1Z());
     const cVector2D b(solid.GetP2X(), solid.GetP2Z());
     const double rotation = solid.GetRotationY();
@@ -72,17 +86,14 @@ SolidProfile ProfileOf(const cObject3D_TwoPoint& solid, int view)
 }
 
 bool PickProfile(const SolidProfile& profile, const cVector2D& point, double rotation,
-                 int& handle, double tolerance, bool triangle)
+                 int& handle, double tolerance, Figure outline)
 {
     if (cMath2d::HitHandles(point, profile.A, profile.B, 0.0, handle, true, tolerance)) {
         if (rotation != 0.0 && handle != 6 && handle != 9 && handle != 10)
             handle = 1;
         return true;
     }
-    const bool onOutline = triangle
-        ? cMath2d::PointOnTriangle(point, profile.A, profile.B, tolerance)
-        : cMath2d::PointOnRectangle(point, profile.A, profile.B, tolerance);
-    if (!onOutline)
+    if (!PointOnFigure(outline, point, profile.A, profile.B, tolerance))
         return false;
     handle = 1;
     return true;

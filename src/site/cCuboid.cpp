@@ -1,10 +1,9 @@
 #include "site/cCuboid.h"
 
-#include "core/cMath2d.h"
 #include "platform/TCanvas.h"
 #include "site/SolidOutlines.h"
 #include "site/ObjectKinds.h"
-#include "site/TurnedSolids.h"
+#include "site/SolidPickShape.h"
 
 using namespace velmarond;
 
@@ -13,26 +12,11 @@ cCuboid::cCuboid()
     SetKind(Kind<otCuboid>());
 }
 
-bool cCuboid::HitTest(const cVector2D& point, int& handle, double tolerance, int view,
-                                bool& inside) const
+const SolidPickShape* cCuboid::PickShape() const
 {
-    handle = 0;
-    if (view == 1) {
-        if (!TurnedSolidInReach(*this, point, tolerance, view)) {
-            inside = false;
-            return false;
-        }
-        return PickTurnedTop(*this, point, handle, tolerance, inside);
-    }
-    if (view != 0 && view != 2)
-        return false;
-    if (!TurnedSolidInReach(*this, point, tolerance, view)) {
-        inside = false;
-        return false;
-    }
-    const SolidProfile profile = ProfileOf(*this, view);
-    inside = cMath2d::PointInBox(point, profile.A, profile.B);
-    return PickProfile(profile, point, GetRotationY(), handle, tolerance, false);
+    // From the front and the side the box over its turned footprint.
+    static constexpr SolidPickShape shape = SolidPickShape::Turned(Figure::Box);
+    return &shape;
 }
 
 void cCuboid::DrawFill(TCanvas& canvas, const SolidProjection& solid, int view) const

@@ -12,12 +12,12 @@ class cCuboid : public cObject3D_TwoPoint
 public:
     cCuboid();
 
-    bool HitTest(const cVector2D& point, int& handle, double tolerance, int view,
-                 bool& inside) const override;
-
     // The face a 2D view shows (the footprint in the top view, the outline
     // between base and top height in the others) painted in the fill
     // colour without an edge, under the outline drawn after it. The canvas
     // keeps its pen and brush.
     void DrawFill(TCanvas& canvas, const velmarond::SolidProjection& solid, int view) const;
+
+protected:
+    const velmarond::SolidPickShape* PickShape() const override;
 };

@@ -8,6 +8,6 @@ class cCylinder : public cObject3D_TwoPoint
 public:
     cCylinder();
 
-    bool HitTest(const cVector2D& point, int& handle, double tolerance, int view,
-                 bool& inside) const override;
+protected:
+    const velmarond::SolidPickShape* PickShape() const override;
 };

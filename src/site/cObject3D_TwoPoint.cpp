@@ -1,8 +1,12 @@
 #include "site/cObject3D_TwoPoint.h"
 
+#include "core/cMath2d.h"
 #include "crane/load/PlanAttributes.h"
 #include "site/Extents.h"
+#include "site/PickTests.h"
 #include "site/SiteXml.h"
+#include "site/SolidPickShape.h"
+#include "site/TurnedSolids.h"
 
 #include <cstring>
 #include <utility>
@@ -88,6 +92,62 @@ bool cObject3D_TwoPoint::IsInside(double x1, double y1, double x2, double y2, in
     default:
         return false;
     }
+}
+
+bool cObject3D_TwoPoint::HitTest(const cVector2D& point, int& handle, double tolerance, int view,
+                                 bool& inside) const
+{
+    handle = 0;
+    const SolidPickShape* shape = PickShape();
+    if (!shape || view < 0 || view > 2)
+        return false;
+    if (!shape->turns)
+        return PickUpright(*shape, point, handle, tolerance, view, inside);
+    if (view == 1)
+        return PickTurnedTop(*this, point, handle, tolerance, inside);
+    return PickTurnedProfile(*shape, point, handle, tolerance, view, inside);
+}
+
+bool cObject3D_TwoPoint::PickTurnedProfile(const SolidPickShape& shape, const cVector2D& point,
+                                           int& handle, double tolerance, int view,
+                                           bool& inside) const
+{
+    const bool faces = !shape.faces.empty();
+    if (!TurnedSolidInReach(*this, point, tolerance, view)) {
+        if (!faces)
+            inside = false;
+        return false;
+    }
+    const SolidProfile profile = ProfileOf(*this, view);
+    if (!faces)
+        inside = PointInFigure(shape.outline, point, profile.A, profile.B);
+    else if (InFaces(profile, shape.faces, point))
+        inside = true;
+    return PickProfile(profile, point, GetRotationY(), handle, tolerance, shape.outline);
+}
+
+bool cObject3D_TwoPoint::PickUpright(const SolidPickShape& shape, const cVector2D& point,
+                                     int& handle, double tolerance, int view, bool& inside) const
+{
+    cVector2D a;
+    cVector2D b;
+    ProjectRound(view, a, b);
+    if (!WithinEllipseReach(point, a, b, tolerance)) {
+        inside = false;
+        return false;
+    }
+    const Figure figure = view == 1 ? Figure::Ellipse : shape.outline;
+    const bool within = PointInFigure(figure, point, a, b);
+    if (cMath2d::HitHandles(point, a, b, 0.0, handle, true, tolerance)) {
+        if (shape.insideOnGrip)
+            inside = within;
+        return true;
+    }
+    inside = within;
+    if (!PointOnFigure(figure, point, a, b, tolerance))
+        return false;
+    handle = 1;
+    return true;
 }
 
 void cObject3D_TwoPoint::SetFromView(const cVector2D& a, const cVector2D& b, int view)

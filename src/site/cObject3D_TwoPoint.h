@@ -3,6 +3,10 @@
 // ends), with x across the front view, y the height and z the depth.
 #include "site/cObject3D.h"
 
+namespace velmarond {
+struct SolidPickShape;
+}
+
 class cObject3D_TwoPoint : public cObject3D
 {
 public:
@@ -12,6 +16,14 @@ public:
     void SaveToXML(pugi::xml_node parent) const override;
     void LoadFromXML(pugi::xml_node node, cPlanReadReport& report) override;
     bool IsInside(double x1, double y1, double x2, double y2, int view) const override;
+    // The pick test of a solid whose kind gives its pick shape: handle 0 and
+    // no hit first; a point out of the solid's reach misses at once. Turned
+    // solids: from above the turned footprint, from the front and the side
+    // the profile's grips and outline. Upright solids: the grips and the
+    // figure between the projected corners (an ellipse from above). Without
+    // a pick shape nothing is hit.
+    bool HitTest(const cVector2D& point, int& handle, double tolerance, int view,
+                 bool& inside) const override;
 
     // Both corners from a rectangle drawn between a and b in a view: view 0
     // gives x and height with a depth equal to the drawn width about z = 0,
@@ -60,6 +72,8 @@ public:
     double GetSizeZ() const { return GetMaxZ() - GetMinZ(); }
 
 protected:
+    // The solid's own part of its pick test; none by default.
+    virtual const velmarond::SolidPickShape* PickShape() const { return nullptr; }
     // The two corners seen in a view: (x, y) in the front view, (x, z) in
     // the top view, (z, y) in the side view.
     void Project(int view, cVector2D& a, cVector2D& b) const;
@@ -68,6 +82,11 @@ protected:
     void ProjectRound(int view, cVector2D& a, cVector2D& b) const;
 
 private:
+    bool PickTurnedProfile(const velmarond::SolidPickShape& shape, const cVector2D& point,
+                           int& handle, double tolerance, int view, bool& inside) const;
+    bool PickUpright(const velmarond::SolidPickShape& shape, const cVector2D& point, int& handle,
+                     double tolerance, int view, bool& inside) const;
+
     cVector3D m_p1;
     cVector3D m_p2;
 };

@@ -1,8 +1,7 @@
 #include "site/cPyramid.h"
 
-#include "core/cMath2d.h"
 #include "site/ObjectKinds.h"
-#include "site/TurnedSolids.h"
+#include "site/SolidPickShape.h"
 
 using namespace velmarond;
 
@@ -11,25 +10,9 @@ cPyramid::cPyramid()
     SetKind(Kind<otPyramid>());
 }
 
-bool cPyramid::HitTest(const cVector2D& point, int& handle, double tolerance, int view,
-                                  bool& inside) const
+const SolidPickShape* cPyramid::PickShape() const
 {
-    handle = 0;
-    if (view == 1) {
-        if (!TurnedSolidInReach(*this, point, tolerance, view)) {
-            inside = false;
-            return false;
-        }
-        return PickTurnedTop(*this, point, handle, tolerance, inside);
-    }
-    if (view != 0 && view != 2)
-        return false;
-    if (!TurnedSolidInReach(*this, point, tolerance, view)) {
-        inside = false;
-        return false;
-    }
-    const SolidProfile profile = ProfileOf(*this, view);
-    inside = cMath2d::PointInTriangle(point.x, point.y, profile.A.x, profile.y1, profile.B.x,
-                                      profile.y1, (profile.A.x + profile.B.x) / 2.0, profile.y2);
-    return PickProfile(profile, point, GetRotationY(), handle, tolerance, true);
+    // From the front and the side the triangle under its apex.
+    static constexpr SolidPickShape shape = SolidPickShape::Turned(Figure::Triangle);
+    return &shape;
 }

@@ -7,6 +7,6 @@ class cSphere : public cObject3D_TwoPoint
 public:
     cSphere();
 
-    bool HitTest(const cVector2D& point, int& handle, double tolerance, int view,
-                 bool& inside) const override;
+protected:
+    const velmarond::SolidPickShape* PickShape() const override;
 };

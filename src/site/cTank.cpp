@@ -1,9 +1,8 @@
 #include "site/cTank.h"
 
-#include "core/cMath2d.h"
 #include "site/Extents.h"
 #include "site/ObjectKinds.h"
-#include "site/TurnedSolids.h"
+#include "site/SolidPickShape.h"
 
 using namespace velmarond;
 
@@ -12,32 +11,14 @@ cTank::cTank()
     SetKind(Kind<otTank>());
 }
 
-bool cTank::HitTest(const cVector2D& point, int& handle, double tolerance, int view,
-                            bool& inside) const
+const SolidPickShape* cTank::PickShape() const
 {
-    handle = 0;
-    if (view == 1) {
-        if (!TurnedSolidInReach(*this, point, tolerance, view)) {
-            inside = false;
-            return false;
-        }
-        return PickTurnedTop(*this, point, handle, tolerance, inside);
-    }
-    if (view != 0 && view != 2)
-        return false;
-    if (!TurnedSolidInReach(*this, point, tolerance, view)) {
-        return false;
-    }
-    const SolidProfile profile = ProfileOf(*this, view);
-    const double* h = profile.h;
-    const double y1 = profile.y1;
-    const double y2 = profile.y2;
-    // Only ever set here: the caller clears the flag.
-    if (cMath2d::PointInEllipse(point, {h[3], y1}, {h[0], y2})
-        || cMath2d::PointInEllipse(point, {h[1], y1}, {h[2], y2})
-        || cMath2d::PointInBox(point, {h[7], y1}, {h[6], y2}))
-        inside = true;
-    return PickProfile(profile, point, GetRotationY(), handle, tolerance, false);
+    // From the front and the side its ends at x1 and x2 as ellipses and
+    // the body between their middles.
+    static constexpr ProfileFace faces[] = {{Figure::Ellipse, 3, 0}, {Figure::Ellipse, 1, 2},
+                                            {Figure::Box, 7, 6}};
+    static constexpr SolidPickShape shape = SolidPickShape::Turned(Figure::Box, faces);
+    return &shape;
 }
 
 void cTank::SetFromView(const cVector2D& a, const cVector2D& b, int view)

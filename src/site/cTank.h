@@ -8,9 +8,10 @@ class cTank : public cObject3D_TwoPoint
 public:
     cTank();
 
-    bool HitTest(const cVector2D& point, int& handle, double tolerance, int view,
-                 bool& inside) const override;
     // The unseen extent equals the drawn height: the depth in the front and
     // side views, the height in the top view.
     void SetFromView(const cVector2D& a, const cVector2D& b, int view) override;
+
+protected:
+    const velmarond::SolidPickShape* PickShape() const override;
 };

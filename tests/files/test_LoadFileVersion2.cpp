@@ -274,3 +274,27 @@ TEST_F(ReadVersion2, WhatWasLeftOutIsToldOnceAndMarksThePlanModified)
 }
 
 } // namespace planertest
+
+namespace planertest {
+
+// Each section its owner cannot read is told by the name the file gives it,
+// cranes by their place among the file's cranes; a value element that holds
+// elements instead of text is passed over.
+TEST_F(ReadVersion2, ASectionLeftOutIsToldByItsNameAndTheReadingGoesOn)
+{
+    window.gridDimension = 7;
+    const QByteArray crane = CraneElement(db, options);
+    const PlanLoadResult result =
+        Read(Plan(crane + "<Crane/><Terrain type=\"2.5\"/><GridDimension><b>9</b></GridDimension>"
+                  "<ScalaMode>2</ScalaMode>"));
+    EXPECT_EQ(result.outcome, PlanLoadResult::Partial);
+    EXPECT_EQ(result.MessageKey, QStringLiteral("msg.plan.partial"));
+    EXPECT_TRUE(result.Dropped.contains(QStringLiteral("Crane 2")))
+        << result.Dropped.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(result.Dropped.contains(QStringLiteral("Terrain")));
+    EXPECT_EQ(plan->Cranes->Count(), 1);
+    EXPECT_EQ(window.gridDimension, 7);
+    EXPECT_EQ(plan->DrawLayer->GridMode, 2);
+}
+
+} // namespace planertest
