@@ -723,7 +723,7 @@ void TVLMMain::OpenPendingFiles()
 
 TFormPlaner* TVLMMain::NewPlanWindow(const QString& caption)
 {
-    auto* form = new TFormPlaner(this);
+    auto* form = new TFormPlaner(this, this);
     form->setWindowTitle(caption);
     AddChildForm(form, PageCounter, false);
     return form;

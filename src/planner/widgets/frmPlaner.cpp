@@ -17,6 +17,7 @@
 #include "planner/PlanInspectorHandlers.h"
 #include "planner/PlanRefresh.h"
 #include "planner/GroundPlanCommand.h"
+#include "planner/IPlanWindowHost.h"
 #include "planner/PlanFileCommands.h"
 #include "planner/PlanViewPages.h"
 #include "planner/PlanWindowColors.h"
@@ -56,7 +57,6 @@
 #include "site/cDraw.h"
 #include "site/cImageStorage.h"
 #include "site/cObjectList.h"
-#include "ui/frmMain.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -207,11 +207,12 @@ bool TFormPlaner::HasGroundPlanDialog()
     return static_cast<bool>(GroundPlanDialogSlot());
 }
 
-TFormPlaner::TFormPlaner(QWidget* parent) : TFormPlaner(parent, cPlanerServices::FromApp())
+TFormPlaner::TFormPlaner(QWidget* parent, IPlanWindowHost* host) : TFormPlaner(parent, cPlanerServices::FromApp(), host)
 {
 }
 
-TFormPlaner::TFormPlaner(QWidget* parent, const cPlanerServices& services) : QWidget(parent)
+TFormPlaner::TFormPlaner(QWidget* parent, const cPlanerServices& services, IPlanWindowHost* host)
+    : QWidget(parent), m_host(host)
 {
     setObjectName(QStringLiteral("FormPlaner"));
     FillPlanerImages(ImageList1);
@@ -1237,14 +1238,14 @@ void TFormPlaner::closeEvent(QCloseEvent* event)
     }
     pnlOGL->SetRendering(false);
     event->accept();
-    if (VLMMain)
-        VLMMain->ClosePageOfForm(Tag());
+    if (m_host)
+        m_host->ClosePageOfForm(Tag());
 }
 
 bool TFormPlaner::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate && VLMMain)
-        VLMMain->ActivatePageOfForm(Tag());
+    if (event->type() == QEvent::WindowActivate && m_host)
+        m_host->ActivatePageOfForm(Tag());
     return QWidget::event(event);
 }
 
