@@ -13,7 +13,7 @@
 #include "planner/widgets/PlanerViewSurfaces.h"
 #include "planner/widgets/TFlipPanel.h"
 #include "planner/widgets/frmPlaner.h"
-#include "ui/MainPictures.h"
+#include "platform/widgets/MainPictures.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -22,7 +22,7 @@
 #include "site/cBackgroundPicture.h"
 #include "site/cDraw.h"
 #include "site/cObjectList.h"
-#include "ui/pictures/frmTWAIN.h"
+#include "site/widgets/frmTWAIN.h"
 
 #include <QAction>
 #include <QApplication>
