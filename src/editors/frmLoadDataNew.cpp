@@ -12,7 +12,7 @@
 #include "platform/Beep.h"
 #include "platform/widgets/NumericKeyEventFilter.h"
 #include "platform/widgets/WidgetColor.h"
-#include "ui/MainPictures.h"
+#include "platform/widgets/MainPictures.h"
 
 #include <QEvent>
 #include <QComboBox>

@@ -13,7 +13,7 @@
 #include "platform/ListControls.h"
 #include "platform/TCanvas.h"
 #include "platform/widgets/WidgetColor.h"
-#include "ui/MainPictures.h"
+#include "platform/widgets/MainPictures.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

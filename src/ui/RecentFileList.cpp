@@ -3,7 +3,7 @@
 #include "app/cApp.h"
 #include "app/cLastOpenFiles.h"
 #include "platform/WaitCursor.h"
-#include "ui/MainPictures.h"
+#include "platform/widgets/MainPictures.h"
 
 #include <QTreeWidget>
 

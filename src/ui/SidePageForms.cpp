@@ -6,7 +6,7 @@
 #include "app/widgets/cSupporter.h"
 #include "language/cLanguage.h"
 #include "language/widgets/LanguageTranslator.h"
-#include "ui/MainPictures.h"
+#include "platform/widgets/MainPictures.h"
 
 #include <QAction>
 #include <QMdiSubWindow>

@@ -1,6 +1,6 @@
 #include "ui/SidePages.h"
 
-#include "ui/MainPictures.h"
+#include "platform/widgets/MainPictures.h"
 #include "ui/extras/frmExtras.h"
 #include "ui/extras/frmWebbrowser.h"
 #include "ui/catalogue/frmObjectOverview.h"

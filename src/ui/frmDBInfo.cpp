@@ -5,7 +5,7 @@
 #include "core/cColor.h"
 #include "platform/widgets/DialogButtonPanel.h"
 #include "platform/widgets/WidgetColor.h"
-#include "ui/MainPictures.h"
+#include "platform/widgets/MainPictures.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>

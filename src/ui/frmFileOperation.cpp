@@ -6,7 +6,7 @@
 #include "language/cLanguage.h"
 #include "platform/widgets/DialogButtonPanel.h"
 #include "platform/widgets/WidgetColor.h"
-#include "ui/MainPictures.h"
+#include "platform/widgets/MainPictures.h"
 
 #include <QDir>
 #include <QFileInfo>

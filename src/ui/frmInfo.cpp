@@ -9,7 +9,7 @@
 #include "platform/TColor.h"
 #include "platform/TImageList.h"
 #include "platform/widgets/WidgetColor.h"
-#include "ui/MainPictures.h"
+#include "platform/widgets/MainPictures.h"
 
 #include <QEvent>
 #include <QFrame>

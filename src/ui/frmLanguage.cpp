@@ -7,7 +7,7 @@
 #include "language/widgets/LanguageTranslator.h"
 #include "app/widgets/Messages.h"
 #include "platform/widgets/WidgetColor.h"
-#include "ui/MainPictures.h"
+#include "platform/widgets/MainPictures.h"
 #include "ui/SidePageForms.h"
 #include "ui/frmLanguageNew.h"
 

@@ -9,7 +9,7 @@
 #include "app/widgets/cSupporter.h"
 #include "platform/Beep.h"
 #include "platform/widgets/WidgetColor.h"
-#include "ui/MainPictures.h"
+#include "platform/widgets/MainPictures.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -30,12 +30,12 @@
 #include "ui/CraneExchangeDialogs.h"
 #include "ui/assistant/frmAssistant.h"
 #include "ui/extras/frmWebbrowser.h"
-#include "ui/MainPictures.h"
+#include "platform/widgets/MainPictures.h"
 #include "ui/MenuBarIconTextStyle.h"
 #include "ui/SidePageForms.h"
 #include "ui/SidePages.h"
 #include "ui/StartUp.h"
-#include "ui/catalogue/frmObjectSelect.h"
+#include "db/widgets/frmObjectSelect.h"
 #include "ui/frmDBInfo.h"
 #include "ui/frmInfo.h"
 #include "ui/frmOptions.h"
@@ -220,6 +220,7 @@ TVLMMain::TVLMMain(TFormSplat* splat, QWidget* parent)
     velmarond::FillMainImages(ImageList16x16Main);
     velmarond::FillCraneTypeImages(ImageList32x16);
     velmarond::FillSourceTypeImages(ImageList16x16Source);
+    velmarond::ShareMainImageLists({&ImageList16x16Main, &ImageList32x16, &ImageList16x16Source});
     setWindowIcon(QIcon(velmarond::ProductSymbol(32)));
 
     auto* central = new QWidget(this);
@@ -310,6 +311,8 @@ TVLMMain::~TVLMMain()
     }
     if (VLMMain == this)
         VLMMain = nullptr;
+    if (velmarond::SharedMainImageLists().Main == &ImageList16x16Main)
+        velmarond::ShareMainImageLists({});
 }
 
 void TVLMMain::BuildTabs(QWidget* central)
@@ -723,7 +726,7 @@ void TVLMMain::OpenPendingFiles()
 
 TFormPlaner* TVLMMain::NewPlanWindow(const QString& caption)
 {
-    auto* form = new TFormPlaner(this);
+    auto* form = new TFormPlaner(this, this);
     form->setWindowTitle(caption);
     AddChildForm(form, PageCounter, false);
     return form;

@@ -5,10 +5,12 @@
 // window also carries the recent-file menu, the language menu, the skins,
 // the notice shown while the crane database is read-only, the receiving
 // side of the hand-over from a second program instance, and it is the host
-// through which "action::" links reach the windows. Plan files it is asked
+// through which "action::" links reach the windows and through which each
+// plan window reaches its tab and the options dialog. Plan files it is asked
 // to open while the start screen shows wait in PendingFiles() until the
 // user accepted.
 #include "app/IActionHost.h"
+#include "planner/IPlanWindowHost.h"
 #include "platform/TImageList.h"
 
 #include <QKeySequence>
@@ -33,7 +35,7 @@ class TFormSplat;
 class cIdleHook;
 struct SidePage;
 
-class TVLMMain : public QMainWindow, public velmarond::IActionHost
+class TVLMMain : public QMainWindow, public velmarond::IActionHost, public velmarond::IPlanWindowHost
 {
     Q_OBJECT
 public:
@@ -92,9 +94,9 @@ public:
     // once unless show is false. Returns the tag.
     int AddChildForm(QWidget* form, int tag = 0, bool show = true);
     // The tab of that Tag becomes the current one (every tab of it).
-    void ActivatePageOfForm(int tag);
+    void ActivatePageOfForm(int tag) override;
     // The child window of that Tag goes, with its tab.
-    void ClosePageOfForm(int tag);
+    void ClosePageOfForm(int tag) override;
     void SetPageCaption(int tag, const QString& caption);
     QWidget* ChildFormOf(int tag) const;
     // The crane database line of the status bar, after it was (re)opened.
@@ -160,7 +162,7 @@ public:
     // The long-lived dialogs of the main window take the skin's colours.
     void ApplyDialogColors();
 
-    // The link host.
+    // The link host (and the plan windows' host for the options).
     void ShowInformation(const QString& text) override;
     void ShowError(const QString& text) override;
     void ExecuteApplicationCommand(const QString& body) override;

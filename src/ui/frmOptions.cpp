@@ -13,7 +13,7 @@
 #include "platform/widgets/NumericKeyEventFilter.h"
 #include "platform/widgets/TColorPanel.h"
 #include "platform/widgets/WidgetColor.h"
-#include "ui/MainPictures.h"
+#include "platform/widgets/MainPictures.h"
 #include "ui/frmMain.h"
 
 #include <QButtonGroup>

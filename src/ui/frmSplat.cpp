@@ -9,9 +9,9 @@
 #include "app/widgets/Messages.h"
 #include "app/widgets/cSupporter.h"
 #include "platform/widgets/WidgetColor.h"
-#include "ui/MainPictures.h"
+#include "platform/widgets/MainPictures.h"
 #include "ui/StartUp.h"
-#include "ui/catalogue/frmObjectSelect.h"
+#include "db/widgets/frmObjectSelect.h"
 #include "ui/frmMain.h"
 #include "ui/welcome/frmWelcome.h"
 

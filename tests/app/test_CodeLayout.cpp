@@ -1,6 +1,8 @@
 // The model library stays free of widgets: no widget header in its sources
 // and no form type outside the ui library. The linker holds the same line
 // (this program links only the model), this test names the offending file.
+// And the arrows run downwards only: nothing below the main window's folder
+// (src/ui) includes a header of it; only the program's top builds on it.
 #include <gtest/gtest.h>
 
 #include "support/TestSupport.h"
@@ -8,6 +10,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+
+#include <vector>
 
 namespace {
 
@@ -18,27 +22,63 @@ bool IsUiSource(const QString& relative)
         || relative == QLatin1String("main.cpp");
 }
 
-TEST(CodeLayout, ModelSourcesIncludeNoWidgets)
+struct Source
+{
+    QString relative;  // to src/
+    QString text;
+};
+
+// Every header and source file under src/.
+std::vector<Source> Sources()
 {
     const QString src = testsupport::SourceDir() + QStringLiteral("/src");
+    std::vector<Source> sources;
+    QDirIterator it(src, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << path.toStdString();
+            continue;
+        }
+        sources.push_back({path.mid(src.size() + 1), QString::fromUtf8(f.readAll())});
+    }
+    return sources;
+}
+
+TEST(CodeLayout, ModelSourcesIncludeNoWidgets)
+{
     const QRegularExpression widgetInclude(QStringLiteral(
         R"(#\s*include\s*[<"](QtWidgets/|QWidget|QDialog|QMessageBox|QFileDialog|QApplication|QMainWindow|QPrinter|QPrintDialog|QOpenGLWidget|ui_))"));
     const QRegularExpression formType(QStringLiteral(R"(\bTForm[A-Z]\w*)"));
     QStringList offenders;
-    QDirIterator it(src, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
-                    QDirIterator::Subdirectories);
     int scanned = 0;
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString relative = path.mid(src.size() + 1);
-        if (IsUiSource(relative))
+    for (const Source& source : Sources()) {
+        if (IsUiSource(source.relative))
             continue;
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-        const QString text = QString::fromUtf8(f.readAll());
         ++scanned;
-        if (widgetInclude.match(text).hasMatch() || formType.match(text).hasMatch())
-            offenders << relative;
+        if (widgetInclude.match(source.text).hasMatch() || formType.match(source.text).hasMatch())
+            offenders << source.relative;
+    }
+    EXPECT_GT(scanned, 0);
+    EXPECT_TRUE(offenders.isEmpty()) << offenders.join(QLatin1Char(' ')).toStdString();
+}
+
+// The plan window, the editors, the shared dialogs and pictures sit below
+// the main window: they reach it through interfaces it implements, never
+// through its headers. src/main.cpp, which builds the main window, may.
+TEST(CodeLayout, NoSourceBelowTheMainWindowIncludesItsHeaders)
+{
+    const QRegularExpression mainWindowInclude(QStringLiteral(R"(#\s*include\s*"ui/)"));
+    QStringList offenders;
+    int scanned = 0;
+    for (const Source& source : Sources()) {
+        if (source.relative.startsWith(QLatin1String("ui/")) || source.relative == QLatin1String("main.cpp"))
+            continue;
+        ++scanned;
+        if (mainWindowInclude.match(source.text).hasMatch())
+            offenders << source.relative;
     }
     EXPECT_GT(scanned, 0);
     EXPECT_TRUE(offenders.isEmpty()) << offenders.join(QLatin1Char(' ')).toStdString();

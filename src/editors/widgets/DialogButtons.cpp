@@ -4,7 +4,7 @@
 #include "app/cSkin.h"
 #include "core/cColor.h"
 #include "platform/widgets/WidgetColor.h"
-#include "ui/MainPictures.h"
+#include "platform/widgets/MainPictures.h"
 
 #include <QBoxLayout>
 #include <QPushButton>

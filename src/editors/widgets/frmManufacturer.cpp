@@ -8,7 +8,7 @@
 #include "language/cLanguage.h"
 #include "language/widgets/LanguageTranslator.h"
 #include "platform/Beep.h"
-#include "ui/MainPictures.h"
+#include "platform/widgets/MainPictures.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -35,7 +35,7 @@
 #include "platform/widgets/TColorPanel.h"
 #include "platform/widgets/WidgetColor.h"
 #include "scene/widgets/TKranView.h"
-#include "ui/MainPictures.h"
+#include "platform/widgets/MainPictures.h"
 
 #include <QCheckBox>
 #include <QComboBox>

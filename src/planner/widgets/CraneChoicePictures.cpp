@@ -1,7 +1,7 @@
 #include "planner/widgets/CraneChoicePictures.h"
 
 #include "crane/load/widgets/RiggingPictures.h"
-#include "ui/MainPictures.h"
+#include "platform/widgets/MainPictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

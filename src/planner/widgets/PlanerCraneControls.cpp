@@ -28,7 +28,7 @@
 #include "platform/widgets/CommonDialogs.h"
 #include "platform/widgets/NumericKeyEventFilter.h"
 #include "scene/widgets/TKranView.h"
-#include "ui/catalogue/frmObjectSelect.h"
+#include "db/widgets/frmObjectSelect.h"
 
 #include <QAction>
 #include <QApplication>

@@ -8,12 +8,12 @@
 #include "crane/core/cCranes.h"
 #include "crane/core/cKran.h"
 #include "planner/cPlaner.h"
+#include "planner/IPlanWindowHost.h"
 #include "planner/cPrintPage.h"
 #include "planner/widgets/PlanerViewSurfaces.h"
 #include "planner/widgets/TFlipPanel.h"
 #include "planner/widgets/frmPlaner.h"
-#include "ui/MainPictures.h"
-#include "ui/frmOptions.h"
+#include "platform/widgets/MainPictures.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -44,6 +44,9 @@
 using namespace velmarond;
 
 namespace {
+
+// The options dialog's page of the printed page.
+constexpr int kPrintOptionsPage = 2;
 
 PrintPreviewPage::PrinterSetupHook& PrinterSetupSlot()
 {
@@ -554,9 +557,8 @@ void PrintPreviewPage::Rebuild()
 
 void PrintPreviewPage::OpenOptions()
 {
-    cApp* app = cApp::HasInstance() ? cApp::GetInstance() : nullptr;
-    if (app && app->Options)
-        TFormOptions::Execute(*app->Options, 2);
+    if (IPlanWindowHost* host = m_window.Host())
+        host->ShowOptions(kPrintOptionsPage);
     // Colours, units and texts of the options are drawn on the page.
     PlanChanged();
 }

@@ -13,10 +13,10 @@
 #include "language/cLanguage.h"
 #include "language/widgets/LanguageTranslator.h"
 #include "planner/ComboValuePainter.h"
-#include "planner/LoadInfoPanel.h"
 #include "planner/PlanInspectorHandlers.h"
 #include "planner/PlanRefresh.h"
 #include "planner/GroundPlanCommand.h"
+#include "planner/IPlanWindowHost.h"
 #include "planner/PlanFileCommands.h"
 #include "planner/PlanViewPages.h"
 #include "planner/PlanWindowColors.h"
@@ -27,17 +27,12 @@
 #include "planner/cUpdatesLock.h"
 #include "planner/widgets/PlanFileDialogs.h"
 #include "planner/widgets/PlanerActionTable.h"
-#include "planner/widgets/CraneChoicePictures.h"
 #include "planner/widgets/PlanerCraneControls.h"
 #include "planner/widgets/PlanerNavigationControls.h"
 #include "planner/widgets/PlanerPictures.h"
 #include "planner/widgets/PlanerViewInput.h"
 #include "planner/widgets/PlanerViewSurfaces.h"
-#include "crane/boom/cKranBoom.h"
 #include "crane/boom/cKranChart.h"
-#include "crane/load/cKranLoad.h"
-#include "crane/load/widgets/frmRigging.h"
-#include "editors/frmSelectLoadTable.h"
 #include "planner/CascadeLevels.h"
 #include "planner/widgets/ChartKindButtons.h"
 #include "planner/widgets/ChartTableDelegate.h"
@@ -56,7 +51,6 @@
 #include "site/cDraw.h"
 #include "site/cImageStorage.h"
 #include "site/cObjectList.h"
-#include "ui/frmMain.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -207,11 +201,12 @@ bool TFormPlaner::HasGroundPlanDialog()
     return static_cast<bool>(GroundPlanDialogSlot());
 }
 
-TFormPlaner::TFormPlaner(QWidget* parent) : TFormPlaner(parent, cPlanerServices::FromApp())
+TFormPlaner::TFormPlaner(QWidget* parent, IPlanWindowHost* host) : TFormPlaner(parent, cPlanerServices::FromApp(), host)
 {
 }
 
-TFormPlaner::TFormPlaner(QWidget* parent, const cPlanerServices& services) : QWidget(parent)
+TFormPlaner::TFormPlaner(QWidget* parent, const cPlanerServices& services, IPlanWindowHost* host)
+    : QWidget(parent), m_host(host)
 {
     setObjectName(QStringLiteral("FormPlaner"));
     FillPlanerImages(ImageList1);
@@ -1003,83 +998,6 @@ void TFormPlaner::ApplyColors()
             ApplyColor(widget, entry.role, entry.color);
 }
 
-// The inspectors: the crane column (crane and load inspectors, load
-// information) and the project inspector, over the window's panel model.
-void TFormPlaner::HostInspectors()
-{
-    cApp* app = App();
-    const cLanguage* language = app ? app->Language.get() : nullptr;
-    const QString length = app ? app->GetLengthUnitText() : QString();
-    const QString weight = app ? app->GetWeightUnitText() : QString();
-    m_comboPainter = std::make_unique<ComboValuePainter>(ComboValuePainter::Context{
-        &m_cranePanel, language, length, weight,
-        [this]() -> const cKranChart* {
-            const cKran* crane = Planer && Planer->Cranes ? Planer->Cranes->GetActiveCrane() : nullptr;
-            return crane ? crane->GetChart() : nullptr;
-        },
-        &ImageList16x16OutriggerPads(), &ImageList16x16Load(),
-        [this](const QString& action) {
-            const QAction* found = Action(action);
-            return found ? found->text() : action;
-        }});
-    m_comboPainter->BindAll(m_cranePanel);
-    PlanInspectorHandlers::Window handlerWindow;
-    handlerWindow.refreshAll = [this] { RefreshAll(); };
-    handlerWindow.updateLoadInfoPanel = [this] { UpdateLoadInfoPanel(); };
-    handlerWindow.report = [this](const StatusMessage& message) { ShowStatus(message); };
-    handlerWindow.lengthUnit = length;
-    m_inspectorHandlers = std::make_unique<PlanInspectorHandlers>(*Planer, m_cranePanel, std::move(handlerWindow));
-    m_inspectorHandlers->Bind();
-    m_craneColumn = new TCraneColumn(
-        m_cranePanel, TCraneColumn::Texts{[this](const QString& key) { return Text(key); }, weight, length},
-        NxFlipPanelObject->Body());
-    m_craneColumn->setObjectName(QStringLiteral("CraneColumn"));
-    // The column's inspectors keep the names the window's texts and colours use.
-    m_craneColumn->CraneInspector()->setObjectName(PlanWindowModel::kCraneInspector);
-    m_craneColumn->LoadInspector()->setObjectName(PlanWindowModel::kLoadInspector);
-    // A category opened in either inspector lays the crane panel out again.
-    for (InspectorView* view : {m_craneColumn->CraneInspector(), m_craneColumn->LoadInspector()})
-        connect(view, &QTreeView::expanded, this, [this] { Planer->LayoutInspectors(); });
-    connect(m_craneColumn, &TCraneColumn::ActionRequested, this, [this](const QString& name) {
-        if (QAction* action = Action(name); action && action->isEnabled())
-            action->trigger();
-    });
-    m_chartKinds = new ChartKindButtons(
-        m_cranePanel,
-        {ToolButtonViewTraglast, ToolButtonViewStuetzkraft, ToolButtonViewVariableCW, ToolButtonViewVariableSCW},
-        [this] { RefreshAll(); }, this);
-    connect(m_craneColumn, &TCraneColumn::OtherControlChanged, m_chartKinds, &ChartKindButtons::ControlChanged);
-    NxFlipPanelObject->BodyLayout()->insertWidget(1, m_craneColumn);
-    // The load tool bar heads the load inspector.
-    m_craneColumn->SetLoadToolBar(NxFlipPanelObject->Body()->findChild<QToolBar*>(QStringLiteral("tbLoad")));
-    m_projectInspector = new InspectorView(m_cranePanel.ProjectInspector(), NxFlipPanelProject->Body());
-    m_projectInspector->setObjectName(PlanWindowModel::kProjectInspector);
-    m_projectInspector->SetFitToRows(true);
-    NxFlipPanelProject->BodyLayout()->addWidget(m_projectInspector);
-    HostSidePanels();
-    for (InspectorView* view : ScrollBoxProperty->findChildren<InspectorView*>())
-        view->SetTexts([this](const QString& key) { return Text(key); });
-    static_cast<TSideBar*>(ScrollBoxProperty)->ApplyLimits();
-}
-
-// The crane list is as high as its cranes, between a few rows and a
-// screenful of them.
-void TFormPlaner::FitCraneListToRows()
-{
-    auto* grid = NxFlipPanelObjects->findChild<QTableWidget*>(QStringLiteral("sgCranes"));
-    if (grid == nullptr)
-        return;
-    const auto fit = [grid] {
-        constexpr int kFewest = 4;
-        constexpr int kMost = 10;
-        const int rows = std::clamp(grid->rowCount(), kFewest, kMost);
-        grid->setFixedHeight(rows * grid->verticalHeader()->defaultSectionSize() + 2 * grid->frameWidth());
-    };
-    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(grid->model(), signal, grid, fit);
-    fit();
-}
-
 // Both chart table grids paint their cells from their cell tables.
 void TFormPlaner::PaintChartTables()
 {
@@ -1109,34 +1027,6 @@ ChartTableCellState TFormPlaner::ChartCellState(int kind) const
     const cApp* app = App();
     state.fixedColor = cColor::ResolveColor(app && app->Skin ? app->Skin->background : clSilver);
     return state;
-}
-
-// The load and rigging dialog over the active crane's load; after OK the
-// plan is modified and drawn again.
-std::unique_ptr<velmarond::ILoadChartTableDialog> TFormPlaner::CreateLoadChartTableDialog()
-{
-    return std::make_unique<TFormSelectLoadTable>();
-}
-
-void TFormPlaner::actLoadChartTableExecute(QAction*)
-{
-    Planer->ShowLoadChartTable();
-    RefreshAll();
-}
-
-void TFormPlaner::actRiggingExecute(QAction*)
-{
-    cKran* crane = Planer->Cranes ? Planer->Cranes->GetActiveCrane() : nullptr;
-    if (!crane || !crane->GetBoom()->GetLoad()->EditRigging(TFormRigging::Factory()))
-        return;
-    Planer->Modified = true;
-    crane->BuildGeometry();
-    {
-        // The load inspector shows the rigging's weights again.
-        cUpdatesLock quiet(Planer->UpdatesLocked);
-        Planer->Cranes->UpdateLoadInspector();
-    }
-    RefreshAll();
 }
 
 // Opening and saving.
@@ -1237,14 +1127,14 @@ void TFormPlaner::closeEvent(QCloseEvent* event)
     }
     pnlOGL->SetRendering(false);
     event->accept();
-    if (VLMMain)
-        VLMMain->ClosePageOfForm(Tag());
+    if (m_host)
+        m_host->ClosePageOfForm(Tag());
 }
 
 bool TFormPlaner::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate && VLMMain)
-        VLMMain->ActivatePageOfForm(Tag());
+    if (event->type() == QEvent::WindowActivate && m_host)
+        m_host->ActivatePageOfForm(Tag());
     return QWidget::event(event);
 }
 
@@ -1467,87 +1357,6 @@ QString TFormPlaner::ChartRadiusText() const
     return m_cranePanel.Caption(QStringLiteral("lblChartRadius"));
 }
 
-// View navigation: each control calls its handler of the navigation model.
-void TFormPlaner::WireNavigation()
-{
-    ViewNavigation* nav = m_navigation.get();
-    const auto click = [this](QToolButton* button, auto handler) {
-        connect(button, &QToolButton::clicked, this, handler);
-    };
-    click(tbZoomIn, [nav]() { nav->tbZoomInClick(); });
-    click(tbZoomOut, [nav]() { nav->tbZoomOutClick(); });
-    click(tbZoomAll, [nav]() { nav->tbZoomAllClick(); });
-    click(tbHand, [nav]() { nav->tbHandClick(); });
-    click(tbGrid, [nav]() { nav->tbGridClick(); });
-    click(tbMouseType, [nav]() { nav->tbMouseTypeClick(); });
-    click(tbBackgroundPics, [nav]() { nav->mnuBackgroundPicClick(); });
-    click(tbEditGroundPlan, [nav]() { nav->tbEditGroundPlanClick(); });
-    click(ToolButtonRotateAutmatically, [nav]() { nav->ToolButtonRotateAutmaticallyClick(); });
-    click(tbCraneHelpView, [nav]() { nav->tbCraneHelpViewClick(IViewNavigationControls::CraneHelpView); });
-    click(tbCraneLoadGrid, [nav]() { nav->tbCraneHelpViewClick(IViewNavigationControls::CraneLoadGrid); });
-    click(tbHelpViewEnlarge, [nav]() { nav->tbHelpViewEnlargeClick(); });
-    click(tbHelpViewReduce, [nav]() { nav->tbHelpViewReduceClick(); });
-    const QAction* grid[] = {mnuGridNone, mnuGridPoints, mnuGridLines};
-    for (int mode = 0; mode < 3; ++mode)
-        connect(grid[mode], &QAction::triggered, this, [nav, mode]() { nav->mnuGridNoneClick(mode); });
-    connect(mnuMouseSkalaLinie, &QAction::triggered, this, [nav]() { nav->mnuMouseSkalaLinieClick(1); });
-    connect(menuMouseFulllinie, &QAction::triggered, this, [nav]() { nav->mnuMouseSkalaLinieClick(2); });
-    connect(mnuBackgroundPic, &QAction::triggered, this, [nav]() { nav->mnuBackgroundPicClick(); });
-    for (QMenu* menu : {popGroundPlanEdit, mnuEditGroundPlan})
-        connect(menu, &QMenu::aboutToShow, this, [nav]() { nav->popGroundPlanEditPopup(); });
-    connect(UpDownRotate, &QSpinBox::valueChanged, this, [nav]() { nav->UpDownRotateClick(); });
-    connect(TrackBarRotating, &QSlider::valueChanged, this, [nav]() { nav->TrackBarRotatingChange(); });
-    connect(pc3DHelpView, &QTabWidget::currentChanged, this, [this]() { HelpViewTabChanged(true); });
-    for (TKranView* view : {KranViewFront, KranViewFromLeft, KranViewTop, KranView3DFront, KranView3DFromLeft,
-                            KranView3DTop})
-        connect(view, &TKranView::keyUp, this, [nav](int key) { nav->KranViewFrontKeyUp(key); });
-    TabSheetRotate->installEventFilter(this);
-}
-
-// Each panorama picture of the background folders is an entry of the menu.
-void TFormPlaner::FillPanoramaMenu()
-{
-    for (const QString& name : m_navigation->PanoramaMenuNames()) {
-        QAction* item = popBackgroundPics->addAction(ImageList1.Icon(PlImgPanoramaFile), name);
-        connect(item, &QAction::triggered, this, [this, name]() { m_navigation->mnuPicFileDummyClick(name); });
-    }
-}
-
-void TFormPlaner::actViewFrontExecute(QAction* sender)
-{
-    for (int action = IViewNavigationControls::actViewFront; action <= IViewNavigationControls::actViewRotation;
-         ++action)
-        if (sender->objectName() == QLatin1String(PlanerNavigationControls::ViewActionName(
-                                        IViewNavigationControls::ViewAction(action))))
-            m_navigation->actViewFrontExecute(IViewNavigationControls::ViewAction(action));
-}
-
-void TFormPlaner::actView4_3DExecute(QAction* sender)
-{
-    m_navigation->actView4_3DExecute(sender->objectName() == QLatin1String("actView4_3D")
-                                         ? IViewNavigationControls::actView4_3D
-                                         : IViewNavigationControls::actView4_Rotation);
-}
-
-void TFormPlaner::actViewStyleExecute(QAction* sender)
-{
-    const QString name = sender->objectName();
-    if (name == QLatin1String("actViewStyleWireframe"))
-        m_navigation->actViewStyleWireframeExecute();
-    else if (name == QLatin1String("actViewStyleSolid"))
-        m_navigation->actViewStyleSolidExecute();
-    else
-        m_navigation->actViewStyleSolidAndWireframeExecute();
-}
-
-void TFormPlaner::actRightBarExecute(QAction* sender)
-{
-    if (sender->objectName() == QLatin1String("actShowRightBar"))
-        m_navigation->actShowRightBarExecute();
-    else
-        m_navigation->actHideRightBarExecute();
-}
-
 void TFormPlaner::actGroundplanEditExecute(QAction* sender)
 {
     static const std::pair<const char*, GroundPlanSource> sources[] = {
@@ -1573,27 +1382,6 @@ void TFormPlaner::resizeEvent(QResizeEvent* event)
 }
 
 // What the plan document asks of its window.
-
-void TFormPlaner::UpdateLoadInfoPanel()
-{
-    velmarond::UpdateLoadInfoPanel(m_cranePanel);
-}
-
-int TFormPlaner::CraneGridWidth() const
-{
-    return m_craneControls ? m_craneControls->CraneGridWidth() : -1;
-}
-
-void TFormPlaner::ShowCraneGrid(const CraneGrid& grid)
-{
-    if (m_craneControls)
-        m_craneControls->ShowCraneGrid(grid);
-}
-
-void TFormPlaner::actCraneCommandExecute(QAction* sender)
-{
-    m_craneControls->Execute(sender);
-}
 
 void TFormPlaner::ExecuteCommand(const QString& text)
 {

@@ -53,6 +53,7 @@ struct cPlanerServices;
 
 namespace velmarond {
 class IPlanViewSurfaces;
+class IPlanWindowHost;
 struct ViewInputState;
 class ChartKindButtons;
 class ComboValuePainter;
@@ -105,12 +106,14 @@ public:
     using PictureHooks = velmarond::PictureFileOpen::Hooks;
     static void SetPictureHooks(PictureHooks hooks);
 
-    // With the application's services.
-    explicit TFormPlaner(QWidget* parent = nullptr);
-    TFormPlaner(QWidget* parent, const cPlanerServices& services);
+    // With the application's services. host: the window that holds this
+    // one (its tab, the options dialog); none in tests.
+    explicit TFormPlaner(QWidget* parent = nullptr, velmarond::IPlanWindowHost* host = nullptr);
+    TFormPlaner(QWidget* parent, const cPlanerServices& services, velmarond::IPlanWindowHost* host = nullptr);
     ~TFormPlaner() override;
 
     cPlaner* GetPlaner() const { return Planer.get(); }
+    velmarond::IPlanWindowHost* Host() const { return m_host; }
     // The window number; the main window gives the window's tab the same.
     int Tag() const;
     void SetTag(int tag);
@@ -413,6 +416,7 @@ private:
     velmarond::ChartTableCellState ChartCellState(int kind) const;
     QString Text(const QString& key) const;
 
+    velmarond::IPlanWindowHost* m_host;
     velmarond::PlanWindowModel m_cranePanel;  // before the plan, which fills it
 
     std::unique_ptr<cPlaner> Planer;

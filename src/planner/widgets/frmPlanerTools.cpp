@@ -1,5 +1,7 @@
-// The plan window's tool and object commands and the wiring of its crane
-// views' mouse input; the rules are in PlanToolCommands and ViewInput.
+// The plan window's tool and object commands, the wiring of its crane
+// views' mouse input and of its view navigation (zoom, hand, grid, view
+// pages and styles, the right bar); the rules are in PlanToolCommands,
+// ViewInput and ViewNavigation.
 #include "app/cApp.h"
 #include "app/widgets/cSupporter.h"
 #include "crane/boom/ChartCellTable.h"
@@ -12,6 +14,8 @@
 #include "planner/PlanToolCommands.h"
 #include "planner/ViewNavigation.h"
 #include "planner/cPlaner.h"
+#include "planner/widgets/PlanerNavigationControls.h"
+#include "planner/widgets/PlanerPictures.h"
 #include "planner/widgets/PlanerViewInput.h"
 #include "planner/widgets/PlanerViewSurfaces.h"
 #include "planner/widgets/TFlipPanel.h"
@@ -22,7 +26,7 @@
 #include "site/cBackgroundPicture.h"
 #include "site/cDraw.h"
 #include "site/cObjectList.h"
-#include "ui/pictures/frmTWAIN.h"
+#include "site/widgets/frmTWAIN.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,6 +40,8 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPicture>
+#include <QSlider>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QToolButton>
@@ -323,4 +329,85 @@ void TFormPlaner::OpenPictureFile(TKranView* view, int viewNumber)
             Planer->Modified = true;
     }
     Action(QStringLiteral("actDrawSelect"))->trigger();
+}
+
+// View navigation: each control calls its handler of the navigation model.
+void TFormPlaner::WireNavigation()
+{
+    ViewNavigation* nav = m_navigation.get();
+    const auto click = [this](QToolButton* button, auto handler) {
+        connect(button, &QToolButton::clicked, this, handler);
+    };
+    click(tbZoomIn, [nav]() { nav->tbZoomInClick(); });
+    click(tbZoomOut, [nav]() { nav->tbZoomOutClick(); });
+    click(tbZoomAll, [nav]() { nav->tbZoomAllClick(); });
+    click(tbHand, [nav]() { nav->tbHandClick(); });
+    click(tbGrid, [nav]() { nav->tbGridClick(); });
+    click(tbMouseType, [nav]() { nav->tbMouseTypeClick(); });
+    click(tbBackgroundPics, [nav]() { nav->mnuBackgroundPicClick(); });
+    click(tbEditGroundPlan, [nav]() { nav->tbEditGroundPlanClick(); });
+    click(ToolButtonRotateAutmatically, [nav]() { nav->ToolButtonRotateAutmaticallyClick(); });
+    click(tbCraneHelpView, [nav]() { nav->tbCraneHelpViewClick(IViewNavigationControls::CraneHelpView); });
+    click(tbCraneLoadGrid, [nav]() { nav->tbCraneHelpViewClick(IViewNavigationControls::CraneLoadGrid); });
+    click(tbHelpViewEnlarge, [nav]() { nav->tbHelpViewEnlargeClick(); });
+    click(tbHelpViewReduce, [nav]() { nav->tbHelpViewReduceClick(); });
+    const QAction* grid[] = {mnuGridNone, mnuGridPoints, mnuGridLines};
+    for (int mode = 0; mode < 3; ++mode)
+        connect(grid[mode], &QAction::triggered, this, [nav, mode]() { nav->mnuGridNoneClick(mode); });
+    connect(mnuMouseSkalaLinie, &QAction::triggered, this, [nav]() { nav->mnuMouseSkalaLinieClick(1); });
+    connect(menuMouseFulllinie, &QAction::triggered, this, [nav]() { nav->mnuMouseSkalaLinieClick(2); });
+    connect(mnuBackgroundPic, &QAction::triggered, this, [nav]() { nav->mnuBackgroundPicClick(); });
+    for (QMenu* menu : {popGroundPlanEdit, mnuEditGroundPlan})
+        connect(menu, &QMenu::aboutToShow, this, [nav]() { nav->popGroundPlanEditPopup(); });
+    connect(UpDownRotate, &QSpinBox::valueChanged, this, [nav]() { nav->UpDownRotateClick(); });
+    connect(TrackBarRotating, &QSlider::valueChanged, this, [nav]() { nav->TrackBarRotatingChange(); });
+    connect(pc3DHelpView, &QTabWidget::currentChanged, this, [this]() { HelpViewTabChanged(true); });
+    for (TKranView* view : {KranViewFront, KranViewFromLeft, KranViewTop, KranView3DFront, KranView3DFromLeft,
+                            KranView3DTop})
+        connect(view, &TKranView::keyUp, this, [nav](int key) { nav->KranViewFrontKeyUp(key); });
+    TabSheetRotate->installEventFilter(this);
+}
+
+// Each panorama picture of the background folders is an entry of the menu.
+void TFormPlaner::FillPanoramaMenu()
+{
+    for (const QString& name : m_navigation->PanoramaMenuNames()) {
+        QAction* item = popBackgroundPics->addAction(ImageList1.Icon(PlImgPanoramaFile), name);
+        connect(item, &QAction::triggered, this, [this, name]() { m_navigation->mnuPicFileDummyClick(name); });
+    }
+}
+
+void TFormPlaner::actViewFrontExecute(QAction* sender)
+{
+    for (int action = IViewNavigationControls::actViewFront; action <= IViewNavigationControls::actViewRotation;
+         ++action)
+        if (sender->objectName() == QLatin1String(PlanerNavigationControls::ViewActionName(
+                                        IViewNavigationControls::ViewAction(action))))
+            m_navigation->actViewFrontExecute(IViewNavigationControls::ViewAction(action));
+}
+
+void TFormPlaner::actView4_3DExecute(QAction* sender)
+{
+    m_navigation->actView4_3DExecute(sender->objectName() == QLatin1String("actView4_3D")
+                                         ? IViewNavigationControls::actView4_3D
+                                         : IViewNavigationControls::actView4_Rotation);
+}
+
+void TFormPlaner::actViewStyleExecute(QAction* sender)
+{
+    const QString name = sender->objectName();
+    if (name == QLatin1String("actViewStyleWireframe"))
+        m_navigation->actViewStyleWireframeExecute();
+    else if (name == QLatin1String("actViewStyleSolid"))
+        m_navigation->actViewStyleSolidExecute();
+    else
+        m_navigation->actViewStyleSolidAndWireframeExecute();
+}
+
+void TFormPlaner::actRightBarExecute(QAction* sender)
+{
+    if (sender->objectName() == QLatin1String("actShowRightBar"))
+        m_navigation->actShowRightBarExecute();
+    else
+        m_navigation->actHideRightBarExecute();
 }

@@ -25,7 +25,7 @@
 #include "platform/widgets/NumericKeyEventFilter.h"
 #include "platform/widgets/WidgetColor.h"
 #include "scene/widgets/TKranView.h"
-#include "ui/MainPictures.h"
+#include "platform/widgets/MainPictures.h"
 #include "ui/assistant/LoadTypeDelegate.h"
 
 #include <QApplication>

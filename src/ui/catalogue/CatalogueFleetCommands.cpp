@@ -11,7 +11,7 @@
 #include "language/widgets/LanguageTranslator.h"
 #include "platform/Beep.h"
 #include "platform/WaitCursor.h"
-#include "ui/MainPictures.h"
+#include "platform/widgets/MainPictures.h"
 #include "ui/catalogue/FleetFolderTree.h"
 #include "ui/catalogue/ICatalogueFleetHost.h"
 #include "ui/catalogue/frmFavorite.h"

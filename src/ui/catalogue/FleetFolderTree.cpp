@@ -10,7 +10,7 @@
 #include "language/cLanguage.h"
 #include "language/widgets/LanguageTranslator.h"
 #include "platform/WaitCursor.h"
-#include "ui/MainPictures.h"
+#include "platform/widgets/MainPictures.h"
 #include "ui/frmMain.h"
 
 #include <QAction>

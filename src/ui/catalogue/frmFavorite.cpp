@@ -19,7 +19,7 @@
 #include "platform/widgets/NumericKeyEventFilter.h"
 #include "platform/widgets/TColorPanel.h"
 #include "platform/WaitCursor.h"
-#include "ui/MainPictures.h"
+#include "platform/widgets/MainPictures.h"
 #include "ui/catalogue/FleetFolderTree.h"
 #include "ui/frmMain.h"
 

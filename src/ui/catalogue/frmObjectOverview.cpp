@@ -15,9 +15,9 @@
 #include "platform/Beep.h"
 #include "platform/widgets/WidgetColor.h"
 #include "ui/CraneExchangeDialogs.h"
-#include "ui/MainPictures.h"
+#include "platform/widgets/MainPictures.h"
 #include "ui/catalogue/CatalogueFleetCommands.h"
-#include "ui/catalogue/CraneBrowser.h"
+#include "db/widgets/CraneBrowser.h"
 
 #include <QAction>
 #include <QEvent>

@@ -13,9 +13,9 @@
 #include "platform/widgets/CommonDialogs.h"
 #include "platform/widgets/ListViewPrinting.h"
 #include "platform/widgets/WidgetColor.h"
-#include "ui/MainPictures.h"
+#include "platform/widgets/MainPictures.h"
 #include "ui/SidePageForms.h"
-#include "ui/catalogue/frmObjectSelect.h"
+#include "db/widgets/frmObjectSelect.h"
 
 #include <QAction>
 #include <QApplication>

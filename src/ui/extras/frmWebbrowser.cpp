@@ -14,7 +14,7 @@
 #include "platform/Beep.h"
 #include "platform/OpenUrl.h"
 #include "platform/widgets/WidgetColor.h"
-#include "ui/MainPictures.h"
+#include "platform/widgets/MainPictures.h"
 #include "ui/SidePageForms.h"
 #include "ui/extras/TPageBrowser.h"
 

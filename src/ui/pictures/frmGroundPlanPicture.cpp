@@ -5,7 +5,7 @@
 #include "platform/Beep.h"
 #include "platform/widgets/CommonDialogs.h"
 #include "ui/pictures/TPictureEditView.h"
-#include "ui/pictures/frmTWAIN.h"
+#include "site/widgets/frmTWAIN.h"
 
 #include <QAction>
 #include <QClipboard>

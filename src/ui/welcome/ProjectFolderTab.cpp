@@ -12,7 +12,7 @@
 #include "platform/WaitCursor.h"
 #include "platform/widgets/SearchField.h"
 #include "platform/widgets/WidgetColor.h"
-#include "ui/MainPictures.h"
+#include "platform/widgets/MainPictures.h"
 #include "ui/frmFileOperation.h"
 #include "ui/frmMain.h"
 #include "ui/frmOptions.h"

@@ -22,7 +22,7 @@
 #include "platform/OpenUrl.h"
 #include "platform/widgets/SearchField.h"
 #include "platform/widgets/WidgetColor.h"
-#include "ui/MainPictures.h"
+#include "platform/widgets/MainPictures.h"
 #include "ui/RecentFileList.h"
 #include "ui/SidePageForms.h"
 #include "ui/frmMain.h"

@@ -34,7 +34,7 @@
 #include "scene/widgets/TKranView.h"
 #include "site/cDraw.h"
 #include "scene/widgets/TOGLPanel.h"
-#include "ui/catalogue/frmObjectSelect.h"
+#include "db/widgets/frmObjectSelect.h"
 
 #include <QAction>
 #include <QApplication>

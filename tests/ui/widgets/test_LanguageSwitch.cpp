@@ -10,7 +10,7 @@
 #include "language/cLanguage.h"
 #include "planner/widgets/frmPlaner.h"
 #include "scene/widgets/TOGLPanel.h"
-#include "ui/catalogue/frmObjectSelect.h"
+#include "db/widgets/frmObjectSelect.h"
 #include "ui/frmLanguage.h"
 #include "ui/widgets/MainWindowFixture.h"
 #include "ui/widgets/ShownTexts.h"

@@ -9,7 +9,7 @@
 #include "app/widgets/frmSupporter.h"
 #include "db/widgets/CraneListViews.h"
 #include "planner/widgets/frmPlaner.h"
-#include "ui/catalogue/frmObjectSelect.h"
+#include "db/widgets/frmObjectSelect.h"
 #include "ui/frmMain.h"
 #include "ui/welcome/frmWelcome.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/widgets/WindowTestApp.h"
-#include "ui/MainPictures.h"
+#include "platform/widgets/MainPictures.h"
 #include "ui/frmMain.h"
 
 #include <QApplication>

@@ -11,7 +11,7 @@
 #include "planner/cPlaner.h"
 #include "planner/widgets/frmPlaner.h"
 #include "platform/widgets/CommonDialogs.h"
-#include "ui/catalogue/frmObjectSelect.h"
+#include "db/widgets/frmObjectSelect.h"
 #include "ui/frmMain.h"
 
 #include <QAction>

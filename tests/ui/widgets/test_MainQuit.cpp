@@ -11,7 +11,7 @@
 #include "planner/widgets/frmPlaner.h"
 #include "platform/widgets/CommonDialogs.h"
 #include "ui/assistant/frmAssistant.h"
-#include "ui/catalogue/frmObjectSelect.h"
+#include "db/widgets/frmObjectSelect.h"
 #include "ui/frmMain.h"
 #include "ui/widgets/MainWindowFixture.h"
 

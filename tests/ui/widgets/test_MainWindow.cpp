@@ -19,7 +19,7 @@
 #include "planner/widgets/frmPlaner.h"
 #include "platform/OpenUrl.h"
 #include "support/TestSupport.h"
-#include "ui/MainPictures.h"
+#include "platform/widgets/MainPictures.h"
 #include "ui/RecentFileList.h"
 #include "ui/SidePages.h"
 #include "ui/frmDBInfo.h"

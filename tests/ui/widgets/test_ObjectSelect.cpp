@@ -7,7 +7,7 @@
 #include "app/widgets/WindowTestApp.h"
 #include "db/cSqliteDB.h"
 #include "db/widgets/CraneListViews.h"
-#include "ui/catalogue/frmObjectSelect.h"
+#include "db/widgets/frmObjectSelect.h"
 #include "ui/frmMain.h"
 #include "ui/frmSplat.h"
 

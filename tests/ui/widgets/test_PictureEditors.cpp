@@ -11,7 +11,7 @@
 #include "ui/pictures/TPictureEditView.h"
 #include "ui/pictures/frmGroundPlanPicture.h"
 #include "ui/pictures/frmImageEdit.h"
-#include "ui/pictures/frmTWAIN.h"
+#include "site/widgets/frmTWAIN.h"
 
 #include <QAction>
 #include <QApplication>

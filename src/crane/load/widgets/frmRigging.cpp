@@ -19,7 +19,7 @@
 #include "platform/TCanvas.h"
 #include "platform/widgets/NumericKeyEventFilter.h"
 #include "platform/widgets/WidgetColor.h"
-#include "ui/MainPictures.h"
+#include "platform/widgets/MainPictures.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "ui/pictures/frmTWAIN.h"
+#include "site/widgets/frmTWAIN.h"
 
 #include "app/cApp.h"
 #include "app/cSkin.h"

@@ -1,6 +1,4 @@
-#include "ui/MainPictures.h"
-
-#include "ui/frmMain.h"
+#include "platform/widgets/MainPictures.h"
 
 #include <QApplication>
 #include <QFont>
@@ -293,6 +291,12 @@ int LogoPixelSize(const QFont& font, int width, int largest)
     return pixels;
 }
 
+MainImageLists& SharedListsSlot()
+{
+    static MainImageLists lists;
+    return lists;
+}
+
 } // namespace
 
 void FillMainImages(TImageList& list)
@@ -351,10 +355,20 @@ void FillSourceTypeImages(TImageList& list)
     list.Set(10, Letter(QLatin1Char('?'), QColor(0x90, 0x90, 0x90)));
 }
 
+void ShareMainImageLists(const MainImageLists& lists)
+{
+    SharedListsSlot() = lists;
+}
+
+const MainImageLists& SharedMainImageLists()
+{
+    return SharedListsSlot();
+}
+
 QIcon MainIcon(int index)
 {
-    if (VLMMain)
-        return VLMMain->ImageList16x16Main.Icon(index);
+    if (const TImageList* main = SharedMainImageLists().Main)
+        return main->Icon(index);
     static TImageList own;
     if (own.Count() == 0)
         FillMainImages(own);

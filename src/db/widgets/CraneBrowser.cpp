@@ -1,4 +1,4 @@
-#include "ui/catalogue/CraneBrowser.h"
+#include "db/widgets/CraneBrowser.h"
 
 #include "app/cApp.h"
 #include "db/CraneCatalogue.h"
@@ -8,8 +8,7 @@
 #include "language/widgets/LanguageTranslator.h"
 #include "platform/Beep.h"
 #include "platform/TColor.h"
-#include "ui/MainPictures.h"
-#include "ui/frmMain.h"
+#include "platform/widgets/MainPictures.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -31,7 +30,7 @@ constexpr TColor kSearchHoldsText = 0x60FFD9;
 
 cApp& App() { return *cApp::GetInstance(); }
 
-const TImageList* MainImages() { return VLMMain ? &VLMMain->ImageList16x16Main : nullptr; }
+const TImageList* MainImages() { return SharedMainImageLists().Main; }
 
 } // namespace
 
@@ -62,8 +61,7 @@ CraneBrowser::CraneBrowser(QWidget* owner, const CraneListHeaders& headers)
     ivImages = new CranePictureStrip(owner);
     ivImages->setObjectName(QStringLiteral("ivImages"));
 
-    SetupCraneList(lvCranes, *App().Language, VLMMain ? &VLMMain->ImageList32x16 : nullptr,
-                   VLMMain ? &VLMMain->ImageList16x16Source : nullptr);
+    SetupCraneList(lvCranes, *App().Language, SharedMainImageLists().CraneTypes, SharedMainImageLists().SourceTypes);
     lvCranes->setAllColumnsShowFocus(true);
     // A click on the node already selected refills its list too; a click
     // that selects another node refills it once.

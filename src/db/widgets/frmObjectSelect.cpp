@@ -1,4 +1,4 @@
-#include "ui/catalogue/frmObjectSelect.h"
+#include "db/widgets/frmObjectSelect.h"
 
 #include "app/cApp.h"
 #include "app/cSkin.h"
@@ -11,9 +11,8 @@
 #include "platform/Beep.h"
 #include "platform/widgets/NumericKeyEventFilter.h"
 #include "platform/widgets/WidgetColor.h"
-#include "ui/MainPictures.h"
-#include "ui/catalogue/CraneBrowser.h"
-#include "ui/frmMain.h"
+#include "platform/widgets/MainPictures.h"
+#include "db/widgets/CraneBrowser.h"
 
 #include <QAction>
 #include <QGridLayout>

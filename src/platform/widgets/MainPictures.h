@@ -1,9 +1,10 @@
 #pragma once
-// The main window's pictures: its 16-pixel icon list (by the indexes the
-// forms use), the crane-type pictures and source-type icons of the crane
-// lists, and the product's logo and symbol. All are drawn here but the
-// style's standard pictures of the icon list, which are taken from the
-// style at their first use.
+// The program's shared pictures, which the main window, the plan windows,
+// the editors and the dialogs draw with: the main 16-pixel icon list (by the
+// indexes the forms use), the crane-type pictures and source-type icons of
+// the crane lists, and the product's logo and symbol. All are drawn here
+// but the style's standard pictures of the icon list, which are taken from
+// the style at their first use.
 #include "platform/TImageList.h"
 
 namespace velmarond {
@@ -56,6 +57,19 @@ void FillMainImages(TImageList& list);
 void FillCraneTypeImages(TImageList& list);
 // 16 x 16: 0 crane book, 1 flyer, 2 user-made, 3 maker-supplied, 10 unknown.
 void FillSourceTypeImages(TImageList& list);
+
+// The picture lists the main window fills and shows, shared with every
+// window that draws with them; each is null while there is no main window.
+struct MainImageLists
+{
+    const TImageList* Main = nullptr;         // 16 x 16, by MainImage
+    const TImageList* CraneTypes = nullptr;   // 32 x 16, FillCraneTypeImages
+    const TImageList* SourceTypes = nullptr;  // 16 x 16, FillSourceTypeImages
+};
+// The main window shares its lists when it is made and takes them back
+// (empty lists) when it goes.
+void ShareMainImageLists(const MainImageLists& lists);
+const MainImageLists& SharedMainImageLists();
 
 // A picture of the main window's 16-pixel list; without a main window the
 // same picture drawn afresh.
