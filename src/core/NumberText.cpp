@@ -772,6 +772,42 @@ const char* FormatFloatUtf8Dot(const QString& pattern, double value)
     return out.Take();
 }
 
+namespace {
+
+// The text in UTF-8; with `dot`, the display separator as ".".
+const char* Utf8Of(QStringView text, bool dot)
+{
+    const char16_t separator = g_decimalSeparator.unicode();
+    const bool mapped = dot && separator != u'.';
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!ascii) {
+        thread_local QByteArray bytes;
+        QString copy = text.toString();
+        if (mapped)
+            copy.replace(QChar(separator), QLatin1Char('.'));
+        bytes = copy.toUtf8();
+        return bytes.constData();
+    }
+    Utf8Buffer out;
+    out.Reserve(text.size());
+    for (const QChar c : text)
+        out.Add(mapped && c.unicode() == separator ? u'.' : c.unicode());
+    return out.Take();
+}
+
+} // namespace
+
+const char* TextToUtf8(QStringView text)
+{
+    return Utf8Of(text, false);
+}
+
+const char* DecimalSeparatorToDotUtf8(QStringView text)
+{
+    return Utf8Of(text, true);
+}
+
 QString DecimalSeparatorToDot(const QString& text)
 {
     if (g_decimalSeparator == QLatin1Char('.'))

@@ -7,6 +7,7 @@
 // converts number text on its own.
 #include <QChar>
 #include <QString>
+#include <QStringView>
 
 #include <string_view>
 
@@ -40,6 +41,10 @@ QString FormatFloatDot(const QString& pattern, double value);
 // either: hand it on before asking for another.
 const char* FloatToUtf8Dot(double value);
 const char* FormatFloatUtf8Dot(const QString& pattern, double value);
+// A text straight in UTF-8, in the same buffer; the second with every
+// display separator made "." (DecimalSeparatorToDot).
+const char* TextToUtf8(QStringView text);
+const char* DecimalSeparatorToDotUtf8(QStringView text);
 // StrToFloatLocale of UTF-8 text, such as an attribute's value as it stands.
 double Utf8ToFloatLocale(std::string_view text);
 // Display separators become "."; the text is not trimmed.

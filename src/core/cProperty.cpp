@@ -101,6 +101,14 @@ QString cProperty::Text() const
     return text;
 }
 
+const char* cProperty::Utf8Text(bool dot) const
+{
+    // Text held as text is read where it is, with no copy on the way.
+    if (m_held != Held::Text)
+        return dot ? DecimalSeparatorToDotUtf8(Text()) : TextToUtf8(Text());
+    return dot ? DecimalSeparatorToDotUtf8(text) : TextToUtf8(text);
+}
+
 cProperty cProperty::WithText() const
 {
     cProperty copy = *this;

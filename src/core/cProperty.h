@@ -45,6 +45,10 @@ private:
     // The value as AsDouble reads it, and the text as it is or would be stored.
     double Number() const;
     QString Text() const;
+    // That text straight in UTF-8, with the display separator as "." when
+    // `dot` (DecimalSeparatorToDot); in a buffer of the thread until its next
+    // use.
+    const char* Utf8Text(bool dot) const;
     // A copy that carries its text and holds nothing else.
     cProperty WithText() const;
 

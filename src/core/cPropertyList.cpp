@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace {
@@ -61,10 +62,112 @@ cPropertyList::Key cPropertyList::Kept(const Key& key) const
     return found != m_items.constEnd() ? found.key() : key;
 }
 
+cPropertyList::KeyGroup::KeyGroup(std::vector<Key> keys) : m_keys(std::move(keys))
+{
+    static std::atomic<quint64> lastId{0};
+    m_id = ++lastId;
+}
+
+void cPropertyList::Found::Prefetch() const
+{
+    if (m_entry != nullptr) {
+        __builtin_prefetch(m_entry);
+        __builtin_prefetch(reinterpret_cast<const char*>(m_entry) + sizeof(cProperty) - 1);
+    }
+}
+
+QString cPropertyList::Found::Text(const QString& defaultValue) const
+{
+    return m_entry ? m_entry->Text() : defaultValue;
+}
+
+const char* cPropertyList::Found::Utf8Text() const
+{
+    return m_entry ? m_entry->Utf8Text(false) : "";
+}
+
+const char* cPropertyList::Found::Utf8DotText() const
+{
+    return m_entry ? m_entry->Utf8Text(true) : "";
+}
+
+double cPropertyList::Found::Double(double defaultValue) const
+{
+    return m_entry ? m_entry->AsDouble() : defaultValue;
+}
+
+int cPropertyList::Found::Integer(int defaultValue) const
+{
+    return m_entry ? m_entry->AsInteger() : defaultValue;
+}
+
+bool cPropertyList::Found::Bool(bool defaultValue) const
+{
+    return m_entry ? m_entry->AsBool() : defaultValue;
+}
+
+cColor cPropertyList::Found::Color(const cColor& defaultValue) const
+{
+    return m_entry ? m_entry->GetColor() : defaultValue;
+}
+
+const cPropertyList::Found* cPropertyList::Located::Of(quint64 group) const
+{
+    for (const auto& [id, entries] : m_groups) {
+        if (id == group)
+            return entries.data();
+    }
+    return nullptr;
+}
+
+void cPropertyList::Located::Keep(quint64 group, std::vector<Found> entries)
+{
+    m_groups.emplace_back(group, std::move(entries));
+}
+
+const cPropertyList::Found* cPropertyList::Locate(const KeyGroup& group) const
+{
+    if (const Found* known = m_located.Of(group.m_id)) {
+        // The caller is about to read them all: their memory is asked for
+        // at once rather than one entry after the other.
+        for (size_t i = 0; i < group.m_keys.size(); ++i)
+            known[i].Prefetch();
+        return known;
+    }
+    std::vector<Found> entries;
+    entries.reserve(group.m_keys.size());
+    for (const Key& key : group.m_keys)
+        entries.push_back(Found(Find(key)));
+    m_located.Keep(group.m_id, std::move(entries));
+    return m_located.Of(group.m_id);
+}
+
+// A table that this list holds alone is written in place: no copy to detach
+// from, and no insertion when the key is there. Anything else may move the
+// entries.
+cProperty* cPropertyList::InPlace(const Key& key)
+{
+    if (!m_items.isDetached())
+        return nullptr;
+    const auto found = m_items.constFind(key);
+    return found != m_items.constEnd() ? const_cast<cProperty*>(&found.value()) : nullptr;
+}
+
 cProperty& cPropertyList::Entry(const QString& key)
 {
+    if (cProperty* entry = InPlace(Key::Borrowed(key)))
+        return *entry;
+    m_located.Forget();
     const auto found = m_items.find(Key::Borrowed(key));
     return found != m_items.end() ? found.value() : m_items.insert(Key(key), cProperty()).value();
+}
+
+cProperty& cPropertyList::Entry(const Key& key)
+{
+    if (cProperty* entry = InPlace(key))
+        return *entry;
+    m_located.Forget();
+    return m_items[key];
 }
 
 cPropertyList::cPropertyList() = default;
@@ -91,27 +194,10 @@ void cPropertyList::SetInteger(const QString& key, int value) { Entry(key).HoldI
 void cPropertyList::SetColor(const QString& key, TColor color) { Entry(key).SetColor(cColor(color)); }
 void cPropertyList::SetColor(const QString& key, const cColor& color) { Entry(key).SetColor(color); }
 
-namespace {
-
-// The entry under a kept key, made (empty) when missing. A table that this
-// list holds alone is written in place: no copy to detach from, and no
-// insertion when the key is there.
-cProperty& EntryOf(QHash<cPropertyList::Key, cProperty>& items, const cPropertyList::Key& key)
-{
-    if (items.isDetached()) {
-        const auto found = items.constFind(key);
-        if (found != items.constEnd())
-            return const_cast<cProperty&>(found.value());
-    }
-    return items[key];
-}
-
-} // namespace
-
-void cPropertyList::SetString(const Key& key, const QString& text) { EntryOf(m_items, key).SetString(text); }
-void cPropertyList::SetDouble(const Key& key, double value) { EntryOf(m_items, key).HoldDouble(value); }
-void cPropertyList::SetInteger(const Key& key, int value) { EntryOf(m_items, key).HoldInteger(value); }
-void cPropertyList::SetColor(const Key& key, TColor color) { EntryOf(m_items, key).SetColor(cColor(color)); }
+void cPropertyList::SetString(const Key& key, const QString& text) { Entry(key).SetString(text); }
+void cPropertyList::SetDouble(const Key& key, double value) { Entry(key).HoldDouble(value); }
+void cPropertyList::SetInteger(const Key& key, int value) { Entry(key).HoldInteger(value); }
+void cPropertyList::SetColor(const Key& key, TColor color) { Entry(key).SetColor(cColor(color)); }
 
 QString cPropertyList::GetString(const QString& key, const QString& defaultValue) const
 {
@@ -140,32 +226,27 @@ cColor cPropertyList::GetColor(const QString& key, const cColor& defaultValue) c
 
 QString cPropertyList::GetString(const Key& key, const QString& defaultValue) const
 {
-    const cProperty* p = Find(key);
-    return p ? p->Text() : defaultValue;
+    return Found(Find(key)).Text(defaultValue);
 }
 
 double cPropertyList::GetDouble(const Key& key, double defaultValue) const
 {
-    const cProperty* p = Find(key);
-    return p ? p->AsDouble() : defaultValue;
+    return Found(Find(key)).Double(defaultValue);
 }
 
 int cPropertyList::GetInteger(const Key& key, int defaultValue) const
 {
-    const cProperty* p = Find(key);
-    return p ? p->AsInteger() : defaultValue;
+    return Found(Find(key)).Integer(defaultValue);
 }
 
 bool cPropertyList::GetBool(const Key& key, bool defaultValue) const
 {
-    const cProperty* p = Find(key);
-    return p ? p->AsBool() : defaultValue;
+    return Found(Find(key)).Bool(defaultValue);
 }
 
 cColor cPropertyList::GetColor(const Key& key, const cColor& defaultValue) const
 {
-    const cProperty* p = Find(key);
-    return p ? p->GetColor() : defaultValue;
+    return Found(Find(key)).Color(defaultValue);
 }
 
 const cProperty* cPropertyList::Find(const Key& key) const
@@ -184,9 +265,17 @@ std::vector<std::pair<const QString*, const cProperty*>> cPropertyList::Sorted()
     return entries;
 }
 
-void cPropertyList::Remove(const QString& key) { m_items.remove(Key::Borrowed(key)); }
+void cPropertyList::Remove(const QString& key)
+{
+    m_located.Forget();
+    m_items.remove(Key::Borrowed(key));
+}
 
-void cPropertyList::Clear() { m_items.clear(); }
+void cPropertyList::Clear()
+{
+    m_located.Forget();
+    m_items.clear();
+}
 
 int cPropertyList::Count() const { return static_cast<int>(m_items.size()); }
 

@@ -47,6 +47,47 @@ public:
         size_t m_hash = 0;
     };
 
+    // Keys that one caller reads together, over and over, such as a file
+    // writer's table of values. Made once and kept for the program's life.
+    class KeyGroup
+    {
+    public:
+        explicit KeyGroup(std::vector<Key> keys);
+        KeyGroup(const KeyGroup&) = delete;
+        KeyGroup& operator=(const KeyGroup&) = delete;
+        const std::vector<Key>& Keys() const { return m_keys; }
+
+    private:
+        friend class cPropertyList;
+        std::vector<Key> m_keys;
+        quint64 m_id;  // never shared by two groups, also when one took another's memory
+    };
+
+    // An entry found through a key group (or none): the typed reads of the
+    // getters below, with their defaults for a key without entry.
+    class Found
+    {
+    public:
+        Found() = default;
+        bool Exists() const { return m_entry != nullptr; }
+        QString Text(const QString& defaultValue = QString()) const;
+        double Double(double defaultValue = 0.0) const;
+        int Integer(int defaultValue = 0) const;
+        bool Bool(bool defaultValue = false) const;
+        cColor Color(const cColor& defaultValue = cColor()) const;
+        // Text() straight in UTF-8, "" for no entry; the second with the
+        // display separator as "." (DecimalSeparatorToDot). In a buffer of
+        // the thread until its next use: hand it on at once.
+        const char* Utf8Text() const;
+        const char* Utf8DotText() const;
+
+    private:
+        friend class cPropertyList;
+        explicit Found(const cProperty* entry) : m_entry(entry) {}
+        void Prefetch() const;
+        const cProperty* m_entry = nullptr;
+    };
+
     cPropertyList();
     ~cPropertyList();
     cPropertyList(const cPropertyList&) = default;
@@ -87,6 +128,13 @@ public:
     void SetInteger(const Key& key, int value);
     void SetColor(const Key& key, TColor color);
 
+    // The entries of the group's keys, in its order. The list keeps where
+    // they are until an entry is added or removed or the table is copied,
+    // so a caller that reads the same keys again finds them without looking
+    // each up. Valid until the next change of the list; a list read so must
+    // not be read by two threads at once.
+    const Found* Locate(const KeyGroup& group) const;
+
     void Remove(const QString& key);
     void Clear();
     int Count() const;
@@ -119,6 +167,30 @@ private:
     const cProperty* Find(const Key& key) const;
     // The entry under the key, made (empty) when missing.
     cProperty& Entry(const QString& key);
+    cProperty& Entry(const Key& key);
+    // The entry, when it can be written where it is.
+    cProperty* InPlace(const Key& key);
+
+    // Where the entries of key groups are. Emptied whenever entries may
+    // move (added, removed, the table copied before a change); a copy of
+    // the list starts empty.
+    class Located
+    {
+    public:
+        Located() = default;
+        Located(const Located&) {}
+        Located& operator=(const Located&)
+        {
+            Forget();
+            return *this;
+        }
+        const Found* Of(quint64 group) const;
+        void Keep(quint64 group, std::vector<Found> entries);
+        void Forget() { m_groups.clear(); }
+
+    private:
+        std::vector<std::pair<quint64, std::vector<Found>>> m_groups;
+    };
     // The entries in key order. QString's operator< compares UTF-16 code
     // units: the plain ordinal order.
     std::vector<std::pair<const QString*, const cProperty*>> Sorted() const;
@@ -127,6 +199,7 @@ private:
     // Hashed: the crane model reads and writes its keys on every redraw,
     // and only the files want them in order.
     QHash<Key, cProperty> m_items;
+    mutable Located m_located;
     bool m_loadFailed = false;
     int m_badItems = 0;
 };

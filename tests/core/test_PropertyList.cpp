@@ -431,3 +431,98 @@ TEST(PropertyList, AnEntryHandedOutCarriesItsTextAndStaysTheCallers)
 }
 
 } // namespace
+
+// A key group's entries found once stay the list's own values whatever
+// happens to the list afterwards: changed in place, added, removed, cleared,
+// or the table shared with a copy and changed on either side.
+TEST(PropertyList, LocatedEntriesFollowEveryChangeOfTheList)
+{
+    static const cPropertyList::KeyGroup group({cPropertyList::Key(Key("Boom.Radius")),
+                                                cPropertyList::Key(Key("Boom.Type")),
+                                                cPropertyList::Key(Key("Chart.TippingLoad"))});
+    struct Case
+    {
+        const char* change;
+        void (*apply)(cPropertyList& list, cPropertyList& copy);
+        double radius;  // of the list afterwards
+        int type;
+        const char* tipping;
+        double copyRadius;  // of its copy afterwards
+    };
+    const Case cases[] = {
+        {"a value changed in place", [](cPropertyList& l, cPropertyList&) { l.SetDouble(Key("Boom.Radius"), 12.5); },
+         12.5, 3, "", 10.0},
+        {"a value through a kept key",
+         [](cPropertyList& l, cPropertyList&) { l.SetInteger(cPropertyList::Key(Key("Boom.Type")), 7); }, 10.0, 7,
+         "", 10.0},
+        {"a missing key added",
+         [](cPropertyList& l, cPropertyList&) { l.SetString(Key("Chart.TippingLoad"), Key("75%")); }, 10.0, 3,
+         "75%", 10.0},
+        {"many keys added, the table grows",
+         [](cPropertyList& l, cPropertyList&) {
+             for (int i = 0; i < 500; ++i)
+                 l.SetInteger(QStringLiteral("Filler.%1").arg(i), i);
+             l.SetDouble(Key("Boom.Radius"), 4.25);
+         },
+         4.25, 3, "", 10.0},
+        {"a key removed", [](cPropertyList& l, cPropertyList&) { l.Remove(Key("Boom.Type")); }, 10.0, 0, "", 10.0},
+        {"the list cleared", [](cPropertyList& l, cPropertyList&) { l.Clear(); }, 0.0, 0, "", 10.0},
+        {"the copy changed", [](cPropertyList&, cPropertyList& c) { c.SetDouble(Key("Boom.Radius"), 99.0); }, 10.0,
+         3, "", 99.0},
+        {"the list changed while shared",
+         [](cPropertyList& l, cPropertyList&) { l.SetDouble(Key("Boom.Radius"), 20.0); }, 20.0, 3, "", 10.0},
+        {"the list assigned another",
+         [](cPropertyList& l, cPropertyList&) {
+             cPropertyList other;
+             other.SetString(Key("Chart.TippingLoad"), Key("85%"));
+             l = other;
+         },
+         0.0, 0, "85%", 10.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        cPropertyList list;
+        list.SetDouble(Key("Boom.Radius"), 10.0);
+        list.SetInteger(Key("Boom.Type"), 3);
+        list.Locate(group);  // found before the change
+        cPropertyList copy = list;
+        copy.Locate(group);
+        c.apply(list, copy);
+        const cPropertyList::Found* found = list.Locate(group);
+        EXPECT_EQ(found[0].Double(), c.radius);
+        EXPECT_EQ(found[1].Integer(), c.type);
+        EXPECT_STREQ(found[2].Utf8Text(), c.tipping);
+        EXPECT_EQ(found[2].Exists(), list.Has(Key("Chart.TippingLoad")));
+        EXPECT_EQ(copy.Locate(group)[0].Double(), c.copyRadius);
+    }
+}
+
+// Found entries read as the getters do, their text straight in UTF-8 with
+// the display separator as "." where asked.
+TEST(PropertyList, FoundEntriesReadAsTheGetters)
+{
+    const ScopedDecimalSeparator comma(QLatin1Char(','));
+    static const cPropertyList::KeyGroup group(
+        {cPropertyList::Key(Key("Length")), cPropertyList::Key(Key("Mass")), cPropertyList::Key(Key("Count")),
+         cPropertyList::Key(Key("Title")), cPropertyList::Key(Key("Absent"))});
+    cPropertyList list;
+    list.SetString(Key("Length"), Key("35,25"));
+    list.SetDouble(Key("Mass"), 1234.5);
+    list.SetInteger(Key("Count"), -4);
+    list.SetString(Key("Title"), QStringLiteral("Kran 3,5 t \u00d6l"));
+    const cPropertyList::Found* found = list.Locate(group);
+    const char* names[] = {"Length", "Mass", "Count", "Title", "Absent"};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(names[i]);
+        const QString key = Key(names[i]);
+        EXPECT_EQ(found[i].Text(), list.GetString(key));
+        EXPECT_EQ(found[i].Double(), list.GetDouble(key));
+        EXPECT_EQ(found[i].Integer(), list.GetInteger(key));
+        EXPECT_EQ(found[i].Bool(), list.GetBool(key));
+        EXPECT_EQ(QString::fromUtf8(found[i].Utf8Text()), list.GetString(key));
+        EXPECT_EQ(QString::fromUtf8(found[i].Utf8DotText()), DecimalSeparatorToDot(list.GetString(key)));
+    }
+    EXPECT_STREQ(found[0].Utf8DotText(), "35.25");
+    EXPECT_STREQ(found[1].Utf8Text(), "1234.5");
+    EXPECT_FALSE(found[4].Exists());
+}

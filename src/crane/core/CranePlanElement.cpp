@@ -88,6 +88,7 @@ struct Field
     int fallback = 0;  // of Rule::IntegerOr
     Compute compute = nullptr;
     Condition written = nullptr;  // null: always written
+    int slot = -1;  // of `key` in the writer's key group
 };
 
 using ReadElement = void (*)(Reading&, pugi::xml_node);
@@ -119,9 +120,9 @@ void SetEveryPad(Reading& r, void (cOutriggerPad::*set)(T), T value)
 
 bool ManualTelescope(const cKran& crane) { return !crane.GetChart()->GetAutomaticTelescope(); }
 
-const std::vector<Field>& Attributes()
+std::vector<Field> AttributeFields()
 {
-    static const std::vector<Field> fields = {
+    return {
         {.name = "Active", .key = PlanKey("Active"), .form = Form::Boolean, .rule = Rule::Boolean,
          .apply = [](Reading& r, const Value& v) { r.crane.SetActive(v.flag); }},
         {.name = "Visible", .key = PlanKey("Visible"), .form = Form::Boolean, .rule = Rule::Boolean,
@@ -164,7 +165,6 @@ const std::vector<Field>& Attributes()
         {.name = "SerialNumber", .key = PlanKey("SerialNumber"), .form = Form::Text, .rule = Rule::Text,
          .apply = [](Reading& r, const Value& v) { r.identity.serial = v.text; }},
     };
-    return fields;
 }
 
 Field RadiusText()
@@ -231,9 +231,9 @@ std::vector<Field> OutriggerBaseFields()
     };
 }
 
-const std::vector<Child>& Children()
+std::vector<Child> ChildRows()
 {
-    static const std::vector<Child> children = {
+    return {
         {"Origin",
          {{.name = "x", .key = PlanKey("Origin.X"), .form = Form::Fixed, .rule = Rule::Number,
            .apply = [](Reading& r, const Value& v) { r.crane.SetOriginX(v.number); }},
@@ -337,8 +337,48 @@ const std::vector<Child>& Children()
          true},
         {"TrolleyRadius", {RadiusText()}, nullptr, nullptr, true},
     };
-    return children;
 }
+
+// The two tables, and the keys of every value written in one group: the
+// writer finds a crane's values once per change of its property list, not
+// once per save.
+struct Tables
+{
+    Tables() : attributes(AttributeFields()), children(ChildRows()), keys(Slots())
+    {
+    }
+
+    std::vector<cPropertyList::Key> Slots()
+    {
+        std::vector<cPropertyList::Key> found;
+        const auto take = [&found](Field& field) {
+            if (field.key.Text().isEmpty())
+                return;
+            field.slot = static_cast<int>(found.size());
+            found.push_back(field.key);
+        };
+        for (Field& field : attributes)
+            take(field);
+        for (Child& child : children) {
+            for (Field& field : child.fields)
+                take(field);
+        }
+        return found;
+    }
+
+    std::vector<Field> attributes;
+    std::vector<Child> children;
+    cPropertyList::KeyGroup keys;
+};
+
+const Tables& PlanTables()
+{
+    static const Tables tables;
+    return tables;
+}
+
+const std::vector<Field>& Attributes() { return PlanTables().attributes; }
+const std::vector<Child>& Children() { return PlanTables().children; }
 
 const Child* FindChild(const char* name)
 {
@@ -361,56 +401,54 @@ void Put(pugi::xml_node element, const Field& field, T value)
         element.text().set(value);
 }
 
-QString FieldText(const cKran& crane, const Field& field)
+void PutText(pugi::xml_node element, const Field& field, const QString& text)
 {
-    if (field.compute != nullptr)
-        return field.compute(crane);
-    const cPropertyList& list = *crane.GetProperties();
-    if (field.form == Form::DotText)
-        return DecimalSeparatorToDot(list.GetString(field.key));
-    return list.GetString(field.key);
-}
-
-void WriteField(const cKran& crane, const Field& field, pugi::xml_node element)
-{
-    const cPropertyList& list = *crane.GetProperties();
-    // Flags and whole numbers go in as numbers: "true"/"false" and plain
-    // decimal digits; decimal numbers as their storage text made straight in
-    // UTF-8. No QString is made on the way.
-    if (field.compute == nullptr) {
-        static const QString fixed = QStringLiteral("0.000");
-        switch (field.form) {
-        case Form::Boolean:
-            Put(element, field, list.GetBool(field.key));
-            return;
-        case Form::Integer:
-            Put(element, field, list.GetInteger(field.key));
-            return;
-        case Form::Colour:
-            Put(element, field, list.GetColor(field.key).GetColor());
-            return;
-        case Form::Fixed:
-            Put(element, field, FormatFloatUtf8Dot(fixed, list.GetDouble(field.key)));
-            return;
-        case Form::General:
-            Put(element, field, FloatToUtf8Dot(list.GetDouble(field.key)));
-            return;
-        default:
-            break;
-        }
-    }
-    const QString text = FieldText(crane, field);
     if (field.name != nullptr)
         WriteAttribute(element, field.name, text);
     else
         WriteText(element, text);
 }
 
-void WriteFields(const cKran& crane, const std::vector<Field>& fields, pugi::xml_node element)
+// Flags and whole numbers go in as numbers: "true"/"false" and plain decimal
+// digits; decimal numbers as their storage text made straight in UTF-8.
+void WriteValue(const Field& field, const cPropertyList::Found& value, pugi::xml_node element)
+{
+    static const QString fixed = QStringLiteral("0.000");
+    switch (field.form) {
+    case Form::Boolean:
+        Put(element, field, value.Bool());
+        return;
+    case Form::Integer:
+        Put(element, field, value.Integer());
+        return;
+    case Form::Colour:
+        Put(element, field, value.Color().GetColor());
+        return;
+    case Form::Fixed:
+        Put(element, field, FormatFloatUtf8Dot(fixed, value.Double()));
+        return;
+    case Form::General:
+        Put(element, field, FloatToUtf8Dot(value.Double()));
+        return;
+    case Form::DotText:
+        Put(element, field, value.Utf8DotText());
+        return;
+    case Form::Text:
+        Put(element, field, value.Utf8Text());
+        return;
+    }
+}
+
+void WriteFields(const cKran& crane, const cPropertyList::Found* values, const std::vector<Field>& fields,
+                 pugi::xml_node element)
 {
     for (const Field& field : fields) {
-        if (field.written == nullptr || field.written(crane))
-            WriteField(crane, field, element);
+        if (field.written != nullptr && !field.written(crane))
+            continue;
+        if (field.compute != nullptr)
+            PutText(element, field, field.compute(crane));
+        else
+            WriteValue(field, values[field.slot], element);
     }
 }
 
@@ -542,17 +580,23 @@ bool LoadRecord(cKran& crane, cSqliteDB& db, int id)
 
 void SaveCraneElement(const cKran& crane, pugi::xml_node parent)
 {
+    const Tables& tables = PlanTables();
+    const cPropertyList& list = *crane.GetProperties();
+    const cPropertyList::Found* values = list.Locate(tables.keys);
     pugi::xml_node element = parent.append_child("Crane");
-    WriteFields(crane, Attributes(), element);
-    for (const Child& child : Children()) {
+    WriteFields(crane, values, tables.attributes, element);
+    for (const Child& child : tables.children) {
         if (child.legacy)
             continue;
         if (child.write != nullptr)
             child.write(crane, element);
         else
-            WriteFields(crane, child.fields, element.append_child(child.name));
+            WriteFields(crane, values, child.fields, element.append_child(child.name));
+        // A part's writer may have changed the list.
         if (child.afterWrite != nullptr)
             child.afterWrite(crane, element);
+        if (child.write != nullptr || child.afterWrite != nullptr)
+            values = list.Locate(tables.keys);
     }
 }
 

@@ -76,6 +76,15 @@ PartKeys::PartKeys(cPropertyList* properties, const QString& prefix)
 {
 }
 
+std::vector<cPropertyList::Key> PartKeys::Joined(const QString& prefix, const std::vector<QString>& names)
+{
+    std::vector<cPropertyList::Key> keys;
+    keys.reserve(names.size());
+    for (const QString& name : names)
+        keys.emplace_back(prefix + name);
+    return keys;
+}
+
 QString PartKeys::MadeText(const QString& name, int index) const
 {
     return index > 0 ? m_prefix + name + QString::number(index) : m_prefix + name;

@@ -20,6 +20,10 @@ class PartKeys
 public:
     PartKeys(cPropertyList* properties, const QString& prefix);
 
+    // The whole keys of a part's value names, for a key group that a writer
+    // reads together (cPropertyList::Locate).
+    static std::vector<cPropertyList::Key> Joined(const QString& prefix, const std::vector<QString>& names);
+
     cPropertyList* List() const { return m_properties; }
     QString Key(const QString& name) const { return FullKey(name).Text(); }
 

@@ -124,34 +124,54 @@ double DepthOfSaddleRoof(double u, double v, double l, double w, double h)
     return 0.0;
 }
 
+// An attribute of a number of the load: its name in the file, the load's
+// value name ("Load." + value) and how it is read back.
 struct NumberAttribute
 {
     const char* name;
-    double (cKranLoad::*get)() const;
+    const char* value;
     void (cKranLoad::*set)(double);
 };
 
 const std::array<NumberAttribute, 7> kLoadNumbers = {{
-    {"Weight", &cKranLoad::GetWeight, &cKranLoad::SetWeight},
-    {"Length", &cKranLoad::GetLength, &cKranLoad::SetLength},
-    {"Width", &cKranLoad::GetWidth, &cKranLoad::SetWidth},
-    {"Height", &cKranLoad::GetHeight, &cKranLoad::SetHeight},
-    {"Angle", &cKranLoad::GetAngle, &cKranLoad::SetAngle},
-    {"CenterX", &cKranLoad::GetCenterX, &cKranLoad::SetCenterX},
-    {"CenterZ", &cKranLoad::GetCenterZ, &cKranLoad::SetCenterZ},
+    {"Weight", "Weight", &cKranLoad::SetWeight},
+    {"Length", "Length", &cKranLoad::SetLength},
+    {"Width", "Width", &cKranLoad::SetWidth},
+    {"Height", "Height", &cKranLoad::SetHeight},
+    {"Angle", "Angle", &cKranLoad::SetAngle},
+    {"CenterX", "CenterX", &cKranLoad::SetCenterX},
+    {"CenterZ", "CenterZ", &cKranLoad::SetCenterZ},
 }};
 
 const std::array<NumberAttribute, 3> kGearWeights = {{
-    {"Traverse", &cKranLoad::GetWeightTraverse, &cKranLoad::SetWeightTraverse},
-    {"Shackle", &cKranLoad::GetWeightShackle, &cKranLoad::SetWeightShackle},
-    {"Other", &cKranLoad::GetWeightOther, &cKranLoad::SetWeightOther},
+    {"Traverse", "WeightTraverse", &cKranLoad::SetWeightTraverse},
+    {"Shackle", "WeightShackle", &cKranLoad::SetWeightShackle},
+    {"Other", "WeightOther", &cKranLoad::SetWeightOther},
 }};
 
-template <size_t N>
-void WriteNumbers(const cKranLoad& load, pugi::xml_node element, const std::array<NumberAttribute, N>& numbers)
+// The load's values that its plan elements write, found together: "Type",
+// "Visible", then the numbers of both tables in their order.
+enum WrittenSlot { kTypeSlot, kVisibleSlot, kFirstNumberSlot };
+
+const cPropertyList::KeyGroup& WrittenKeys()
 {
-    for (const NumberAttribute& n : numbers)
-        element.append_attribute(n.name).set_value(FloatToUtf8Dot((load.*n.get)()));
+    static const cPropertyList::KeyGroup keys([] {
+        std::vector<QString> names{QStringLiteral("Type"), QStringLiteral("Visible")};
+        for (const NumberAttribute& n : kLoadNumbers)
+            names.push_back(QString::fromLatin1(n.value));
+        for (const NumberAttribute& n : kGearWeights)
+            names.push_back(QString::fromLatin1(n.value));
+        return velmarond::PartKeys::Joined(QStringLiteral("Load."), names);
+    }());
+    return keys;
+}
+
+template <size_t N>
+void WriteNumbers(const cPropertyList::Found* values, pugi::xml_node element,
+                  const std::array<NumberAttribute, N>& numbers)
+{
+    for (size_t i = 0; i < N; ++i)
+        element.append_attribute(numbers[i].name).set_value(FloatToUtf8Dot(values[i].Double()));
 }
 
 template <size_t N>
@@ -521,19 +541,23 @@ void cKranLoad::DrawOutline(TCanvas* canvas, double scale, double x0, double y0,
 
 void cKranLoad::SaveToPlan(pugi::xml_node craneElement) const
 {
-    SaveLoadElement(craneElement);
-    craneElement.append_child("RopeLength").text().set(FloatToUtf8Dot(GetRopeToLoad()));
-    WriteNumbers(*this, craneElement.append_child("Weight"), kGearWeights);
+    // The rope length first: it may keep a minimum in the list.
+    const double ropeToLoad = GetRopeToLoad();
+    const cPropertyList::Found* values = m_keys.List()->Locate(WrittenKeys());
+    SaveLoadElement(craneElement, values);
+    craneElement.append_child("RopeLength").text().set(FloatToUtf8Dot(ropeToLoad));
+    WriteNumbers(values + kFirstNumberSlot + kLoadNumbers.size(), craneElement.append_child("Weight"),
+                 kGearWeights);
     SaveHookElement(craneElement);
     m_rigging->SaveToPlan(craneElement);
 }
 
-void cKranLoad::SaveLoadElement(pugi::xml_node craneElement) const
+void cKranLoad::SaveLoadElement(pugi::xml_node craneElement, const cPropertyList::Found* values) const
 {
     pugi::xml_node element = craneElement.append_child("Load");
-    velmarond::WriteAttribute(element, "Type", GetType());
-    velmarond::WriteAttribute(element, "Visible", GetVisible() ? 1 : 0);
-    WriteNumbers(*this, element, kLoadNumbers);
+    velmarond::WriteAttribute(element, "Type", values[kTypeSlot].Integer());
+    velmarond::WriteAttribute(element, "Visible", values[kVisibleSlot].Bool() ? 1 : 0);
+    WriteNumbers(values + kFirstNumberSlot, element, kLoadNumbers);
 }
 
 void cKranLoad::SaveHookElement(pugi::xml_node craneElement) const

@@ -163,7 +163,7 @@ private:
     velmarond::RiggingLayout GetRiggingLayout() const;
     // The rigging lines into a line list of the 2D views.
     void AddRiggingLines(cKranLines& lines, double ropeWidth, TColor color) const;
-    void SaveLoadElement(pugi::xml_node craneElement) const;
+    void SaveLoadElement(pugi::xml_node craneElement, const cPropertyList::Found* values) const;
     void SaveHookElement(pugi::xml_node craneElement) const;
     void LoadHookElement(pugi::xml_node element);
 

@@ -5,8 +5,44 @@
 #include "crane/load/PlanAttributes.h"
 #include "crane/load/RiggingDimensions.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 constexpr int kAllDimensionsType = 6;
+
+// What the plan element writes: "Type", then every dimension under its
+// name in the order of all dimensions, with the attribute names ("x1").
+struct WrittenValues
+{
+    WrittenValues()
+        : keys([this] {
+              std::vector<QString> names{QStringLiteral("Type")};
+              for (const QString& name : velmarond::RiggingDimensionNames(kAllDimensionsType)) {
+                  names.push_back(name);
+                  attributes.push_back(name.toLower().toStdString());
+              }
+              return velmarond::PartKeys::Joined(QStringLiteral("Rigging."), names);
+          }())
+    {
+    }
+
+    // The slot of a dimension's value; its attribute is attributes[slot - 1].
+    static int SlotOf(const QString& name)
+    {
+        const QStringList& all = velmarond::RiggingDimensionNames(kAllDimensionsType);
+        return static_cast<int>(all.indexOf(name)) + 1;
+    }
+
+    std::vector<std::string> attributes;
+    cPropertyList::KeyGroup keys;
+};
+
+const WrittenValues& Written()
+{
+    static const WrittenValues values;
+    return values;
+}
 } // namespace
 
 cKranLoadRigging::cKranLoadRigging(cPropertyList* properties)
@@ -81,12 +117,16 @@ void cKranLoadRigging::FitToLoadWidth(double width)
 
 void cKranLoadRigging::SaveToPlan(pugi::xml_node craneElement) const
 {
+    static const QString pattern = QStringLiteral("0.00#");
+    const WrittenValues& written = Written();
+    const cPropertyList::Found* values = m_keys.List()->Locate(written.keys);
     pugi::xml_node element = craneElement.append_child("Rigging");
-    const int type = GetType();
+    const int type = values[0].Integer();
     velmarond::WriteAttribute(element, "type", type);
     for (const QString& name : velmarond::RiggingDimensionNames(type)) {
-        velmarond::WriteAttribute(element, name.toLower().toLatin1().constData(),
-                                  FormatFloatDot(QStringLiteral("0.00#"), GetDimension(name)));
+        const int slot = WrittenValues::SlotOf(name);
+        element.append_attribute(written.attributes[size_t(slot - 1)].c_str())
+            .set_value(FormatFloatUtf8Dot(pattern, values[slot].Double()));
     }
 }
 
