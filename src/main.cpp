@@ -18,7 +18,6 @@
 #include "ui/frmSplat.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -94,9 +93,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(cApp::Title());
     QApplication::setOrganizationName(cApp::Title());
     InitDecimalSeparatorFromLocale();
-    // Standard icons come from the style itself: no icon theme is searched
-    // for them (a theme's index and folders are read on its first look-up).
-    QIcon::setThemeSearchPaths(QStringList());
+    velmarond::UseStyleIconsOnly();
     velmarond::SetBeepHandler([]() { QApplication::beep(); });
     // The language tables may be what failed: the box needs none.
     try {

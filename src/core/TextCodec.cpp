@@ -1,6 +1,7 @@
 #include "core/TextCodec.h"
 
 #include <QFile>
+#include <QtEndian>
 #include <QStringDecoder>
 
 namespace velmarond {
@@ -32,12 +33,12 @@ bool DecodeUtf16(const QByteArray& body, bool littleEndian, QString& text)
     if (body.size() % 2 != 0)
         return false;
     QString result(body.size() / 2, Qt::Uninitialized);
-    const auto* data = reinterpret_cast<const unsigned char*>(body.constData());
-    for (qsizetype i = 0; i < result.size(); ++i) {
-        const unsigned lo = data[2 * i + (littleEndian ? 0 : 1)];
-        const unsigned hi = data[2 * i + (littleEndian ? 1 : 0)];
-        result[i] = QChar(static_cast<char16_t>(hi << 8 | lo));
-    }
+    // The code units as they stand, in one pass (a plain copy where the
+    // byte order is the machine's own).
+    if (littleEndian)
+        qFromLittleEndian<char16_t>(body.constData(), result.size(), result.data());
+    else
+        qFromBigEndian<char16_t>(body.constData(), result.size(), result.data());
     if (HasLoneSurrogate(result))
         return false;
     text = result;

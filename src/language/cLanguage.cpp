@@ -81,11 +81,15 @@ cLanguage::cLanguage(cPropertyList* config, const QString& languageFolder, const
         language.FileName = file;
         language.Code = QFileInfo(file).completeBaseName();
         Table table;
-        table.Load(m_folders, file);
-        language.DisplayName = table.Value(kDisplayNameKey);
+        if (table.Load(m_folders, file)) {
+            language.DisplayName = table.Value(kDisplayNameKey);
+            m_justRead.emplace(file, std::move(table));
+        }
         m_languages.push_back(language);
     }
-    if (ChooseByCode(GetLanguageName()) || ChooseByCode(systemCode))
+    const bool chosen = ChooseByCode(GetLanguageName()) || ChooseByCode(systemCode);
+    m_justRead.clear();
+    if (chosen)
         return;
     m_errorText = QStringLiteral("Found no language files in folder ") + languageFolder;
     m_loaded = false;
@@ -117,7 +121,7 @@ bool cLanguage::SetLanguage(const QString& displayName)
         if (language.DisplayName != displayName)
             continue;
         m_current = language;
-        if (m_folders.Exists(language.FileName) && m_table.Load(m_folders, language.FileName))
+        if (m_folders.Exists(language.FileName) && LoadTable(m_table, language.FileName))
             loaded = true;
     }
     if (!loaded) {
@@ -135,9 +139,20 @@ void cLanguage::LoadFallback()
     if (m_current.Code == kFallbackCode)
         return;
     for (const TLanguage& language : m_languages) {
-        if (language.Code == kFallbackCode && m_fallback.Load(m_folders, language.FileName))
+        if (language.Code == kFallbackCode && LoadTable(m_fallback, language.FileName))
             return;
     }
+}
+
+// Read from the file, unless the constructor has just read it.
+bool cLanguage::LoadTable(Table& table, const QString& fileName)
+{
+    const auto kept = m_justRead.find(fileName);
+    if (kept == m_justRead.end())
+        return table.Load(m_folders, fileName);
+    table = std::move(kept->second);
+    m_justRead.erase(kept);
+    return true;
 }
 
 QString cLanguage::GetText(const QString& key) const

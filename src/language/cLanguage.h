@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <vector>
 
 class cPropertyList;
@@ -89,6 +90,7 @@ private:
 
     bool ChooseByCode(const QString& code);
     void LoadFallback();
+    bool LoadTable(Table& table, const QString& fileName);
     QString Resolve(const QString& key, QStringList& chain) const;
 
     cPropertyList* m_config;
@@ -98,5 +100,8 @@ private:
     TLanguage m_current;
     bool m_loaded = true;
     std::vector<TLanguage> m_languages;
+    // The tables the constructor read for their display names, by file name,
+    // until it has chosen the language: the chosen ones are not read twice.
+    std::map<QString, Table> m_justRead;
     QString m_errorText;
 };

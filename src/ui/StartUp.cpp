@@ -3,48 +3,16 @@
 #include "app/cApp.h"
 #include "app/widgets/Messages.h"
 #include "language/cLanguage.h"
+#include "platform/widgets/AfterFirstPaint.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QEvent>
+#include <QIcon>
 #include <QMessageBox>
-#include <QPointer>
-#include <QTimer>
-#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace velmarond {
-
-namespace {
-
-// Watches the paints of one window, its children's too.
-class EndAtFirstPaint : public QObject
-{
-public:
-    explicit EndAtFirstPaint(QWidget* window) : QObject(window), m_window(window) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && watched->isWidgetType()
-            && static_cast<QWidget*>(watched)->window() == m_window) {
-            qApp->removeEventFilter(this);
-            // The zero timer runs once the paint has gone out to the screen.
-            QTimer::singleShot(0, qApp, [] {
-                std::fflush(nullptr);
-                std::_Exit(0);
-            });
-        }
-        return false;
-    }
-
-private:
-    QPointer<QWidget> m_window;
-};
-
-} // namespace
 
 void ShowStartMessage(const QString& text)
 {
@@ -66,9 +34,19 @@ bool CheckStart(const cApp& app)
     return true;
 }
 
+void UseStyleIconsOnly()
+{
+    // An empty list would stand for the system's folders; the one folder
+    // named here is none.
+    QIcon::setThemeSearchPaths({QStringLiteral(":/velmarond/no-icon-theme")});
+}
+
 void EndOnceShown(QWidget* window)
 {
-    qApp->installEventFilter(new EndAtFirstPaint(window));
+    AfterFirstPaint(window, [] {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    });
 }
 
 } // namespace velmarond

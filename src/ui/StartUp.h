@@ -22,6 +22,10 @@ void ShowStartMessage(const QString& text);
 // by name, and the start goes on.
 bool CheckStart(const cApp& app);
 
+// Standard icons come from the style itself: no icon theme is searched for
+// them (a theme's index and folders would be read at its first look-up).
+void UseStyleIconsOnly();
+
 // For timing the start: the program ends, without the tear-down (which
 // writes the settings), as soon as the window has been painted and control
 // is back in the event loop.

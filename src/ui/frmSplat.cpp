@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -164,7 +165,14 @@ void TFormSplat::Translate()
     const cLanguage& language = *cApp::GetInstance()->Language;
     velmarond::TranslateTree(language, this);
     setWindowTitle(cApp::Title());
-    velmarond::LoadEula(language, RichEULA);
+    // The main window translates the start screen more than once as it is
+    // built: the same agreement is not laid out again.
+    const QString eula = language.GetEulaHtml();
+    if (eula == m_eulaHtml && !RichEULA->document()->isEmpty())
+        return;
+    m_eulaHtml = eula;
+    RichEULA->clear();
+    RichEULA->setHtml(eula);
 }
 
 QString TFormSplat::DatabaseFileFor(int unit)

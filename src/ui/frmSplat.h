@@ -80,6 +80,7 @@ private:
     QStringList m_arguments;
     std::function<void(int exitCode)> m_terminate;
     bool m_painted = false;
+    QString m_eulaHtml;  // the agreement the text box shows
     QEventLoop* m_paintWait = nullptr;
 };
 

@@ -20,6 +20,7 @@
 #include "language/cLanguage.h"
 #include "language/widgets/LanguageTranslator.h"
 #include "platform/OpenUrl.h"
+#include "platform/widgets/AfterFirstPaint.h"
 #include "platform/widgets/SearchField.h"
 #include "platform/widgets/WidgetColor.h"
 #include "platform/widgets/MainPictures.h"
@@ -158,7 +159,10 @@ TFormWelcome::~TFormWelcome()
     if (cCheckUpdateThread* thread = UpdateThread.data()) {
         thread->disconnect(this);
         thread->Terminate();
-        thread->wait(kUpdateStopWaitMs);
+        if (!thread->isRunning() && !thread->isFinished())
+            delete thread;  // never set going: nothing will free it
+        else
+            thread->wait(kUpdateStopWaitMs);
     }
     UpdateThread = nullptr;
 }
@@ -400,6 +404,8 @@ void TFormWelcome::StoreColumns() const
         config.SetInteger(ColumnWidthKey(column), lvLastOpenFiles->columnWidth(column));
 }
 
+// The check is made with the page and set going once the page has been
+// painted: its download has no part in the page's first picture.
 void TFormWelcome::StartUpdateCheck()
 {
     const cOptions& options = *App().Options;
@@ -407,7 +413,10 @@ void TFormWelcome::StartUpdateCheck()
     // The page is the context: a page that went first hears nothing.
     connect(thread, &cCheckUpdateThread::CheckFinished, this, &TFormWelcome::UpdateThreadTerminate);
     UpdateThread = thread;
-    thread->start();
+    velmarond::AfterFirstPaint(this, [this] {
+        if (UpdateThread)
+            UpdateThread->start();
+    });
 }
 
 void TFormWelcome::Translate()

@@ -41,6 +41,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -337,6 +338,26 @@ TEST_F(StartUpTest, ALanguageButtonTranslatesEveryOpenWindow)
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Spracheditor"));
     EXPECT_EQ(editor->actSave->text(), QStringLiteral("Speichern"));
     EXPECT_TRUE(splat->RichEULA->toPlainText().contains(QStringLiteral("Lizenzvertrag")));
+}
+
+// The main window translates the start screen more than once while it is
+// built; the agreement is laid out again only when its text changes.
+TEST_F(StartUpTest, TheAgreementIsLaidOutAgainOnlyForAnotherText)
+{
+    Start();
+    QTextDocument* eula = splat->RichEULA->document();
+    const int revision = eula->revision();
+    const QString english = splat->RichEULA->toPlainText();
+    ASSERT_FALSE(english.isEmpty());
+    splat->Translate();
+    EXPECT_EQ(eula->revision(), revision);
+    EXPECT_EQ(splat->RichEULA->toPlainText(), english);
+    ASSERT_TRUE(test.app->Language->SetLanguage(QStringLiteral("Deutsch")));
+    splat->Translate();
+    EXPECT_TRUE(splat->RichEULA->toPlainText().contains(QStringLiteral("Lizenzvertrag")));
+    ASSERT_TRUE(test.app->Language->SetLanguage(QStringLiteral("English")));
+    splat->Translate();
+    EXPECT_EQ(splat->RichEULA->toPlainText(), english);
 }
 
 TEST_F(StartUpTest, ALanguageIsOfferedInTheLanguageMenuOnceItsTableIsSaved)

@@ -44,7 +44,9 @@
 #include <QTextDocument>
 #include <QTreeWidget>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -61,6 +63,24 @@ QByteArray Description(const char* app, const char* beta = nullptr)
         text += "<BETAVersion>" + QByteArray(beta) + "</BETAVersion>";
     return text + "</Update>";
 }
+
+// Tells, at the first paint of the widget it watches, what the check did.
+class PaintProbe : public QObject
+{
+public:
+    PaintProbe(QObject* parent, std::function<void()> atPaint) : QObject(parent), m_atPaint(std::move(atPaint)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && m_atPaint)
+            std::exchange(m_atPaint, {})();
+        return false;
+    }
+
+private:
+    std::function<void()> m_atPaint;
+};
 
 QByteArray DescriptionPath(const char* folder)
 {
@@ -318,9 +338,44 @@ TEST_F(WelcomeTest, APageClosedBeforeTheCheckAnswersIsLeftAlone)
         auto page = NewPage();
         QPointer<cCheckUpdateThread> thread = page->UpdateThread;
         ASSERT_FALSE(thread.isNull());
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return thread->isRunning() || thread->isFinished(); }, kWaitMs));
         page.reset();
         EXPECT_TRUE(QTest::qWaitFor([&]() { return thread.isNull(); }, kWaitMs)) << folder;
     }
+}
+
+// The download has no part in the page's first picture: the check is made
+// with the page and set going once the page has been painted; a page that
+// goes unpainted leaves no check behind and asks the server nothing.
+TEST_F(WelcomeTest, TheUpdateCheckStartsOnceThePageHasBeenPainted)
+{
+    server.Route(DescriptionPath("new"), {200, Description("99.0.0.0"), {}});
+    test.app->Options->SetUpdateServer(server.Base() + QStringLiteral("new"));
+    const auto started = [](const cCheckUpdateThread* thread) { return thread->isRunning() || thread->isFinished(); };
+
+    auto unpainted = std::make_unique<TFormWelcome>();
+    QPointer<cCheckUpdateThread> dropped = unpainted->UpdateThread;
+    ASSERT_FALSE(dropped.isNull());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(started(dropped));
+    unpainted.reset();
+    EXPECT_TRUE(dropped.isNull());
+
+    auto page = std::make_unique<TFormWelcome>();
+    QPointer<cCheckUpdateThread> thread = page->UpdateThread;
+    ASSERT_FALSE(thread.isNull());
+    EXPECT_FALSE(started(thread));
+    bool startedAtPaint = true;
+    page->installEventFilter(new PaintProbe(page.get(), [&]() { startedAtPaint = started(thread); }));
+    page->resize(1100, 620);
+    page->show();
+    WaitForUpdateCheck(*page);
+    EXPECT_FALSE(startedAtPaint) << "the check ran before the page was painted";
+    EXPECT_TRUE(page->pnlUpdate->isVisible());
+    int asked = 0;
+    for (const QByteArray& target : server.Targets())
+        asked += target.contains("Velmarond.xml") ? 1 : 0;
+    EXPECT_EQ(asked, 1) << "only the painted page asks";
 }
 
 TEST_F(WelcomeTest, TheStartScreensAcceptLoadsTheNewsOfTheOpenPage)
