@@ -67,11 +67,15 @@ TestBackend Backend()
     return backend;
 }
 
-// At 50 dpi over 40 x 30 mm; a hand scanner has no scan area to set.
+// At 50 dpi over 40 x 30 mm; a hand scanner has no scan area to set. SANE's
+// test device keeps its option values from one open to the next within a
+// process, so a scan with an area says it is no hand scanner.
 PictureAcquisition Scan(const QList<QPair<QString, QString>>& options, std::function<bool(double)> progress = {},
                         bool area = true)
 {
     cSanePictureSource source;
+    if (area)
+        source.SetOption("hand-scanner", "false");
     for (const auto& [name, value] : options)
         source.SetOption(name, value);
     source.SetOption("resolution", "50");
