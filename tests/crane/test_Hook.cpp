@@ -9,6 +9,10 @@
 #include "crane/load/cKranHook.h"
 
 #include <QStringList>
+#include <pugixml.hpp>
+
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -63,6 +67,56 @@ TEST(Hook, TheOwnHooksValuesAreItsKeysInTheUsersNumberFormat)
     EXPECT_EQ(hook.GetStyle(), 2);
     EXPECT_EQ(hook.GetWeightText(), QStringLiteral("2,5"));
     EXPECT_EQ(hook.GetHeightD(), QStringLiteral("1,25"));
+}
+
+struct ElementCase
+{
+    int id;
+    const char* row;
+    QChar separator;  // the user's decimal separator
+    std::vector<std::pair<std::string, std::string>> attributes;
+};
+
+TEST(Hook, ThePlanElementHoldsTheValuesTheHookShowsWithDotDecimals)
+{
+    // Fields: id; maker; block; rope falls; capacity; weight; height D.
+    const QChar point = QLatin1Char('.');
+    const QChar comma = QLatin1Char(',');
+    const std::vector<ElementCase> cases = {
+        // The own hook writes its keys; the row text is kept, not read.
+        {0, "12;3;60;1;60;0.6;1.65", comma,
+         {{"id", "0"}, {"Style", "2"}, {"Weight", "2.5"}, {"HeightD", "1.25"}, {"Text", "12;3;60;1;60;0.6;1.65"}}},
+        {0, "", point, {{"id", "0"}, {"Style", "2"}, {"Weight", "2.5"}, {"HeightD", "1.25"}, {"Text", ""}}},
+        // A database hook writes its row's fields, the text unchanged.
+        {12, "12;3;60;1;60;0.6;1.65", point,
+         {{"id", "12"}, {"Style", "0"}, {"Weight", "0.6"}, {"HeightD", "1.65"}, {"Text", "12;3;60;1;60;0.6;1.65"}}},
+        {12, "12;3;60;2;60;0,6;1,65", comma,
+         {{"id", "12"}, {"Style", "1"}, {"Weight", "0.6"}, {"HeightD", "1.65"}, {"Text", "12;3;60;2;60;0,6;1,65"}}},
+        {12, "12;3;60;2;60;0.6;", point,
+         {{"id", "12"}, {"Style", "1"}, {"Weight", "0.6"}, {"HeightD", "0"}, {"Text", "12;3;60;2;60;0.6;"}}},
+        {12, "12;3;60", comma, {{"id", "12"}, {"Style", "0"}, {"Weight", "0"}, {"HeightD", "0"}, {"Text", "12;3;60"}}},
+        {12, "12;Kräne;60;x;60;0.6;1.65", point,
+         {{"id", "12"}, {"Style", "0"}, {"Weight", "0.6"}, {"HeightD", "1.65"}, {"Text", "12;Kräne;60;x;60;0.6;1.65"}}},
+    };
+    for (const ElementCase& c : cases) {
+        const testsupport::ScopedDecimalSeparator separator(c.separator);
+        cPropertyList list;
+        cKranHook hook(&list);
+        hook.SetStyle(2);
+        hook.SetWeight(2.5);
+        hook.SetHeightD(1.25);
+        hook.SetID(c.id);
+        hook.SetCBOText(QString::fromUtf8(c.row));
+        pugi::xml_document document;
+        const pugi::xml_node crane = document.append_child("Crane");
+        hook.SaveToPlan(crane);
+        std::vector<std::pair<std::string, std::string>> written;
+        for (const pugi::xml_attribute a : crane.child("Hook").attributes())
+            written.emplace_back(a.name(), a.value());
+        EXPECT_EQ(written, c.attributes) << c.row;
+        EXPECT_EQ(std::string(crane.first_child().name()), "Hook");
+        EXPECT_FALSE(crane.first_child().next_sibling()) << "one element";
+    }
 }
 
 // What the hook asked of the dialogs it made, one line per call.

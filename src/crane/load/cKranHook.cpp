@@ -2,9 +2,13 @@
 
 #include "core/DegreeMath.h"
 #include "core/NumberText.h"
+#include "core/cPropertyList.h"
 #include "crane/core/PartKeys.h"
 #include "crane/load/LoadViewStyle.h"
+#include "crane/load/PlanAttributes.h"
 #include "platform/TCanvas.h"
+
+#include <pugixml.hpp>
 
 namespace {
 constexpr int kRowFallsField = 3;
@@ -24,6 +28,26 @@ constexpr double kMiniTaperedBlockHeight = 0.3;
 // stays the thinnest pen at every zoom.
 constexpr double kStemPen = 0.2;
 constexpr double kMiniStemPen = 0.04;
+
+// The hook's values that its plan element writes, found together.
+enum WrittenSlot { kIdSlot, kStyleSlot, kWeightSlot, kHeightDSlot, kTextSlot };
+
+const cPropertyList::KeyGroup& WrittenKeys()
+{
+    static const cPropertyList::KeyGroup keys(velmarond::PartKeys::Joined(
+        QStringLiteral("Hook."), {QStringLiteral("ID"), QStringLiteral("Style"), QStringLiteral("Weight"),
+                                  QStringLiteral("HeightD"), QStringLiteral("CBOText")}));
+    return keys;
+}
+
+// A value in storage form: the row's field with "." for the user's
+// separator, or the own hook's number.
+void WriteValue(pugi::xml_node element, const char* name, const std::optional<QStringView>& rowValue,
+                const cPropertyList::Found& own)
+{
+    element.append_attribute(name).set_value(rowValue ? DecimalSeparatorToDotUtf8(*rowValue)
+                                                      : FloatToUtf8Dot(own.Double()));
+}
 } // namespace
 
 cKranHook::cKranHook(cPropertyList* properties)
@@ -55,34 +79,52 @@ void cKranHook::SetCBOText(const QString& text)
     m_keys.SetText(QStringLiteral("CBOText"), text);
 }
 
-QStringList cKranHook::RowFields() const
+cKranHook::RowFields cKranHook::SplitRow(QStringView text)
 {
-    const QString text = GetCBOText();
     if (text.isEmpty())
         return {};
-    QStringList fields = text.split(QLatin1Char(';'));
+    RowFields fields = text.split(QLatin1Char(';'));
     if (text.endsWith(QLatin1Char(';')))
         fields.removeLast();
     return fields;
 }
 
+cKranHook::RowFields cKranHook::RowOf(int id, QStringView text)
+{
+    return id == 0 ? RowFields() : SplitRow(text);
+}
+
+int cKranHook::StyleOf(int id, int ownStyle, const RowFields& row)
+{
+    if (id == 0)
+        return ownStyle;
+    if (kRowFallsField >= row.size())
+        return 0;
+    // Text that is no rope count counts as one fall.
+    return velmarond::StrToIntDef(row.at(kRowFallsField).toString(), 1) == 1 ? 0 : 1;
+}
+
+std::optional<QStringView> cKranHook::RowValue(int id, const RowFields& row, int field)
+{
+    if (id == 0)
+        return std::nullopt;
+    return field < row.size() ? row.at(field) : QStringView(u"0");
+}
+
 QString cKranHook::OwnOrRowText(const QString& name, int field) const
 {
-    if (GetID() == 0)
-        return FloatToStr(m_keys.Double(name));
-    const QStringList row = RowFields();
-    return field < row.size() ? row.at(field) : QStringLiteral("0");
+    const int id = GetID();
+    const QString text = id == 0 ? QString() : GetCBOText();
+    const std::optional<QStringView> value = RowValue(id, RowOf(id, text), field);
+    return value ? value->toString() : FloatToStr(m_keys.Double(name));
 }
 
 int cKranHook::GetStyle() const
 {
-    if (GetID() == 0)
-        return m_keys.Integer(QStringLiteral("Style"));
-    const QStringList row = RowFields();
-    if (kRowFallsField >= row.size())
-        return 0;
-    // Text that is no rope count counts as one fall.
-    return velmarond::StrToIntDef(row.at(kRowFallsField), 1) == 1 ? 0 : 1;
+    const int id = GetID();
+    const QString text = id == 0 ? QString() : GetCBOText();
+    const int ownStyle = id == 0 ? m_keys.Integer(QStringLiteral("Style")) : 0;
+    return StyleOf(id, ownStyle, RowOf(id, text));
 }
 
 void cKranHook::SetStyle(int style)
@@ -169,6 +211,22 @@ void cKranHook::Draw(TCanvas* canvas, double scale, double x, double y, int cran
                          QPoint(TruncToInt(x + 2 * k / 3), stemTop), QPoint(TruncToInt(x + 1.5 * k), blockTop)});
     }
     canvas->Pen().SetWidth(callersWidth);
+}
+
+void cKranHook::SaveToPlan(pugi::xml_node craneElement) const
+{
+    const cPropertyList::Found* values = m_keys.List()->Locate(WrittenKeys());
+    const int id = values[kIdSlot].Integer();
+    const QString text = values[kTextSlot].Text();
+    const RowFields row = RowOf(id, text);
+    pugi::xml_node element = craneElement.append_child("Hook");
+    velmarond::WriteAttribute(element, "id", id);
+    velmarond::WriteAttribute(element, "Style", StyleOf(id, values[kStyleSlot].Integer(), row));
+    WriteValue(element, "Weight", RowValue(id, row, kRowWeightField), values[kWeightSlot]);
+    WriteValue(element, "HeightD", RowValue(id, row, kRowHeightDField), values[kHeightDSlot]);
+    // The row's fields are the hook record's own texts, names as well as
+    // numbers: any separator change would alter them on the way back.
+    element.append_attribute("Text").set_value(TextToUtf8(text));
 }
 
 void cKranHook::EditNew(int craneId, const velmarond::HookDialogFactory& makeDialog)

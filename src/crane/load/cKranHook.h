@@ -6,11 +6,17 @@
 #include "crane/core/PartKeys.h"
 #include "crane/load/IHookDialog.h"
 
+#include <QList>
 #include <QString>
-#include <QStringList>
+#include <QStringView>
+
+#include <optional>
 
 class TCanvas;
 class cPropertyList;
+namespace pugi {
+class xml_node;
+}
 
 class cKranHook
 {
@@ -56,11 +62,25 @@ public:
     static void EditNew(int craneId, const velmarond::HookDialogFactory& makeDialog);
     static void Edit(int hookId, const velmarond::HookDialogFactory& makeDialog);
 
+    // Appends the "Hook" element of the crane's plan element: the id, the
+    // style, the weight and height D as the getters give them with "." for
+    // decimals, and the row text as it stands.
+    void SaveToPlan(pugi::xml_node craneElement) const;
+
     cPropertyList* GetProperties() const;
 
 private:
-    // An empty text has no field, and a trailing ";" adds none.
-    QStringList RowFields() const;
+    using RowFields = QList<QStringView>;
+    // The fields of a hook row's text, viewed in it: an empty text has no
+    // field, and a trailing ";" adds none.
+    static RowFields SplitRow(QStringView text);
+    // The style of a hook with this id, own style and row.
+    static int StyleOf(int id, int ownStyle, const RowFields& row);
+    // A value of a database hook: the row's field, "0" when the row is
+    // shorter; nothing for the own hook (id 0), whose key applies.
+    static std::optional<QStringView> RowValue(int id, const RowFields& row, int field);
+    // The fields a hook with this id reads: none for the own hook.
+    static RowFields RowOf(int id, QStringView text);
     // The own hook's value in display form, or the row's field.
     QString OwnOrRowText(const QString& name, int field) const;
 

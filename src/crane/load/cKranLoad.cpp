@@ -548,7 +548,7 @@ void cKranLoad::SaveToPlan(pugi::xml_node craneElement) const
     craneElement.append_child("RopeLength").text().set(FloatToUtf8Dot(ropeToLoad));
     WriteNumbers(values + kFirstNumberSlot + kLoadNumbers.size(), craneElement.append_child("Weight"),
                  kGearWeights);
-    SaveHookElement(craneElement);
+    m_hook->SaveToPlan(craneElement);
     m_rigging->SaveToPlan(craneElement);
 }
 
@@ -558,18 +558,6 @@ void cKranLoad::SaveLoadElement(pugi::xml_node craneElement, const cPropertyList
     velmarond::WriteAttribute(element, "Type", values[kTypeSlot].Integer());
     velmarond::WriteAttribute(element, "Visible", values[kVisibleSlot].Bool() ? 1 : 0);
     WriteNumbers(values + kFirstNumberSlot, element, kLoadNumbers);
-}
-
-void cKranLoad::SaveHookElement(pugi::xml_node craneElement) const
-{
-    pugi::xml_node element = craneElement.append_child("Hook");
-    velmarond::WriteAttribute(element, "id", m_hook->GetID());
-    velmarond::WriteAttribute(element, "Style", m_hook->GetStyle());
-    velmarond::WriteAttribute(element, "Weight", DecimalSeparatorToDot(m_hook->GetWeightText()));
-    velmarond::WriteAttribute(element, "HeightD", DecimalSeparatorToDot(m_hook->GetHeightD()));
-    // The row's fields are the hook record's own texts, names as well as
-    // numbers: any separator change would alter them on the way back.
-    velmarond::WriteAttribute(element, "Text", m_hook->GetCBOText());
 }
 
 void cKranLoad::LoadFromPlan(pugi::xml_node child)

@@ -164,7 +164,6 @@ private:
     // The rigging lines into a line list of the 2D views.
     void AddRiggingLines(cKranLines& lines, double ropeWidth, TColor color) const;
     void SaveLoadElement(pugi::xml_node craneElement, const cPropertyList::Found* values) const;
-    void SaveHookElement(pugi::xml_node craneElement) const;
     void LoadHookElement(pugi::xml_node element);
 
     // The radius of rope and sling tubes: "Load.Rope.Width", or the thin
