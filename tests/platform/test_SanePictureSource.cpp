@@ -145,10 +145,16 @@ TEST(SanePictureSource, CancelAndLimitEndTheScan)
     EXPECT_EQ(cancelled.Result, PictureAcquisition::Status::Cancelled) << cancelled.Message.toStdString();
     EXPECT_TRUE(cancelled.Picture.isNull());
 
+    // A frame of 100 x 100 grey bytes past a limit of 1,000, from the test
+    // backend: SANE's test device reads on a thread of its own, which its
+    // cancel right after the start can leave locked in the allocator.
+    const TestBackend backend = Backend();
+    ASSERT_TRUE(backend.setFrames);
+    backend.setFrames("0,8,100,100,100,1,10000");
     cSanePictureSource small(1000);
-    small.SetOption("resolution", "50");
-    const auto tooLarge = small.Acquire(TestDevice(), [](double) { return true; });
+    const auto tooLarge = small.Acquire(DeviceOf(QStringLiteral("vlmtest")), [](double) { return true; });
     EXPECT_EQ(tooLarge.Result, PictureAcquisition::Status::TooLarge);
+    EXPECT_TRUE(tooLarge.Picture.isNull());
 
     cSanePictureSource source;
     EXPECT_EQ(source.Acquire("test:no-such-device", {}).Result, PictureAcquisition::Status::Failed);
