@@ -3,6 +3,7 @@
 // with a canvas each, as the view controls keep them between two refreshes,
 // and a plan of the three sample cranes with drawing objects of every kind
 // over the part of the site the views show.
+#include "SampleDatabaseCopy.h"
 #include "SilentPlanWindow.h"
 #include "SiteObjects.h"
 
@@ -72,18 +73,8 @@ public:
     // `objects` drawing objects, object i in view viewOf(i).
     FourViewPlan(int objects, const std::function<int(int)>& viewOf)
     {
-        const QString sample =
-            QDir(QStringLiteral(VELMAROND_BENCH_SHARE_DIR)).filePath(QStringLiteral("Velmarond.dat"));
-        const QString copy = m_dir.filePath(QStringLiteral("Velmarond.dat"));
-        QFile::copy(sample, copy);
-        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-        m_db.Open(copy);
-        cPlanerServices services;
-        services.Database = &m_db;
-        services.Options = &m_options;
-        services.UserDataFolder = m_dir.path() + QStringLiteral("/user/");
-        services.CommonDataFolder = m_dir.path() + QStringLiteral("/common/");
-        plan = std::make_unique<cPlaner>(&m_window, services);
+        OpenSampleDatabaseCopy(m_dir, m_db);
+        plan = NewBenchPlan(m_window, m_db, m_options, m_dir);
         plan->LoadFromFile(QString(), 1, -1);
         plan->Cranes->AddCrane(2, -1);
         plan->Cranes->AddCrane(3, -1);

@@ -6,7 +6,9 @@
 // view, a 4000 x 3000 panorama behind the front and side views and a
 // 2000 x 1500 picture object in the front view. Saved, it is a plan file
 // of about 6 MB.
+#include "PhotoPictures.h"
 #include "SampleCranePlan.h"
+#include "SampleDatabaseCopy.h"
 #include "SiteObjects.h"
 
 #include "app/cOptions.h"
@@ -33,25 +35,6 @@
 
 namespace bench {
 
-// Soft colour ramps with grain, as a photograph compresses.
-inline QByteArray PhotoJpeg(int width, int height, unsigned seed)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<int> grain(0, 23);
-    for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            line[x] = qRgb((x * 4 / 64 + int(seed) * 40 + grain(random)) & 0xFF, (y * 4 / 48 + grain(random)) & 0xFF,
-                           ((x + y) / 28 + grain(random)) & 0xFF);
-    }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, "jpg").write(image);
-    return bytes;
-}
-
 class LargePrintPlan
 {
 public:
@@ -60,19 +43,9 @@ public:
 
     explicit LargePrintPlan(velmarond::IPlanerWindow& window)
     {
-        const QString sample = QDir(QStringLiteral(VELMAROND_BENCH_SHARE_DIR)).filePath(QStringLiteral("Velmarond.dat"));
-        const QString copy = m_dir.filePath(QStringLiteral("Velmarond.dat"));
-        if (!QFile::copy(sample, copy))
+        if (!OpenSampleDatabaseCopy(m_dir, m_db))
             return;
-        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-        if (!m_db.Open(copy))
-            return;
-        cPlanerServices services;
-        services.Database = &m_db;
-        services.Options = &m_options;
-        services.UserDataFolder = m_dir.path() + QStringLiteral("/user/");
-        services.CommonDataFolder = m_dir.path() + QStringLiteral("/common/");
-        m_plan = std::make_unique<cPlaner>(&window, services);
+        m_plan = NewBenchPlan(window, m_db, m_options, m_dir);
         const SampleModel models[] = {{1, 1}, {2, 7}, {3, 13}};
         for (int i = 0; i < kCranes; ++i) {
             if (!AddSampleCrane(*m_plan->Cranes, m_db, models[i % 3], i * 11.0, i * 37.0 + 20.0))

@@ -6,6 +6,7 @@
 // 4000 x 3000 and 2000 x 1500 (or another size for the second). A plan window for it draws the top view at
 // each refresh, as the window's central refresh does.
 #include "PhotoPictures.h"
+#include "SampleDatabaseCopy.h"
 #include "SilentPlanWindow.h"
 #include "SiteObjects.h"
 
@@ -61,12 +62,7 @@ public:
     explicit LargeSitePlan(int pictureWidth = 2000)
     {
         path = m_dir.filePath(QStringLiteral("large.plan"));
-        const QString sample =
-            QDir(QStringLiteral(VELMAROND_BENCH_SHARE_DIR)).filePath(QStringLiteral("Velmarond.dat"));
-        const QString copy = m_dir.filePath(QStringLiteral("Velmarond.dat"));
-        QFile::copy(sample, copy);
-        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-        m_db.Open(copy);
+        OpenSampleDatabaseCopy(m_dir, m_db);
         TopViewWindow window;
         std::unique_ptr<cPlaner> plan = NewPlan(window);
         plan->LoadFromFile(QString(), 1, -1);
@@ -104,12 +100,7 @@ public:
 private:
     std::unique_ptr<cPlaner> NewPlan(TopViewWindow& window)
     {
-        cPlanerServices services;
-        services.Database = &m_db;
-        services.Options = &m_options;
-        services.UserDataFolder = m_dir.path() + QStringLiteral("/user/");
-        services.CommonDataFolder = m_dir.path() + QStringLiteral("/common/");
-        return std::make_unique<cPlaner>(&window, services);
+        return NewBenchPlan(window, m_db, m_options, m_dir);
     }
 
     static QByteArray Jpeg(const QImage& picture)

@@ -2,6 +2,8 @@
 // The cranes of the drawing benchmarks: a plan of sample cranes on a copy of
 // the sample database, each on a chart of its model with its chart values
 // refreshed, turned differently, its boom lines built.
+#include "SampleDatabaseCopy.h"
+
 #include "app/cOptions.h"
 #include "core/cPropertyList.h"
 #include "crane/boom/cKranBoom.h"
@@ -56,13 +58,7 @@ public:
     // count cranes, the models in turn.
     SampleCranePlan(const std::vector<SampleModel>& models, int count)
     {
-        const QString sample =
-            QDir(QStringLiteral(VELMAROND_BENCH_SHARE_DIR)).filePath(QStringLiteral("Velmarond.dat"));
-        const QString path = m_dir.filePath(QStringLiteral("cranes.dat"));
-        if (!QFile::copy(sample, path))
-            return;
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        if (!m_db.Open(path))
+        if (!OpenSampleDatabaseCopy(m_dir, m_db, QStringLiteral("cranes.dat")))
             return;
         for (int i = 0; i < count; ++i)
             if (!AddSampleCrane(m_cranes, m_db, models[size_t(i) % models.size()], i * 7.0, i * 23.0))

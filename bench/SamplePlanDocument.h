@@ -2,6 +2,7 @@
 // A plan document of the plan benchmarks on a copy of the sample database:
 // the three sample models 18 m apart along x, each turned, the first active.
 #include "SampleCranePlan.h"
+#include "SampleDatabaseCopy.h"
 
 #include "app/cOptions.h"
 #include "core/cPropertyList.h"
@@ -22,19 +23,9 @@ class SamplePlanDocument
 public:
     explicit SamplePlanDocument(velmarond::IPlanerWindow& window)
     {
-        const QString sample = QDir(QStringLiteral(VELMAROND_BENCH_SHARE_DIR)).filePath(QStringLiteral("Velmarond.dat"));
-        const QString copy = m_dir.filePath(QStringLiteral("Velmarond.dat"));
-        if (!QFile::copy(sample, copy))
+        if (!OpenSampleDatabaseCopy(m_dir, m_db))
             return;
-        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-        if (!m_db.Open(copy))
-            return;
-        cPlanerServices services;
-        services.Database = &m_db;
-        services.Options = &m_options;
-        services.UserDataFolder = m_dir.path() + QStringLiteral("/user/");
-        services.CommonDataFolder = m_dir.path() + QStringLiteral("/common/");
-        m_plan = std::make_unique<cPlaner>(&window, services);
+        m_plan = NewBenchPlan(window, m_db, m_options, m_dir);
         const struct { SampleModel model; double x; } cranes[] = {{{1, 1}, 0.0}, {{2, 7}, -18.0}, {{3, 13}, 18.0}};
         for (const auto& c : cranes) {
             if (!AddSampleCrane(*m_plan->Cranes, m_db, c.model, 0.0, c.x * 3.0 + 40.0))

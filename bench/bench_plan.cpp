@@ -12,6 +12,7 @@
 //                save, which flushes them to the disk
 #include <benchmark/benchmark.h>
 
+#include "PhotoPictures.h"
 #include "SilentPlanWindow.h"
 #include "SiteObjects.h"
 #include "XmlTreeReplay.h"
@@ -44,25 +45,6 @@ namespace {
 constexpr int kCranes = 20;
 constexpr int kObjects = 2000;
 
-// A photograph-like picture: smooth colours with grain, stored as JPEG.
-QByteArray PhotoBytes(int seed)
-{
-    QImage image(4000, 3000, QImage::Format_RGB32);
-    std::mt19937 random(static_cast<unsigned>(seed));
-    std::uniform_int_distribution<int> grain(0, 15);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            line[x] = qRgb((x / 16 + seed * 40 + grain(random)) & 0xFF, (y / 12 + grain(random)) & 0xFF,
-                           ((x + y) / 28 + grain(random)) & 0xFF);
-    }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, "jpg").write(image);
-    return bytes;
-}
-
 void AddObjects(cObjectList& list)
 {
     bench::AddObjectsOfEveryKind(list, kObjects, 23, {0.0, 500.0, 0.0, 500.0, 1.0, 20.0},
@@ -88,7 +70,7 @@ public:
         AddObjects(*plan->DrawLayer->GetObjectList());
         const char* names[] = {"groundplan", "panorama", "Image1"};
         for (int i = 0; i < 3; ++i)
-            plan->ImageStorage->AddEncoded(QString::fromLatin1(names[i]), PhotoBytes(i));
+            plan->ImageStorage->AddEncoded(QString::fromLatin1(names[i]), bench::PhotoJpeg(4000, 3000, unsigned(i), 15));
         plan->DrawLayer->GetObjectList()->AddImage(plan->ImageStorage->Get(QStringLiteral("Image1")).Picture, 1,
                                                    {0, 0}, {40, 30});
         plan->SaveToFile(PlanPath());
