@@ -5,7 +5,9 @@
 #include "crane/boom/cKranChart.h"
 #include "crane/core/cCranes.h"
 #include "crane/core/cKran.h"
+#include "crane/load/cKranHook.h"
 #include "crane/load/cKranLoad.h"
+#include "crane/load/cKranLoadRigging.h"
 #include "crane/superstructure/cKranSuperstructure.h"
 #include "crane/undercarriage/cKranChassis.h"
 #include "crane/undercarriage/cKranOutriggerbase.h"
@@ -35,7 +37,31 @@ const QString kMainBoomLength = QStringLiteral("nxcboMainBoomLength");
 const QString kMainBoomAngle = QStringLiteral("nxspinMainboomAngle");
 const QString kTrolley = QStringLiteral("pnlSelfErectingMobilCraneRopePosition");
 const QString kPadsType = QStringLiteral("nxcboOutriggerPadsTypes");
+const QString kHookType = QStringLiteral("nxcboHookType");
+const QString kCurrentLoad = QStringLiteral("lblInfoLoadCurrent");
+const QString kPermittedLoad = QStringLiteral("lblInfoLoadMax");
+// The hook list's fields of a hook record: capacity and weight.
+constexpr int kHookCapacityField = 4;
+constexpr int kHookWeightField = 5;
 constexpr int kRectangularPads = 0;
+
+// What hangs between the hook block and the load.
+double GearWeight(const cKranLoad& load)
+{
+    return load.GetWeightTraverse() + load.GetWeightShackle() + load.GetWeightOther();
+}
+
+// The first line of the hook list (after the own hook block) whose record
+// carries `carried`; -1 for none. The list is ordered by capacity.
+int HookCarrying(const QStringList& hooks, double carried)
+{
+    for (int i = 1; i < hooks.size(); ++i) {
+        const QStringList fields = hooks[i].split(QLatin1Char(';'));
+        if (fields.size() > kHookWeightField && StrToFloatLocale(fields[kHookCapacityField]) >= carried)
+            return i;
+    }
+    return -1;
+}
 
 // The ground-plan dialog as a user leaves it: the picture, the arrow along
 // a known distance and the slewing axis set, then OK.
@@ -311,6 +337,68 @@ void Site::Load(int type, double weight, double length, double width, double hei
     load.Build3D();
     m_plan->Modified = true;
     m_plan->UpdateCraneConfiguration(-1);
+    // The load inspector shows the load, as after the load dialog.
+    m_plan->Cranes->UpdateLoadInspector();
+}
+
+bool Site::Rig(const Gear& gear)
+{
+    cKran* crane = Crane();
+    if (!crane)
+        return false;
+    cKranLoad& load = *crane->GetBoom()->GetLoad();
+    cKranLoadRigging& rigging = *load.GetRigging();
+    rigging.SetType(gear.type);
+    for (const auto& [name, value] : gear.dimensions)
+        rigging.SetDimension(QLatin1String(name), L(value));
+    // The gear's weights as the user types them into the load inspector.
+    velmarond::InspectorModel& rows = m_window.panel.LoadInspector();
+    const std::pair<const char*, double> weights[] = {
+        {"nxtxtmLoadCapacityLiftingBeam", gear.beam},
+        {"nxtxtmLoadCapacityShackle", gear.shackles},
+        {"nxtxtmLoadCapacityOther", gear.slings},
+    };
+    for (const auto& [row, weight] : weights)
+        rows.UserEdited(QLatin1String(row), FormatFloat(QStringLiteral("0.0##"), W(weight)));
+    const double carried = load.GetWeight() + GearWeight(load);
+    const QStringList hooks = m_window.panel.Choices(kHookType).lines;
+    const int chosen = HookCarrying(hooks, carried);
+    if (chosen < 0) {
+        errors << QStringLiteral("no hook of crane %1 carries %2 (%3)")
+                      .arg(crane->GetCraneID())
+                      .arg(Number(carried), hooks.join(QLatin1Char('|')));
+        return false;
+    }
+    m_window.panel.Choose(kHookType, chosen);
+    crane->GetBoom()->Build3D();
+    load.Build3D();
+    m_plan->Modified = true;
+    m_plan->UpdateCraneConfiguration(-1);
+    return CheckLift();
+}
+
+bool Site::CheckLift()
+{
+    const cKran& crane = *Crane();
+    const velmarond::PlanWindowModel& panel = m_window.panel;
+    const double current = velmarond::LoadFigure(panel, kCurrentLoad);
+    const double permitted = velmarond::LoadFigure(panel, kPermittedLoad);
+    const double alone = crane.GetBoom()->GetLoad()->GetWeight();
+    if (alone > 0.0 && current > alone && current <= permitted && panel.Visible(QStringLiteral("imgOK")))
+        return true;
+    errors << QStringLiteral("crane %1 lifts %2 with hook and gear (%3 alone) where %4 is permitted")
+                  .arg(crane.GetCraneID())
+                  .arg(Number(current), Number(alone), Number(permitted));
+    return false;
+}
+
+void Site::CheckHooks()
+{
+    for (int i = 0; i < m_plan->Cranes->Count(); ++i) {
+        const cKranHook& hook = *m_plan->Cranes->GetCrane(i)->GetBoom()->GetLoad()->GetHook();
+        if (hook.GetID() == 0 || !(hook.GetWeight() > 0.0))
+            errors << QStringLiteral("crane %1 of the plan hangs its load on no hook record").arg(i + 1);
+    }
 }
 
 cBaseObject* Site::Solid(int type, double x1, double y1, double z1, double x2, double y2, double z2, TColor fill)
@@ -435,7 +523,7 @@ QString Site::Describe()
         const cKranBoom& boom = *crane->GetBoom();
         const cKranChart& chart = *crane->GetChart();
         lines << QStringLiteral("  crane %1 chart %2 type %3 length %4 angle %5 radius %6 height %7 chart load %8 "
-                                "load %9 origin %10,%11")
+                                "load %9 origin %10,%11 hook %12 gear %13 permitted %14")
                      .arg(crane->GetCraneID())
                      .arg(chart.GetID())
                      .arg(chart.GetBoomType())
@@ -446,7 +534,10 @@ QString Site::Describe()
                      .arg(chart.GetChartLoad())
                      .arg(boom.GetLoad()->GetWeight())
                      .arg(crane->GetOrigin().x)
-                     .arg(crane->GetOrigin().z);
+                     .arg(crane->GetOrigin().z)
+                     .arg(boom.GetLoad()->GetHook()->GetCBOText())
+                     .arg(GearWeight(*boom.GetLoad()))
+                     .arg(chart.GetLoad());
         lines << QStringLiteral("    %1").arg(DescribeOutriggers(*crane));
     }
     for (const QString& row : m_window.panel.InspectorRows(QStringLiteral("nxInspectorCrane")))
@@ -458,6 +549,7 @@ QString Site::Describe()
 
 bool Site::Save(const QString& fileName)
 {
+    CheckHooks();
     m_plan->OpenGL->BuildGeometry();
     m_plan->RemoveUnusedImages();
     const velmarond::PlanSaveResult result = m_plan->SaveToFile(fileName);

@@ -12,6 +12,7 @@
 #include "core/cPropertyList.h"
 #include "db/cSqliteDB.h"
 #include "planner/IPlanerWindow.h"
+#include "planner/LoadInfoPanel.h"
 #include "planner/PlanInspectorHandlers.h"
 #include "planner/cPlaner.h"
 #include "platform/PlanWindowModel.h"
@@ -22,6 +23,8 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class cBaseObject;
 class cKran;
@@ -29,11 +32,12 @@ class cKran;
 namespace samples {
 
 // What the plan document asks of its window: nothing is shown; error
-// messages are kept, a sample must make none.
+// messages are kept, a sample must make none. The load information panel
+// judges the lift as the plan window's does.
 class RecordingWindow : public velmarond::IPlanerWindow, public ITerrainControls
 {
 public:
-    void UpdateLoadInfoPanel() override {}
+    void UpdateLoadInfoPanel() override { velmarond::UpdateLoadInfoPanel(panel); }
     int CraneGridWidth() const override { return 400; }
     void ShowCraneGrid(const CraneGrid&) override {}
     void ShowErrorMessage(const QString& key, const QString& argument) override
@@ -83,6 +87,19 @@ struct Project
     const char* town = "";
 };
 
+// What hangs between the hook block and the load, in metres and tonnes:
+// the rigging's type and its dimensions by name ("X1" ... "L2", those of
+// the rigging dialog), and the weights of the lifting beam, the shackles
+// and the slings.
+struct Gear
+{
+    int type = 0;
+    std::vector<std::pair<const char*, double>> dimensions;
+    double beam = 0.0;
+    double shackles = 0.0;
+    double slings = 0.0;
+};
+
 class Site
 {
 public:
@@ -115,6 +132,11 @@ public:
     // size, the hook lowered until the load's underside is `above` over the
     // crane's ground.
     void Load(int type, double weight, double length, double width, double height, double above);
+    // The gear on the load, its weights typed into the load inspector, and
+    // the hook block chosen there: the first of the crane's hook records
+    // (listed by capacity) that carries the load with its gear. False when
+    // none does.
+    bool Rig(const Gear& gear);
 
     // Site objects, corners in world coordinates (x along the front view,
     // y up, z across).
@@ -149,6 +171,12 @@ public:
 
 private:
     QString Number(double value) const;
+    // The active crane's lift as its load information panel judges it:
+    // load, hook and gear together above the load alone and within the
+    // permitted load; what fails goes to errors.
+    bool CheckLift();
+    // Every crane hangs its load on one of its hook records.
+    void CheckHooks();
     // The outrigger-load report's figures of one crane, or why it has none.
     QString DescribeOutriggers(const cKran& crane) const;
     bool ChooseNearest(const QString& row, double value);

@@ -48,6 +48,44 @@ struct Mats
 };
 constexpr Mats kMats[] = {{1, 1.5, 0.15}, {3, 1.0, 0.1}};
 
+// The gear a crew hangs under the hook, sizes in metres, weights in tonnes.
+// Legs from the hook to lifting points `fromEnds` in from the load's ends,
+// `across` from its reference side, meeting `height` above its top.
+Gear TwoLegs(double fromEnds, double across, double height, double shackles, double slings)
+{
+    return {1, {{"X1", fromEnds}, {"X2", fromEnds}, {"Z1", across}, {"Z2", across}, {"Y1", height}}, 0.0,
+            shackles, slings};
+}
+
+// Four legs to points `fromEnds` and `fromSides` in from the load's corners.
+Gear FourLegs(double fromEnds, double fromSides, double height, double shackles, double slings)
+{
+    return {3,
+            {{"X1", fromEnds}, {"X2", fromEnds}, {"X3", fromEnds}, {"X4", fromEnds}, {"Z1", fromSides},
+             {"Z2", fromSides}, {"Z3", fromSides}, {"Z4", fromSides}, {"Y1", height}},
+            0.0, shackles, slings};
+}
+
+// A lifting beam of `length`, centred under the hook and hanging `above`
+// the load's top on two legs that meet `hookAbove` the beam; one drop from
+// each end straight down to the load.
+Gear BeamWithDrops(double length, double above, double hookAbove, double beam, double shackles, double slings)
+{
+    return {5, {{"Y1", above}, {"Y2", hookAbove}, {"L1", length}, {"L2", length * 0.5}}, beam, shackles, slings};
+}
+
+// The same beam with two legs from each end to points `fromEnds` in from
+// the load's ends and `fromSides` in from its sides.
+Gear BeamToFourPoints(double length, double fromEnds, double fromSides, double above, double hookAbove,
+                      double beam, double shackles, double slings)
+{
+    Gear gear = FourLegs(fromEnds, fromSides, above, shackles, slings);
+    gear.type = 6;
+    gear.dimensions.insert(gear.dimensions.end(), {{"Y2", hookAbove}, {"L1", length}, {"L2", length * 0.5}});
+    gear.beam = beam;
+    return gear;
+}
+
 // The active crane on that chart (Site::Chart), then on its mats.
 bool ChartOnMats(Site& s, int chartId, double length, const char* lengthRow = nullptr)
 {
@@ -116,6 +154,8 @@ void Church(Site& s)
     if (!s.Radius(13.9))
         return;
     s.Load(0, 3.5, 2.0, 2.0, 4.0, 18.5);
+    if (!s.Rig(FourLegs(0.2, 0.2, 2.0, 0.02, 0.05)))
+        return;
     // Nave with its roof, the tower with its spire.
     s.Solid(otCuboid, 8, 0, -12, 20, 11, 12, kSandstone);
     s.Solid(otSaddleRoof, 8, 11, -12, 20, 18, 12, kRoof);
@@ -142,6 +182,9 @@ void IndustrialHall(Site& s)
     if (!s.Radius(27.9))
         return;
     s.Load(0, 25.0, 8.0, 3.0, 3.0, 17.0);
+    // The unit's frame takes the slings only near its corners.
+    if (!s.Rig(BeamToFourPoints(6.0, 1.0, 0.2, 2.0, 2.5, 0.8, 0.1, 0.2)))
+        return;
     s.Solid(otCuboid, 12, 0, -16, 44, 14, 16, kConcrete);
     s.Solid(otPentRoof, 12, 14, -16, 44, 16, 16, kSteel);
     s.Solid(otCuboid, 36, 16, -6, 40, 18, -2, kSteel);
@@ -163,12 +206,14 @@ void FiveCranes(Site& s)
     s.Turn(0.0, 90.0);
     s.Radius(9.9);
     s.Load(1, 6.0, 1.5, 1.5, 1.5, 8.0);
-    struct Other { int crane, chart; double length, x, z, boom, radius, weight; bool trolley; };
+    if (!s.Rig(TwoLegs(0.1, 0.75, 1.5, 0.02, 0.03)))
+        return;
+    struct Other { int crane, chart; double length, x, z, boom, radius, weight; bool trolley; Gear gear; };
     const Other others[] = {
-        {2, 7, 42.0, 46.0, 4.0, 180.0, 19.9, 40.0, false},
-        {3, 13, 28.0, -24.0, 22.0, 0.0, 18.0, 1.5, true},
-        {1, 1, 29.3, 12.0, 42.0, 90.0, 13.9, 5.0, false},
-        {3, 13, 22.0, 34.0, -40.0, 180.0, 12.0, 2.0, true},
+        {2, 7, 42.0, 46.0, 4.0, 180.0, 19.9, 40.0, false, BeamWithDrops(8.0, 1.5, 2.5, 1.2, 0.1, 0.2)},
+        {3, 13, 28.0, -24.0, 22.0, 0.0, 18.0, 1.5, true, FourLegs(0.1, 0.1, 1.0, 0.01, 0.02)},
+        {1, 1, 29.3, 12.0, 42.0, 90.0, 13.9, 5.0, false, TwoLegs(2.0, 0.6, 3.0, 0.02, 0.04)},
+        {3, 13, 22.0, 34.0, -40.0, 180.0, 12.0, 2.0, true, FourLegs(0.1, 0.1, 1.0, 0.01, 0.02)},
     };
     for (const Other& o : others) {
         if (!s.AddCrane(o.crane, o.x, o.z) || !ChartOnMats(s, o.chart, o.length, o.trolley ? kJibLength : nullptr))
@@ -179,6 +224,8 @@ void FiveCranes(Site& s)
         else
             s.Radius(o.radius);
         s.Load(0, o.weight, o.trolley ? 1.2 : 10.0, 1.2, 1.0, 6.0);
+        if (!s.Rig(o.gear))
+            return;
     }
     s.Activate(0);
     // Four houses going up and the one being finished.
@@ -204,6 +251,8 @@ void HighRise(Site& s)
     if (!s.Radius(21.9))
         return;
     s.Load(0, 10.0, 4.0, 2.5, 2.5, 37.0);
+    if (!s.Rig(FourLegs(0.3, 0.3, 3.0, 0.04, 0.1)))
+        return;
     s.Solid(otCuboid, 14, 0, -12, 40, 36, 12, kGlass);
     s.Solid(otCuboid, 30, 36, -4, 36, 40, 4, kConcrete);
     s.Solid(otCuboid, -30, 0, -20, -14, 24, -6, kConcrete);
@@ -222,6 +271,9 @@ void Brewery(Site& s)
     s.Turn(0.0, 0.0);
     s.Trolley(16.0);
     s.Load(1, 1.2, 1.6, 1.6, 2.4, 1.0);
+    // Two lugs on the tank's rim.
+    if (!s.Rig(TwoLegs(0.1, 0.8, 1.2, 0.01, 0.01)))
+        return;
     s.Solid(otCuboid, 20, 0, -8, 34, 9, 8, kBrick);
     s.Solid(otSaddleRoof, 20, 9, -8, 34, 13, 8, kRoof);
     s.Solid(otCuboid, 14, 0, -3, 18, 0.3, 3, kConcrete);
@@ -243,6 +295,9 @@ void PrecastParts(Site& s)
     if (!s.Radius(8.9))
         return;
     s.Load(0, 7.0, 6.0, 0.3, 3.0, 1.0);
+    // The wall's two cast-in lifting anchors.
+    if (!s.Rig(TwoLegs(1.2, 0.15, 3.0, 0.02, 0.05)))
+        return;
     s.Solid(otCuboid, 6, 0, -10, 22, 0.3, 10, kConcrete);
     s.Solid(otCuboid, 6, 0.3, -10, 6.3, 3.3, 2, kConcrete);
     s.Solid(otCuboid, 6, 0.3, -10, 22, 3.3, -9.7, kConcrete);
@@ -268,6 +323,8 @@ void Embankment(Site& s)
     if (!s.Radius(21.9))
         return;
     s.Load(2, 2.5, 6.0, 0.8, 0.8, -3.5);
+    if (!s.Rig(TwoLegs(1.2, 0.4, 2.5, 0.01, 0.03)))
+        return;
     s.Solid(otCuboid, 18, -7.5, -12, 26, -6, 12, kConcrete);
     s.Flat(otDimensioning, kFront, 0, 10, 22, 10, kDimension);
     s.Flat(otDimensioning, kFront, 27, -6, 27, 0, kDimension);
@@ -284,14 +341,20 @@ void Bridge(Site& s)
     s.Turn(0.0, 0.0);
     if (!s.Radius(15.8))
         return;
-    // Each crane carries half of the girder on its hook.
+    // Each crane carries half of the girder on its hook, by a choker sling
+    // round the girder's end.
+    const Gear choker{0, {}, 0.0, 0.05, 0.1};
     s.Load(-1, 9.0, 0.0, 0.0, 0.0, 9.0);
+    if (!s.Rig(choker))
+        return;
     if (!s.AddCrane(1, 56.0, 0.0) || !ChartOnMats(s, 1, 29.3))
         return;
     s.Turn(180.0, 90.0);
     if (!s.Radius(15.8))
         return;
     s.Load(-1, 9.0, 0.0, 0.0, 0.0, 9.0);
+    if (!s.Rig(choker))
+        return;
     s.Activate(0);
     s.Solid(otCuboid, 16, 9, -0.6, 40, 10.8, 0.6, kSteel);
     for (const double x : {12.0, 38.0})

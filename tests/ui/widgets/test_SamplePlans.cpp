@@ -4,7 +4,9 @@
 // window without a message, with the cranes, load and site it was made
 // with, its load within the chart. Every crane that stands on outriggers
 // stands on pads: its outrigger-load report ends in a ground pressure, with
-// nothing in red.
+// nothing in red. Every crane lifts as a crew lifts: on one of its own hook
+// blocks of the crane database, so that the current load is more than the
+// load alone and still within what the chart permits.
 #include <gtest/gtest.h>
 
 #include "app/cApp.h"
@@ -14,7 +16,10 @@
 #include "crane/boom/cKranChart.h"
 #include "crane/core/cCranes.h"
 #include "crane/core/cKran.h"
+#include "crane/load/cKranHook.h"
 #include "crane/load/cKranLoad.h"
+#include "db/cSqliteDB.h"
+#include "planner/LoadInfoPanel.h"
 #include "planner/cPlaner.h"
 #include "planner/widgets/frmPlaner.h"
 #include "platform/TRecordingCanvas.h"
@@ -112,6 +117,44 @@ int ExpectAGroundPressureUnderEveryOutriggerCrane(cPlaner& plan, const QString& 
     }
     plan.ActivateCrane(active);
     return checked;
+}
+
+// Each crane's load hangs on a hook record of that crane, of its weight
+// above 0, and the load information panel of the crane shows load, hook
+// and gear together, more than the load alone, within the load the chart
+// permits at the plan's radius, and says OK. The active crane again active
+// afterwards.
+void ExpectEveryCraneLiftsOnItsOwnHookWithinTheChart(cPlaner& plan, const velmarond::PlanWindowModel& panel,
+                                                     cSqliteDB& db)
+{
+    const int active = plan.Cranes->GetActiveIndex();
+    for (int i = 0; i < plan.Cranes->Count(); ++i) {
+        SCOPED_TRACE(QStringLiteral("crane %1").arg(i).toStdString());
+        plan.ActivateCrane(i);
+        const cKran& crane = *plan.Cranes->GetCrane(i);
+        const cKranLoad& load = *crane.GetBoom()->GetLoad();
+        const cKranHook& hook = *load.GetHook();
+        const std::string text = hook.GetCBOText().toStdString();
+        EXPECT_NE(hook.GetID(), 0) << "the own hook block, not a record: " << text;
+        EXPECT_GT(hook.GetWeight(), 0.0) << text;
+        const sqlite_result records = db.Query(QStringLiteral("SELECT gewicht FROM kranhaken WHERE id=? AND idkran=?;"),
+                                               {hook.GetCBOText().section(u';', 0, 0), crane.GetCraneID()});
+        ASSERT_EQ(records.size(), 1u) << "no hook record of crane " << crane.GetCraneID() << ": " << text;
+        EXPECT_NEAR(hook.GetWeight(), StrToFloatLocale(records.front().value(u"gewicht")), 1e-9) << text;
+        EXPECT_GT(panel.ItemIndex(QStringLiteral("nxcboHookType")), 0) << "the hook row shows the record";
+
+        const double current = velmarond::LoadFigure(panel, QStringLiteral("lblInfoLoadCurrent"));
+        const double permitted = velmarond::LoadFigure(panel, QStringLiteral("lblInfoLoadMax"));
+        const std::string figures = (panel.Caption(QStringLiteral("lblInfoLoadCurrent")) + QStringLiteral(" of ")
+                                     + panel.Caption(QStringLiteral("lblInfoLoadMax")))
+                                        .toStdString();
+        EXPECT_GT(current, load.GetWeight()) << figures;
+        EXPECT_EQ(permitted, crane.GetChart()->GetLoad()) << figures;
+        EXPECT_LE(current, permitted) << figures;
+        EXPECT_TRUE(panel.Visible(QStringLiteral("imgOK"))) << figures;
+        EXPECT_FALSE(panel.Visible(QStringLiteral("imgCaution"))) << figures;
+    }
+    plan.ActivateCrane(active);
 }
 
 struct UnitCase
@@ -221,6 +264,7 @@ TEST_P(SamplePlansTest, TheWelcomePageListsTheShippedSamplesOfTheUnitAndEachOpen
         EXPECT_FALSE(plan->Modified) << "opening changed the plan";
         EXPECT_EQ(ExpectAGroundPressureUnderEveryOutriggerCrane(*plan, test.Text("word.outrigger.pressure") + u':'),
                   expected.onOutriggers);
+        ExpectEveryCraneLiftsOnItsOwnHookWithinTheChart(*plan, *window->CranePanelModel(), *test.app->Database);
         plan->Modified = false;
         window->parentWidget()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
