@@ -248,11 +248,12 @@ void cOutriggerLoadReport::DrawEstimateResult(const Figures& figures, bool metri
 void cOutriggerLoadReport::DrawNoEstimate(const Figures& figures)
 {
     const double h = m_lineHeight;
+    // Closer than the estimate's lines: the reasons must find room in the
+    // print's box too.
     LabelValue(Label("word.outrigger.maxload"), kNoFigure);
     m_y += h;
-    m_y += 0.5 * h;
     LabelValue(Label("word.outrigger.maxpressure"), kNoFigure);
-    m_y += 1.3 * h;
+    m_y += h;
     // Every reason, in the order of the lines above.
     if (!figures.craneMass)
         DrawWarning(QStringLiteral("msg.orf.miss.cranemass"));
