@@ -2,6 +2,7 @@
 
 #include "app/cOptions.h"
 #include "core/DegreeMath.h"
+#include "core/FigureText.h"
 #include "core/NumberText.h"
 #include "core/cVector2D.h"
 #include "crane/boom/cKranBoom.h"
@@ -346,9 +347,7 @@ QString cOutriggerLoadReport::Area(double value) const
 
 QString cOutriggerLoadReport::WithUnit(double value, const QString& unit)
 {
-    // Apart, as every figure stands from its unit: "50.0010³ lbf" would
-    // read as more digits of the number.
-    return unit.isEmpty() ? Number(value) : Number(value) + QLatin1Char(' ') + unit;
+    return velmarond::WithUnit(Number(value), unit);
 }
 
 QString cOutriggerLoadReport::Number(double value)
