@@ -70,10 +70,7 @@ protected:
     {
         cKran& crane = ChartCrane(0.0, 1);
         crane.SetCraneMass(24.0);
-        cKranChart& chart = *crane.GetChart();
-        chart.SetCounterweight(QStringLiteral("10"));
-        chart.SetCentralCounterweight(QStringLiteral("0"));
-        chart.SetSuspendCounterweight(QStringLiteral("0"));
+        SetCounterweights(crane, "10", "0", "0");
         cKranLoad& load = *crane.GetBoom()->GetLoad();
         load.SetWeight(5.5);
         load.SetWeightTraverse(0.0);
@@ -81,6 +78,28 @@ protected:
         load.SetWeightOther(0.0);
         load.GetHook()->SetWeight(0.5);
         return crane;
+    }
+
+    static void SetCounterweights(cKran& crane, const char* main, const char* central, const char* suspended)
+    {
+        cKranChart& chart = *crane.GetChart();
+        chart.SetCounterweight(QString::fromLatin1(main));
+        chart.SetCentralCounterweight(QString::fromLatin1(central));
+        chart.SetSuspendCounterweight(QString::fromLatin1(suspended));
+    }
+
+    // The report as the plan window shows it, saved as a picture.
+    void SavePicture(const QString& name, int width, int height)
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            TCanvas picture(&image);
+            picture.Font().SetName(QStringLiteral("DejaVu Sans"));
+            picture.Font().SetHeight(14);
+            report->UpdateOutriggerLoadReport(&picture, TRect(4, 4, width - 4, height - 4), false);
+        }
+        EXPECT_TRUE(image.save(OutputPath(name)));
     }
 
     QStringList Report(bool quiet = false)
@@ -177,16 +196,7 @@ TEST_F(OutriggerLoadReport, ThePressureIsTakenOverThePadWhenOneIsLaid)
     const int d = 13 * int(warningLines.size());
     EXPECT_EQ(TextRows(canvas), (QList<int>{0, 0, 13, 13, 31 + d, 46 + d, 39 + d, 65 + d, 78 + d}));
 
-    // As the plan window shows it.
-    QImage image(300, 200, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        TCanvas picture(&image);
-        picture.Font().SetName(QStringLiteral("DejaVu Sans"));
-        picture.Font().SetHeight(14);
-        report->UpdateOutriggerLoadReport(&picture, TRect(4, 4, 296, 196), false);
-    }
-    EXPECT_TRUE(image.save(OutputPath(QStringLiteral("outrigger-load-small-pad.png"))));
+    SavePicture(QStringLiteral("outrigger-load-small-pad.png"), 300, 200);
 
     // The estimate takes the same area and warns the same way.
     cKran& estimated = EstimateCrane();
@@ -290,9 +300,7 @@ TEST_F(OutriggerLoadReport, CounterweightsAddWhatTheyWeigh)
     crane.GetChart()->SetVarSuspendCounterweight(7.0);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.counterweight << " / " << c.central << " / " << c.suspended);
-        crane.GetChart()->SetCounterweight(QString::fromLatin1(c.counterweight));
-        crane.GetChart()->SetCentralCounterweight(QString::fromLatin1(c.central));
-        crane.GetChart()->SetSuspendCounterweight(QString::fromLatin1(c.suspended));
+        SetCounterweights(crane, c.counterweight, c.central, c.suspended);
         const QStringList written = Report();
         const qsizetype lifted = written.indexOf(QStringLiteral("Lifted load:"));
         ASSERT_GE(lifted, 2);
@@ -301,9 +309,7 @@ TEST_F(OutriggerLoadReport, CounterweightsAddWhatTheyWeigh)
     }
     // Stored text keeps "." whatever the user's separator.
     const testsupport::ScopedDecimalSeparator comma(QLatin1Char(','));
-    crane.GetChart()->SetCounterweight(QStringLiteral("10.5"));
-    crane.GetChart()->SetCentralCounterweight(QStringLiteral("0"));
-    crane.GetChart()->SetSuspendCounterweight(QStringLiteral("0"));
+    SetCounterweights(crane, "10.5", "0", "0");
     const QStringList written = Report();
     EXPECT_TRUE(written.contains(QStringLiteral("b:10,50 t")));
     EXPECT_TRUE(written.contains(QStringLiteral("b:40,50 t")));
@@ -367,9 +373,7 @@ TEST_F(OutriggerLoadReport, WithoutASoundFactorMassOrCounterweightThereIsNoEstim
             else
                 config.Remove(QStringLiteral("crane.pressure.factor"));
             crane.SetCraneMass(c.mass);
-            crane.GetChart()->SetCounterweight(QString::fromLatin1(c.counterweight));
-            crane.GetChart()->SetCentralCounterweight(QString::fromLatin1(c.central));
-            crane.GetChart()->SetSuspendCounterweight(QString::fromLatin1(c.suspended));
+            SetCounterweights(crane, c.counterweight, c.central, c.suspended);
             const QStringList written = Report(quiet);
             const auto after = [&](const char* label) {
                 return written.value(written.indexOf(QString::fromLatin1(label)) + 1);
@@ -401,9 +405,7 @@ TEST_F(OutriggerLoadReport, WithoutASoundFactorMassOrCounterweightThereIsNoEstim
     // Mended: the estimate again.
     config.Remove(QStringLiteral("crane.pressure.factor"));
     crane.SetCraneMass(24.0);
-    crane.GetChart()->SetCounterweight(QStringLiteral("10"));
-    crane.GetChart()->SetCentralCounterweight(QStringLiteral("0"));
-    crane.GetChart()->SetSuspendCounterweight(QStringLiteral("0"));
+    SetCounterweights(crane, "10", "0", "0");
     const QStringList mended = Report();
     EXPECT_TRUE(mended.contains(QStringLiteral("b:260.00 kN")));
     EXPECT_TRUE(mended.contains(QStringLiteral("b:130.00 kN/m\u00B2")));
@@ -414,15 +416,7 @@ TEST_F(OutriggerLoadReport, WithoutASoundFactorMassOrCounterweightThereIsNoEstim
     config.SetString(QStringLiteral("crane.pressure.factor"), QStringLiteral("abc"));
     crane.SetCraneMass(-24.0);
     crane.GetChart()->SetCounterweight(QStringLiteral("ten"));
-    QImage image(300, 330, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        TCanvas picture(&image);
-        picture.Font().SetName(QStringLiteral("DejaVu Sans"));
-        picture.Font().SetHeight(14);
-        report->UpdateOutriggerLoadReport(&picture, TRect(4, 4, 296, 326), false);
-    }
-    EXPECT_TRUE(image.save(OutputPath(QStringLiteral("outrigger-load-no-estimate.png"))));
+    SavePicture(QStringLiteral("outrigger-load-no-estimate.png"), 300, 330);
 }
 
 TEST_F(OutriggerLoadReport, MissingDataIsNamedUnlessQuiet)

@@ -48,6 +48,14 @@ protected:
         return texts;
     }
 
+    // What stands after the label on the page; fails when the label is missing.
+    static QString After(const QStringList& printed, const QString& label)
+    {
+        const qsizetype at = printed.indexOf(label);
+        EXPECT_GE(at, 0) << label.toStdString() << " in " << printed.join(" | ").toStdString();
+        return at < 0 ? QString() : printed.value(at + 1);
+    }
+
     // The red lines of the report, joined.
     QString RedLines() const
     {
@@ -91,9 +99,7 @@ TEST_F(PrintedOutriggerLoadTest, TheChartsLoadIsPrintedWithItsUnitsApart)
     for (const bool portrait : {true, false}) {
         SCOPED_TRACE(portrait ? "portrait" : "landscape");
         const QStringList printed = Printed(portrait);
-        const qsizetype label = printed.indexOf(QStringLiteral("Outrigger load:"));
-        ASSERT_GE(label, 0) << printed.join(" | ").toStdString();
-        EXPECT_EQ(printed.value(label + 1), QStringLiteral("388.00 kN"));
+        EXPECT_EQ(After(printed, QStringLiteral("Outrigger load:")), QStringLiteral("388.00 kN"));
         EXPECT_TRUE(printed.contains(QStringLiteral("2.00 m\u00B2"))) << printed.join(" | ").toStdString();
         EXPECT_TRUE(printed.contains(QStringLiteral("194.00 kN/m\u00B2"))) << printed.join(" | ").toStdString();
         EXPECT_TRUE(printed.filter(QRegularExpression(QStringLiteral("[0-9](kN|m\u00B2)"))).isEmpty())
@@ -134,10 +140,8 @@ TEST_F(PrintedOutriggerLoadTest, WithoutASoundFactorOrCraneMassThePrintShowsNoEs
         for (const bool portrait : {true, false}) {
             SCOPED_TRACE(portrait ? "portrait" : "landscape");
             const QStringList printed = Printed(portrait);
-            const qsizetype load = printed.indexOf(QStringLiteral("Max. outrigger load:"));
-            ASSERT_GE(load, 0) << printed.join(" | ").toStdString();
-            EXPECT_EQ(printed.value(load + 1), QStringLiteral("-.-"));
-            EXPECT_EQ(printed.value(printed.indexOf(QStringLiteral("Max. ground pressure:")) + 1), QStringLiteral("-.-"));
+            EXPECT_EQ(After(printed, QStringLiteral("Max. outrigger load:")), QStringLiteral("-.-"));
+            EXPECT_EQ(After(printed, QStringLiteral("Max. ground pressure:")), QStringLiteral("-.-"));
             EXPECT_EQ(RedLines(), reason);
             EXPECT_TRUE(printed.filter(QStringLiteral("kN")).isEmpty()) << printed.join(" | ").toStdString();
         }
