@@ -222,7 +222,18 @@ QString cOptions::GetWebMap() const
 }
 
 double cOptions::GetCranePressureFactor() const { return Number(kCranePressureFactor); }
-void cOptions::SetCranePressureFactor(double value) { SetNumber(kCranePressureFactor, value); }
+void cOptions::SetCranePressureFactor(double value)
+{
+    if (IsCranePressureFactor(value))
+        SetNumber(kCranePressureFactor, value);
+}
+
+bool cOptions::IsCranePressureFactor(double value)
+{
+    // NaN fails both comparisons.
+    return value > 0.0 && value <= 1.0;
+}
+
 TColor cOptions::GetDefaultFavoriteChassisColor() const { return Colour(kFavoriteChassisColor); }
 void cOptions::SetDefaultFavoriteChassisColor(TColor value) { SetColour(kFavoriteChassisColor, value); }
 TColor cOptions::GetDefaultFavoriteSuperstructureColor() const { return Colour(kFavoriteSuperstructureColor); }

@@ -70,8 +70,13 @@ public:
     // "app.web.map").
     QString GetWebSearch() const;
     QString GetWebMap() const;
+    // The ground pressure factor as stored: text that is no number reads
+    // as 0, which is no factor (see IsCranePressureFactor).
     double GetCranePressureFactor() const;
+    // Stores a factor only: any other value keeps the stored one.
     void SetCranePressureFactor(double value);
+    // A factor the outrigger-load estimate can rest on: above 0, at most 1.
+    static bool IsCranePressureFactor(double value);
     TColor GetDefaultFavoriteChassisColor() const;
     void SetDefaultFavoriteChassisColor(TColor value);
     TColor GetDefaultFavoriteSuperstructureColor() const;

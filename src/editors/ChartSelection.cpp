@@ -1,5 +1,6 @@
 #include "editors/ChartSelection.h"
 
+#include "core/FigureText.h"
 #include "core/NumberText.h"
 #include "crane/boom/BoomTypeFamilies.h"
 #include "crane/boom/ConfigurationCodes.h"
@@ -62,7 +63,7 @@ QString JoinedNumbers(const QString& item, const char* pattern, const QString& u
 {
     QStringList texts;
     for (const QString& part : item.split(kPartSeparator))
-        texts << FormatFloatFromDB(QString::fromLatin1(pattern), part) + unit;
+        texts << WithUnit(FormatFloatFromDB(QString::fromLatin1(pattern), part), unit);
     return texts.join(separator);
 }
 

@@ -1,5 +1,6 @@
 #include "planner/DrawingToolBand.h"
 
+#include "core/FigureText.h"
 #include "core/NumberText.h"
 #include "site/ObjectKinds.h"
 #include "site/cBaseObject.h"
@@ -54,8 +55,8 @@ BandCaptions DrawingToolBand::Captions(const cVector3D& down, const cVector3D& l
     const float dh = static_cast<float>(std::fabs(down.x - last.x));
     const float dv = static_cast<float>(std::fabs(down.y - last.y));
     const float length = std::sqrt(dh * dh + dv * dv);
-    return {FormatFloat(QStringLiteral("0.00"), dh) + unit, FormatFloat(QStringLiteral("0.00"), dv) + unit,
-            FormatFloat(QStringLiteral("l=0.000"), length) + unit};
+    return {WithUnit(FormatFloat(QStringLiteral("0.00"), dh), unit), WithUnit(FormatFloat(QStringLiteral("0.00"), dv), unit),
+            WithUnit(FormatFloat(QStringLiteral("l=0.000"), length), unit)};
 }
 
 bool DrawingToolBand::FarEnough(QPoint press, QPoint pointer)

@@ -1,6 +1,8 @@
 #include "planner/cOutriggerLoadReport.h"
 
+#include "app/cOptions.h"
 #include "core/DegreeMath.h"
+#include "core/FigureText.h"
 #include "core/NumberText.h"
 #include "core/cVector2D.h"
 #include "crane/boom/cKranBoom.h"
@@ -18,6 +20,9 @@
 #include "platform/TColor.h"
 #include "platform/WrappedText.h"
 
+#include <QRegularExpression>
+#include <cmath>
+
 using velmarond::IPlanerWindow;
 using velmarond::TruncToInt;
 
@@ -27,14 +32,37 @@ namespace {
 // from 9.81 to stay on the safe side.
 constexpr double kKiloNewtonPerTonne = 10.0;
 
-// A counterweight's stored text; -1 stands for the variable one chosen.
-// Nothing below 0 adds to the mass.
-double CounterweightOf(const QString& text, double variable)
+// A figure that cannot be given.
+const QString kNoFigure = QStringLiteral("-.-");
+
+// A weight as the chart stores its text: none for text that is no number.
+// Blank text is no counterweight at all and weighs 0.
+std::optional<double> StoredWeight(const QString& text)
 {
-    double weight = StrToFloatLocale(text);
-    if (weight == -1.0)
-        weight = variable;
-    return weight > 0.0 ? weight : 0.0;
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return 0.0;
+    const double value = StrToFloatLocale(trimmed);
+    if (value != 0.0)
+        return value;
+    // Text that is no number reads as 0 too: only a written zero is one.
+    static const QRegularExpression zero(QStringLiteral("^[+-]?(0+([.,]0*)?|[.,]0+)([eE][+-]?[0-9]+)?$"));
+    if (zero.match(trimmed).hasMatch())
+        return 0.0;
+    return std::nullopt;
+}
+
+// A counterweight's stored text; -1 stands for the variable one chosen,
+// where there is one (`variable`), which the chart gives as -1 when it has
+// none. No weight for text that is no number, nor for any weight below 0.
+std::optional<double> CounterweightOf(const QString& text, std::optional<double> variable)
+{
+    std::optional<double> weight = StoredWeight(text);
+    if (weight && *weight == -1.0 && variable)
+        weight = *variable;
+    if (!weight || !std::isfinite(*weight) || *weight < 0.0)
+        return std::nullopt;
+    return weight;
 }
 
 // The load on the hook: the load's weights and the hook's, summed in
@@ -63,23 +91,33 @@ cOutriggerLoadReport::Figures cOutriggerLoadReport::FiguresOf(const cKran& crane
     figures.bearingArea = crane.GetOutriggerbase()->GetBearingArea();
     figures.padSmallerThanFoot = crane.GetOutriggerbase()->IsPadSmallerThanFoot();
     figures.factor = units.GetPressureFactor(options);
+    figures.factorSound = cOptions::IsCranePressureFactor(figures.factor);
     if (chart.GetChartOutriggerLoad() > 0.0) {
         figures.fromChart = true;
         figures.outriggerLoad = chart.GetChartOutriggerLoad();
         // The chart's load is that of one outrigger already: no factor.
-        figures.pressure = cKranOutriggerLoad::ScaledRatioBy(1.0, figures.outriggerLoad, figures.bearingArea);
+        figures.pressure = cKranOutriggerLoad::ScaledRatioBy(1.0, *figures.outriggerLoad, figures.bearingArea);
         return figures;
     }
-    figures.craneMass = crane.GetCraneMass();
-    figures.counterweight = CounterweightOf(chart.GetCounterweight(), chart.GetVarCounterweight());
-    figures.centralCounterweight = CounterweightOf(chart.GetCentralCounterweight(), 0.0);
-    figures.suspendCounterweight =
-        CounterweightOf(chart.GetSuspendCounterweight(), chart.GetVarSuspendCounterweight());
+    // A mass of 0 or below is a fleet record's gap or typo, no mass.
+    const double craneMass = crane.GetCraneMass();
+    if (std::isfinite(craneMass) && craneMass > 0.0)
+        figures.craneMass = craneMass;
+    figures.counterweights[0] = {"word.counterweight",
+                                 CounterweightOf(chart.GetCounterweight(), chart.GetVarCounterweight())};
+    figures.counterweights[1] = {"word.centralcounterweight",
+                                 CounterweightOf(chart.GetCentralCounterweight(), std::nullopt)};
+    figures.counterweights[2] = {"word.suspendcounterweight", CounterweightOf(chart.GetSuspendCounterweight(),
+                                                                              chart.GetVarSuspendCounterweight())};
     figures.liftedLoad = LiftedLoadOf(crane);
-    figures.totalMass = figures.craneMass + figures.counterweight + figures.centralCounterweight
-                        + figures.suspendCounterweight + figures.liftedLoad;
-    figures.outriggerLoad = units.Scale(options, figures.totalMass);
-    figures.pressure = units.ScaledRatio(options, figures.totalMass, figures.bearingArea);
+    std::optional<double> total = figures.craneMass;
+    for (const Counterweight& counterweight : figures.counterweights)
+        total = total && counterweight.weight ? std::optional(*total + *counterweight.weight) : std::nullopt;
+    if (!total)
+        return figures;
+    figures.totalMass = *total + figures.liftedLoad;
+    figures.outriggerLoad = units.Scale(options, *figures.totalMass);
+    figures.pressure = units.ScaledRatio(options, *figures.totalMass, figures.bearingArea);
     return figures;
 }
 
@@ -107,7 +145,9 @@ void cOutriggerLoadReport::Draw(TCanvas* canvas, const TRect& rect, bool quiet)
     m_areaUnit = services.AreaUnitText ? services.AreaUnitText() : QString();
 
     QString messageKey;
-    if (!crane->CheckOutriggerForceData(messageKey)) {
+    // A missing crane mass leaves the estimate without figures, which it
+    // shows in its own lines, printed too.
+    if (!crane->CheckOutriggerForceData(messageKey) && messageKey != QLatin1String("msg.orf.miss.cranemass")) {
         if (!quiet && !messageKey.isEmpty()) {
             DrawMissingData(messageKey);
             // No fleet record can give forces to this kind of crane.
@@ -120,14 +160,14 @@ void cOutriggerLoadReport::Draw(TCanvas* canvas, const TRect& rect, bool quiet)
     if (figures.fromChart) {
         window->ShowOutriggerLoadToolBar(false);
         DrawChartLines(figures, crane->GetChart()->GetOtlu(*services.Database));
-    } else if (figures.craneMass > 0.0) {
+    } else {
         DrawEstimateLines(figures);
     }
 }
 
 void cOutriggerLoadReport::DrawChartLines(const Figures& figures, const QString& forceUnit)
 {
-    const QString load = WithUnit(figures.outriggerLoad, forceUnit);
+    const QString load = WithUnit(*figures.outriggerLoad, forceUnit);
     LabelValue(Label("word.outrigger.load"), load);
     m_y += m_lineHeight;
     LabelValue(Label("word.outrigger.area"), Area(figures.bearingArea), !(figures.bearingArea > 0.0));
@@ -155,16 +195,12 @@ void cOutriggerLoadReport::DrawEstimateLines(const Figures& figures)
                         && (services.DatabaseUnit ? services.DatabaseUnit() : 0) != 1;
     const double h = m_lineHeight;
 
-    LabelValue(Label("word.cranemass"), Weight(figures.craneMass));
+    LabelValue(Label("word.cranemass"), Weight(figures.craneMass), !figures.craneMass);
     m_y += h;
-    const std::pair<const char*, double> counterweights[] = {
-        {"word.counterweight", figures.counterweight},
-        {"word.centralcounterweight", figures.centralCounterweight},
-        {"word.suspendcounterweight", figures.suspendCounterweight},
-    };
-    for (const auto& [key, weight] : counterweights) {
-        if (weight > 0.0) {
-            LabelValue(Label(key), Weight(weight));
+    for (const Counterweight& counterweight : figures.counterweights) {
+        // An unreadable one is named; one of 0 adds nothing and is left out.
+        if (!counterweight.weight || *counterweight.weight > 0.0) {
+            LabelValue(Label(counterweight.key), Weight(counterweight.weight), !counterweight.weight);
             m_y += h;
         }
     }
@@ -177,12 +213,22 @@ void cOutriggerLoadReport::DrawEstimateLines(const Figures& figures)
     LabelValue(Label("word.outrigger.area"), Area(figures.bearingArea), !(figures.bearingArea > 0.0));
     m_y += 1.3 * h;
     DrawPadWarning(figures);
-    const QString maxLoad = Weight(figures.outriggerLoad);
+    if (figures.outriggerLoad)
+        DrawEstimateResult(figures, metric);
+    else
+        DrawNoEstimate(figures);
+}
+
+void cOutriggerLoadReport::DrawEstimateResult(const Figures& figures, bool metric)
+{
+    const double h = m_lineHeight;
+    const double outriggerLoad = *figures.outriggerLoad;
+    const QString maxLoad = Weight(outriggerLoad);
     LabelValue(Number(figures.factor) + QStringLiteral(" x ") + Weight(figures.totalMass) + QStringLiteral(" ="),
                metric ? maxLoad : QString());
     m_y += h;
     LabelValue(Label("word.outrigger.maxload"),
-               metric ? Number(figures.outriggerLoad * kKiloNewtonPerTonne) + QStringLiteral("kN") : maxLoad);
+               metric ? WithUnit(outriggerLoad * kKiloNewtonPerTonne, QStringLiteral("kN")) : maxLoad);
     m_y += h;
     m_y += 0.5 * h;
     if (!figures.pressure) {
@@ -196,13 +242,38 @@ void cOutriggerLoadReport::DrawEstimateLines(const Figures& figures)
     LabelValue(maxLoad + QStringLiteral(" / ") + Area(figures.bearingArea) + QStringLiteral(" ="),
                metric ? perArea : QString());
     m_y += h;
-    LabelValue(QString(), metric ? Number(pressure * kKiloNewtonPerTonne) + QStringLiteral("kN/") + m_areaUnit
+    LabelValue(QString(), metric ? WithUnit(pressure * kKiloNewtonPerTonne, QStringLiteral("kN/") + m_areaUnit)
                                  : perArea);
+}
+
+void cOutriggerLoadReport::DrawNoEstimate(const Figures& figures)
+{
+    const double h = m_lineHeight;
+    // Closer than the estimate's lines: the reasons must find room in the
+    // print's box too.
+    LabelValue(Label("word.outrigger.maxload"), kNoFigure);
+    m_y += h;
+    LabelValue(Label("word.outrigger.maxpressure"), kNoFigure);
+    m_y += h;
+    // Every reason, in the order of the lines above.
+    if (!figures.craneMass)
+        DrawWarning(QStringLiteral("msg.orf.miss.cranemass"));
+    for (const Counterweight& counterweight : figures.counterweights) {
+        if (!counterweight.weight)
+            DrawWarningText(Text(QStringLiteral("msg.orf.counterweight.unreadable"))
+                                .arg(Text(QString::fromLatin1(counterweight.key))));
+    }
+    if (!figures.factorSound)
+        DrawWarning(QStringLiteral("msg.orf.factor.invalid"));
 }
 
 void cOutriggerLoadReport::DrawWarning(const QString& key)
 {
-    const QString text = Text(key);
+    DrawWarningText(Text(key));
+}
+
+void cOutriggerLoadReport::DrawWarningText(const QString& text)
+{
     m_canvas->Font().SetColor(clRed);
     DrawWrappedText(*m_canvas, TRect(TruncToInt(m_x), TruncToInt(m_y), TruncToInt(m_x) + m_width, m_rect.Bottom),
                     text);
@@ -264,6 +335,11 @@ QString cOutriggerLoadReport::Weight(double value) const
     return WithUnit(value, m_weightUnit);
 }
 
+QString cOutriggerLoadReport::Weight(const std::optional<double>& value) const
+{
+    return value ? Weight(*value) : kNoFigure;
+}
+
 QString cOutriggerLoadReport::Area(double value) const
 {
     return WithUnit(value, m_areaUnit);
@@ -271,10 +347,7 @@ QString cOutriggerLoadReport::Area(double value) const
 
 QString cOutriggerLoadReport::WithUnit(double value, const QString& unit)
 {
-    // A unit that begins with a digit ("10³ lbf") would run into the number
-    // and read as more digits of it: a blank keeps them apart.
-    const bool digit = !unit.isEmpty() && unit.front().isDigit();
-    return Number(value) + (digit ? QStringLiteral(" ") : QString()) + unit;
+    return velmarond::WithUnit(Number(value), unit);
 }
 
 QString cOutriggerLoadReport::Number(double value)

@@ -21,6 +21,14 @@ class cPlaner;
 class cOutriggerLoadReport
 {
 public:
+    // One counterweight of the estimate: its label key and its weight;
+    // none when its text is no weight (no number, below 0 other than the
+    // variable marker, a variable one the chart gives none for).
+    struct Counterweight
+    {
+        const char* key = nullptr;
+        std::optional<double> weight;
+    };
     // The numbers behind one report, in the crane database's units.
     struct Figures
     {
@@ -30,19 +38,21 @@ public:
         // The pad laid is smaller than the foot plate: told under the area.
         bool padSmallerThanFoot = false;
         // From the chart: the chart's load on one outrigger. Estimated: the
-        // maximum, total mass times the pressure factor.
-        double outriggerLoad = 0.0;
-        // The load over the bearing area; none without a bearing area.
+        // maximum, total mass times the pressure factor; none when a mass
+        // or the factor is not known (no estimate).
+        std::optional<double> outriggerLoad;
+        // The load over the bearing area; none without a bearing area or
+        // without a load.
         std::optional<double> pressure;
-        // The estimate's terms. A counterweight of -1 (variable) stands for
-        // the chart's chosen one; one below 0 adds nothing.
-        double craneMass = 0.0;
-        double counterweight = 0.0;
-        double centralCounterweight = 0.0;
-        double suspendCounterweight = 0.0;
+        // The estimate's terms. The crane mass is none when it is not above
+        // 0; the total is none when a term is.
+        std::optional<double> craneMass;
+        Counterweight counterweights[3];  // the main, central and suspended one
         double liftedLoad = 0.0;  // load weights and the hook
-        double totalMass = 0.0;
+        std::optional<double> totalMass;
         double factor = 0.0;
+        // The factor lies in (0, 1]: the estimate may rest on it.
+        bool factorSound = false;
     };
     // The chart's figures when the chart gives an outrigger load, else the
     // estimate's.
@@ -60,9 +70,14 @@ public:
 private:
     void DrawChartLines(const Figures& figures, const QString& forceUnit);
     void DrawEstimateLines(const Figures& figures);
+    // The lines of the result: the formula and the maximum load and
+    // pressure, or "-.-" for both with the reasons in red.
+    void DrawEstimateResult(const Figures& figures, bool metric);
+    void DrawNoEstimate(const Figures& figures);
     // The text of the key in red from the current line down, wrapped to
     // the report's width; the position moves below it.
     void DrawWarning(const QString& key);
+    void DrawWarningText(const QString& text);
     // The pad-size warning when the figures call for it.
     void DrawPadWarning(const Figures& figures);
     // The message of the key in red across the whole rectangle.
@@ -74,9 +89,10 @@ private:
     QString Text(const QString& key) const;
     QString Label(const char* key) const;
     QString Weight(double value) const;
+    QString Weight(const std::optional<double>& value) const;
     QString Area(double value) const;
     static QString Number(double value);
-    // The number with its unit: "353.00kN", "79.36 10³ lbf".
+    // The number with its unit, a blank between: "353.00 kN", "0.09 m²".
     static QString WithUnit(double value, const QString& unit);
 
     cPlaner& m_plan;

@@ -1,5 +1,6 @@
 #include "site/cDimensioning.h"
 
+#include "core/FigureText.h"
 #include "core/NumberText.h"
 #include "site/DrawingOptions.h"
 #include "site/ObjectKinds.h"
@@ -18,5 +19,5 @@ bool cDimensioning::HitTest(const cVector2D& point, int& handle, double toleranc
 
 QString cDimensioning::LengthText(double length)
 {
-    return FormatFloat(QStringLiteral("0.00"), length) + velmarond::DrawingLengthUnitText();
+    return velmarond::WithUnit(FormatFloat(QStringLiteral("0.00"), length), velmarond::DrawingLengthUnitText());
 }

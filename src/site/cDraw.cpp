@@ -2,6 +2,7 @@
 
 #include "app/cOptions.h"
 #include "core/DegreeMath.h"
+#include "core/FigureText.h"
 #include "core/NumberText.h"
 #include "core/cColor.h"
 #include "core/cMath2d.h"
@@ -720,9 +721,9 @@ void cDraw::UpdateEditLabels(cObjectList* list, int hitMode, cVector3D& p1, cVec
         a = extent(p1.z, p2.z);
     const double c = SafeSqrt(double(a) * a + double(b) * b);
     const QString unit = DrawingLengthUnitText();
-    captions->SetHorizontal(FormatFloat(QStringLiteral("0.00"), a) + unit);
-    captions->SetVertical(FormatFloat(QStringLiteral("0.00"), b) + unit);
-    captions->SetLength(FormatFloat(QStringLiteral("l=0.000"), c) + unit);
+    captions->SetHorizontal(WithUnit(FormatFloat(QStringLiteral("0.00"), a), unit));
+    captions->SetVertical(WithUnit(FormatFloat(QStringLiteral("0.00"), b), unit));
+    captions->SetLength(WithUnit(FormatFloat(QStringLiteral("l=0.000"), c), unit));
 }
 
 cVector2D cDraw::GetEditReferencePoint(int index) const

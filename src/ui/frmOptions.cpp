@@ -29,6 +29,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -61,8 +62,9 @@ const std::vector<NumberField>& NumberFields()
     using F = TFormOptions;
     using O = cOptions;
     static const std::vector<NumberField> fields = {
+        // No fallback: text that is no factor keeps the stored one.
         {&F::edtCranePressureCalcFactor, "0.00", &O::GetCranePressureFactor, &O::SetCranePressureFactor, nullptr,
-         0.65, 0.65, 0.65, "0.00", 0.65, "0.00"},
+         std::nan(""), std::nan(""), 0.65, "0.00", 0.65, "0.00"},
         {&F::edtFontSize, "0.0", &O::GetFontSize, &O::SetFontSizeM, &O::SetFontSizeFt, 1.0, 3.0, 1.0, "0.0", 3.0, "0.0"},
         {&F::edtBoomWidth, "0.0", &O::GetMainBoomWidth, &O::SetMainBoomWidthM, &O::SetMainBoomWidthFt, 0.8, 2.6, 0.8,
          "0.0", 2.6, "0.0"},
@@ -614,6 +616,7 @@ void TFormOptions::Fill(cOptions& options)
         imgLogo->setPixmap(VLMMain->ImageLogo->pixmap());
     edtLogoPath->clear();
     edtFootRow->setText(options.GetPrintFooter());
+    m_filledPressureFactor = edtCranePressureCalcFactor->text();
 }
 
 void TFormOptions::Store(cOptions& options) const
@@ -695,8 +698,24 @@ void TFormOptions::btnOKClick()
         MsgError(Text("options.failmsg") + QLatin1Char('\n') + missing + QLatin1Char('\n'));
         return;
     }
+    if (!PressureFactorTaken())
+        return;
     m_tag = 1;
     accept();
+}
+
+bool TFormOptions::PressureFactorTaken()
+{
+    double factor = 0.0;
+    if (velmarond::TryStrToFloatLocale(edtCranePressureCalcFactor->text(), factor)
+        && cOptions::IsCranePressureFactor(factor))
+        return true;
+    // The estimate of the outrigger loads would rest on it: refused, and
+    // the value the dialog opened with is shown again.
+    MsgError(Text("options.fail.pressurefactor"));
+    edtCranePressureCalcFactor->setText(m_filledPressureFactor);
+    edtCranePressureCalcFactor->setFocus();
+    return false;
 }
 
 void TFormOptions::btnCancelClick()

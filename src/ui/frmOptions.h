@@ -130,9 +130,14 @@ private:
     QLabel* Label(const char* name, const char* key, bool colon);
     void ShowNotebookPage(int page, const char* helpPage);
     bool Imperial() const;
+    // Whether the pressure factor's text is a number in (0, 1]; otherwise
+    // says so and puts the filled value back.
+    bool PressureFactorTaken();
 
     int m_tag = 0;
     bool m_imperial = false;
+    // The pressure factor's text as Fill put it in.
+    QString m_filledPressureFactor;
     // Labels whose text is their key's text followed by ":".
     std::vector<std::pair<QLabel*, const char*>> m_colonLabels;
     // Buttons that show only a picture, with the text of their key as hint.

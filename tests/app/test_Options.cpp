@@ -14,7 +14,9 @@
 #include <QHash>
 #include <QSet>
 #include <QTemporaryDir>
+#include <cmath>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -167,6 +169,25 @@ TEST(Options, StoredTextsReadByTheirKind)
     EXPECT_EQ(options.GetRopeColor(), 0x123456);
     options.SetCranePressureFactor(0.5);
     EXPECT_DOUBLE_EQ(options.GetCranePressureFactor(), 0.5);
+}
+
+// The outrigger-load estimate rests on the factor: only a number above 0
+// and at most 1 is stored; any other keeps the stored one.
+TEST(Options, OnlyAFactorInZeroToOneIsStoredAsThePressureFactor)
+{
+    cPropertyList config;
+    cOptions options(&config);
+    options.SetCranePressureFactor(0.5);
+    for (const double refused : {0.0, -0.65, 1.0000001, 6.5, std::nan(""), std::numeric_limits<double>::infinity()}) {
+        options.SetCranePressureFactor(refused);
+        EXPECT_DOUBLE_EQ(options.GetCranePressureFactor(), 0.5) << refused;
+        EXPECT_FALSE(cOptions::IsCranePressureFactor(refused)) << refused;
+    }
+    for (const double taken : {1.0, 0.001, 0.65}) {
+        options.SetCranePressureFactor(taken);
+        EXPECT_DOUBLE_EQ(options.GetCranePressureFactor(), taken);
+        EXPECT_TRUE(cOptions::IsCranePressureFactor(taken));
+    }
 }
 
 TEST(Options, SavePathAndDocumentFolderFallBacks)

@@ -44,7 +44,7 @@ TEST_F(ChartDescriptionTest, AMainBoomChartKeepsTheBoomColumnsEmpty)
     EXPECT_EQ(texts.at(3), AddOnGetTextFromValue(0, language));
     EXPECT_EQ(texts.at(4), QString());
     EXPECT_EQ(texts.at(5), QString());
-    EXPECT_EQ(texts.at(6), QStringLiteral("12.0t-0.0t-0.0t"));
+    EXPECT_EQ(texts.at(6), QStringLiteral("12.0 t-0.0 t-0.0 t"));
     EXPECT_EQ(texts.at(7), QStringLiteral("base 7.20"));
     EXPECT_EQ(texts.at(8), QStringLiteral("85%"));
     EXPECT_EQ(texts.at(9), WorkingAreaGetTextFromValue(0, language));
@@ -64,11 +64,11 @@ TEST_F(ChartDescriptionTest, BoomColumnsFollowTheBoomType)
 {
     ScopedDecimalSeparator comma(QLatin1Char(','));
     const BoomCase cases[] = {
-        {10, 20.0, 0.0, "", "30,125m + 2,00m", "20,0\u00B0"},
-        {20, 20.0, 30.0, "", "30,125m + 2,00m", "20,0-30,0\u00B0"},
-        {40, 85.0, 0.0, "", "30,125m + 2,00m", "85,0\u00B0"},
-        {40, 20.0, 10.0, "", "30,125m + 2,00m", "20,0\u00B0-10,0\u00B0"},
-        {50, 0.0, 0.0, "0;12.5", "30,125m + 2,00m", "0;12,5\u00B0"},
+        {10, 20.0, 0.0, "", "30,125 m + 2,00 m", "20,0\u00B0"},
+        {20, 20.0, 30.0, "", "30,125 m + 2,00 m", "20,0-30,0\u00B0"},
+        {40, 85.0, 0.0, "", "30,125 m + 2,00 m", "85,0\u00B0"},
+        {40, 20.0, 10.0, "", "30,125 m + 2,00 m", "20,0\u00B0-10,0\u00B0"},
+        {50, 0.0, 0.0, "0;12.5", "30,125 m + 2,00 m", "0;12,5\u00B0"},
         {60, 12.5, 0.0, "", "h=0,00 m", "12,5\u00B0"},
     };
     int id = 100;
@@ -88,7 +88,7 @@ TEST_F(ChartDescriptionTest, OtherBoomTypesHaveNoBoomColumns)
     AddRow(120, 100, 0.0, 0.0, "");
     const QStringList texts = Describe(120);
     ASSERT_EQ(texts.size(), 8);
-    EXPECT_EQ(texts.at(4), QStringLiteral("12.0t-0.0t-0.0t"));
+    EXPECT_EQ(texts.at(4), QStringLiteral("12.0 t-0.0 t-0.0 t"));
     EXPECT_EQ(texts.at(6), QStringLiteral("75%"));
 }
 

@@ -174,6 +174,7 @@ TEST_F(LoadFromDB, OutriggerForcesNeedSupportAndData)
         {"forces from the chart", 1, 0, 300.0, -1, 0.0, -1.0, true, ""},
         {"no fleet entry", 1, 0, 0.0, -1, 36.0, 7.2, false, "msg.orf.miss.fleetid"},
         {"no crane mass", 1, 0, 0.0, 5, 0.0, 7.2, false, "msg.orf.miss.cranemass"},
+        {"a crane mass below 0", 1, 0, 0.0, 5, -24.0, 7.2, false, "msg.orf.miss.cranemass"},
         {"no outrigger base", 1, 2, 0.0, 5, 18.5, -1.0, false, "msg.orf.miss.outrigger"},
         {"mass and base", 1, 2, -1.0, 5, 18.5, 4.5, true, ""},
     };

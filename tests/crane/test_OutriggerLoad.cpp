@@ -127,13 +127,16 @@ TEST_F(OutriggerLoad, ThePressureFactorScalesTheLoadAndThePressure)
         {nullptr, 65.0, 32.5},
         {"0.8", 80.0, 40.0},
         {"1", 100.0, 50.0},
+        {"0.001", 0.1, 0.05},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.factor == nullptr ? "no key" : c.factor);
         cranetest::DefaultOptions configured;
         if (c.factor != nullptr)
             configured.config.SetString(QStringLiteral("crane.pressure.factor"), QString::fromLatin1(c.factor));
-        EXPECT_DOUBLE_EQ(Load().Scale(configured.options, 100.0), c.scaled);
+        const std::optional<double> scaled = Load().Scale(configured.options, 100.0);
+        ASSERT_TRUE(scaled.has_value());
+        EXPECT_DOUBLE_EQ(*scaled, c.scaled);
         const std::optional<double> pressure = Load().ScaledRatio(configured.options, 100.0, 2.0);
         ASSERT_TRUE(pressure.has_value());
         EXPECT_DOUBLE_EQ(*pressure, c.pressure);
@@ -145,13 +148,29 @@ TEST_F(OutriggerLoad, ThePressureFactorScalesTheLoadAndThePressure)
     EXPECT_DOUBLE_EQ(Load().GetPressureFactor(changing.options), 0.7);
 }
 
+// An outrigger carries neither nothing nor more than the whole crane: a
+// factor outside (0, 1], or stored text that is no number (read as 0),
+// gives no load and no pressure rather than 0 or more than the mass.
+TEST_F(OutriggerLoad, AFactorOutsideZeroToOneGivesNoLoadAndNoPressure)
+{
+    for (const char* factor : {"0", "-0.65", "1.01", "6.5", "abc", "", "nan"}) {
+        SCOPED_TRACE(factor);
+        cranetest::DefaultOptions configured;
+        configured.config.SetString(QStringLiteral("crane.pressure.factor"), QString::fromLatin1(factor));
+        EXPECT_FALSE(Load().Scale(configured.options, 100.0).has_value());
+        EXPECT_FALSE(Load().ScaledRatio(configured.options, 100.0, 2.0).has_value());
+    }
+    EXPECT_FALSE(cKranOutriggerLoad::ScaleBy(std::nan(""), 100.0).has_value());
+    EXPECT_FALSE(cKranOutriggerLoad::ScaleBy(0.65, std::numeric_limits<double>::infinity()).has_value());
+}
+
 TEST_F(OutriggerLoad, NoBearingAreaGivesNoPressureRatherThanZeroOrInfinity)
 {
     EXPECT_FALSE(cKranOutriggerLoad::ScaledRatioBy(0.65, 100.0, 0.0).has_value());
     EXPECT_FALSE(cKranOutriggerLoad::ScaledRatioBy(0.65, 100.0, -0.5).has_value());
     EXPECT_FALSE(cKranOutriggerLoad::ScaledRatioBy(0.65, 100.0, std::nan("")).has_value());
     EXPECT_DOUBLE_EQ(cKranOutriggerLoad::ScaledRatioBy(0.65, 0.0, 0.96).value(), 0.0);
-    EXPECT_DOUBLE_EQ(cKranOutriggerLoad::ScaleBy(0.5, 30.0), 15.0);
+    EXPECT_DOUBLE_EQ(cKranOutriggerLoad::ScaleBy(0.5, 30.0).value(), 15.0);
 
     // Pads and feet of no known shape: the report's area is 0.
     Base().SetPadsType(2);

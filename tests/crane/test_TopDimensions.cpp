@@ -27,7 +27,7 @@ constexpr double kX = 400.0;
 constexpr double kY = 300.0;
 constexpr int kLine = 12;  // the recording canvas's line height
 
-const cKranTopDimensions::Units kUnits{QStringLiteral(" m"), QStringLiteral(" m\u00B2"), false};
+const cKranTopDimensions::Units kUnits{QStringLiteral("m"), QStringLiteral("m\u00B2"), false};  // as the language tables give them
 
 // One dimension element as drawn: its label and the two points its end
 // ticks cross the line at.

@@ -101,8 +101,8 @@ TEST_F(ChartSelectionTest, LengthAndAngleItemsFilterTheirColumns)
     AddChart(23, 50, "30", "0", "7.5", "7.5");
     selection.SetCraneId(1);
     const LengthCase cases[] = {
-        {10, "", "48;8.5", "48.00m + 8.50m", "20,22"},
-        {50, "", "48", "48.00m", "20,21,22,5,6"},
+        {10, "", "48;8.5", "48.00 m + 8.50 m", "20,22"},
+        {50, "", "48", "48.00 m", "20,21,22,5,6"},
     };
     for (const LengthCase& c : cases) {
         EXPECT_EQ(selection.ItemText(ChartSelection::Length, QString::fromLatin1(c.item)), QString::fromUtf8(c.shown));
@@ -153,7 +153,7 @@ TEST_F(ChartSelectionTest, ItemsAreDrawnAsTheirDisplayTexts)
     EXPECT_EQ(selection.ItemText(ChartSelection::BoomType, QStringLiteral("*")), QStringLiteral("*"));
     EXPECT_EQ(selection.ItemText(ChartSelection::BoomType, QStringLiteral("10")), BoomTypeGetTextFromValue(10, language));
     EXPECT_EQ(selection.ItemText(ChartSelection::Counterweight, QStringLiteral("12;0;-1")),
-              QStringLiteral("12.0t-0.0t--1.0t"));
+              QStringLiteral("12.0 t-0.0 t--1.0 t"));
     EXPECT_EQ(selection.ItemText(ChartSelection::TippingLoad, QStringLiteral("85%")), QStringLiteral("85%"));
 }
 

@@ -89,6 +89,7 @@ protected:
         services.Language = &language;
         services.Text = [this](const QString& key) { return language.GetText(key); };
         services.WeightUnitText = [this] { return language.GetText(QStringLiteral("_to")); };
+        services.AreaUnitText = [] { return QStringLiteral("m\u00B2"); };
         plan = std::make_unique<cPlaner>(&window, services);
         Terrain().SetBaseHeight(0.0);
         window.panel = &panel;

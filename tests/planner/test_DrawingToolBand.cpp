@@ -90,9 +90,9 @@ TEST(DrawingToolBandCorners, SolidsTakeTheirThirdExtentFromTheView)
 TEST(DrawingToolBandCaptions, ExtentsAndLengthWithTheUnit)
 {
     const BandCaptions c = DrawingToolBand::Captions(cVector3D(1, 1, 0), cVector3D(4, 3, 0), QStringLiteral("m"));
-    EXPECT_EQ(c.horizontal, QStringLiteral("3.00m"));
-    EXPECT_EQ(c.vertical, QStringLiteral("2.00m"));
-    EXPECT_EQ(c.length, QStringLiteral("l=3.606m"));
+    EXPECT_EQ(c.horizontal, QStringLiteral("3.00 m"));
+    EXPECT_EQ(c.vertical, QStringLiteral("2.00 m"));
+    EXPECT_EQ(c.length, QStringLiteral("l=3.606 m"));
 }
 
 TEST(DrawingToolBandStart, ADragStartsOnlyBeyondTwoPixels)

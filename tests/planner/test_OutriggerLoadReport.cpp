@@ -70,10 +70,7 @@ protected:
     {
         cKran& crane = ChartCrane(0.0, 1);
         crane.SetCraneMass(24.0);
-        cKranChart& chart = *crane.GetChart();
-        chart.SetCounterweight(QStringLiteral("10"));
-        chart.SetCentralCounterweight(QStringLiteral("0"));
-        chart.SetSuspendCounterweight(QStringLiteral("0"));
+        SetCounterweights(crane, "10", "0", "0");
         cKranLoad& load = *crane.GetBoom()->GetLoad();
         load.SetWeight(5.5);
         load.SetWeightTraverse(0.0);
@@ -81,6 +78,28 @@ protected:
         load.SetWeightOther(0.0);
         load.GetHook()->SetWeight(0.5);
         return crane;
+    }
+
+    static void SetCounterweights(cKran& crane, const char* main, const char* central, const char* suspended)
+    {
+        cKranChart& chart = *crane.GetChart();
+        chart.SetCounterweight(QString::fromLatin1(main));
+        chart.SetCentralCounterweight(QString::fromLatin1(central));
+        chart.SetSuspendCounterweight(QString::fromLatin1(suspended));
+    }
+
+    // The report as the plan window shows it, saved as a picture.
+    void SavePicture(const QString& name, int width, int height)
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            TCanvas picture(&image);
+            picture.Font().SetName(QStringLiteral("DejaVu Sans"));
+            picture.Font().SetHeight(14);
+            report->UpdateOutriggerLoadReport(&picture, TRect(4, 4, width - 4, height - 4), false);
+        }
+        EXPECT_TRUE(image.save(OutputPath(name)));
     }
 
     QStringList Report(bool quiet = false)
@@ -96,17 +115,17 @@ protected:
 TEST_F(OutriggerLoadReport, TheChartsLoadOverTheBearingAreaGivesThePressure)
 {
     ChartCrane(50.0);
-    EXPECT_EQ(Report(), (QStringList{"Outrigger load:", "b:50.00kN", "Outrigger area:", "b:2.00m\u00B2",
-                                     " 50.00kN", " 2.00m\u00B2", " = 25.00kN/m\u00B2", "Ground pressure:",
-                                     "b:25.00kN/m\u00B2"}));
+    EXPECT_EQ(Report(), (QStringList{"Outrigger load:", "b:50.00 kN", "Outrigger area:", "b:2.00 m\u00B2",
+                                     " 50.00 kN", " 2.00 m\u00B2", " = 25.00 kN/m\u00B2", "Ground pressure:",
+                                     "b:25.00 kN/m\u00B2"}));
     // One line each, the fraction over two, the bar at half a line.
     EXPECT_EQ(TextRows(canvas), (QList<int>{0, 0, 13, 13, 31, 46, 39, 65, 78}));
     const QList<TCanvasCall> bar = canvas.Calls(QStringLiteral("LineTo"));
     ASSERT_EQ(bar.size(), 1);
-    EXPECT_EQ(bar[0].Coords, (QList<int>{2, 45, 2 + 6 * 9, 45}));
+    EXPECT_EQ(bar[0].Coords, (QList<int>{2, 45, 2 + 6 * 10, 45}));
     // Values end two pixels inside the right edge.
     const QList<TCanvasCall> texts = canvas.Calls(QStringLiteral("TextOut"));
-    EXPECT_EQ(texts[1].Coords.at(0) + 6 * 7, 298);
+    EXPECT_EQ(texts[1].Coords.at(0) + 6 * 8, 298);
     EXPECT_EQ(reportWindow.toolBarShown, false);
     EXPECT_EQ(reportWindow.fleetCommand, FleetCommand::AddCraneToFavorite);
     EXPECT_EQ(canvas.Font().Color(), clBlack);
@@ -142,9 +161,9 @@ TEST_F(OutriggerLoadReport, ThePressureIsTakenOverThePadWhenOneIsLaid)
         bool warned;
     };
     const Case cases[] = {
-        {"a pad smaller than the foot", 0, 1.0, 0.8, "0.80m\u00B2", "565.00kN/m\u00B2", true},
-        {"a pad larger than the foot", 0, 2.0, 1.0, "2.00m\u00B2", "226.00kN/m\u00B2", false},
-        {"no pad", 2, 1.0, 0.8, "1.50m\u00B2", "301.33kN/m\u00B2", false},
+        {"a pad smaller than the foot", 0, 1.0, 0.8, "0.80 m\u00B2", "565.00 kN/m\u00B2", true},
+        {"a pad larger than the foot", 0, 2.0, 1.0, "2.00 m\u00B2", "226.00 kN/m\u00B2", false},
+        {"no pad", 2, 1.0, 0.8, "1.50 m\u00B2", "301.33 kN/m\u00B2", false},
     };
     cKran& crane = ChartCrane(452.0);
     cKranOutriggerbase& base = *crane.GetOutriggerbase();
@@ -155,7 +174,7 @@ TEST_F(OutriggerLoadReport, ThePressureIsTakenOverThePadWhenOneIsLaid)
         base.SetPadsWidth(c.padsWidth);
         const QStringList written = Report();
         ASSERT_GE(written.size(), 4);
-        EXPECT_EQ(written.mid(0, 4), (QStringList{"Outrigger load:", "b:452.00kN", "Outrigger area:",
+        EXPECT_EQ(written.mid(0, 4), (QStringList{"Outrigger load:", "b:452.00 kN", "Outrigger area:",
                                                   QStringLiteral("b:") + QString::fromUtf8(c.area)}));
         EXPECT_EQ(written.last(), QStringLiteral("b:") + QString::fromUtf8(c.pressure));
         const QStringList red = written.filter(QRegularExpression(QStringLiteral("^r:")));
@@ -177,24 +196,15 @@ TEST_F(OutriggerLoadReport, ThePressureIsTakenOverThePadWhenOneIsLaid)
     const int d = 13 * int(warningLines.size());
     EXPECT_EQ(TextRows(canvas), (QList<int>{0, 0, 13, 13, 31 + d, 46 + d, 39 + d, 65 + d, 78 + d}));
 
-    // As the plan window shows it.
-    QImage image(300, 200, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        TCanvas picture(&image);
-        picture.Font().SetName(QStringLiteral("DejaVu Sans"));
-        picture.Font().SetHeight(14);
-        report->UpdateOutriggerLoadReport(&picture, TRect(4, 4, 296, 196), false);
-    }
-    EXPECT_TRUE(image.save(OutputPath(QStringLiteral("outrigger-load-small-pad.png"))));
+    SavePicture(QStringLiteral("outrigger-load-small-pad.png"), 300, 200);
 
     // The estimate takes the same area and warns the same way.
     cKran& estimated = EstimateCrane();
     estimated.GetOutriggerbase()->SetPadsLength(1.0);
     estimated.GetOutriggerbase()->SetPadsWidth(0.8);
     const QStringList estimate = Report();
-    EXPECT_TRUE(estimate.contains(QStringLiteral("b:0.80m\u00B2")));
-    EXPECT_TRUE(estimate.contains(QStringLiteral("b:325.00kN/m\u00B2"))) << "260 kN over 0.8";
+    EXPECT_TRUE(estimate.contains(QStringLiteral("b:0.80 m\u00B2")));
+    EXPECT_TRUE(estimate.contains(QStringLiteral("b:325.00 kN/m\u00B2"))) << "260 kN over 0.8";
     EXPECT_EQ(estimate.filter(QRegularExpression(QStringLiteral("^r:")))
                   .replaceInStrings(QStringLiteral("r:"), QString())
                   .join(QLatin1Char(' ')),
@@ -211,7 +221,7 @@ TEST_F(OutriggerLoadReport, WithoutBearingAreaNoPressureIsShownAndTheReportSaysW
     chartCrane.GetOutriggerbase()->SetFootType(2);  // no foot
     QStringList written = Report();
     ASSERT_GE(written.size(), 5);
-    EXPECT_EQ(written.mid(0, 4), (QStringList{"Outrigger load:", "b:50.00kN", "r:Outrigger area:", "rb:0.00m\u00B2"}));
+    EXPECT_EQ(written.mid(0, 4), (QStringList{"Outrigger load:", "b:50.00 kN", "r:Outrigger area:", "rb:0.00 m\u00B2"}));
     EXPECT_EQ(written.mid(4).replaceInStrings(QStringLiteral("r:"), QString()).join(QLatin1Char(' ')), why);
     EXPECT_TRUE(canvas.Calls(QStringLiteral("LineTo")).isEmpty()) << "no fraction";
     EXPECT_EQ(canvas.Font().Color(), clBlack);
@@ -220,8 +230,8 @@ TEST_F(OutriggerLoadReport, WithoutBearingAreaNoPressureIsShownAndTheReportSaysW
     estimated.GetOutriggerbase()->SetPadsType(2);
     estimated.GetOutriggerbase()->SetFootType(2);
     written = Report();
-    EXPECT_TRUE(written.contains(QStringLiteral("b:260.00kN"))) << "the maximum load stays";
-    EXPECT_TRUE(written.contains(QStringLiteral("rb:0.00m\u00B2")));
+    EXPECT_TRUE(written.contains(QStringLiteral("b:260.00 kN"))) << "the maximum load stays";
+    EXPECT_TRUE(written.contains(QStringLiteral("rb:0.00 m\u00B2")));
     EXPECT_FALSE(written.contains(QStringLiteral("Max. ground pressure:")));
     EXPECT_TRUE(written.last().startsWith(QStringLiteral("r:"))) << "the reason comes last";
 }
@@ -236,18 +246,18 @@ TEST_F(OutriggerLoadReport, TheEstimateScalesTheTotalMassByThePressureFactor)
     };
     const Case cases[] = {
         {0, 0,
-         {"Crane mass:", "b:24.00t", "Counterweight:", "b:10.00t", "Lifted load:", "b:6.00t", "Total mass:",
-          "b:40.00t", "Outrigger area:", "b:2.00m\u00B2", "0.65 x 40.00t =", "b:26.00t", "Max. outrigger load:",
-          "b:260.00kN", "Max. ground pressure:", "26.00t / 2.00m\u00B2 =", "b:13.00t/m\u00B2", "b:130.00kN/m\u00B2"}},
+         {"Crane mass:", "b:24.00 t", "Counterweight:", "b:10.00 t", "Lifted load:", "b:6.00 t", "Total mass:",
+          "b:40.00 t", "Outrigger area:", "b:2.00 m\u00B2", "0.65 x 40.00 t =", "b:26.00 t", "Max. outrigger load:",
+          "b:260.00 kN", "Max. ground pressure:", "26.00 t / 2.00 m\u00B2 =", "b:13.00 t/m\u00B2", "b:130.00 kN/m\u00B2"}},
         {1, 1,
-         {"Crane mass:", "b:24.00lbs", "Counterweight:", "b:10.00lbs", "Lifted load:", "b:6.00lbs", "Total mass:",
-          "b:40.00lbs", "Outrigger area:", "b:2.00sq ft", "0.65 x 40.00lbs =", "Max. outrigger load:", "b:26.00lbs",
-          "Max. ground pressure:", "26.00lbs / 2.00sq ft =", "b:13.00lbs/sq ft"}},
+         {"Crane mass:", "b:24.00 lbs", "Counterweight:", "b:10.00 lbs", "Lifted load:", "b:6.00 lbs", "Total mass:",
+          "b:40.00 lbs", "Outrigger area:", "b:2.00 sq ft", "0.65 x 40.00 lbs =", "Max. outrigger load:", "b:26.00 lbs",
+          "Max. ground pressure:", "26.00 lbs / 2.00 sq ft =", "b:13.00 lbs/sq ft"}},
         // Pounds are no tonnes: no kN lines from them.
         {0, 1,
-         {"Crane mass:", "b:24.00lbs", "Counterweight:", "b:10.00lbs", "Lifted load:", "b:6.00lbs", "Total mass:",
-          "b:40.00lbs", "Outrigger area:", "b:2.00sq ft", "0.65 x 40.00lbs =", "Max. outrigger load:", "b:26.00lbs",
-          "Max. ground pressure:", "26.00lbs / 2.00sq ft =", "b:13.00lbs/sq ft"}},
+         {"Crane mass:", "b:24.00 lbs", "Counterweight:", "b:10.00 lbs", "Lifted load:", "b:6.00 lbs", "Total mass:",
+          "b:40.00 lbs", "Outrigger area:", "b:2.00 sq ft", "0.65 x 40.00 lbs =", "Max. outrigger load:", "b:26.00 lbs",
+          "Max. ground pressure:", "26.00 lbs / 2.00 sq ft =", "b:13.00 lbs/sq ft"}},
     };
     EstimateCrane();
     for (const Case& c : cases) {
@@ -279,20 +289,18 @@ TEST_F(OutriggerLoadReport, CounterweightsAddWhatTheyWeigh)
         const char* total;
     };
     const Case cases[] = {
-        {"0", "0", "0", {}, "b:30.00t"},
-        {"-1", "0", "0", {"Counterweight:", "b:15.00t"}, "b:45.00t"},  // the variable one chosen
-        {"10.5", "3", "-1", {"Counterweight:", "b:10.50t", "Central counterweight:", "b:3.00t",
-                             "Suspended counterweight:", "b:7.00t"}, "b:50.50t"},
-        {"none", "0", "-5", {}, "b:30.00t"},  // no number, and nothing below 0
+        {"0", "0", "0", {}, "b:30.00 t"},
+        {"-1", "0", "0", {"Counterweight:", "b:15.00 t"}, "b:45.00 t"},  // the variable one chosen
+        {"10.5", "3", "-1", {"Counterweight:", "b:10.50 t", "Central counterweight:", "b:3.00 t",
+                             "Suspended counterweight:", "b:7.00 t"}, "b:50.50 t"},
+        {"", " ", "", {}, "b:30.00 t"},  // none given
     };
     cKran& crane = EstimateCrane();
     crane.GetChart()->SetVarCounterweight(15.0);
     crane.GetChart()->SetVarSuspendCounterweight(7.0);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.counterweight << " / " << c.central << " / " << c.suspended);
-        crane.GetChart()->SetCounterweight(QString::fromLatin1(c.counterweight));
-        crane.GetChart()->SetCentralCounterweight(QString::fromLatin1(c.central));
-        crane.GetChart()->SetSuspendCounterweight(QString::fromLatin1(c.suspended));
+        SetCounterweights(crane, c.counterweight, c.central, c.suspended);
         const QStringList written = Report();
         const qsizetype lifted = written.indexOf(QStringLiteral("Lifted load:"));
         ASSERT_GE(lifted, 2);
@@ -301,12 +309,10 @@ TEST_F(OutriggerLoadReport, CounterweightsAddWhatTheyWeigh)
     }
     // Stored text keeps "." whatever the user's separator.
     const testsupport::ScopedDecimalSeparator comma(QLatin1Char(','));
-    crane.GetChart()->SetCounterweight(QStringLiteral("10.5"));
-    crane.GetChart()->SetCentralCounterweight(QStringLiteral("0"));
-    crane.GetChart()->SetSuspendCounterweight(QStringLiteral("0"));
+    SetCounterweights(crane, "10.5", "0", "0");
     const QStringList written = Report();
-    EXPECT_TRUE(written.contains(QStringLiteral("b:10,50t")));
-    EXPECT_TRUE(written.contains(QStringLiteral("b:40,50t")));
+    EXPECT_TRUE(written.contains(QStringLiteral("b:10,50 t")));
+    EXPECT_TRUE(written.contains(QStringLiteral("b:40,50 t")));
 }
 
 TEST_F(OutriggerLoadReport, NothingOnTheHookIsShownInRed)
@@ -316,9 +322,101 @@ TEST_F(OutriggerLoadReport, NothingOnTheHookIsShownInRed)
     crane.GetBoom()->GetLoad()->GetHook()->SetWeight(0.0);
     const QStringList written = Report();
     EXPECT_TRUE(written.contains(QStringLiteral("r:Lifted load:")));
-    EXPECT_TRUE(written.contains(QStringLiteral("rb:0.00t")));
+    EXPECT_TRUE(written.contains(QStringLiteral("rb:0.00 t")));
     EXPECT_TRUE(written.contains(QStringLiteral("Total mass:"))) << "the report goes on";
     EXPECT_EQ(canvas.Font().Color(), clBlack);
+}
+
+// The estimate rests on every one of its terms: without a factor in (0, 1],
+// a crane mass above 0 or a readable counterweight it gives no figures -
+// "-.-" for the load and the pressure, the reason in red - on screen and
+// quiet, as the print asks. Refreshed with the term mended, it gives them.
+TEST_F(OutriggerLoadReport, WithoutASoundFactorMassOrCounterweightThereIsNoEstimate)
+{
+    struct Case
+    {
+        const char* what;
+        const char* factor;  // the setting's text; null: no setting
+        double mass;
+        const char* counterweight;
+        const char* central;
+        const char* suspended;
+        const char* reason;  // the key of the red line
+        const char* named;   // the key of the label it names, and whose value reads "-.-" in red
+        const char* total;   // the total mass shown
+    };
+    const Case cases[] = {
+        {"a factor of 0", "0", 24.0, "10", "0", "0", "msg.orf.factor.invalid", nullptr, "b:40.00 t"},
+        {"a factor that is no number", "abc", 24.0, "10", "0", "0", "msg.orf.factor.invalid", nullptr, "b:40.00 t"},
+        {"a factor below 0", "-0.65", 24.0, "10", "0", "0", "msg.orf.factor.invalid", nullptr, "b:40.00 t"},
+        {"a factor above 1", "1.5", 24.0, "10", "0", "0", "msg.orf.factor.invalid", nullptr, "b:40.00 t"},
+        {"a crane mass below 0", nullptr, -24.0, "10", "0", "0", "msg.orf.miss.cranemass", "word.cranemass", "b:-.-"},
+        {"no crane mass", nullptr, 0.0, "10", "0", "0", "msg.orf.miss.cranemass", "word.cranemass", "b:-.-"},
+        {"a counterweight that is no number", nullptr, 24.0, "ten", "0", "0", "msg.orf.counterweight.unreadable",
+         "word.counterweight", "b:-.-"},
+        {"a counterweight below 0", nullptr, 24.0, "-5", "0", "0", "msg.orf.counterweight.unreadable",
+         "word.counterweight", "b:-.-"},
+        {"a variable counterweight the chart gives none for", nullptr, 24.0, "-1", "0", "0",
+         "msg.orf.counterweight.unreadable", "word.counterweight", "b:-.-"},
+        {"a central counterweight of -1, which has no variable one", nullptr, 24.0, "10", "-1", "0",
+         "msg.orf.counterweight.unreadable", "word.centralcounterweight", "b:-.-"},
+        {"a suspended counterweight that is no number", nullptr, 24.0, "10", "0", "2 t",
+         "msg.orf.counterweight.unreadable", "word.suspendcounterweight", "b:-.-"},
+    };
+    cKran& crane = EstimateCrane();
+    crane.GetChart()->SetVarCounterweight(-1.0);
+    for (const Case& c : cases) {
+        for (const bool quiet : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.what << (quiet ? ", quiet" : ""));
+            if (c.factor != nullptr)
+                config.SetString(QStringLiteral("crane.pressure.factor"), QString::fromLatin1(c.factor));
+            else
+                config.Remove(QStringLiteral("crane.pressure.factor"));
+            crane.SetCraneMass(c.mass);
+            SetCounterweights(crane, c.counterweight, c.central, c.suspended);
+            const QStringList written = Report(quiet);
+            const auto after = [&](const char* label) {
+                return written.value(written.indexOf(QString::fromLatin1(label)) + 1);
+            };
+            EXPECT_EQ(after("Max. outrigger load:"), QStringLiteral("b:-.-"));
+            EXPECT_EQ(after("Max. ground pressure:"), QStringLiteral("b:-.-"));
+            EXPECT_EQ(after("Total mass:"), QString::fromLatin1(c.total));
+            if (c.named != nullptr) {
+                const QString label = QStringLiteral("r:") + language.GetText(QString::fromLatin1(c.named)) + ':';
+                EXPECT_EQ(written.value(written.indexOf(label) + 1), QStringLiteral("rb:-.-"))
+                    << written.join(" | ").toStdString();
+            }
+            QString reason = language.GetText(QString::fromLatin1(c.reason));
+            if (c.named != nullptr && reason.contains(QStringLiteral("%1")))
+                reason = reason.arg(language.GetText(QString::fromLatin1(c.named)));
+            QStringList red;
+            for (const TCanvasCall& call : canvas.Calls(QStringLiteral("TextRect")))
+                red << call.Text;
+            EXPECT_EQ(red.join(QLatin1Char(' ')), reason);
+            for (const QString& text : written) {
+                EXPECT_FALSE(text.contains(QStringLiteral("kN")) || text.contains(QStringLiteral("/m\u00B2"))
+                             || text.contains(QStringLiteral(":-2")) || text.contains(QStringLiteral(":0.00 t")))
+                    << "a load or pressure figure: " << text.toStdString();
+            }
+            EXPECT_EQ(reportWindow.toolBarShown, true) << "the fleet record can be mended";
+            EXPECT_EQ(canvas.Font().Color(), clBlack);
+        }
+    }
+    // Mended: the estimate again.
+    config.Remove(QStringLiteral("crane.pressure.factor"));
+    crane.SetCraneMass(24.0);
+    SetCounterweights(crane, "10", "0", "0");
+    const QStringList mended = Report();
+    EXPECT_TRUE(mended.contains(QStringLiteral("b:260.00 kN")));
+    EXPECT_TRUE(mended.contains(QStringLiteral("b:130.00 kN/m\u00B2")));
+    EXPECT_TRUE(canvas.Calls(QStringLiteral("TextRect")).isEmpty());
+
+    // Every reason at once, each on its own red lines, as the plan window
+    // shows them.
+    config.SetString(QStringLiteral("crane.pressure.factor"), QStringLiteral("abc"));
+    crane.SetCraneMass(-24.0);
+    crane.GetChart()->SetCounterweight(QStringLiteral("ten"));
+    SavePicture(QStringLiteral("outrigger-load-no-estimate.png"), 300, 330);
 }
 
 TEST_F(OutriggerLoadReport, MissingDataIsNamedUnlessQuiet)
@@ -338,9 +436,7 @@ TEST_F(OutriggerLoadReport, MissingDataIsNamedUnlessQuiet)
         {"a lorry crane", 4, 1, 24.0, 7.2, false, "msg.orf.miss.support", false},
         {"a lorry crane, quiet", 4, 1, 24.0, 7.2, true, nullptr, true},
         {"no fleet record", 0, -1, 24.0, 7.2, false, "msg.orf.miss.fleetid", true},
-        {"no crane mass", 0, 1, 0.0, 7.2, false, "msg.orf.miss.cranemass", true},
         {"no outrigger base", 0, 1, 24.0, 0.0, false, "msg.orf.miss.outrigger", true},
-        {"a crane mass below 0", 0, 1, -3.0, 7.2, false, nullptr, true},
     };
     cKran& crane = EstimateCrane();
     for (const Case& c : cases) {
@@ -412,7 +508,7 @@ TEST_F(OutriggerLoadReport, TheSampleCranesReportsArePictured)
               language.GetText(QStringLiteral("msg.orf.miss.support")));
     report->Cranes->SetActiveCrane(2);
     const QStringList estimate = Report();
-    EXPECT_TRUE(estimate.contains(QStringLiteral("b:18.50t"))) << "the fleet record's crane mass";
+    EXPECT_TRUE(estimate.contains(QStringLiteral("b:18.50 t"))) << "the fleet record's crane mass";
     report->Cranes->SetActiveCrane(0);
     EXPECT_TRUE(Report().first() == QStringLiteral("Outrigger load:")) << "from the chart";
 }

@@ -155,7 +155,7 @@ TEST_F(Dimensioning, TheLengthCarriesTheUnitOfLength)
     ASSERT_FALSE(unit.isEmpty());
     const auto texts = canvas.Calls(QStringLiteral("TextOut"));
     ASSERT_EQ(texts.size(), 1);
-    EXPECT_EQ(texts[0].Text, QStringLiteral("10.00") + unit);
+    EXPECT_EQ(texts[0].Text, QStringLiteral("10.00 ") + unit);
 }
 
 TEST(DrawShapes, LineAnglesFollowTheViewsVerticalDirection)

@@ -506,7 +506,7 @@ QString Site::DescribeOutriggers(const cKran& crane) const
     const cKranOutriggerbase& base = *crane.GetOutriggerbase();
     const cOutriggerLoadReport::Figures figures = cOutriggerLoadReport::FiguresOf(crane, m_options);
     return QStringLiteral("outrigger load %1%2 foot %3 pad %4 bearing %5 pressure %6%7")
-        .arg(figures.outriggerLoad)
+        .arg(figures.outriggerLoad ? QString::number(*figures.outriggerLoad) : QStringLiteral("none"))
         .arg(figures.fromChart ? QStringLiteral(" (chart)") : QStringLiteral(" (estimate)"))
         .arg(base.GetFootArea())
         .arg(base.GetPadArea())

@@ -1,5 +1,6 @@
 #include "crane/boom/ChartDescription.h"
 
+#include "core/FigureText.h"
 #include "core/NumberText.h"
 #include "crane/boom/BoomTypeFamilies.h"
 #include "crane/boom/ConfigurationCodes.h"
@@ -24,8 +25,8 @@ QString StoredText(const sqlite_fields& row, QAnyStringView column)
 
 QString Lengths(const sqlite_fields& row, const ChartTexts& with)
 {
-    return Number(row, "0.00#", u"hauptauslegerlaenge") + with.length + QStringLiteral(" + ")
-        + Number(row, "0.00#", u"verlaengerung") + with.length;
+    return WithUnit(Number(row, "0.00#", u"hauptauslegerlaenge"), with.length) + QStringLiteral(" + ")
+        + WithUnit(Number(row, "0.00#", u"verlaengerung"), with.length);
 }
 
 QString LuffingJibAngles(const sqlite_fields& row)
@@ -59,7 +60,7 @@ void BoomTexts(const sqlite_fields& row, int boomType, const ChartTexts& with, Q
         texts << Lengths(row, with) << StoredText(row, u"montagespitzenwinkel") + kDegree;
         break;
     case ChartBoomFamily::SelfErecting:
-        texts << Number(row, "h=0.00#", u"auslegerhoehe") + QStringLiteral(" ") + with.length
+        texts << WithUnit(Number(row, "h=0.00#", u"auslegerhoehe"), with.length)
               << StoredText(row, u"abgewinkelt") + kDegree;
         break;
     case ChartBoomFamily::Other:
@@ -69,9 +70,9 @@ void BoomTexts(const sqlite_fields& row, int boomType, const ChartTexts& with, Q
 
 QString Counterweights(const sqlite_fields& row, const ChartTexts& with)
 {
-    return Number(row, "0.0##", u"ballast") + with.weight + QStringLiteral("-")
-        + Number(row, "0.0##", u"zentralballast") + with.weight + QStringLiteral("-")
-        + Number(row, "0.0##", u"schwebeballast") + with.weight;
+    return WithUnit(Number(row, "0.0##", u"ballast"), with.weight) + QStringLiteral("-")
+        + WithUnit(Number(row, "0.0##", u"zentralballast"), with.weight) + QStringLiteral("-")
+        + WithUnit(Number(row, "0.0##", u"schwebeballast"), with.weight);
 }
 
 } // namespace

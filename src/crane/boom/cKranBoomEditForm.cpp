@@ -2,6 +2,7 @@
 // and the commands that edit them through the part dialogs.
 #include "crane/boom/cKranBoom.h"
 
+#include "core/FigureText.h"
 #include "core/NumberText.h"
 #include "crane/core/EditFormFields.h"
 
@@ -10,6 +11,7 @@ namespace {
 using velmarond::FormDialogFactory;
 using velmarond::IEditableFormFields;
 using velmarond::IFormFields;
+using velmarond::WithUnit;
 
 // New: a record made by `make` is filled into the dialog (when `fill` is
 // given) and appended when the dialog is confirmed.
@@ -93,12 +95,13 @@ void cKranBoom::UpdateFreeMovementList(IEditableFormFields& form, const QString&
     form.SetFieldRows(name, velmarond::PositionRows<cKranBoomFreeMovement>(
                                 FreeMovements, [&](const cKranBoomFreeMovement& range) {
                                     return QStringList{
-                                        FormatFloat(lengthPattern, range.LengthFrom) + lengthUnit + QStringLiteral(" - ")
-                                            + FormatFloat(lengthPattern, range.LengthTo) + lengthUnit,
+                                        WithUnit(FormatFloat(lengthPattern, range.LengthFrom), lengthUnit)
+                                            + QStringLiteral(" - ")
+                                            + WithUnit(FormatFloat(lengthPattern, range.LengthTo), lengthUnit),
                                         FormatFloat(anglePattern, range.AngleFrom) + degree + QStringLiteral(" - ")
                                             + FormatFloat(anglePattern, range.AngleTo) + degree,
                                         QString::number(range.Color.GetColor()),
-                                        FormatFloat(lengthPattern, range.Width) + lengthUnit};
+                                        WithUnit(FormatFloat(lengthPattern, range.Width), lengthUnit)};
                                 }));
 }
 

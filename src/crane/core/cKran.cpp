@@ -245,7 +245,7 @@ bool cKran::CheckOutriggerForceData(QString& messageKey) const
         return true;
     if (GetFleetID() == -1)
         messageKey = QStringLiteral("msg.orf.miss.fleetid");
-    else if (GetCraneMass() == 0.0)
+    else if (!(GetCraneMass() > 0.0))  // 0, below 0 (a typo) or no number alike
         messageKey = QStringLiteral("msg.orf.miss.cranemass");
     else if (m_outriggerbase->GetLength() > 0.0)
         return true;

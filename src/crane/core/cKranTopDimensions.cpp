@@ -2,6 +2,7 @@
 
 #include "app/cApp.h"
 #include "core/DegreeMath.h"
+#include "core/FigureText.h"
 #include "core/NumberText.h"
 #include "core/cVector2D.h"
 #include "crane/core/DimensionLine.h"
@@ -220,7 +221,7 @@ bool cKranTopDimensions::Dims(std::initializer_list<Dim> dims) const
     for (const Dim& d : dims) {
         if (!Finite({d.value, d.p1.x, d.p1.y, d.p2.x, d.p2.y}))
             return false;
-        const QString text = QString::fromUtf16(d.prefix) + FormatFloat(kFormat, d.value) + m_units.Length;
+        const QString text = QString::fromUtf16(d.prefix) + velmarond::WithUnit(FormatFloat(kFormat, d.value), m_units.Length);
         DrawDimensionArrow(*m_canvas, text, d.p1, d.p2);
     }
     return true;
@@ -232,7 +233,7 @@ bool cKranTopDimensions::AreaText(double area, double x, double top) const
 {
     if (!Finite({area, x, top}))
         return false;
-    const QString text = FormatFloat(kFormat, area) + m_units.Area;
+    const QString text = velmarond::WithUnit(FormatFloat(kFormat, area), m_units.Area);
     const int halfWidth = m_canvas->TextWidth(text) / 2;
     m_canvas->TextOut(RoundToInt(x - halfWidth), RoundToInt(top), text);
     return true;

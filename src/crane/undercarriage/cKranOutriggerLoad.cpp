@@ -4,6 +4,17 @@
 
 #include <cmath>
 
+namespace {
+
+std::optional<double> Finite(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
 cKranOutriggerLoad::cKranOutriggerLoad(cPropertyList* properties) : m_properties(properties) {}
 
 cPropertyList* cKranOutriggerLoad::GetProperties() const
@@ -16,7 +27,7 @@ double cKranOutriggerLoad::GetPressureFactor(const cOptions& options) const
     return options.GetCranePressureFactor();
 }
 
-double cKranOutriggerLoad::Scale(const cOptions& options, double load) const
+std::optional<double> cKranOutriggerLoad::Scale(const cOptions& options, double load) const
 {
     return ScaleBy(GetPressureFactor(options), load);
 }
@@ -26,17 +37,16 @@ std::optional<double> cKranOutriggerLoad::ScaledRatio(const cOptions& options, d
     return ScaledRatioBy(GetPressureFactor(options), load, area);
 }
 
-double cKranOutriggerLoad::ScaleBy(double factor, double load)
+std::optional<double> cKranOutriggerLoad::ScaleBy(double factor, double load)
 {
-    return factor * load;
+    if (!cOptions::IsCranePressureFactor(factor))
+        return std::nullopt;
+    return Finite(factor * load);
 }
 
 std::optional<double> cKranOutriggerLoad::ScaledRatioBy(double factor, double load, double area)
 {
-    if (!std::isfinite(area) || !(area > 0.0))
+    if (!cOptions::IsCranePressureFactor(factor) || !std::isfinite(area) || !(area > 0.0))
         return std::nullopt;
-    const double pressure = factor * load / area;
-    if (!std::isfinite(pressure))
-        return std::nullopt;
-    return pressure;
+    return Finite(factor * load / area);
 }

@@ -32,9 +32,10 @@ TEST_F(PlanViewInputTest, ARectangleDraggedShowsItsMeasuresAndIsMadeAtTheRelease
     Move(view, Front(2, 2), Qt::LeftButton);
     Move(view, Front(4, 3), Qt::LeftButton);
     const QString unit = DrawingLengthUnitText();
-    EXPECT_EQ(form->lblH->text(), QStringLiteral("3.00") + unit);
-    EXPECT_EQ(form->lblV->text(), QStringLiteral("2.00") + unit);
-    EXPECT_EQ(form->lblL->text(), QStringLiteral("l=3.606") + unit);
+    ASSERT_FALSE(unit.isEmpty());
+    EXPECT_EQ(form->lblH->text(), QStringLiteral("3.00 ") + unit);
+    EXPECT_EQ(form->lblV->text(), QStringLiteral("2.00 ") + unit);
+    EXPECT_EQ(form->lblL->text(), QStringLiteral("l=3.606 ") + unit);
     EXPECT_TRUE(form->lblL->isVisible());
     EXPECT_EQ(form->ViewInputWiring().CoordinateX(), QStringLiteral("4.00  "));
     Release(view, Front(4, 3));

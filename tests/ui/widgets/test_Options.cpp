@@ -1,7 +1,7 @@
 // The options dialog: filled from the options, stored all at once on OK to
-// the keys of the open database's unit, empty fields refused, unreadable
-// numbers stored as their fallback, the default button, the pages and the
-// docked help pane.
+// the keys of the open database's unit, empty fields and a pressure factor
+// outside (0, 1] refused, unreadable numbers stored as their fallback, the
+// default button, the pages and the docked help pane.
 #include <gtest/gtest.h>
 
 #include "app/cOptions.h"
@@ -133,6 +133,40 @@ TEST_F(OptionsDialogTest, TextThatIsNoNumberIsStoredAsTheFallback)
         EXPECT_DOUBLE_EQ(Config().GetDouble(QStringLiteral("rope.width.m")), 0.1) << text;
     }
     EXPECT_TRUE(test.messages.empty());
+}
+
+// The outrigger-load estimate rests on the pressure factor: OK refuses text
+// that is no number above 0 and at most 1 with a message naming the factor,
+// shows the old value again and stores nothing; the next OK takes it.
+TEST_F(OptionsDialogTest, APressureFactorOutsideZeroToOneIsRefusedAndTheOldOneKept)
+{
+    Options().SetCranePressureFactor(0.7);
+    for (const char* text : {"0", "0,00", "-0,5", "1,01", "6,5", "abc", ""}) {
+        SCOPED_TRACE(text);
+        test.messages.clear();
+        TFormOptions dialog;
+        dialog.Fill(Options());
+        dialog.edtCranePressureCalcFactor->setText(QString::fromLatin1(text));
+        dialog.btnOKClick();
+        EXPECT_EQ(dialog.Tag(), 0);
+        ASSERT_EQ(test.messages.size(), 1u);
+        EXPECT_EQ(test.messages[0].first, TFormMessageBox::Error);
+        EXPECT_EQ(test.messages[0].second, test.Text("options.fail.pressurefactor"));
+        EXPECT_EQ(dialog.edtCranePressureCalcFactor->text(), QStringLiteral("0,70"));
+        // Stored as typed all the same, the factor keeps its value.
+        dialog.edtCranePressureCalcFactor->setText(QString::fromLatin1(text));
+        dialog.Store(Options());
+        EXPECT_DOUBLE_EQ(Options().GetCranePressureFactor(), 0.7);
+    }
+    test.messages.clear();
+    EXPECT_TRUE(Execute(0, [](TFormOptions& dialog) {
+        dialog.edtCranePressureCalcFactor->setText(QStringLiteral("1,5"));
+        dialog.btnOK->click();  // refused: the dialog stays
+        dialog.edtCranePressureCalcFactor->setText(QStringLiteral("1"));
+        dialog.btnOK->click();
+    }));
+    EXPECT_EQ(test.messages.size(), 1u);
+    EXPECT_DOUBLE_EQ(Options().GetCranePressureFactor(), 1.0);
 }
 
 TEST_F(OptionsDialogTest, DefaultOnAnImperialDatabasePutsTheImperialValuesIn)
