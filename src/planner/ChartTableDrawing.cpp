@@ -50,7 +50,8 @@ void Line(TCanvas& canvas, int x1, int y1, int x2, int y2)
 
 } // namespace
 
-ChartTableDrawing::ChartTableDrawing(const ChartCellTable& table, const Mark& mark) : m_table(table), m_mark(mark)
+ChartTableDrawing::ChartTableDrawing(const ChartCellTable& table, const Mark& mark, const ChartTableCellState& units)
+    : m_table(table), m_mark(mark), m_units(units)
 {
     for (int row = 0; row < m_table.RowCount(); ++row)
         if (IsShown(row))
@@ -65,14 +66,15 @@ void ChartTableDrawing::DrawPlanTable(const cPlaner& plan, TCanvas* canvas, cons
     const ChartCellTable* table = plan.OwnerForm->ChartTable();
     if (!table)
         return;
+    const ChartTableCellState state = plan.OwnerForm->ChartTableState();
     Mark mark;
     const cKran* crane = plan.Cranes ? plan.Cranes->GetActiveCrane() : nullptr;
     if (page->Details && page->ChartMarkCurrentPosition && crane && crane->GetChart()) {
         mark.shown = true;
-        mark.row = MarkedChartRow(*table, plan.OwnerForm->ChartRadiusText());
+        mark.row = MarkedChartRow(*table, state.chartRadiusText);
         mark.column = crane->GetChart()->GetTelescopeCellX();
     }
-    const ChartTableDrawing drawing(*table, mark);
+    const ChartTableDrawing drawing(*table, mark, state);
     if (fit == Fit::NaturalSize)
         drawing.DrawNaturalSize(*canvas, rect, TruncToInt(page->CustomChartFontSize * page->Scale));
     else
@@ -87,6 +89,11 @@ bool ChartTableDrawing::IsShown(int row) const
     return false;
 }
 
+QString ChartTableDrawing::Shown(int column, int row) const
+{
+    return ChartTableCellText(m_table, column, row, m_units);
+}
+
 bool ChartTableDrawing::ValidColumn(int column) const
 {
     return column >= 1 && column < m_table.ColCount();
@@ -99,7 +106,7 @@ ChartTableDrawing::Widest ChartTableDrawing::FindWidestTexts(const TCanvas& canv
     int cellWidth = 0;
     const int lastRows = m_table.RowCount() - 2;
     for (int row : m_rows) {
-        const QString& header = m_table.Cell(0, row);
+        const QString header = Shown(0, row);
         if (!header.isEmpty() && (widest.header.isEmpty() || canvas.TextWidth(header) > headerWidth)) {
             widest.header = header;
             headerWidth = canvas.TextWidth(header);
@@ -107,7 +114,7 @@ ChartTableDrawing::Widest ChartTableDrawing::FindWidestTexts(const TCanvas& canv
         if (row >= lastRows)
             continue;
         for (int column = 1; column < m_table.ColCount(); ++column) {
-            const QString& cell = m_table.Cell(column, row);
+            const QString cell = Shown(column, row);
             if (!cell.isEmpty() && (widest.cell.isEmpty() || canvas.TextWidth(cell) > cellWidth)) {
                 widest.cell = cell;
                 cellWidth = canvas.TextWidth(cell);
@@ -214,10 +221,11 @@ void ChartTableDrawing::DrawTextsAndLines(TCanvas& canvas, const TRect& rect, co
                                                                (column - 1) * layout.columnWidth) +
                                                     layout.columnWidth);
             const QString& text = m_table.Cell(column, row);
+            const QString shown = Shown(column, row);
             if (column == 0 && IsReachRow(text))
                 DrawReachMark(canvas, TRect(rect.Left, yt, x1, yb), rh);
-            else if (text != kSeparator && !text.isEmpty())
-                DrawCellText(canvas, text, x1, TruncToInt(yt + vo), layout, column > 0);
+            else if (text != kSeparator && !shown.isEmpty())
+                DrawCellText(canvas, shown, x1, TruncToInt(yt + vo), layout, column > 0);
             if (i > 0)
                 continue;
             Line(canvas, x1, rect.Top, x1, rect.Bottom);

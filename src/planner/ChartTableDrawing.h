@@ -5,11 +5,14 @@
 // bands, the current radius row and boom-length column and their crossing
 // cell highlighted, every text right aligned in its cell, the reach row's
 // line in place of its radius (ChartReachRow.h), and the grid lines. Rows
-// without a text in their body cells are left out.
+// without a text in their body cells are left out. The headers carry their
+// units as on the table page (ChartTableCellText): boom lengths and radii
+// the length unit, the corner the unit of the values.
 //
 // At natural size the font height is given and the columns are as wide as
 // their widest text; scaled, the rows share the rectangle's height, the
 // body columns its width, and the font shrinks until the widest text fits.
+#include "planner/ChartTableCellPainter.h"
 #include "platform/TRect.h"
 
 #include <QString>
@@ -39,11 +42,13 @@ public:
         int column = 0;
     };
 
-    ChartTableDrawing(const ChartCellTable& table, const Mark& mark);
+    // The cells' texts with the units of `units` (none by default).
+    ChartTableDrawing(const ChartCellTable& table, const Mark& mark, const ChartTableCellState& units = {});
 
     // The plan window's table with the print page's settings, the chart row
-    // the window's load information names and the active crane's current
-    // column; nothing without a window, a table, a page or a canvas.
+    // the window's load information names, the active crane's current
+    // column and the window's units; nothing without a window, a table, a
+    // page or a canvas.
     static void DrawPlanTable(const cPlaner& plan, TCanvas* canvas, const TRect& rect, const cPrintPage* page,
                               Fit fit);
 
@@ -72,6 +77,8 @@ private:
     };
 
     bool IsShown(int row) const;
+    // The text cell (column, row) shows, with its unit.
+    QString Shown(int column, int row) const;
     // The widest row header and the widest body cell above the last two
     // rows, measured in the canvas font; the first stays on a tie.
     Widest FindWidestTexts(const TCanvas& canvas) const;
@@ -91,6 +98,7 @@ private:
 
     const ChartCellTable& m_table;
     Mark m_mark;
+    ChartTableCellState m_units;
     std::vector<int> m_rows;
 };
 

@@ -5,6 +5,7 @@
 // loaded from outside the plan's folder and the outrigger-load tool bar.
 // The window implements it; tests implement it with a recorder.
 #include "crane/core/IPlanWindow.h"
+#include "planner/ChartTableCellPainter.h"
 #include "planner/ILoadChartTableDialog.h"
 #include "planner/IPrintPreviewWindow.h"
 
@@ -85,6 +86,15 @@ public:
     // the current chart radius as its label shows it.
     virtual const ChartCellTable* ChartTable() const { return nullptr; }
     virtual QString ChartRadiusText() const { return {}; }
+    // What the table page paints its cells with: the chart row the load
+    // information names, the current column and the units of the headers;
+    // the printed table shows the same. Without units by default.
+    virtual ChartTableCellState ChartTableState() const
+    {
+        ChartTableCellState state;
+        state.chartRadiusText = ChartRadiusText();
+        return state;
+    }
     // The outrigger-load report's tool bar, and the command on its fleet
     // button: the crane into the user's fleet, or its fleet record edited.
     enum class FleetCommand { AddCraneToFavorite, EditFavoriteCrane };

@@ -60,7 +60,7 @@ PrintCraneBlock::PrintCraneBlock(cPlaner& plan, const PrintPageContext& context,
 
 int PrintCraneBlock::Mm(double millimetres) const { return TruncToInt(millimetres * m_page.Scale); }
 
-PrintCraneBlock::Lines PrintCraneBlock::Collect(bool landscape) const
+PrintCraneBlock::Lines PrintCraneBlock::Collect() const
 {
     Lines l;
     cKran* crane = m_plan.Cranes ? m_plan.Cranes->GetActiveCrane() : nullptr;
@@ -74,10 +74,12 @@ PrintCraneBlock::Lines PrintCraneBlock::Collect(bool landscape) const
     const PanelReader panel{m_plan.OwnerForm ? m_plan.OwnerForm->CranePanelModel() : nullptr};
     const cKranChart& chart = *crane->GetChart();
     const cKranBoom& boom = *crane->GetBoom();
-    const QString gap = landscape ? QStringLiteral(" ") : QString();
 
-    l.radius = panel.Caption("lblInfoRadius") + gap + lengthUnit;
-    l.height = panel.Caption("lblInfoRadiusHeight") + gap + lengthUnit;
+    // The radius as the load information shows it beside the permitted
+    // load, rounded up as the chart was read; a unit stands apart from its
+    // number in both layouts.
+    l.radius = panel.Caption("lblInfoRadius") + QLatin1Char(' ') + lengthUnit;
+    l.height = panel.Caption("lblInfoRadiusHeight") + QLatin1Char(' ') + lengthUnit;
     l.crane = text("word.crane");
     l.numberCircle = m_plan.Cranes->Count() > 1 && panel.Down("tbShowCraneNumbers");
     l.makerShown = m_page.UseObjManufacturer || !m_page.ObjManufacturer.isEmpty();
@@ -166,7 +168,7 @@ PrintCraneBlock::Lines PrintCraneBlock::Collect(bool landscape) const
 void PrintCraneBlock::Draw(TCanvas& canvas)
 {
     const bool portrait = m_context.Controls && m_context.Controls->Portrait;
-    const Lines lines = Collect(!portrait);
+    const Lines lines = Collect();
     if (portrait)
         DrawPortrait(canvas, lines);
     else

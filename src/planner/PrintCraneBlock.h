@@ -55,7 +55,7 @@ public:
 
     // The texts from the active crane, the window's crane inspector and
     // info labels; empty lines without an active crane.
-    Lines Collect(bool landscape) const;
+    Lines Collect() const;
     void Draw(TCanvas& canvas);
 
 private:

@@ -1,9 +1,11 @@
 // The crane collection's refreshes of the plan window's side panel, on the
 // sample cranes, under both decimal separators.
 #include "PlanTestSupport.h"
+#include "support/HookAtRadius.h"
 #include "support/TestSupport.h"
 
 #include "core/NumberText.h"
+#include "core/RoundedUpNumberText.h"
 #include "crane/boom/cKranBoom.h"
 #include "crane/boom/cKranChart.h"
 #include "crane/core/CraneInspectorRefresh.h"
@@ -13,9 +15,12 @@
 #include "crane/undercarriage/cKranChassis.h"
 #include "platform/PlanWindowModel.h"
 
+#include <vector>
+
 namespace cranetest {
 namespace {
 
+using velmarond::FormatFloatRoundedUp;
 using velmarond::PlanWindowModel;
 
 class InspectorRefreshTest : public PlanCranesTest, public ::testing::WithParamInterface<char>
@@ -38,7 +43,6 @@ protected:
         Crane().FindLoadChartID(db);
     }
     QString Label(const char* name) const { return panel.Caption(QLatin1String(name)); }
-
     testsupport::ScopedDecimalSeparator separator{QLatin1Char(GetParam())};
     PlanWindowModel panel;
     QStringList changes;
@@ -174,7 +178,7 @@ TEST_P(InspectorRefreshTest, TheChartRefreshShowsThePermittedLoadAtTheRadius)
     cranes.UpdateChartInspector();
     ASSERT_NE(chart.GetLoad(), -1.0);
     EXPECT_EQ(Label("lblInfoLoadMax"), FormatFloat(QStringLiteral("0.00"), chart.GetLoad()));
-    EXPECT_EQ(Label("lblInfoRadius"), FormatFloat(QStringLiteral("0.0#"), Crane().GetBoom()->GetRadius()));
+    EXPECT_EQ(Label("lblInfoRadius"), FormatFloatRoundedUp(QStringLiteral("0.0#"), Crane().GetBoom()->GetRadius()));
     EXPECT_EQ(panel.ItemIndex(QStringLiteral("nxcboTelescope")), 0);
     EXPECT_EQ(panel.Value(QStringLiteral("nxspinMainboomAngle")), FloatToStr(Crane().GetBoom()->GetMainAngle()));
     ASSERT_GT(chart.GetChartOutriggerLoad(), 0.0);
@@ -190,6 +194,86 @@ TEST_P(InspectorRefreshTest, TheChartRefreshShowsThePermittedLoadAtTheRadius)
     EXPECT_EQ(Label("lblInfoPressureChartLoad"), QStringLiteral("-.-"));
     EXPECT_EQ(Label("lblInfoLoadMax"), FormatFloat(QStringLiteral("0.00"), chart.GetLoad()));
     EXPECT_NE(Label("lblInfoLoadMax"), QStringLiteral("-.-"));
+}
+
+// The radius beside the permitted load is the one the chart was read at:
+// rounded up at its last digit, as the look-up rounds it up to a tenth.
+struct RadiusCase
+{
+    double radius;
+    const char* shown;
+    const char* permitted;
+};
+
+class RadiusShownTest : public InspectorRefreshTest
+{
+protected:
+    // Column 1 of chart 1 of the first sample crane, the hook at each
+    // radius; then at the radius shown, which must give the same load.
+    void ExpectShown(const std::vector<RadiusCase>& cases)
+    {
+        AddConfigured(1, 1);
+        cKranChart& chart = *Crane().GetChart();
+        chart.SetAutomaticTelescope(false);
+        chart.SetTelescopeCellX(1);
+        cKranBoom& boom = *Crane().GetBoom();
+        const double pivotX = boom.GetRotationPointX();
+        for (const RadiusCase& c : cases) {
+            ASSERT_TRUE(testsupport::PutHookAt(boom, c.radius, pivotX)) << c.radius;
+            cranes.UpdateChartInspector();
+            EXPECT_EQ(Label("lblInfoRadius"), D(c.shown)) << c.radius;
+            EXPECT_EQ(Label("lblInfoLoadMax"), D(c.permitted)) << c.radius;
+            ASSERT_TRUE(testsupport::PutHookAt(boom, StrToFloatLocale(Label("lblInfoRadius")), pivotX));
+            cranes.UpdateChartInspector();
+            EXPECT_EQ(Label("lblInfoRadius"), D(c.shown)) << c.radius;
+            EXPECT_EQ(Label("lblInfoLoadMax"), D(c.permitted)) << c.radius;
+        }
+    }
+};
+
+class ImperialRadiusShownTest : public RadiusShownTest
+{
+protected:
+    QString DatabaseName() const override { return QStringLiteral("Velmarond-us.dat"); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Separators, RadiusShownTest, ::testing::Values('.', ','));
+INSTANTIATE_TEST_SUITE_P(Separators, ImperialRadiusShownTest, ::testing::Values('.', ','));
+
+// The chart gives 60 t at 3 m and 50 t at 4 m: at 3.004 m it is read at
+// 3.1 m, 59 t, which "3.0" would not say.
+TEST_P(RadiusShownTest, TheRadiusShownIsTheOneThePermittedLoadBelongsTo)
+{
+    ExpectShown({{3.004, "3.01", "59.00"},
+                 {3.0, "3.0", "60.00"},
+                 {3.0000000001, "3.0", "60.00"},
+                 {2.999, "3.0", "60.00"},
+                 {3.05, "3.05", "59.00"},
+                 {3.1 + 2e-9, "3.11", "58.00"},
+                 {3.999, "4.0", "50.00"}});
+}
+
+// In feet: 132277 lbs at 9.84 ft, 110231 lbs at 13.12 ft; 9.844 ft is read
+// at 9.9 ft, which "9.84" would name the row of.
+TEST_P(ImperialRadiusShownTest, TheRadiusShownIsTheOneThePermittedLoadBelongsTo)
+{
+    ExpectShown({{9.844, "9.85", "131873.72"}, {9.84, "9.84", "131873.72"}, {9.9, "9.9", "131873.72"},
+                 {9.9000000001, "9.9", "131873.72"}});
+}
+
+// A self-erecting crane's trolley radius is shown as the load information's:
+// 11.004 m is read at 11.1 m.
+TEST_P(InspectorRefreshTest, TheTrolleyRadiusIsShownRoundedUp)
+{
+    AddConfigured(3, 13);
+    ASSERT_EQ(Crane().GetChart()->GetBoomType(), 60);
+    Crane().GetBoom()->SetRadius(11.004);
+    const QString trolley = QStringLiteral("pnlSelfErectingMobilCraneRopePosition");
+    cranes.UpdateCraneInspector();
+    EXPECT_EQ(panel.Caption(trolley), D("11.01"));
+    cranes.UpdateChartInspector();
+    EXPECT_EQ(panel.Caption(trolley), D("11.01"));
+    EXPECT_EQ(Label("lblInfoRadius"), D("11.01"));
 }
 
 TEST_P(InspectorRefreshTest, LuffingJibAndSelfErectingCranesKeepTheAngleRow)

@@ -38,11 +38,18 @@ public:
     void RepaintHelpView() override { ++helpRepaints; }
     const velmarond::ChartCellTable* ChartTable() const override { return table.get(); }
     QString ChartRadiusText() const override { return radiusText; }
+    velmarond::ChartTableCellState ChartTableState() const override
+    {
+        velmarond::ChartTableCellState state = units;
+        state.chartRadiusText = radiusText;
+        return state;
+    }
 
     HelpView help;
     int helpRepaints = 0;
     std::unique_ptr<velmarond::ChartCellTable> table;
     QString radiusText;
+    velmarond::ChartTableCellState units;  // the units of the table page; none by default
 };
 
 class PlanViewsTest : public planertest::PlanerTest

@@ -88,7 +88,7 @@ protected:
         cPlanerServices services = PlanServices();
         services.Language = &language;
         services.Text = [this](const QString& key) { return language.GetText(key); };
-        services.WeightUnitText = [this] { return language.GetText(QStringLiteral("_to")); };
+        services.WeightUnitText = [this] { return language.GetText(weightUnitKey); };
         services.AreaUnitText = [] { return QStringLiteral("m\u00B2"); };
         plan = std::make_unique<cPlaner>(&window, services);
         Terrain().SetBaseHeight(0.0);
@@ -127,6 +127,7 @@ protected:
     }
 
     cLanguage language{&config, testsupport::ShareDir() + QStringLiteral("/language/"), QStringLiteral("en")};
+    QString weightUnitKey = QStringLiteral("_to");
     velmarond::PlanWindowModel panel;
     PrintWindow window;
 };

@@ -362,6 +362,35 @@ TEST_F(ChartTableViewsTest, TheReachRowPrintsALineNotTheNumber1000)
 
 // The last column's right edge and the right border close the table: no
 // column is read or drawn past the last.
+// The printed headers carry their units as the table page's do: the boom
+// lengths of the top row and the separator rows and the radii the unit of
+// length, a blank between, the corner the unit of the values; the values,
+// the state tags and the reach row as they are.
+TEST_F(ChartTableViewsTest, TheHeadersCarryTheirUnitsAsOnTheTablePage)
+{
+    views.units.lengthUnit = QStringLiteral("m");
+    views.units.valueUnit = QStringLiteral("t");
+    const QStringList rows = {"|20.5|30.5", "5|12.5|9.5", "10|10.0|8.0", "1000|4.0|3.0", "gray|20.5|30.5",
+                              "I|0|50"};
+    const auto table = TableOf(rows);
+    for (const bool scaled : {false, true}) {
+        SCOPED_TRACE(scaled ? "scaled" : "natural");
+        const QList<TCanvasCall> calls = scaled ? Scaled(rows, TRect(0, 0, 600, 300)) : Natural(rows);
+        QStringList texts;
+        for (const TCanvasCall& text : Named(calls, "TextOut"))
+            texts << text.Text;
+        EXPECT_EQ(texts, (QStringList{"t", "20.5 m", "30.5 m", "5 m", "12.5", "9.5", "10 m", "10.0", "8.0", "4.0",
+                                      "3.0", "20.5 m", "30.5 m", "I", "0", "50"}));
+        // Each as the table page paints its cell.
+        EXPECT_EQ(Text(calls, "20.5 m")->Text, velmarond::ChartTableCellText(*table, 1, 0, views.units));
+        // The header column as wide as its widest text with its unit, "10 m".
+        EXPECT_EQ(ColumnLines(calls).front(), 4 * 6 + 6);
+    }
+    // At natural size the columns take the widest header with its unit:
+    // "20.5 m" keeps the table's font.
+    EXPECT_EQ(Text(Natural(rows), "20.5 m")->Font.Height(), 30);
+}
+
 TEST_F(ChartTableViewsTest, NothingIsDrawnPastTheLastColumn)
 {
     const QList<TCanvasCall> calls = Natural(kFourByFive);

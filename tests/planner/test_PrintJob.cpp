@@ -5,6 +5,7 @@
 #include "PrintTestSupport.h"
 
 #include "platform/SafeSave.h"
+#include "support/HookAtRadius.h"
 
 #include <QDir>
 #include <QFile>
@@ -179,6 +180,63 @@ TEST_F(PrintJobTest, APrinterThatFailsIsToldAndAborted)
         EXPECT_TRUE(text.contains(QStringLiteral("Harbour crane lift")));
     }
 }
+
+// The printed radius is the one the permitted load beside it belongs to, as
+// the load information shows it: the chart is read at the next tenth up,
+// so the radius is rounded up at its last digit. In metres and in feet.
+struct PrintedRadiusCase
+{
+    const char* database;
+    int unit;
+    const char* weightKey;
+    double radius;
+    const char* radiusLine;
+    const char* permittedLine;
+};
+
+class PrintedRadiusTest : public printtest::PrintTest, public ::testing::WithParamInterface<PrintedRadiusCase>
+{
+};
+
+TEST_P(PrintedRadiusTest, ThePrintedRadiusIsTheOneThePermittedLoadBelongsTo)
+{
+    const PrintedRadiusCase& c = GetParam();
+    db.Close();
+    ASSERT_TRUE(db.Open(testsupport::CopySampleDatabase(dir, QLatin1String(c.database))));
+    databaseUnit = c.unit;
+    weightUnitKey = QLatin1String(c.weightKey);
+    BuildSamplePlan();
+    cKran& crane = *plan->Cranes->GetActiveCrane();
+    crane.GetChart()->SetAutomaticTelescope(false);
+    crane.GetChart()->SetTelescopeCellX(1);
+    ASSERT_TRUE(testsupport::PutHookAt(*crane.GetBoom(), c.radius, crane.GetBoom()->GetRotationPointX()));
+    plan->Cranes->UpdateChartInspector();
+    for (const bool portrait : {true, false}) {
+        window.controls.Content = PrintContent::FrontView;
+        window.controls.Portrait = portrait;
+        window.controls.Paper = velmarond::PrintPaper::A4(portrait);
+        const QString path = testsupport::OutputDir() +
+                             QStringLiteral("/print-radius-%1-%2.pdf")
+                                 .arg(c.unit == 1 ? QStringLiteral("feet") : QStringLiteral("metres"),
+                                      portrait ? QStringLiteral("portrait") : QStringLiteral("landscape"));
+        ASSERT_EQ(plan->PrintJob(2, plan->PrintPage.get(), path), PrintJobResult::Done);
+        const QString text = printtest::Run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+        if (text.isEmpty())
+            GTEST_SKIP() << "pdftotext is not installed";
+        EXPECT_TRUE(text.contains(QLatin1String(c.radiusLine))) << portrait << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String(c.permittedLine))) << portrait << text.toStdString();
+        printtest::Run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                                                    QStringLiteral("-singlefile"), path, path.chopped(4)});
+    }
+}
+
+// The first sample crane's chart: 60 t at 3 m and 50 t at 4 m, read at
+// 3.1 m for 3.004 m, which "3.0" would not say; in feet 132277 lbs at
+// 9.84 ft, read at 9.9 ft for 9.844 ft, which "9.84" would name the row of.
+INSTANTIATE_TEST_SUITE_P(Units, PrintedRadiusTest,
+                         ::testing::Values(PrintedRadiusCase{"Velmarond.dat", 0, "_to", 3.004, "3.01 m", "Max.: 59.00 t"},
+                                           PrintedRadiusCase{"Velmarond-us.dat", 1, "_lbs", 9.844, "9.85 ft",
+                                                             "Max.: 131873.72 lbs"}));
 
 TEST(PrintJobSizes, The3DPictureIsAtMost2500PixelsWide)
 {

@@ -44,7 +44,7 @@ protected:
     {
         window.controls.Portrait = !landscape;
         const velmarond::PrintPageContext context{&window.controls, &language, nullptr, {}};
-        return PrintCraneBlock(*plan, context, page(), 100).Collect(landscape);
+        return PrintCraneBlock(*plan, context, page(), 100).Collect();
     }
 
     TRecordingCanvas canvas;
@@ -106,8 +106,10 @@ TEST_F(PrintPageDrawingTest, CraneDataLinesFollowTheirConditions)
     BuildSamplePlan();
     cKran& crane = *plan->Cranes->GetActiveCrane();
     PrintCraneBlock::Lines portrait = Collect(false);
-    EXPECT_EQ(portrait.radius, QStringLiteral("12.00m"));
+    // The unit stands apart from its number in both layouts.
+    EXPECT_EQ(portrait.radius, QStringLiteral("12.00 m"));
     EXPECT_EQ(Collect(true).radius, QStringLiteral("12.00 m"));
+    EXPECT_EQ(portrait.height, QStringLiteral("20.50 m"));
     EXPECT_EQ(portrait.jibShown, crane.GetBoom()->GetType() != 0);
     EXPECT_EQ(portrait.currentSymbol, PrintCraneBlock::SymLoadWithin);
     EXPECT_FALSE(portrait.centralShown);

@@ -2,6 +2,7 @@
 
 #include "core/ColorText.h"
 #include "core/NumberText.h"
+#include "core/RoundedUpNumberText.h"
 #include "crane/boom/cKranBoom.h"
 #include "crane/boom/cKranChart.h"
 #include "crane/core/cKran.h"
@@ -21,6 +22,14 @@ namespace {
 QString Format(const char* pattern, double value)
 {
     return FormatFloat(QLatin1String(pattern), value);
+}
+
+// The boom's radius as the load information shows it beside the permitted
+// load: rounded up at its last digit, so that the chart read at the shown
+// radius gives the load shown beside it.
+QString RadiusText(const char* pattern, const cKranBoom& boom)
+{
+    return FormatFloatRoundedUp(QLatin1String(pattern), boom.GetRadius());
 }
 
 // A chart result: -1 stands for none.
@@ -133,7 +142,7 @@ void RefreshBoomRows(const cKranBoom& boom, PlanWindowModel& panel)
     case 60:
         SelectText(panel, "nxcboMinUK", boom.GetHeightText());
         SelectText(panel, "nxcboJibAngle", boom.GetJibAngleText());
-        Caption(panel, "pnlSelfErectingMobilCraneRopePosition", Format("0.00", boom.GetRadius()));
+        Caption(panel, "pnlSelfErectingMobilCraneRopePosition", RadiusText("0.00", boom));
         return;
     default:
         return;
@@ -270,7 +279,7 @@ void RefreshChartInspector(cKran& crane, PlanWindowModel& panel)
         ChooseLength(panel, "nxcboJibLength", boom.GetJibLength());
     if (boomType != 40 && boomType != 60)
         panel.SetValue(QStringLiteral("nxspinMainboomAngle"), FloatToStr(boom.GetMainAngle()));
-    const QString radius = Format("0.0#", boom.GetRadius());
+    const QString radius = RadiusText("0.0#", boom);
     Caption(panel, "lblInfoRadius", radius);
     Caption(panel, "pnlSelfErectingMobilCraneRopePosition", radius);
     Caption(panel, "lblInfoRadiusHeight", Format("0.0#", boom.GetRadiusHeight()));

@@ -1357,6 +1357,12 @@ QString TFormPlaner::ChartRadiusText() const
     return m_cranePanel.Caption(QStringLiteral("lblChartRadius"));
 }
 
+ChartTableCellState TFormPlaner::ChartTableState() const
+{
+    // The printed table is the one the page shows, with its units.
+    return ChartCellState(m_chartKinds ? m_chartKinds->Kind() : 0);
+}
+
 void TFormPlaner::actGroundplanEditExecute(QAction* sender)
 {
     static const std::pair<const char*, GroundPlanSource> sources[] = {

@@ -223,6 +223,7 @@ public:
     void RepaintHelpView() override;
     const velmarond::ChartCellTable* ChartTable() const override;
     QString ChartRadiusText() const override;
+    velmarond::ChartTableCellState ChartTableState() const override;
     std::unique_ptr<velmarond::ILoadChartTableDialog> CreateLoadChartTableDialog() override;
     velmarond::IPrintPreviewWindow* PrintPreview() override;
     PrintPreviewPage* PrintPreviewControls() const { return m_printPreview; }

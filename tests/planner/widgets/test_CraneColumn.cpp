@@ -1,9 +1,11 @@
 // The crane column of the plan window with sample crane 1 configured: its
 // labels follow the side-panel model, and its picture for a look.
 #include "../PlanerTestSupport.h"
+#include "support/HookAtRadius.h"
 #include "support/TestSupport.h"
 
 #include "core/cPropertyList.h"
+#include "crane/boom/cKranBoom.h"
 #include "crane/boom/cKranChart.h"
 #include "crane/core/cCranes.h"
 #include "crane/core/cKran.h"
@@ -75,6 +77,27 @@ TEST_F(CraneColumnTest, TheColumnShowsTheConfiguredCrane)
     QApplication::processEvents();
     const QPixmap picture = column->grab();
     EXPECT_TRUE(picture.save(testsupport::OutputDir() + QStringLiteral("/crane-column.png")));
+}
+
+// The load information shows the radius the permitted load belongs to: at
+// 3.004 m the chart (60 t at 3 m, 50 t at 4 m) is read at 3.1 m, so the
+// panel says 3.01 m beside 59.00 t, never 3.0 m.
+TEST_F(CraneColumnTest, TheLoadInformationShowsTheRadiusThePermittedLoadBelongsTo)
+{
+    cKran& crane = *plan->Cranes->GetActiveCrane();
+    crane.GetChart()->SetAutomaticTelescope(false);
+    crane.GetChart()->SetTelescopeCellX(1);
+    ASSERT_TRUE(testsupport::PutHookAt(*crane.GetBoom(), 3.004, crane.GetBoom()->GetRotationPointX()));
+    plan->Cranes->UpdateChartInspector();
+    EXPECT_EQ(Shown("lblInfoRadius"), QStringLiteral("3.01"));
+    EXPECT_EQ(Shown("lblInfoLoadMax"), QStringLiteral("59.00"));
+
+    column->resize(330, 900);
+    column->show();
+    QApplication::processEvents();
+    QWidget* info = column->findChild<QWidget*>(QStringLiteral("pnlInfoLoad"));
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->grab().save(testsupport::OutputDir() + QStringLiteral("/load-information-radius.png")));
 }
 
 TEST_F(CraneColumnTest, ASpinArrowNamesItsMoveAction)

@@ -4,6 +4,8 @@
 // changes nothing on the page, printing refused without a printer while
 // PDF and clipboard work, and a screenshot to look at.
 #include "app/widgets/WindowTestApp.h"
+#include "crane/boom/ChartCellTable.h"
+#include "planner/ChartTableCellPainter.h"
 #include "planner/PlanViewPages.h"
 #include "planner/PrintPreviewRules.h"
 #include "planner/cPlaner.h"
@@ -11,6 +13,9 @@
 #include "planner/widgets/PrintPreviewPage.h"
 #include "planner/widgets/TFlipPanel.h"
 #include "planner/widgets/frmPlaner.h"
+#include "platform/PlanWindowModel.h"
+#include "platform/TCanvas.h"
+#include "platform/TRecordingCanvas.h"
 #include "scene/widgets/TOGLPanel.h"
 
 #include <QAction>
@@ -175,6 +180,50 @@ TEST_F(PrintPreviewTest, WithoutAPrinterPdfAndClipboardWorkButPrintingIsRefused)
     form->Action(QStringLiteral("actPrintToClipboard"))->trigger();
     const QImage copied = QGuiApplication::clipboard()->image();
     EXPECT_EQ(copied.size(), QSize(1131, 1600));
+}
+
+// The printed chart table is the table page's, units and all: the boom
+// lengths with the unit of length, the corner with the unit of the table
+// printed, tonnes for the loads, the chart's own for the outrigger forces.
+TEST_F(PrintPreviewTest, ThePrintedChartTableCarriesTheUnitsOfTheTablePage)
+{
+    Enter();
+    cPlaner& plan = *form->GetPlaner();
+    const QString length = test.app->GetLengthUnitText();
+    const struct
+    {
+        int kind;
+        QString corner;
+    } kinds[] = {{0, test.app->GetWeightUnitText()},
+                 {1, form->CranePanelModel()->Caption(QStringLiteral("lblPressureToken"))}};
+    for (const auto& k : kinds) {
+        Page().ShowChartTableKind(k.kind);
+        const ChartTableCellState state = form->ChartTableState();
+        EXPECT_EQ(state.lengthUnit, length);
+        EXPECT_EQ(state.valueUnit, k.corner);
+        ASSERT_FALSE(k.corner.isEmpty());
+        TRecordingCanvas canvas;
+        plan.DrawChartTableScaled(&canvas, TRect(0, 0, 1200, 800), plan.PrintPage.get());
+        QStringList texts;
+        for (const TCanvasCall& call : canvas.Calls(QStringLiteral("TextOut")))
+            texts << call.Text;
+        ASSERT_FALSE(texts.isEmpty()) << k.kind;
+        EXPECT_EQ(texts.first(), k.corner) << k.kind;
+        const ChartCellTable& table = *form->ChartTable();
+        const QString boomLength = ChartTableCellText(table, 1, 0, state);
+        EXPECT_TRUE(boomLength.endsWith(QLatin1Char(' ') + length)) << boomLength.toStdString();
+        EXPECT_TRUE(texts.contains(boomLength)) << k.kind;
+        EXPECT_TRUE(texts.contains(ChartTableCellText(table, 0, 1, state))) << k.kind;  // the first radius
+        // A picture of it to look at.
+        QImage image(1200, 800, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            TCanvas picture(&image);
+            picture.Font().SetName(QStringLiteral("Arial"));
+            plan.DrawChartTableScaled(&picture, TRect(0, 0, 1200, 800), plan.PrintPage.get());
+        }
+        EXPECT_TRUE(image.save(testsupport::OutputDir() + QStringLiteral("/print-chart-table-kind%1.png").arg(k.kind)));
+    }
 }
 
 } // namespace
