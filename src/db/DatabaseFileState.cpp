@@ -60,15 +60,34 @@ DatabaseFileState DatabaseFileState::OfFile(const QString& fileName)
 
 DatabaseFileState DatabaseFileState::Of(const cSqliteDB& db)
 {
-    if (!db.IsOpen() || db.HasUncommittedWrites())
+    if (!db.IsOpen() || db.HasUncommittedWrites() || !db.OpenFile())
         return {};
-    return OfFile(db.FileName());
+    // What was committed, before the file is looked at: a commit in between
+    // makes a state that no later one equals, never one of older data.
+    const std::optional<cSqliteDB::Commits> commits = db.CommitsSeen();
+    if (!commits)
+        return {};
+    DatabaseFileState state = OfFile(db.FileName());
+    if (!state.IsFileOf(db))
+        return {};
+    state.m_connection = db.ConnectionId();
+    state.m_othersCommits = commits->others;
+    state.m_ownCommits = commits->own;
+    return state;
+}
+
+bool DatabaseFileState::IsFileOf(const cSqliteDB& other) const
+{
+    const std::optional<cSqliteDB::FileIdentity>& file = other.OpenFile();
+    return IsValid() && file && file->device == m_device && file->inode == m_inode;
 }
 
 bool DatabaseFileState::operator==(const DatabaseFileState& other) const
 {
     return IsValid() && m_path == other.m_path && m_device == other.m_device && m_inode == other.m_inode
-        && m_file == other.m_file && m_wal == other.m_wal && m_changes == other.m_changes;
+        && m_file == other.m_file && m_wal == other.m_wal && m_changes == other.m_changes
+        && m_connection == other.m_connection && m_othersCommits == other.m_othersCommits
+        && m_ownCommits == other.m_ownCommits;
 }
 
 } // namespace velmarond
