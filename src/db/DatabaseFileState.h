@@ -1,15 +1,17 @@
 #pragma once
 // One state of a crane database as a connection reads it, for keeping what
-// was read through that connection: which connection, what it has seen
-// committed (its own commits and SQLite's data version, which moves at
-// every commit of any other connection, also where the file's size, time
-// and change counter stay as they were, as in write-ahead mode within one
-// tick of the file clock), and the file at its name (path, device, inode,
-// size, time, the change counter in its header, and its write-ahead
-// journal's size and time). A state is only taken while that file is the
-// one the connection has open: a file renamed over an open database has
-// none until the database is opened again. Two equal states hold the same
-// data; a reopened connection is another, whatever the file.
+// was read through that connection. It holds the file at the database's
+// name (path, device, inode, size, time, the change counter in its header,
+// and its write-ahead journal's size and time) and is only taken while that
+// file is the one the connection has open: a file renamed over an open
+// database has none until the database is opened again. With a rollback
+// journal, SQLite raises the change counter at every commit, so the file
+// tells every commit, also within one tick of the file clock and to a
+// connection opened later. In write-ahead mode it does not: the state then
+// also holds the connection and what it has seen committed (its own
+// commits and SQLite's data version, which moves at every commit of any
+// other connection), and a reopened connection is another state. Two equal
+// states hold the same data.
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -56,6 +58,8 @@ private:
     Stamp m_file;
     Stamp m_wal;
     quint32 m_changes = 0;
+    bool m_counterTellsCommits = false;
+    // In write-ahead mode only.
     quint64 m_connection = 0;
     qint64 m_othersCommits = 0;
     quint64 m_ownCommits = 0;

@@ -3,11 +3,11 @@
 // (reach row, cells stored as text, cells of no chart), and not at all once
 // this program wrote to the database, for a database in memory or while a
 // transaction is open. A summary read once is kept for the state of the
-// database as the program's connection reads it: opened again on the same
-// connection it is found without reading; a changed database (also by a
-// commit that leaves the file looking as it was), another file and a
-// reopened database are read again, and while another file stands at the
-// open database's name nothing is read or answered.
+// database as the program's connection reads it: a reopened database finds
+// it without reading; a changed database (also by a commit in write-ahead
+// mode that leaves the file looking as it was) and another file are read
+// again, and while another file stands at the open database's name nothing
+// is read or answered.
 #include <gtest/gtest.h>
 
 #include "support/DatabaseFileTestSupport.h"
@@ -107,14 +107,12 @@ TEST(CraneReachSummary, KeptForTheFileStateAndReadAgainAfterAChange)
     const Step steps[] = {
         {"first opening", [] {}, false},
         {"opened again", [] {}, true},
-        // Nothing tells what another program did while it was closed.
         {"the database reopened",
          [&] {
              db.Close();
              ASSERT_TRUE(db.Open(path));
          },
-         false},
-        {"opened again after the reopen", [] {}, true},
+         true},
         {"a write of the program", [&] { ASSERT_TRUE(db.Exec(liftMore)); }, false},
         {"opened again after the write", [] {}, true},
         {"a write of another program",
@@ -135,8 +133,7 @@ TEST(CraneReachSummary, KeptForTheFileStateAndReadAgainAfterAChange)
              db.Close();
              ASSERT_TRUE(db.Open(path));
          },
-         false},
-        {"opened again on the first file", [] {}, true},
+         true},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);

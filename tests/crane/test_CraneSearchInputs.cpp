@@ -4,9 +4,10 @@
 // crane-wide lift check first (kept here as the reference), on both sample
 // databases and on a generated catalogue whose dimension texts hold every
 // kind of "MN" record; the kept pivots are read again after a write of the
-// program, a write of another program (also one that leaves the file as it
-// was within one tick of the file clock), on another file and after a
-// reopen; nothing read under uncommitted writes is kept, nor anything read
+// program, a write of another program (also one in write-ahead mode that
+// leaves the file as it was within one tick of the file clock) and on
+// another file, never after a mere reopen of a file with a rollback
+// journal; nothing read under uncommitted writes is kept, nor anything read
 // while another file stands at the open database's name.
 #include <gtest/gtest.h>
 
@@ -248,15 +249,13 @@ TEST(CraneSearchInputs, KeptWhileTheFileKeepsItsState)
     const Step steps[] = {
         {"first search", [] {}, {1.20, 3.05}, 1},
         {"the next lift", [] {}, {1.20, 3.05}, 0},
-        // Nothing tells what another program did while it was closed.
         {"the database reopened",
          [&] {
              db.Close();
              ASSERT_TRUE(db.Open(path));
          },
          {1.20, 3.05},
-         1},
-        {"the next lift after the reopen", [] {}, {1.20, 3.05}, 0},
+         0},
         {"a write of the program", [&] { ASSERT_TRUE(setPivot(db, "MN:0,4.00,2.00;")); }, {2.0, 4.0}, 1},
         {"a write of another program",
          [&] {

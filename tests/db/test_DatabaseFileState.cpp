@@ -1,7 +1,7 @@
 // The state of a crane database that what is read from it is kept by: the
-// same while nobody commits and the connection stays open, another after
-// any committed write (also one that leaves the file looking as it was) or
-// a reopen, none while another file stands at the database's name or the
+// same while nobody commits, another after any committed write (also one in
+// write-ahead mode that leaves the file looking as it was, and there after
+// a reopen), none while another file stands at the database's name or the
 // connection cannot tell what it reads.
 #include <gtest/gtest.h>
 
@@ -47,8 +47,7 @@ TEST(DatabaseFileState, TheSameUntilTheDatabaseChanges)
     db.Close();
     ASSERT_TRUE(db.Open(path));
     const DatabaseFileState reopened = DatabaseFileState::Of(db);
-    EXPECT_NE(reopened, first) << "nothing tells what happened while it was closed";
-    EXPECT_EQ(DatabaseFileState::Of(db), reopened);
+    EXPECT_EQ(reopened, first) << "with a rollback journal the file tells every commit";
 
     // A write that keeps the size, its time set back: the change counter
     // tells, and the connection's own commit.
@@ -77,6 +76,10 @@ TEST(DatabaseFileState, ACommitOfAnotherProgramWithinOneTickOfTheFileClockTells)
     ASSERT_TRUE(after.IsValid());
     EXPECT_NE(after, before);
     EXPECT_EQ(DatabaseFileState::Of(db), after);
+    // Nothing of the file tells what another program did while it was closed.
+    db.Close();
+    ASSERT_TRUE(db.Open(path));
+    EXPECT_NE(DatabaseFileState::Of(db), after) << "reopened";
 }
 
 TEST(DatabaseFileState, NoneWhileAnotherFileStandsAtTheName)
