@@ -165,7 +165,7 @@ void BM_AddCraneAgainstGroupedQuery(benchmark::State& state)
     state.counters["cached_ratio"] = bare > 0.0 ? cached / bare : 0.0;
     state.counters["ms_per_add"] = n > 0 ? 1e3 * ours / n : 0.0;
     state.counters["floor_ms"] = n > 0 ? 1e3 * bare / n : 0.0;
-    state.counters["rows"] = double(cache.FillResults({}).Radii.size());
+    state.counters["rows"] = double(cache.FillResults(db, 0, {}).Radii.size());
 }
 BENCHMARK(BM_AddCraneAgainstGroupedQuery)->Unit(benchmark::kMillisecond)->Iterations(50);
 

@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 #include "db/CraneQueries.h"
+#include "db/DatabaseFileState.h"
 
 #include <QFileInfo>
 
@@ -114,7 +115,13 @@ bool CompareCache::InList(const TKranData& crane) const
 
 void CompareCache::Add(cSqliteDB& craneDb, TKranData crane, int databaseUnit)
 {
-    const int slot = int(m_list.size());
+    ListAgainIfChanged(craneDb, databaseUnit);
+    List(craneDb, crane, int(m_list.size()), databaseUnit);
+    m_list.push_back(std::move(crane));
+}
+
+void CompareCache::List(cSqliteDB& craneDb, TKranData& crane, int slot, int databaseUnit)
+{
     crane.IdCranes = -1;
     const MaxLoadRows rows = ReadCharts(craneDb, crane.CraneId);
     if (crane.Uuid.trimmed().isEmpty()) {
@@ -126,7 +133,32 @@ void CompareCache::Add(cSqliteDB& craneDb, TKranData crane, int databaseUnit)
         if (crane.IdCranes != -1)
             ListCachedRows(slot, crane.IdCranes);
     }
-    m_list.push_back(std::move(crane));
+}
+
+// The state is taken before anything is read: a commit in between leaves a
+// state that the next look does not find, and so reads again.
+void CompareCache::ListAgainIfChanged(cSqliteDB& craneDb, int databaseUnit)
+{
+    const velmarond::DatabaseFileState now = velmarond::DatabaseFileState::Of(craneDb);
+    if (now == m_listedFrom)
+        return;
+    m_listedFrom = now;
+    if (m_list.empty())
+        return;
+    if (m_db.IsOpen())
+        m_db.Exec(QStringLiteral("DELETE FROM temp.compareload;"));
+    for (int slot = 0; slot < int(m_list.size()); ++slot) {
+        TKranData& listed = m_list[std::size_t(slot)];
+        // Under its id the database may hold another crane now (another
+        // file at the name): that one's loads never stand for the listed.
+        std::optional<TKranData> record = ReadCrane(craneDb, listed.CraneId);
+        if (!record || record->Uuid != listed.Uuid) {
+            listed.IdCranes = -1;
+            continue;
+        }
+        List(craneDb, *record, slot, databaseUnit);
+        listed = std::move(*record);
+    }
 }
 
 void CompareCache::RemoveAll()
@@ -277,9 +309,10 @@ std::vector<ComparePoint> CompareCache::Points(int slot, const CompareFilter& fi
     return points;
 }
 
-CompareResults CompareCache::FillResults(const CompareFilter& filter)
+CompareResults CompareCache::FillResults(cSqliteDB& craneDb, int databaseUnit, const CompareFilter& filter)
 {
     CompareResults results;
+    ListAgainIfChanged(craneDb, databaseUnit);
     if (m_list.empty())
         return results;
     results.Radii = Radii();
@@ -287,7 +320,7 @@ CompareResults CompareCache::FillResults(const CompareFilter& filter)
         CompareColumn column;
         column.Title = m_list[std::size_t(slot)].Title;
         column.Color = velmarond::CompareSeriesColor(slot);
-        column.Points = velmarond::ShownPoints(Points(slot, filter));
+        column.Points = Points(slot, filter);
         column.Weights.resize(results.Radii.size());
         std::size_t next = 0;
         for (std::size_t row = 0; row < results.Radii.size() && next < column.Points.size(); ++row) {

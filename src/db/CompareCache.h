@@ -11,8 +11,12 @@
 // one by one; otherwise they are made again. A crane without a UUID cannot
 // be recognised in another database and is never cached. The rows of the
 // listed cranes are copied into a table of the connection's temporary
-// database, which the comparison view reads.
+// database, which the comparison view reads. They stand for the crane
+// database in the state it was in when they were listed (DatabaseFileState
+// of its connection): in another state, and always while its state cannot
+// be told, every listed crane's rows are read again before they are shown.
 #include "db/CompareResults.h"
+#include "db/DatabaseFileState.h"
 #include "db/cSqliteDB.h"
 
 #include <QString>
@@ -67,8 +71,9 @@ public:
     void RemoveAll();
     const std::vector<TKranData>& KranList() const { return m_list; }
 
-    // The comparison table and the chart's lines of the listed cranes.
-    CompareResults FillResults(const CompareFilter& filter);
+    // The comparison table and the chart's lines of the listed cranes, as
+    // the crane database gives them now.
+    CompareResults FillResults(cSqliteDB& craneDb, int databaseUnit, const CompareFilter& filter);
 
 private:
     // One boom type at one radius: the largest load of the crane's charts.
@@ -84,6 +89,8 @@ private:
     using MaxLoadRows = std::vector<MaxLoadRow>;
 
     void PrepareSessionTables();
+    void List(cSqliteDB& craneDb, TKranData& crane, int slot, int databaseUnit);
+    void ListAgainIfChanged(cSqliteDB& craneDb, int databaseUnit);
     int FindCached(const QString& uuid, int unit);
     MaxLoadRows CachedRows(int idCranes);
     int WriteRows(const QString& uuid, int cachedId, int unit, const MaxLoadRows& rows);
@@ -98,4 +105,5 @@ private:
     cSqliteDB m_db;
     QString m_fileName;
     std::vector<TKranData> m_list;
+    velmarond::DatabaseFileState m_listedFrom;  // the crane database's, when listed
 };

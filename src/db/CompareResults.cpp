@@ -19,16 +19,4 @@ TColor CompareSeriesColor(int index)
     return kSeriesColors[std::size_t(((index % size) + size) % size)];
 }
 
-std::vector<ComparePoint> ShownPoints(const std::vector<ComparePoint>& points)
-{
-    std::vector<ComparePoint> shown;
-    shown.reserve(points.size());
-    const std::size_t last = points.empty() ? 0 : points.size() - 1;
-    for (std::size_t k = 0; k < points.size(); ++k) {
-        if (k == 0 || k == last || !(points[k].Weight < points[k + 1].Weight))
-            shown.push_back(points[k]);
-    }
-    return shown;
-}
-
 } // namespace velmarond

@@ -28,7 +28,8 @@ struct CompareColumn
     TColor Color = clBlue;
     // One entry per radius row; nothing where the crane shows no load.
     std::vector<std::optional<double>> Weights;
-    // The line: the loads shown, by ascending radius.
+    // The line: the load at every radius the crane has, by ascending
+    // radius. A load that rises with the radius is the chart's and stays.
     std::vector<ComparePoint> Points;
 };
 
@@ -43,10 +44,5 @@ namespace velmarond {
 // The line colour of the index-th compared crane (from 0): a table of 19
 // colours, begun again from the 20th crane on.
 TColor CompareSeriesColor(int index);
-
-// The points of one crane's curve (ascending radius) that are shown: the
-// first and the last always, any other only when its load is not below the
-// load at the next larger radius.
-std::vector<ComparePoint> ShownPoints(const std::vector<ComparePoint>& points);
 
 } // namespace velmarond

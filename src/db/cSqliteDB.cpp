@@ -12,7 +12,10 @@
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <utility>
 
@@ -172,6 +175,7 @@ void cSqliteDB::Close()
     m_connection.reset();
     sqlite3_close_v2(m_db);
     m_db = nullptr;
+    m_file.reset();
     ++m_openCount;
 }
 
@@ -199,6 +203,46 @@ bool cSqliteDB::OpenReader(const QString& fileName)
     return !fileName.isEmpty() && OpenConnection(QFile::encodeName(fileName), SQLITE_OPEN_READONLY);
 }
 
+std::optional<cSqliteDB::Commits> cSqliteDB::CommitsSeen() const
+{
+    if (!m_db)
+        return std::nullopt;
+    // The pragma reads the file's header (or the journal's index) afresh,
+    // so it sees what was committed since the last read.
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(m_db, "PRAGMA main.data_version;", -1, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return std::nullopt;
+    }
+    const bool read = sqlite3_step(statement) == SQLITE_ROW;
+    const qint64 others = read ? sqlite3_column_int64(statement, 0) : 0;
+    sqlite3_finalize(statement);
+    if (!read)
+        return std::nullopt;
+    return Commits{others, m_commits};
+}
+
+int cSqliteDB::OnCommit(void* self)
+{
+    ++static_cast<cSqliteDB*>(self)->m_commits;
+    return 0;  // the commit goes ahead
+}
+
+// The file at the connection's name, taken as the one it opened only when
+// SQLite finds the same file there afterwards.
+void cSqliteDB::NoteOpenFile()
+{
+    m_file.reset();
+    const char* name = sqlite3_db_filename(m_db, "main");
+    struct stat info = {};
+    if (name == nullptr || *name == '\0' || ::stat(name, &info) != 0)
+        return;
+    int moved = 1;
+    if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved != 0)
+        return;
+    m_file = FileIdentity{quint64(info.st_dev), quint64(info.st_ino)};
+}
+
 QString cSqliteDB::FileName() const
 {
     const char* file = m_db ? sqlite3_db_filename(m_db, "main") : nullptr;
@@ -218,6 +262,10 @@ bool cSqliteDB::OpenConnection(const QByteArray& name, int flags)
     }
     m_db = db;
     m_connection = std::make_shared<const int>(0);
+    static std::atomic<quint64> connections{0};
+    m_connectionId = ++connections;
+    sqlite3_commit_hook(m_db, &cSqliteDB::OnCommit, this);
+    NoteOpenFile();
     ApplyDefensiveSettings();
     return true;
 }

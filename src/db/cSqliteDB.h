@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -142,6 +143,31 @@ public:
     // committed: what it reads then is not what the file holds.
     bool HasUncommittedWrites() const;
 
+    // The file the connection has open, by device and inode: the file that
+    // stood at its name when it opened. None for a database in memory, and
+    // none when the name was given to another file while it opened.
+    struct FileIdentity
+    {
+        quint64 device = 0;
+        quint64 inode = 0;
+        bool operator==(const FileIdentity&) const = default;
+    };
+    const std::optional<FileIdentity>& OpenFile() const { return m_file; }
+    // No two connections the program opens share this number; 0 without one.
+    quint64 ConnectionId() const { return m_db ? m_connectionId : 0; }
+    // What the connection has seen committed to its database: SQLite's data
+    // version, which moves when any other connection (of this program or
+    // another) committed, and the connection's own commits. The same twice
+    // on one connection exactly while nobody committed in between. None
+    // without a connection, or when the file cannot be read now.
+    struct Commits
+    {
+        qint64 others = 0;
+        quint64 own = 0;
+        bool operator==(const Commits&) const = default;
+    };
+    std::optional<Commits> CommitsSeen() const;
+
     // Both run every statement of the text in order and stop at the first
     // failure; Query returns the rows of all of them, Exec discards them.
     sqlite_result Query(const QString& sql);
@@ -190,6 +216,8 @@ private:
     enum class LogStyle { Statement, StatementAndMessage };
 
     bool OpenConnection(const QByteArray& name, int flags);
+    void NoteOpenFile();
+    static int OnCommit(void* self);
     void ApplyDefensiveSettings();
     bool CheckIntegrity(const QString& fileName);
     bool QuickCheck(QStringList& findings);
@@ -204,6 +232,9 @@ private:
 
     sqlite3* m_db = nullptr;
     quint64 m_openCount = 0;
+    quint64 m_connectionId = 0;
+    quint64 m_commits = 0;  // of this connection, counted as they are made
+    std::optional<FileIdentity> m_file;
     bool m_readOnly = false;
     bool m_openFailed = false;
     bool m_integrityFailed = false;

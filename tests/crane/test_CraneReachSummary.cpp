@@ -2,17 +2,22 @@
 // of both sample databases: it answers as the database's own query does
 // (reach row, cells stored as text, cells of no chart), and not at all once
 // this program wrote to the database, for a database in memory or while a
-// transaction is open. A summary read once is kept for the file's state:
-// a reopened database finds it without reading, a changed or another file
-// is read again.
+// transaction is open. A summary read once is kept for the state of the
+// database as the program's connection reads it: a reopened database finds
+// it without reading; a changed database (also by a commit in write-ahead
+// mode that leaves the file looking as it was) and another file are read
+// again, and while another file stands at the open database's name nothing
+// is read or answered.
 #include <gtest/gtest.h>
 
+#include "support/DatabaseFileTestSupport.h"
 #include "support/DatabaseTestSupport.h"
 
 #include "crane/core/CraneLookups.h"
 #include "crane/core/CraneReachSummary.h"
 #include "db/cSqliteDB.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -80,6 +85,11 @@ TEST(CraneReachSummary, AWriteOfThisProgramEndsItsAnswers)
     EXPECT_EQ(again.CanLift(3, 20.0, 14.0), true);
 }
 
+// Crane 3 lifts 3.3 t at 14 m; made to lift 25 t there.
+const char* const kLiftMoreAt14m =
+    "UPDATE kranlastdaten SET traglast = 25 WHERE idkranlast IN (SELECT id FROM kranlast WHERE idkran = 3)"
+    " AND ausladung >= 14 AND ausladung <> 1000 AND cellx > 0;";
+
 TEST(CraneReachSummary, KeptForTheFileStateAndReadAgainAfterAChange)
 {
     QTemporaryDir dir;
@@ -87,10 +97,7 @@ TEST(CraneReachSummary, KeptForTheFileStateAndReadAgainAfterAChange)
     const QString otherPath = testsupport::CopySampleDatabase(dir, QStringLiteral("Velmarond-us.dat"));
     cSqliteDB db;
     ASSERT_TRUE(db.Open(path));
-    // Crane 3 lifts 3.3 t at 14 m; the writes make it lift 20 t there.
-    const QString liftMore = QStringLiteral(
-        "UPDATE kranlastdaten SET traglast = 25 WHERE idkranlast IN (SELECT id FROM kranlast WHERE idkran = 3)"
-        " AND ausladung >= 14 AND ausladung <> 1000 AND cellx > 0;");
+    const QString liftMore = QString::fromLatin1(kLiftMoreAt14m);
     struct Step
     {
         const char* name;
@@ -138,6 +145,61 @@ TEST(CraneReachSummary, KeptForTheFileStateAndReadAgainAfterAChange)
             EXPECT_TRUE(summary.Current());
         ExpectSameAnswers(db, summary, step.name);
     }
+}
+
+// A summary made now reads the database afresh, in which crane 3 lifts
+// 20 t at 14 m.
+void ExpectReadAfreshLiftingMore(cSqliteDB& db, const char* what)
+{
+    CraneReachSummary summary(db);
+    EXPECT_FALSE(summary.Kept()) << what;
+    ASSERT_TRUE(summary.Wait()) << what;
+    EXPECT_EQ(summary.CanLift(3, 20.0, 14.0), true) << what;
+    ExpectSameAnswers(db, summary, what);
+}
+
+TEST(CraneReachSummary, AFileRenamedOverTheOpenDatabaseIsNotAnsweredForUntilItIsOpened)
+{
+    QTemporaryDir dir;
+    const QString path = testsupport::CopySampleDatabase(dir, QStringLiteral("Velmarond.dat"));
+    const QString newer = dir.filePath(QStringLiteral("newer.dat"));
+    ASSERT_TRUE(QFile::copy(path, newer));
+    testsupport::WriteAsAnotherProgram(newer, QString::fromLatin1(kLiftMoreAt14m));
+    cSqliteDB db;
+    ASSERT_TRUE(db.Open(path));
+    {
+        CraneReachSummary first(db);
+        ASSERT_TRUE(first.Wait());
+        EXPECT_EQ(first.CanLift(3, 20.0, 14.0), false);
+    }
+    testsupport::RenameOver(newer, path);
+    // The connection reads the old file, a reader at the name would read
+    // the new one: no summary answers; the database itself does.
+    CraneReachSummary renamed(db);
+    EXPECT_FALSE(renamed.Kept());
+    EXPECT_FALSE(renamed.Wait());
+    EXPECT_EQ(renamed.CanLift(3, 20.0, 14.0), std::nullopt);
+    EXPECT_FALSE(velmarond::CranesThatCanLift(db, {3}, 20.0, 14.0).contains(3));
+    db.Close();
+    ASSERT_TRUE(db.Open(path));
+    ExpectReadAfreshLiftingMore(db, "reopened");
+}
+
+TEST(CraneReachSummary, ACommitOfAnotherProgramWithinOneTickEndsItsAnswers)
+{
+    QTemporaryDir dir;
+    const QString path = testsupport::CopySampleDatabase(dir, QStringLiteral("Velmarond.dat"));
+    testsupport::MakeWriteAhead(path);
+    cSqliteDB db;
+    ASSERT_TRUE(db.Open(path));
+    CraneReachSummary open(db);
+    ASSERT_TRUE(open.Wait());
+    EXPECT_EQ(open.CanLift(3, 20.0, 14.0), false);
+    EXPECT_TRUE(CraneReachSummary(db).Kept());
+    testsupport::WriteWithinOneTick(path, QString::fromLatin1(kLiftMoreAt14m));
+    EXPECT_FALSE(open.Current());
+    EXPECT_EQ(open.CanLift(3, 20.0, 14.0), std::nullopt);
+    ExpectReadAfreshLiftingMore(db, "after the commit");
 }
 
 TEST(CraneReachSummary, ReadsNothingInMemoryOrInsideATransaction)

@@ -4,11 +4,15 @@
 // crane-wide lift check first (kept here as the reference), on both sample
 // databases and on a generated catalogue whose dimension texts hold every
 // kind of "MN" record; the kept pivots are read again after a write of the
-// program, a write of another program and on another file, never after a
-// mere reopen, and nothing read under uncommitted writes is kept.
+// program, a write of another program (also one in write-ahead mode that
+// leaves the file as it was within one tick of the file clock) and on
+// another file, never after a mere reopen of a file with a rollback
+// journal; nothing read under uncommitted writes is kept, nor anything read
+// while another file stands at the open database's name.
 #include <gtest/gtest.h>
 
 #include "CraneTestSupport.h"
+#include "support/DatabaseFileTestSupport.h"
 #include "support/DatabaseTestSupport.h"
 
 #include "../bench/SearchCatalogue.h"
@@ -313,6 +317,67 @@ TEST(CraneSearchInputs, KeptWhileTheFileKeepsItsState)
     EXPECT_FALSE(CraneSearchInputs::Kept().Of(db, 99));
     EXPECT_FALSE(CraneSearchInputs::Kept().Of(db, 99));
     EXPECT_EQ(CraneSearchInputs::Kept().RecordsRead() - before, 1u);
+}
+
+void ExpectPivot(const Reading& reading, BoomPivot pivot, quint64 read, const char* what)
+{
+    ASSERT_TRUE(reading.pivot) << what;
+    EXPECT_EQ(reading.pivot->distance, pivot.distance) << what;
+    EXPECT_EQ(reading.pivot->height, pivot.height) << what;
+    EXPECT_EQ(reading.read, read) << what;
+}
+
+// A lift whose outline leans on crane 1's pivot: the search over an obstacle
+// finds a configuration, as the search that loads the whole crane does.
+void ExpectTheFreshSearch(cSqliteDB& db, const char* what)
+{
+    cranetest::DefaultOptions defaults;
+    const AssistantLift lift{QStringLiteral("5"), QStringLiteral("12"), 6.0, 8.0};
+    const Answer answer = Search(db, 1, lift);
+    EXPECT_TRUE(answer.found) << what;
+    EXPECT_FALSE(answer.outline.empty()) << what;
+    ExpectSameAnswer(answer, WholeCraneSearch(db, defaults.options, 1, lift), QString::fromLatin1(what));
+}
+
+TEST(CraneSearchInputs, AFileRenamedOverTheOpenDatabaseKeepsNothingUntilItIsOpened)
+{
+    testsupport::ScopedDecimalSeparator dot(QLatin1Char('.'));
+    QTemporaryDir dir;
+    const QString path = testsupport::CopySampleDatabase(dir);
+    const QString newer = dir.filePath(QStringLiteral("newer.dat"));
+    ASSERT_TRUE(QFile::copy(path, newer));
+    testsupport::WriteAsAnotherProgram(newer, QStringLiteral("UPDATE kran SET abmessungen = 'MN:0,6.00,3.00;' WHERE id = 1;"));
+    cSqliteDB db;
+    ASSERT_TRUE(db.Open(path));
+    ExpectPivot(PivotOfCraneOne(db), {1.20, 3.05}, 1, "before");
+    testsupport::RenameOver(newer, path);
+    // The connection reads the file it opened, whose pivot the search takes
+    // as it comes: kept under no state, neither the old file's nor the new.
+    ExpectPivot(PivotOfCraneOne(db), {1.20, 3.05}, 1, "renamed over");
+    ExpectPivot(PivotOfCraneOne(db), {1.20, 3.05}, 1, "renamed over, the next lift");
+    ExpectTheFreshSearch(db, "renamed over");
+    db.Close();
+    ASSERT_TRUE(db.Open(path));
+    ExpectPivot(PivotOfCraneOne(db), {3.0, 6.0}, 1, "reopened");
+    ExpectPivot(PivotOfCraneOne(db), {3.0, 6.0}, 0, "reopened, the next lift");
+    ExpectTheFreshSearch(db, "reopened");
+}
+
+TEST(CraneSearchInputs, ACommitOfAnotherProgramWithinOneTickIsSeen)
+{
+    testsupport::ScopedDecimalSeparator dot(QLatin1Char('.'));
+    QTemporaryDir dir;
+    const QString path = testsupport::CopySampleDatabase(dir);
+    testsupport::MakeWriteAhead(path);
+    testsupport::WriteAsAnotherProgram(path, QStringLiteral("UPDATE kran SET abmessungen = 'MN:0,4.00,2.00;' WHERE id = 1;"));
+    cSqliteDB db;
+    ASSERT_TRUE(db.Open(path));
+    ExpectPivot(PivotOfCraneOne(db), {2.0, 4.0}, 1, "before");
+    ExpectPivot(PivotOfCraneOne(db), {2.0, 4.0}, 0, "the next lift");
+    testsupport::WriteWithinOneTick(path, QStringLiteral("UPDATE kran SET abmessungen = 'MN:0,5.00,2.50;' WHERE id = 1;"));
+    ExpectPivot(PivotOfCraneOne(db), {2.5, 5.0}, 1, "after the commit");
+    ExpectPivot(PivotOfCraneOne(db), {2.5, 5.0}, 0, "after the commit, the next lift");
+    ExpectTheFreshSearch(db, "after the commit");
 }
 
 TEST(CraneSearchInputs, NothingIsKeptOfADatabaseInMemory)

@@ -1,9 +1,11 @@
 // The crane comparison's cache beside copies of both sample databases: its
 // schema, the rows it keeps and when it makes them again, a failing write,
-// cranes without UUID, and the figures the comparison view shows.
+// cranes without UUID, the figures the comparison view shows, and that they
+// are the crane database's as it is when they are shown.
 #include <gtest/gtest.h>
 
 #include "db/CompareCache.h"
+#include "support/DatabaseFileTestSupport.h"
 #include "support/DatabaseTestSupport.h"
 
 #include <QFile>
@@ -197,7 +199,7 @@ TEST_F(CompareCacheTest, ACraneIsCachedOnceWithTheLargestLoadOfEachBoomTypeAndRa
     Add(*cache, metric, 1, 0);
     EXPECT_EQ(cache->KranList().front().IdCranes, id);
     EXPECT_EQ(FirstValue(cache->CompareDB(), QStringLiteral("SELECT count(*) FROM cranes;")), QStringLiteral("1"));
-    const CompareResults results = cache->FillResults({});
+    const CompareResults results = cache->FillResults(metric, 0, {});
     ASSERT_EQ(results.Columns.size(), 1u);
     EXPECT_FALSE(results.Columns.front().Points.empty());
     EXPECT_TRUE(log.Lines().isEmpty());
@@ -247,13 +249,13 @@ TEST_F(CompareCacheTest, LoadMovedBetweenTwoCellsOfOneRadiusShowsTheNewLargestLo
         auto page = OpenCache();
         Add(*page, metric, 1, 0);
         id = page->KranList().front().IdCranes;
-        EXPECT_EQ(ShownAt(page->FillResults({}), 0, 4.0), 50.0);
+        EXPECT_EQ(ShownAt(page->FillResults(metric, 0, {}), 0, 4.0), 50.0);
     }
     MoveLoadBetweenTheTwoCellsAt4m();
     auto page = OpenCache();
     Add(*page, metric, 1, 0);
-    EXPECT_EQ(ShownAt(page->FillResults({}), 0, 4.0), 46.0);
-    EXPECT_EQ(ShownAt(page->FillResults({false, {0}}), 0, 4.0), 46.0);
+    EXPECT_EQ(ShownAt(page->FillResults(metric, 0, {}), 0, 4.0), 46.0);
+    EXPECT_EQ(ShownAt(page->FillResults(metric, 0, {false, {0}}), 0, 4.0), 46.0);
     EXPECT_EQ(page->KranList().front().IdCranes, id);
     EXPECT_EQ(Cached(*page, id), Expected(metric, 1));
     EXPECT_TRUE(log.Lines().isEmpty()) << log.Lines().join(QLatin1Char('\n')).toStdString();
@@ -298,7 +300,7 @@ TEST_F(CompareCacheTest, ACacheOfAnEarlierVersionIsUsedWhileItsRowsHoldAndMadeAg
         auto page = OpenCache();
         CountWrites(*page);
         Add(*page, metric, 1, 0);
-        EXPECT_EQ(ShownAt(page->FillResults({}), 0, 4.0), c.shownAt4m);
+        EXPECT_EQ(ShownAt(page->FillResults(metric, 0, {}), 0, 4.0), c.shownAt4m);
         EXPECT_EQ(page->KranList().front().IdCranes, id);
         EXPECT_EQ(Cached(*page, id), Expected(metric, 1));
         EXPECT_EQ(Writes(*page) > 0, c.chartsEdited);
@@ -319,7 +321,7 @@ TEST_F(CompareCacheTest, AFailingThirdInsertKeepsNoRowsForThatCraneAndIsLogged)
     EXPECT_EQ(FirstValue(cache->CompareDB(), QStringLiteral("SELECT count(*) FROM maxload;")), QStringLiteral("0"));
     EXPECT_EQ(FirstValue(cache->CompareDB(), QStringLiteral("SELECT count(*) FROM cranes;")), QStringLiteral("0"));
     EXPECT_TRUE(log.Lines().join(QLatin1Char('\n')).contains(QStringLiteral("maxload")));
-    const CompareResults results = cache->FillResults({});
+    const CompareResults results = cache->FillResults(metric, 0, {});
     ASSERT_EQ(results.Columns.size(), 1u);
     EXPECT_TRUE(results.Columns.front().Points.empty());
     EXPECT_TRUE(results.Radii.empty());
@@ -338,7 +340,7 @@ TEST_F(CompareCacheTest, CranesWithoutUuidAreComparedByIdAndNeverCached)
     ASSERT_EQ(cache->KranList().size(), 2u);
     EXPECT_EQ(FirstValue(cache->CompareDB(), QStringLiteral("SELECT count(*) FROM cranes;")), QStringLiteral("0"));
     EXPECT_EQ(FirstValue(cache->CompareDB(), QStringLiteral("SELECT count(*) FROM maxload;")), QStringLiteral("0"));
-    const CompareResults results = cache->FillResults({});
+    const CompareResults results = cache->FillResults(metric, 0, {});
     ASSERT_EQ(results.Columns.size(), 2u);
     for (const CompareColumn& column : results.Columns)
         EXPECT_FALSE(column.Points.empty()) << column.Title.toStdString();
@@ -354,7 +356,7 @@ TEST_F(CompareCacheTest, AUuidIsBoundAsItStands)
     EXPECT_EQ(FirstValue(cache->CompareDB(), QStringLiteral("SELECT uuid FROM cranes;")), uuid);
 }
 
-TEST_F(CompareCacheTest, RadiiMatchByValueAndALoadBelowTheNextOneIsNotShown)
+TEST_F(CompareCacheTest, RadiiMatchByValueAndEveryRadiusShowsItsLargestLoad)
 {
     MakeCrane(50, QStringLiteral("{test-50}"),
               {{1, 0, "3.0", "50"}, {1, 0, "3.5", "40"}, {1, 0, "4.0", "45"}, {1, 0, "2.75", "60"},
@@ -366,14 +368,101 @@ TEST_F(CompareCacheTest, RadiiMatchByValueAndALoadBelowTheNextOneIsNotShown)
     // Two boom types at 3.0 stay two rows; two charts of one boom type give one.
     EXPECT_EQ(MaxLoadRows(*cache, id), 6);
     EXPECT_EQ(Cached(*cache, id).at({0, 3.0}), 52.0);
-    const CompareResults results = cache->FillResults({});
+    const CompareResults results = cache->FillResults(metric, 0, {});
     EXPECT_EQ(results.Radii, (std::vector<double>{2.75, 2.8, 3.0, 3.5, 4.0}));
-    const CompareColumn& column = results.Columns.front();
-    const std::vector<std::optional<double>> weights{60.0, 55.0, 52.0, std::nullopt, 45.0};
-    EXPECT_EQ(column.Weights, weights);
-    ASSERT_EQ(column.Points.size(), 4u);
-    EXPECT_EQ(column.Points[2].Radius, 3.0);
-    EXPECT_EQ(column.Points[3].Radius, 4.0);
+    // The load at 3.5 is below the one at 4.0, as the chart gives it: its
+    // cell and its point stay.
+    for (const auto& [radius, load] : {std::pair{2.75, 60.0}, {2.8, 55.0}, {3.0, 52.0}, {3.5, 40.0}, {4.0, 45.0}})
+        EXPECT_EQ(ShownAt(results, 0, radius), load) << radius;
+    EXPECT_EQ(results.Columns.front().Points.size(), 5u);
+}
+
+// Sample crane 2 (VK 300) lifts 185 t at 8 m, 145 t at 10 m and 165.2 t at
+// 12 m in every chart that reaches there; beside sample crane 1, each of
+// its radii shows what its charts give, and its line passes through every
+// one of them.
+TEST_F(CompareCacheTest, ALoadThatRisesWithTheRadiusIsShownAsTheChartsGiveIt)
+{
+    auto cache = OpenCache();
+    Add(*cache, metric, 1, 0);
+    Add(*cache, metric, 2, 0);
+    const CompareResults results = cache->FillResults(metric, 0, {});
+    for (const auto& [radius, load] : {std::pair{8.0, 185.0}, {10.0, 145.0}, {12.0, 165.2}})
+        EXPECT_EQ(ShownAt(results, 1, radius), load) << radius;
+    // Over all boom types, the largest load at each radius.
+    std::map<double, double> byRadius;
+    for (const auto& [key, load] : Expected(metric, 2)) {
+        const auto [at, added] = byRadius.try_emplace(key.second, load);
+        at->second = std::max(at->second, load);
+    }
+    ASSERT_EQ(results.Columns[1].Points.size(), byRadius.size());
+    for (const ComparePoint& point : results.Columns[1].Points)
+        EXPECT_EQ(point.Weight, byRadius[point.Radius]) << point.Radius;
+    std::size_t cells = 0;
+    for (const std::optional<double>& weight : results.Columns[1].Weights)
+        cells += weight.has_value();
+    EXPECT_EQ(cells, byRadius.size()) << "no cell emptied";
+}
+
+// Every chart of sample crane 2 lifts 145 t at 10 m; made 140 t.
+const char* const kLiftLessAt10m =
+    "UPDATE kranlastdaten SET traglast=140 WHERE ausladung=10 AND traglast=145"
+    " AND idkranlast IN (SELECT id FROM kranlast WHERE idkran=2);";
+
+// What a new comparison page of the crane shows at the radius.
+std::optional<double> FreshAt(const QString& folder, cSqliteDB& db, int craneId, double radius)
+{
+    CompareCache fresh;
+    fresh.Open(folder);
+    fresh.Add(db, *CompareCache::ReadCrane(db, craneId), 0);
+    const CompareResults results = fresh.FillResults(db, 0, {});
+    const auto row = std::find(results.Radii.begin(), results.Radii.end(), radius);
+    return row == results.Radii.end() ? std::nullopt : results.Columns.front().Weights[std::size_t(row - results.Radii.begin())];
+}
+
+TEST_F(CompareCacheTest, ACommitOfAnotherProgramWithinOneTickIsShown)
+{
+    QTemporaryDir walDir;
+    const QString path = testsupport::CopySampleDatabase(walDir);
+    testsupport::MakeWriteAhead(path);
+    cSqliteDB db;
+    ASSERT_TRUE(db.Open(path));
+    auto page = OpenCache();
+    Add(*page, db, 2, 0);
+    EXPECT_EQ(ShownAt(page->FillResults(db, 0, {}), 0, 10.0), 145.0);
+    testsupport::WriteWithinOneTick(path, QString::fromLatin1(kLiftLessAt10m));
+    EXPECT_EQ(ShownAt(page->FillResults(db, 0, {}), 0, 10.0), 140.0);
+    EXPECT_EQ(ShownAt(page->FillResults(db, 0, {false, {0}}), 0, 10.0), 140.0);
+    EXPECT_EQ(FreshAt(folder, db, 2, 10.0), 140.0);
+}
+
+TEST_F(CompareCacheTest, AFileRenamedOverTheCraneDatabaseIsShownOnceItIsOpened)
+{
+    const QString path = metric.FileName();
+    const QString newer = dir.filePath(QStringLiteral("newer.dat"));
+    ASSERT_TRUE(QFile::copy(path, newer));
+    // Under crane 1's id the new file holds another crane.
+    testsupport::WriteAsAnotherProgram(
+        newer, QString::fromLatin1(kLiftLessAt10m) + QStringLiteral("UPDATE kran SET uuid='{another}' WHERE id=1;"));
+    auto page = OpenCache();
+    Add(*page, metric, 2, 0);
+    Add(*page, metric, 1, 0);
+    EXPECT_EQ(ShownAt(page->FillResults(metric, 0, {}), 0, 10.0), 145.0);
+    testsupport::RenameOver(newer, path);
+    // The connection reads the file it opened, as a new page would.
+    EXPECT_EQ(ShownAt(page->FillResults(metric, 0, {}), 0, 10.0), 145.0);
+    EXPECT_EQ(FreshAt(folder, metric, 2, 10.0), 145.0);
+    metric.Close();
+    ASSERT_TRUE(metric.Open(path));
+    const CompareResults reopened = page->FillResults(metric, 0, {});
+    EXPECT_EQ(ShownAt(reopened, 0, 10.0), 140.0);
+    EXPECT_EQ(FreshAt(folder, metric, 2, 10.0), 140.0);
+    // Crane 1 is no crane of this file: its column keeps its record and
+    // shows no load.
+    ASSERT_EQ(reopened.Columns.size(), 2u);
+    EXPECT_EQ(reopened.Columns[1].Title, QStringLiteral("QT 60-4"));
+    EXPECT_TRUE(reopened.Columns[1].Points.empty());
+    EXPECT_EQ(page->KranList()[1].IdCranes, -1);
 }
 
 TEST_F(CompareCacheTest, TheBoomTypeFilterKeepsEveryRadiusRow)
@@ -393,7 +482,7 @@ TEST_F(CompareCacheTest, TheBoomTypeFilterKeepsEveryRadiusRow)
         {{false, {}}, {std::nullopt, std::nullopt, std::nullopt}},
     };
     for (const auto& c : cases) {
-        const CompareResults results = cache->FillResults(c.filter);
+        const CompareResults results = cache->FillResults(metric, 0, c.filter);
         ASSERT_EQ(results.Columns.size(), 2u);
         std::vector<std::optional<double>> first;
         for (double radius : {3.0, 4.0, 6.0}) {
@@ -404,7 +493,7 @@ TEST_F(CompareCacheTest, TheBoomTypeFilterKeepsEveryRadiusRow)
         EXPECT_EQ(first, c.first) << c.filter.BoomTypes.size();
         EXPECT_EQ(results.Columns[1].Weights.size(), results.Radii.size());
     }
-    EXPECT_TRUE(cache->FillResults({false, {}}).Columns[1].Points.empty());
+    EXPECT_TRUE(cache->FillResults(metric, 0, {false, {}}).Columns[1].Points.empty());
 }
 
 TEST_F(CompareCacheTest, ACacheFileWithoutItsTablesListsCranesWithoutValues)
@@ -418,7 +507,7 @@ TEST_F(CompareCacheTest, ACacheFileWithoutItsTablesListsCranesWithoutValues)
     Add(*cache, metric, 1, 0);
     ASSERT_EQ(cache->KranList().size(), 1u);
     EXPECT_EQ(cache->KranList().front().IdCranes, -1);
-    EXPECT_TRUE(cache->FillResults({}).Columns.front().Points.empty());
+    EXPECT_TRUE(cache->FillResults(metric, 0, {}).Columns.front().Points.empty());
     EXPECT_FALSE(log.Lines().isEmpty());
 }
 
@@ -428,7 +517,7 @@ TEST_F(CompareCacheTest, AFolderThatCannotTakeTheFileIsReported)
     EXPECT_EQ(cache.Open(folder + QStringLiteral("missing/")), CompareCache::OpenResult::CreateFailed);
     Add(cache, metric, 1, 0);
     EXPECT_EQ(cache.KranList().size(), 1u);
-    EXPECT_TRUE(cache.FillResults({}).Columns.front().Points.empty());
+    EXPECT_TRUE(cache.FillResults(metric, 0, {}).Columns.front().Points.empty());
 }
 
 TEST(CompareResults, TheLineColoursRepeatAfterNineteenCranes)
@@ -442,15 +531,16 @@ TEST(CompareResults, TheLineColoursRepeatAfterNineteenCranes)
         EXPECT_EQ(velmarond::CompareSeriesColor(c.crane - 1), c.colour) << c.crane;
 }
 
-TEST(CompareResults, TheFirstAndLastPointAreAlwaysShown)
+TEST_F(CompareCacheTest, ADipAtEitherEndOfTheCurveKeepsEveryPoint)
 {
-    const std::vector<ComparePoint> dipAtEnds{{1.0, 10.0}, {2.0, 20.0}, {3.0, 5.0}, {4.0, 8.0}};
-    const std::vector<ComparePoint> shown = velmarond::ShownPoints(dipAtEnds);
-    ASSERT_EQ(shown.size(), 3u);
-    EXPECT_EQ(shown[0].Radius, 1.0);
-    EXPECT_EQ(shown[1].Radius, 2.0);
-    EXPECT_EQ(shown[2].Radius, 4.0);
-    EXPECT_TRUE(velmarond::ShownPoints({}).empty());
+    MakeCrane(52, QStringLiteral("{test-52}"), {{1, 0, "1.0", "10"}, {1, 0, "2.0", "20"}, {1, 0, "3.0", "5"}, {1, 0, "4.0", "8"}});
+    auto cache = OpenCache();
+    Add(*cache, metric, 52, 0);
+    const CompareResults results = cache->FillResults(metric, 0, {});
+    const std::vector<std::optional<double>> weights{10.0, 20.0, 5.0, 8.0};
+    EXPECT_EQ(results.Columns.front().Weights, weights);
+    ASSERT_EQ(results.Columns.front().Points.size(), 4u);
+    EXPECT_EQ(results.Columns.front().Points[2].Weight, 5.0);
 }
 
 } // namespace

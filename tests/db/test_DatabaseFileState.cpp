@@ -1,9 +1,11 @@
-// The state of a crane database file that what is read from it is kept
-// by: the same while nothing writes the file, another after any committed
-// write or when another file takes its place, none where the file cannot
-// tell what the connection reads.
+// The state of a crane database that what is read from it is kept by: the
+// same while nobody commits, another after any committed write (also one in
+// write-ahead mode that leaves the file looking as it was, and there after
+// a reopen), none while another file stands at the database's name or the
+// connection cannot tell what it reads.
 #include <gtest/gtest.h>
 
+#include "support/DatabaseFileTestSupport.h"
 #include "support/DatabaseTestSupport.h"
 
 #include "db/DatabaseFileState.h"
@@ -33,7 +35,7 @@ struct stat StatOf(const QString& path)
     return info;
 }
 
-TEST(DatabaseFileState, TheSameUntilTheFileChanges)
+TEST(DatabaseFileState, TheSameUntilTheDatabaseChanges)
 {
     QTemporaryDir dir;
     const QString path = testsupport::CopySampleDatabase(dir);
@@ -42,35 +44,78 @@ TEST(DatabaseFileState, TheSameUntilTheFileChanges)
     const DatabaseFileState first = DatabaseFileState::Of(db);
     ASSERT_TRUE(first.IsValid());
     EXPECT_EQ(DatabaseFileState::Of(db), first);
-    EXPECT_EQ(DatabaseFileState::OfFile(path), first);
     db.Close();
     ASSERT_TRUE(db.Open(path));
-    EXPECT_EQ(DatabaseFileState::Of(db), first) << "reopened";
+    const DatabaseFileState reopened = DatabaseFileState::Of(db);
+    EXPECT_EQ(reopened, first) << "with a rollback journal the file tells every commit";
 
-    // A write that keeps the size, its time set back: the change counter tells.
+    // A write that keeps the size, its time set back: the change counter
+    // tells, and the connection's own commit.
     const struct stat before = StatOf(path);
     ASSERT_TRUE(db.Exec(QStringLiteral("UPDATE kran SET bezeichnung = 'QT 60-5' WHERE bezeichnung = 'QT 60-4';")));
     SetTimes(path, before);
     ASSERT_EQ(StatOf(path).st_size, before.st_size);
     const DatabaseFileState written = DatabaseFileState::Of(db);
-    EXPECT_NE(written, first);
+    EXPECT_NE(written, reopened);
+    // A commit that changes no row.
+    ASSERT_TRUE(db.Exec(QStringLiteral("CREATE INDEX kran_name ON kran(bezeichnung);")));
+    EXPECT_NE(DatabaseFileState::Of(db), written);
+}
 
-    // Another file in its place, with the same bytes and times.
-    const QString copy = dir.filePath(QStringLiteral("copy.dat"));
+TEST(DatabaseFileState, ACommitOfAnotherProgramWithinOneTickOfTheFileClockTells)
+{
+    QTemporaryDir dir;
+    const QString path = testsupport::CopySampleDatabase(dir);
+    testsupport::MakeWriteAhead(path);
+    cSqliteDB db;
+    ASSERT_TRUE(db.Open(path));
+    const DatabaseFileState before = DatabaseFileState::Of(db);
+    ASSERT_TRUE(before.IsValid());
+    testsupport::WriteWithinOneTick(path, QStringLiteral("UPDATE kran SET bezeichnung = 'QT 60-5' WHERE id = 1;"));
+    const DatabaseFileState after = DatabaseFileState::Of(db);
+    ASSERT_TRUE(after.IsValid());
+    EXPECT_NE(after, before);
+    EXPECT_EQ(DatabaseFileState::Of(db), after);
+    // Nothing of the file tells what another program did while it was closed.
     db.Close();
+    ASSERT_TRUE(db.Open(path));
+    EXPECT_NE(DatabaseFileState::Of(db), after) << "reopened";
+}
+
+TEST(DatabaseFileState, NoneWhileAnotherFileStandsAtTheName)
+{
+    QTemporaryDir dir;
+    const QString path = testsupport::CopySampleDatabase(dir);
+    const QString copy = dir.filePath(QStringLiteral("copy.dat"));
     ASSERT_TRUE(QFile::copy(path, copy));
+    cSqliteDB db;
+    ASSERT_TRUE(db.Open(path));
+    const DatabaseFileState first = DatabaseFileState::Of(db);
+    ASSERT_TRUE(first.IsValid());
+    // The same bytes and times, another file.
     const struct stat original = StatOf(path);
-    ASSERT_TRUE(QFile::remove(path));
-    ASSERT_TRUE(QFile::rename(copy, path));
+    testsupport::RenameOver(copy, path);
     SetTimes(path, original);
-    EXPECT_NE(DatabaseFileState::OfFile(path), written);
+    EXPECT_FALSE(DatabaseFileState::Of(db).IsValid());
+    db.Close();
+    ASSERT_TRUE(db.Open(path));
+    const DatabaseFileState reopened = DatabaseFileState::Of(db);
+    ASSERT_TRUE(reopened.IsValid());
+    EXPECT_NE(reopened, first);
+    // A reader opened on the name now has the new file open, not the old.
+    cSqliteDB reader;
+    ASSERT_TRUE(reader.OpenReader(path));
+    EXPECT_TRUE(reopened.IsFileOf(reader));
+    EXPECT_FALSE(first.IsFileOf(reader));
+
+    // The open file deleted: nothing at the name.
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_FALSE(DatabaseFileState::Of(db).IsValid());
 }
 
 TEST(DatabaseFileState, NoneWhereTheFileDoesNotTell)
 {
     QTemporaryDir dir;
-    EXPECT_FALSE(DatabaseFileState::OfFile(dir.filePath(QStringLiteral("missing.dat"))).IsValid());
-    EXPECT_FALSE(DatabaseFileState::OfFile(dir.path()).IsValid());
     EXPECT_NE(DatabaseFileState(), DatabaseFileState());
 
     cSqliteDB memory;

@@ -1,10 +1,13 @@
 #pragma once
 // What the configuration search needs of a crane's record: whether the
 // crane has one, and its boom pivot. Read through one prepared statement
-// for every crane, and kept between searches while the database file stays
-// in the state it was read in (the project assistant asks for every crane
-// again at every lift); kept for one file at a time. A database in memory,
-// or one with writes not yet committed, keeps nothing. UI thread only.
+// for every crane, and kept between searches while the database stays in
+// the state the connection read it in (DatabaseFileState: the file it has
+// open, and no commit of any connection since; the project assistant asks
+// for every crane again at every lift); kept for one state at a time. A
+// database in memory, one with writes not yet committed, and one whose
+// name now holds another file than the one the connection reads keep
+// nothing. UI thread only.
 #include "crane/core/RotationCenterRecord.h"
 #include "db/DatabaseFileState.h"
 

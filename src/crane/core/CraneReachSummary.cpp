@@ -39,7 +39,7 @@ std::mutex& KeptLock()
 
 } // namespace
 
-CraneReachSummary::CraneReachSummary(const cSqliteDB& db) : m_db(db), m_stamp(db.StateStamp())
+CraneReachSummary::CraneReachSummary(const cSqliteDB& db) : m_db(db)
 {
     if (db.InTransaction())
         return;
@@ -73,7 +73,7 @@ bool CraneReachSummary::Wait()
 
 bool CraneReachSummary::Current() const
 {
-    return m_read.load(std::memory_order_acquire) && m_db.StateStamp() == m_stamp;
+    return m_read.load(std::memory_order_acquire) && DatabaseFileState::Of(m_db) == m_state;
 }
 
 std::optional<bool> CraneReachSummary::CanLift(int craneId, double load, double radius) const
@@ -91,12 +91,14 @@ std::optional<bool> CraneReachSummary::CanLift(int craneId, double load, double 
 void CraneReachSummary::Read(const QString& fileName, const std::stop_token& stop)
 {
     cSqliteDB reader;
-    if (!reader.OpenReader(fileName))
+    // The reader opens the file at the name: it must be the one the
+    // program's connection reads.
+    if (!reader.OpenReader(fileName) || !m_state.IsFileOf(reader))
         return;
     auto reaches = std::make_shared<Reaches>();
-    // One snapshot of the file for both tables. The file's state was taken
-    // before: were the file written in between, the summary would be kept
-    // under a state the file no longer has, and so never be used again.
+    // One snapshot of the file for both tables. The state was taken before:
+    // were the file written in between, the summary would be kept under a
+    // state the database no longer has, and so never answer.
     const bool read = reader.Transaction([&] { return ReadCells(reader, stop, *reaches); });
     if (!read || stop.stop_requested())
         return;

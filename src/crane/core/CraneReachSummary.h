@@ -3,13 +3,13 @@
 // from the whole crane database at once on a worker thread while the
 // project assistant is open: its crane list then drops the cranes that
 // cannot lift without searching their charts one by one. A summary once
-// read is kept for its file's state (path, size, modification time and
-// SQLite's change counter) and serves every later opening of the assistant
-// while the file stays so; the file is read again only in another state.
-// The summary only answers while this program's connection has written
-// nothing since it was read or found kept (it does not watch other
-// programs while the assistant is open); the caller asks the database
-// itself otherwise.
+// read is kept for the state of the database as the program's connection
+// reads it (DatabaseFileState: the file it has open and every commit of any
+// connection) and serves every later opening of the assistant while that
+// state lasts; it is read again in another. It only answers while the
+// state is the one it was read in; the caller asks the database itself
+// otherwise, and always while the file at the database's name is not the
+// one the connection has open.
 #include "db/DatabaseFileState.h"
 
 #include <QString>
@@ -31,10 +31,11 @@ namespace velmarond {
 class CraneReachSummary
 {
 public:
-    // Takes the summary kept for the present state of the file `db` has
-    // open, or starts reading one on a connection of its own. Reads
-    // nothing for a database in memory or while a transaction of `db` is
-    // open (its changes are not in the file yet).
+    // Takes the summary kept for the present state of the database `db`
+    // reads, or starts reading one on a connection of its own. Reads
+    // nothing for a database in memory, while a transaction of `db` is
+    // open (its changes are not in the file yet) and while the file at its
+    // name is another than the one `db` has open.
     explicit CraneReachSummary(const cSqliteDB& db);
     // Stops the reading and waits for it.
     ~CraneReachSummary();
@@ -44,15 +45,15 @@ public:
     // Whether a chart of the crane holds a cell of at least `load` at a
     // radius of at least `radius`, counted as CranesThatCanLift counts them
     // (the reach row and cells stored as text never count); none while the
-    // summary is being read, when it could not be read and once the
-    // database changed.
+    // summary is being read, when it could not be read and once anybody
+    // committed to the database.
     std::optional<bool> CanLift(int craneId, double load, double radius) const;
     // Read and still current.
     bool Current() const;
     // Waits until the reading has ended; true when it succeeded.
     bool Wait();
-    // True when the summary was kept from an earlier reading of the file in
-    // the same state, so that nothing was read for this one.
+    // True when the summary was kept from an earlier reading of the
+    // database in the same state, so that nothing was read for this one.
     bool Kept() const { return m_kept; }
 
 private:
@@ -76,7 +77,6 @@ private:
     static void Keep(const DatabaseFileState& state, const SharedReaches& reaches);
 
     const cSqliteDB& m_db;
-    quint64 m_stamp = 0;
     DatabaseFileState m_state;
     SharedReaches m_reaches;
     bool m_kept = false;

@@ -424,7 +424,7 @@ CompareFilter TFormCompare::Filter() const
 void TFormCompare::FillResults()
 {
     const velmarond::ScopedWaitCursor wait;
-    m_results = m_cache.FillResults(Filter());
+    m_results = m_cache.FillResults(*App().Database, App().GetDatabaseUnit(), Filter());
     FillList();
     FillChart();
 }
@@ -491,6 +491,8 @@ void TFormCompare::FillChart()
         QPen pen(velmarond::ToQColor(column.Color));
         pen.setWidth(2);
         series->setPen(pen);
+        // Each point is a load a chart gives; the line only joins them.
+        series->setPointsVisible(true);
         for (const ComparePoint& point : column.Points) {
             series->append(point.Radius, point.Weight);
             minX = any ? std::min(minX, point.Radius) : point.Radius;

@@ -1,6 +1,6 @@
 // The crane comparison page over copies of the sample databases: sample
 // cranes 1 and 2 side by side, a crane listed twice, the view of a dip in a
-// curve and of close radii, the line colours, the boom-type filter, the
+// curve (the VK 300's at 10 m among them) and of close radii, the line colours, the boom-type filter, the
 // list and the chart printed to PDF, the chart copied, the layout toggles
 // and the page's links.
 #include <gtest/gtest.h>
@@ -180,7 +180,7 @@ TEST_F(CompareTest, SampleCranesOneAndTwoStandSideBySide)
     EXPECT_EQ(form.lv->columnCount(), 1);
 }
 
-TEST_F(CompareTest, ADipIsLeftOutCloseRadiiKeepTheirRowsAndColoursFollowTheTable)
+TEST_F(CompareTest, ADipIsShownCloseRadiiKeepTheirRowsAndColoursFollowTheTable)
 {
     MakeCrane(60, {{"3.0", "50"}, {"3.5", "40"}, {"4.0", "45.125"}, {"2.75", "70"}, {"2.8", "65.5"}});
     for (int id = 61; id < 80; ++id)
@@ -190,17 +190,60 @@ TEST_F(CompareTest, ADipIsLeftOutCloseRadiiKeepTheirRowsAndColoursFollowTheTable
         AddCranes(form, {id});
     ASSERT_EQ(form.KranList().size(), 20u);
     EXPECT_EQ(Column(Group(form, 1), 0), (QStringList{"2.75", "2.8", "3.0", "3.5", "4.0", "5.0"}));
-    EXPECT_EQ(Column(Group(form, 1), 1), (QStringList{"70.0", "65.5", "50.0", "", "45.125", ""}));
+    EXPECT_EQ(Column(Group(form, 1), 1), (QStringList{"70.0", "65.5", "50.0", "40.0", "45.125", ""}));
     const QList<QLineSeries*> lines = Series(form);
     ASSERT_EQ(lines.size(), 20);
-    const QList<QPointF> points = lines[0]->points();
-    ASSERT_EQ(points.size(), 4);
-    EXPECT_EQ(points[2], QPointF(3.0, 50.0));
-    EXPECT_EQ(points[3], QPointF(4.0, 45.125));
+    EXPECT_EQ(lines[0]->points(), (QList<QPointF>{{2.75, 70.0}, {2.8, 65.5}, {3.0, 50.0}, {3.5, 40.0}, {4.0, 45.125}}));
     const std::pair<int, QColor> colours[] = {
         {3, QColor(0x80, 0x80, 0x80)}, {16, QColor(0x80, 0x80, 0x80)}, {17, QColor(0xC0, 0xC0, 0xC0)}, {20, QColor(Qt::blue)}};
     for (const auto& [crane, colour] : colours)
         EXPECT_EQ(lines[crane - 1]->pen().color(), colour) << crane;
+}
+
+// Sample crane 2 (VK 300) lifts 185 t at 8 m, 145 t at 10 m and 165.2 t at
+// 12 m, as every chart of it gives (and its luffing jib 46 t at 18 m between
+// 84 t at 20 m of the main boom): the list and the line say so, beside
+// crane 1, whose radii add rows where crane 2 has no load.
+TEST_F(CompareTest, TheVk300ReadsWhatItsChartsGiveAtEveryRadius)
+{
+    TFormCompare form;
+    form.resize(1280, 820);
+    form.show();
+    AddCranes(form, {1, 2});
+    const QStringList radii = Column(Group(form, 1), 0);
+    const QStringList loads = Column(Group(form, 1), 2);
+    const std::pair<const char*, const char*> cells[] = {{"8.0", "185.0"}, {"10.0", "145.0"}, {"12.0", "165.2"}, {"18.0", "46.0"}, {"20.0", "84.0"}};
+    for (const auto& [radius, load] : cells) {
+        ASSERT_TRUE(radii.contains(QString::fromLatin1(radius))) << radius;
+        EXPECT_EQ(loads.value(radii.indexOf(QString::fromLatin1(radius))), QString::fromLatin1(load)) << radius;
+    }
+    const QList<QPointF> points = Series(form)[1]->points();
+    EXPECT_EQ(points.size(), loads.size() - loads.count(QString())) << "a point for every cell";
+    EXPECT_TRUE(points.contains(QPointF(8.0, 185.0)));
+    EXPECT_TRUE(points.contains(QPointF(10.0, 145.0)));
+    EXPECT_TRUE(points.contains(QPointF(12.0, 165.2)));
+
+    // On the screen the red line is at 145 t where it crosses 10 m, not on
+    // its way from 8 m to 12 m (about 175 t).
+    form.tbChartMinMax->click();
+    QCoreApplication::processEvents();
+    const QImage picture = form.Chart->viewport()->grab().toImage();
+    picture.save(testsupport::OutputDir() + QStringLiteral("/compare-vk300.png"));
+    const auto pixelOf = [&](double radius, double load) {
+        return form.Chart->mapFromScene(form.Chart->chart()->mapToPosition(QPointF(radius, load), Series(form)[1]));
+    };
+    const QPoint at145 = pixelOf(10.0, 145.0);
+    const int at175 = pixelOf(10.0, 175.1).y();
+    ASSERT_GT(at145.y() - at175, 12) << "the chart is tall enough to tell";
+    std::vector<int> red;
+    for (int y = 0; y < picture.height(); ++y) {
+        const QColor pixel = picture.pixelColor(at145.x(), y);
+        if (pixel.red() > 180 && pixel.green() < 110 && pixel.blue() < 110)
+            red.push_back(y);
+    }
+    ASSERT_FALSE(red.empty());
+    for (const int y : red)
+        EXPECT_LE(std::abs(y - at145.y()), 4) << "red at " << y << ", 145 t at " << at145.y();
 }
 
 TEST_F(CompareTest, NoBoomTypeCheckedLeavesTheRadiusCellsEmptyAndTheLegendOnly)
