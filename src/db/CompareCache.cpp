@@ -1,6 +1,7 @@
 #include "db/CompareCache.h"
 
 #include "core/NumberText.h"
+#include "db/ChartPointRules.h"
 #include "db/CraneQueries.h"
 
 #include <QFileInfo>
@@ -17,9 +18,17 @@ constexpr const char* kCellsOfCrane =
     " FROM kranlast INNER JOIN kranlastdaten ON kranlastdaten.idkranlast=kranlast.id"
     " WHERE kranlast.idkran=? AND kranlastdaten.ausladung<1000 AND kranlastdaten.traglast<1e308";
 
-QString CellsQuery(const char* columns, const char* tail = "")
+// The points of the crane's charts (ChartPointRules.h): each radius of a
+// column with its smaller load, then the largest of those at each radius
+// of each boom type.
+QString LargestLoadsQuery()
 {
-    return QLatin1String(columns) + QLatin1String(kCellsOfCrane) + QLatin1String(tail) + QLatin1Char(';');
+    const QString cells = QStringLiteral("kranlastdaten");
+    return QStringLiteral("SELECT auslegertyp, ausladung, max(traglast) FROM (SELECT kranlast.auslegertyp AS"
+                          " auslegertyp, kranlastdaten.ausladung AS ausladung, ")
+        + velmarond::ChartPointGroupLoad(cells) + QStringLiteral(" AS traglast") + QLatin1String(kCellsOfCrane)
+        + QStringLiteral(" AND ") + velmarond::ChartPointCondition(cells) + QStringLiteral(" GROUP BY ")
+        + velmarond::ChartPointGroup(cells) + QStringLiteral(") GROUP BY auslegertyp, ausladung;");
 }
 
 QString Placeholders(std::size_t count)
@@ -217,7 +226,7 @@ CompareCache::MaxLoadRows CompareCache::ReadCharts(cSqliteDB& craneDb, int crane
 {
     MaxLoadRows rows;
     cSqliteDB::Statement query =
-        craneDb.Prepare(CellsQuery("SELECT auslegertyp, ausladung, max(traglast)", " GROUP BY auslegertyp, ausladung"));
+        craneDb.Prepare(LargestLoadsQuery());
     if (!query.Bind({craneId}))
         return rows;
     while (query.Step())

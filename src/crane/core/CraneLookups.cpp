@@ -1,7 +1,9 @@
 #include "crane/core/CraneLookups.h"
 
 #include "core/NumberText.h"
+#include "db/ChartPointRules.h"
 #include "crane/boom/BoomTypeFamilies.h"
+#include "crane/boom/ChartReadingRadius.h"
 #include "crane/boom/ConfigurationMatch.h"
 #include "crane/boom/ConfigurationNumbers.h"
 
@@ -231,12 +233,15 @@ int FindLoadChartRecord(cSqliteDB& db, const ChartConfiguration& configuration)
 
 QString LiftingCellCondition()
 {
-    // A text in a number column compares above every number: it must not
-    // stand for a load the chart does not give.
+    const QString cell = QStringLiteral("kranlastdaten");
     return QStringLiteral("kranlastdaten.traglast >= ? AND kranlastdaten.ausladung >= ?"
-                          " AND kranlastdaten.ausladung <> 1000"
-                          " AND typeof(kranlastdaten.traglast) IN ('integer', 'real')"
-                          " AND typeof(kranlastdaten.ausladung) IN ('integer', 'real')");
+                          " AND kranlastdaten.ausladung <> 1000 AND ")
+        + ChartPointCondition(cell) + QStringLiteral(" AND ") + NoSmallerLoadAtRadius(cell);
+}
+
+SqlValue LiftingCellRadius(double radius)
+{
+    return NumberValue(ChartReadingRadius(radius));
 }
 
 std::unordered_set<int> CranesThatCanLift(cSqliteDB& db, const std::vector<int>& craneIds, double load,
@@ -257,7 +262,7 @@ std::unordered_set<int> CranesThatCanLift(cSqliteDB& db, const std::vector<int>&
     for (const int id : craneIds)
         ids.append(QString::number(id));
     const QString array = u'[' + ids.join(u',') + u']';
-    if (cranes == nullptr || !cranes->Bind({array, NumberValue(load), NumberValue(radius)}))
+    if (cranes == nullptr || !cranes->Bind({array, NumberValue(load), LiftingCellRadius(radius)}))
         return lifting;
     while (cranes->Step())
         lifting.insert(cranes->Integer(0, -1));
@@ -277,7 +282,7 @@ bool CanLiftAtRadius(cSqliteDB& db, int craneId, double load, double radius)
         " WHERE kranlast.idkran = ? AND ")
         + LiftingCellCondition() + QStringLiteral(" LIMIT 1;");
     cSqliteDB::Statement* cell = db.Cached(sql);
-    if (cell == nullptr || !cell->Bind({craneId, NumberValue(load), NumberValue(radius)}))
+    if (cell == nullptr || !cell->Bind({craneId, NumberValue(load), LiftingCellRadius(radius)}))
         return false;
     const bool lifts = cell->Step();
     cell->Reset();

@@ -1,5 +1,7 @@
 #include "crane/core/CraneReachSummary.h"
 
+#include "crane/boom/ChartReadingRadius.h"
+#include "db/ChartPointRules.h"
 #include "db/cSqliteDB.h"
 
 #include <algorithm>
@@ -20,12 +22,14 @@ const QString kChartsSql = QStringLiteral(
     "SELECT id, idkran FROM kranlast WHERE id BETWEEN -2147483648 AND 2147483647"
     " AND typeof(idkran) = 'integer' AND idkran BETWEEN -2147483648 AND 2147483647;");
 
-// The cells CranesThatCanLift counts, over the index on (chart, load, radius).
-const QString kCellsSql = QStringLiteral(
-    "SELECT idkranlast, traglast, ausladung FROM kranlastdaten"
-    " WHERE typeof(idkranlast) = 'integer' AND idkranlast BETWEEN -2147483648 AND 2147483647"
-    " AND ausladung <> 1000 AND typeof(traglast) IN ('integer', 'real')"
-    " AND typeof(ausladung) IN ('integer', 'real');");
+// The chart points CranesThatCanLift counts, each radius of a column with
+// its smaller load (ChartPointRules.h).
+const QString kCellsSql = QStringLiteral("SELECT idkranlast, ") + ChartPointGroupLoad(QStringLiteral("kranlastdaten"))
+    + QStringLiteral(", ausladung FROM kranlastdaten"
+                     " WHERE typeof(idkranlast) = 'integer' AND idkranlast BETWEEN -2147483648 AND 2147483647"
+                     " AND ausladung <> 1000 AND ")
+    + ChartPointCondition(QStringLiteral("kranlastdaten")) + QStringLiteral(" GROUP BY ")
+    + ChartPointGroup(QStringLiteral("kranlastdaten")) + QStringLiteral(";");
 
 // Files whose summaries are kept: the crane databases of both units and a
 // few more.
@@ -84,7 +88,7 @@ std::optional<bool> CraneReachSummary::CanLift(int craneId, double load, double 
     if (found == m_reaches->end())
         return false;
     const Reach& reach = found->second;
-    const auto from = std::lower_bound(reach.Radii.begin(), reach.Radii.end(), radius);
+    const auto from = std::lower_bound(reach.Radii.begin(), reach.Radii.end(), ChartReadingRadius(radius));
     return from != reach.Radii.end() && reach.LoadFrom[size_t(from - reach.Radii.begin())] >= load;
 }
 

@@ -41,11 +41,12 @@ public:
     CraneReachSummary(const CraneReachSummary&) = delete;
     CraneReachSummary& operator=(const CraneReachSummary&) = delete;
 
-    // Whether a chart of the crane holds a cell of at least `load` at a
-    // radius of at least `radius`, counted as CranesThatCanLift counts them
-    // (the reach row and cells stored as text never count); none while the
-    // summary is being read, when it could not be read and once the
-    // database changed.
+    // Whether a chart of the crane holds a point of at least `load` at the
+    // radius the chart is read at for `radius` or beyond, counted as
+    // CranesThatCanLift counts them (the reach row, cells that are no chart
+    // points and the larger of two loads at one radius never count); none
+    // while the summary is being read, when it could not be read and once
+    // the database changed.
     std::optional<bool> CanLift(int craneId, double load, double radius) const;
     // Read and still current.
     bool Current() const;

@@ -1,0 +1,56 @@
+#include "db/ChartPointRules.h"
+
+#include <cmath>
+
+namespace velmarond {
+
+namespace {
+
+QString Named(const char* sql, const QString& table)
+{
+    return QString::fromLatin1(sql).replace(QStringLiteral("$"), table);
+}
+
+} // namespace
+
+bool IsChartRadius(double radius)
+{
+    return std::isfinite(radius) && radius >= 0.0;
+}
+
+double ChartPointLoad(double stored)
+{
+    return stored < 0.0 || std::isnan(stored) ? kNoChartLoad : stored;
+}
+
+QString ChartPointCondition(const QString& table)
+{
+    // A text in a number column compares above every number: it must not
+    // stand for a load or radius the chart does not give.
+    return Named("typeof($.traglast) IN ('integer', 'real') AND typeof($.ausladung) IN ('integer', 'real')"
+                 " AND $.ausladung >= 0",
+                 table);
+}
+
+QString ChartPointGroupLoad(const QString& table)
+{
+    return Named("min(CASE WHEN $.traglast < 0 THEN -1 ELSE $.traglast END)", table);
+}
+
+QString ChartPointGroup(const QString& table)
+{
+    return Named("$.idkranlast, $.cellx, $.auslegerlaenge, $.ausladung", table);
+}
+
+QString NoSmallerLoadAtRadius(const QString& table)
+{
+    // Over the index on (chart, load, radius); the loads below 0 count, as
+    // the marker they read as is smaller than any load.
+    return Named("NOT EXISTS (SELECT 1 FROM kranlastdaten AS twin WHERE twin.idkranlast = $.idkranlast"
+                 " AND twin.traglast < $.traglast AND typeof(twin.traglast) IN ('integer', 'real')"
+                 " AND twin.ausladung = $.ausladung AND twin.cellx = $.cellx"
+                 " AND twin.auslegerlaenge = $.auslegerlaenge)",
+                 table);
+}
+
+} // namespace velmarond
