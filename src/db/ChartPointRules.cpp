@@ -42,15 +42,22 @@ QString ChartPointGroup(const QString& table)
     return Named("$.idkranlast, $.cellx, $.auslegerlaenge, $.ausladung", table);
 }
 
+QString SameChartColumn(const QString& table, const QString& other)
+{
+    return Named("$.idkranlast = %1.idkranlast AND $.cellx = %1.cellx AND $.auslegerlaenge = %1.auslegerlaenge",
+                 table)
+        .arg(other);
+}
+
 QString NoSmallerLoadAtRadius(const QString& table)
 {
     // Over the index on (chart, load, radius); the loads below 0 count, as
     // the marker they read as is smaller than any load.
-    return Named("NOT EXISTS (SELECT 1 FROM kranlastdaten AS twin WHERE twin.idkranlast = $.idkranlast"
-                 " AND twin.traglast < $.traglast AND typeof(twin.traglast) IN ('integer', 'real')"
-                 " AND twin.ausladung = $.ausladung AND twin.cellx = $.cellx"
-                 " AND twin.auslegerlaenge = $.auslegerlaenge)",
-                 table);
+    const QString twin = QStringLiteral("twin");
+    return QStringLiteral("NOT EXISTS (SELECT 1 FROM kranlastdaten AS twin WHERE ") + SameChartColumn(twin, table)
+        + Named(" AND twin.traglast < $.traglast AND typeof(twin.traglast) IN ('integer', 'real')"
+                " AND twin.ausladung = $.ausladung)",
+                table);
 }
 
 } // namespace velmarond

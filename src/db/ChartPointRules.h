@@ -27,7 +27,9 @@ QString ChartPointCondition(const QString& table);
 QString ChartPointGroupLoad(const QString& table);
 QString ChartPointGroup(const QString& table);
 // ... and, for a question about single cells, that no other cell at the
-// cell's radius of its column holds a smaller load.
+// cell's radius of its column holds a smaller load; that two cells lie in
+// one column of one chart.
 QString NoSmallerLoadAtRadius(const QString& table);
+QString SameChartColumn(const QString& table, const QString& other);
 
 } // namespace velmarond

@@ -473,26 +473,35 @@ double PlanPermits(cSqliteDB& db, int chartId, double radius)
 TEST(ConfigurationSearch, OffersOnlyLiftsTheLookUpPermits)
 {
     // A row typed at 10.08 m lies between 10.04 m and the tenth the look-up
-    // reads it at, 10.1 m, where the chart gives 19.43 t.
-    SearchDatabase fixture;
-    Chart chart;
-    chart.cells = {{30.0, 10.0, 20.0}, {30.0, 10.08, 19.5}, {30.0, 10.2, 19.1}};
-    const int id = fixture.Add(chart);
-    fixture.db.Exec(QStringLiteral("INSERT INTO teleskopzustand(idkranlast, cellx, auslegerlaenge) VALUES (?, 1, 30);"),
-                    {id});
+    // reads it at, 10.1 m, where the chart gives 19.43 t. A point without a
+    // load, or a load that rises with the radius, lies between the radius
+    // and a point that carries the load.
+    const std::vector<Cell> typed = {{30.0, 10.0, 20.0}, {30.0, 10.08, 19.5}, {30.0, 10.2, 19.1}};
+    const std::vector<Cell> noLoad = {{30.0, 8.0, 50.0}, {30.0, 10.0, -1.0}, {30.0, 12.0, 40.0}};
+    const std::vector<Cell> rising = {{30.0, 8.0, 185.0}, {30.0, 10.0, 145.0}, {30.0, 12.0, 165.0}};
     struct Case
     {
+        const std::vector<Cell>* cells;
         const char* load;
         const char* radius;
         bool offered;
     };
     const Case cases[] = {
-        {"19.5", "10.04", false}, {"19.5", "10.08", false}, {"19.5", "10", true},
-        {"19.1", "10.04", true},  {"19.1", "10.2", true},   {"19.2", "10.11", false},
+        {&typed, "19.5", "10.04", false}, {&typed, "19.5", "10.08", false}, {&typed, "19.5", "10", true},
+        {&typed, "19.1", "10.04", true},  {&typed, "19.1", "10.2", true},   {&typed, "19.2", "10.11", false},
+        {&noLoad, "30", "9", false},      {&noLoad, "30", "12", true},      {&noLoad, "30", "7", true},
+        {&rising, "150", "11", false},    {&rising, "150", "9", false},     {&rising, "140", "9", true},
+        {&rising, "165", "12", true},
     };
     testsupport::ScopedDecimalSeparator dot(QLatin1Char('.'));
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.load) + " t at " + c.radius + " m");
+        SearchDatabase fixture;
+        Chart chart;
+        chart.cells = *c.cells;
+        const int id = fixture.Add(chart);
+        fixture.db.Exec(
+            QStringLiteral("INSERT INTO teleskopzustand(idkranlast, cellx, auslegerlaenge) VALUES (?, 1, 30);"), {id});
         const Answer answer = fixture.Search(-1.0, -1.0, c.load, c.radius);
         EXPECT_EQ(answer.found, c.offered);
         const double permitted = PlanPermits(fixture.db, id, QString::fromLatin1(c.radius).toDouble());
@@ -500,8 +509,9 @@ TEST(ConfigurationSearch, OffersOnlyLiftsTheLookUpPermits)
             EXPECT_EQ(answer.chartId, id);
             EXPECT_GE(permitted, QString::fromLatin1(c.load).toDouble());
         }
+        if (c.cells == &typed && QString::fromLatin1(c.radius) == QLatin1String("10.04"))
+            EXPECT_NEAR(permitted, 19.4333, 1e-4);
     }
-    EXPECT_NEAR(PlanPermits(fixture.db, id, 10.04), 19.4333, 1e-4);
 }
 
 TEST(ConfigurationSearch, ChartValuesThatAreNoPointOrTheLargerAtARadiusCarryNothing)

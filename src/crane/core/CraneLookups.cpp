@@ -233,10 +233,31 @@ int FindLoadChartRecord(cSqliteDB& db, const ChartConfiguration& configuration)
 
 QString LiftingCellCondition()
 {
+    // The cell is the point the look-up reads at the radius or the nearest
+    // beyond it (no point in between without the load), and the nearest
+    // point nearer the crane carries the load too: the load read off the
+    // line between the two is never below it. A column whose load rises
+    // with the radius, or holds a point without a load, carries the load
+    // only where the look-up permits it.
     const QString cell = QStringLiteral("kranlastdaten");
-    return QStringLiteral("kranlastdaten.traglast >= ? AND kranlastdaten.ausladung >= ?"
+    const QString nearer = QStringLiteral("nearer");
+    const QString below = QStringLiteral("below");
+    const QString inside = QStringLiteral("inside");
+    return QStringLiteral("kranlastdaten.traglast >= :load AND kranlastdaten.ausladung >= :radius"
                           " AND kranlastdaten.ausladung <> 1000 AND ")
-        + ChartPointCondition(cell) + QStringLiteral(" AND ") + NoSmallerLoadAtRadius(cell);
+        + ChartPointCondition(cell) + QStringLiteral(" AND ") + NoSmallerLoadAtRadius(cell)
+        + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM kranlastdaten AS nearer WHERE ")
+        + SameChartColumn(nearer, cell)
+        + QStringLiteral(" AND nearer.traglast < :load AND nearer.ausladung >= :radius"
+                         " AND nearer.ausladung < kranlastdaten.ausladung AND ")
+        + ChartPointCondition(nearer)
+        + QStringLiteral(") AND (kranlastdaten.ausladung = :radius OR NOT EXISTS (SELECT 1 FROM kranlastdaten AS"
+                         " below WHERE ")
+        + SameChartColumn(below, cell) + QStringLiteral(" AND below.traglast < :load AND below.ausladung < :radius AND ")
+        + ChartPointCondition(below) + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM kranlastdaten AS inside WHERE ")
+        + SameChartColumn(inside, cell)
+        + QStringLiteral(" AND inside.ausladung > below.ausladung AND inside.ausladung < :radius AND ")
+        + ChartPointCondition(inside) + QStringLiteral(")))");
 }
 
 SqlValue LiftingCellRadius(double radius)

@@ -50,10 +50,13 @@ bool FindCraneRecord(cSqliteDB& db, int& id, const QString& title, const QString
 int FindLoadChartRecord(cSqliteDB& db, const ChartConfiguration& configuration);
 
 // The condition on a chart cell ("kranlastdaten") that it permits at
-// least a load (the first placeholder) at a radius of at least the second,
-// bound as LiftingCellRadius gives it: the reach row (radius 1000) is no
-// radius, and the cell must be a point of the chart with its radius's load
-// (ChartPointRules.h).
+// least a load (the parameter :load) at a radius (:radius, bound as
+// LiftingCellRadius gives it) as the look-up reads its column there: it is
+// the point at the radius or the nearest beyond, and the nearest point
+// nearer the crane carries the load too. The reach row (radius 1000) is
+// no radius, and the cell must be a point of the chart with its radius's
+// load (ChartPointRules.h). The two parameters come after every other of
+// the statement: bound once each, after the others.
 QString LiftingCellCondition();
 // The second value of LiftingCellCondition for a lift's radius: the radius
 // the look-up reads the chart at (ChartReadingRadius.h).

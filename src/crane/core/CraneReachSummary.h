@@ -57,12 +57,15 @@ public:
     bool Kept() const { return m_kept; }
 
 private:
-    // One crane's radii ascending, and for each the greatest load at that
-    // radius or any larger one.
+    // One crane's radii ascending, the greatest load a column of its charts
+    // permits at each (as CranesThatCanLift counts it), and the greatest it
+    // permits between each and the one before (before the first: nearer
+    // the crane than it); none beyond the last.
     struct Reach
     {
         std::vector<double> Radii;
-        std::vector<double> LoadFrom;
+        std::vector<double> AtRadius;
+        std::vector<double> Before;
     };
     using Reaches = std::unordered_map<int, Reach>;
     using SharedReaches = std::shared_ptr<const Reaches>;
