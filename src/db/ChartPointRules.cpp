@@ -49,15 +49,4 @@ QString SameChartColumn(const QString& table, const QString& other)
         .arg(other);
 }
 
-QString NoSmallerLoadAtRadius(const QString& table)
-{
-    // Over the index on (chart, load, radius); the loads below 0 count, as
-    // the marker they read as is smaller than any load.
-    const QString twin = QStringLiteral("twin");
-    return QStringLiteral("NOT EXISTS (SELECT 1 FROM kranlastdaten AS twin WHERE ") + SameChartColumn(twin, table)
-        + Named(" AND twin.traglast < $.traglast AND typeof(twin.traglast) IN ('integer', 'real')"
-                " AND twin.ausladung = $.ausladung)",
-                table);
-}
-
 } // namespace velmarond

@@ -26,10 +26,7 @@ QString ChartPointCondition(const QString& table);
 // the columns the group is made of ...
 QString ChartPointGroupLoad(const QString& table);
 QString ChartPointGroup(const QString& table);
-// ... and, for a question about single cells, that no other cell at the
-// cell's radius of its column holds a smaller load; that two cells lie in
-// one column of one chart.
-QString NoSmallerLoadAtRadius(const QString& table);
+// ... and that two cells lie in one column of one chart.
 QString SameChartColumn(const QString& table, const QString& other);
 
 } // namespace velmarond

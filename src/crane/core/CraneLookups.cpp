@@ -234,7 +234,8 @@ int FindLoadChartRecord(cSqliteDB& db, const ChartConfiguration& configuration)
 QString LiftingCellCondition()
 {
     // The cell is the point the look-up reads at the radius or the nearest
-    // beyond it (no point in between without the load), and the nearest
+    // beyond it (no point in between or beside it at its radius without the
+    // load: of two loads at one radius the smaller counts), and the nearest
     // point nearer the crane carries the load too: the load read off the
     // line between the two is never below it. A column whose load rises
     // with the radius, or holds a point without a load, carries the load
@@ -245,11 +246,10 @@ QString LiftingCellCondition()
     const QString inside = QStringLiteral("inside");
     return QStringLiteral("kranlastdaten.traglast >= :load AND kranlastdaten.ausladung >= :radius"
                           " AND kranlastdaten.ausladung <> 1000 AND ")
-        + ChartPointCondition(cell) + QStringLiteral(" AND ") + NoSmallerLoadAtRadius(cell)
-        + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM kranlastdaten AS nearer WHERE ")
+        + ChartPointCondition(cell) + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM kranlastdaten AS nearer WHERE ")
         + SameChartColumn(nearer, cell)
         + QStringLiteral(" AND nearer.traglast < :load AND nearer.ausladung >= :radius"
-                         " AND nearer.ausladung < kranlastdaten.ausladung AND ")
+                         " AND nearer.ausladung <= kranlastdaten.ausladung AND ")
         + ChartPointCondition(nearer)
         + QStringLiteral(") AND (kranlastdaten.ausladung = :radius OR NOT EXISTS (SELECT 1 FROM kranlastdaten AS"
                          " below WHERE ")
