@@ -32,16 +32,6 @@ QString ChartPointCondition(const QString& table)
                  table);
 }
 
-QString ChartPointGroupLoad(const QString& table)
-{
-    return Named("min(CASE WHEN $.traglast < 0 THEN -1 ELSE $.traglast END)", table);
-}
-
-QString ChartPointGroup(const QString& table)
-{
-    return Named("$.idkranlast, $.cellx, $.auslegerlaenge, $.ausladung", table);
-}
-
 QString SameChartColumn(const QString& table, const QString& other)
 {
     return Named("$.idkranlast = %1.idkranlast AND $.cellx = %1.cellx AND $.auslegerlaenge = %1.auslegerlaenge",

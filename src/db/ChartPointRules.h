@@ -20,13 +20,9 @@ bool IsChartRadius(double radius);
 double ChartPointLoad(double stored);
 
 // SQL texts on the cells of `table` (a table name or alias of
-// kranlastdaten): its cells that are points of a chart ...
+// kranlastdaten): its cells that are points of a chart, and that two cells
+// lie in one column of one chart.
 QString ChartPointCondition(const QString& table);
-// ... the load of a group of the cells of one radius of one column, with
-// the columns the group is made of ...
-QString ChartPointGroupLoad(const QString& table);
-QString ChartPointGroup(const QString& table);
-// ... and that two cells lie in one column of one chart.
 QString SameChartColumn(const QString& table, const QString& other);
 
 } // namespace velmarond

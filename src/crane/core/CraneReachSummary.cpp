@@ -25,15 +25,12 @@ const QString kChartsSql = QStringLiteral(
     "SELECT id, idkran FROM kranlast WHERE id BETWEEN -2147483648 AND 2147483647"
     " AND typeof(idkran) = 'integer' AND idkran BETWEEN -2147483648 AND 2147483647;");
 
-// The chart points CranesThatCanLift counts, each radius of a column with
-// its smaller load (ChartPointRules.h).
-const QString kCellsSql = QStringLiteral("SELECT idkranlast, cellx, auslegerlaenge, ausladung, ")
-    + ChartPointGroupLoad(QStringLiteral("kranlastdaten"))
-    + QStringLiteral(" FROM kranlastdaten"
-                     " WHERE typeof(idkranlast) = 'integer' AND idkranlast BETWEEN -2147483648 AND 2147483647"
-                     " AND ausladung <> 1000 AND ")
-    + ChartPointCondition(QStringLiteral("kranlastdaten")) + QStringLiteral(" GROUP BY ")
-    + ChartPointGroup(QStringLiteral("kranlastdaten")) + QStringLiteral(";");
+// The chart points CranesThatCanLift counts (ChartPointRules.h), with the
+// column each belongs to.
+const QString kCellsSql = QStringLiteral("SELECT idkranlast, cellx, auslegerlaenge, ausladung, traglast"
+                                         " FROM kranlastdaten WHERE typeof(idkranlast) = 'integer'"
+                                         " AND idkranlast BETWEEN -2147483648 AND 2147483647 AND ausladung <> 1000 AND ")
+    + ChartPointCondition(QStringLiteral("kranlastdaten")) + QStringLiteral(";");
 
 constexpr double kNone = -std::numeric_limits<double>::infinity();
 
@@ -196,9 +193,13 @@ bool CraneReachSummary::ReadCells(cSqliteDB& reader, const std::stop_token& stop
         const auto chart = craneOfChart.find(chartId);
         if (chart == craneOfChart.end())
             continue;
-        const double load = cells.StoredNumber(4);
+        // Of two loads at one radius the smaller.
+        const double stored = cells.StoredNumber(4);
+        const double load = ChartPointLoad(stored) == kNoChartLoad ? kNone : stored;
         ColumnLoads& column = columnsOf[chart->second][{chartId, cells.Integer(1, kNoId), cells.StoredNumber(2)}];
-        column[cells.StoredNumber(3)] = load < 0.0 ? kNone : load;
+        const auto [at, added] = column.try_emplace(cells.StoredNumber(3), load);
+        if (!added)
+            at->second = std::min(at->second, load);
     }
     if (!cells.IsValid() || cells.Failed() || stop.stop_requested())
         return false;
