@@ -1,12 +1,16 @@
 #include "db/CompareCache.h"
 
 #include "core/NumberText.h"
+#include "db/ChartPointRules.h"
 #include "db/CraneQueries.h"
 #include "db/DatabaseFileState.h"
 
 #include <QFileInfo>
 
 #include <algorithm>
+#include <map>
+#include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -18,10 +22,33 @@ constexpr const char* kCellsOfCrane =
     " FROM kranlast INNER JOIN kranlastdaten ON kranlastdaten.idkranlast=kranlast.id"
     " WHERE kranlast.idkran=? AND kranlastdaten.ausladung<1000 AND kranlastdaten.traglast<1e308";
 
-QString CellsQuery(const char* columns, const char* tail = "")
+// The crane's chart cells that are points of a chart (ChartPointRules.h),
+// with the column each belongs to.
+QString ChartPointsQuery()
 {
-    return QLatin1String(columns) + QLatin1String(kCellsOfCrane) + QLatin1String(tail) + QLatin1Char(';');
+    return QStringLiteral("SELECT kranlast.auslegertyp, kranlastdaten.idkranlast, kranlastdaten.cellx,"
+                          " kranlastdaten.auslegerlaenge, kranlastdaten.ausladung, kranlastdaten.traglast")
+        + QLatin1String(kCellsOfCrane) + QStringLiteral(" AND ")
+        + velmarond::ChartPointCondition(QStringLiteral("kranlastdaten")) + QLatin1Char(';');
 }
+
+// A radius of a column of a chart.
+struct ColumnRadius
+{
+    double chart;
+    double cellX;
+    double length;
+    double radius;
+    bool operator==(const ColumnRadius&) const = default;
+};
+
+struct ColumnRadiusHash
+{
+    std::size_t operator()(const ColumnRadius& key) const
+    {
+        return qHashMulti(0, key.chart, key.cellX, key.length, key.radius);
+    }
+};
 
 QString Placeholders(std::size_t count)
 {
@@ -248,12 +275,29 @@ bool CompareCache::InsertRows(const QString& sql, int key, const MaxLoadRows& ro
 CompareCache::MaxLoadRows CompareCache::ReadCharts(cSqliteDB& craneDb, int craneId)
 {
     MaxLoadRows rows;
-    cSqliteDB::Statement query =
-        craneDb.Prepare(CellsQuery("SELECT auslegertyp, ausladung, max(traglast)", " GROUP BY auslegertyp, ausladung"));
+    cSqliteDB::Statement query = craneDb.Prepare(ChartPointsQuery());
     if (!query.Bind({craneId}))
         return rows;
-    while (query.Step())
-        rows.push_back({query.Integer(0, -1), query.Number(1), query.Number(2)});
+    // Of the loads at one radius of a column the smaller; of the columns'
+    // the largest at each radius of each boom type.
+    std::unordered_map<ColumnRadius, MaxLoadRow, ColumnRadiusHash> points;
+    while (query.Step()) {
+        const MaxLoadRow point{query.Integer(0, -1), query.Number(4), velmarond::ChartPointLoad(query.Number(5))};
+        const auto [at, added] = points.try_emplace(
+            ColumnRadius{query.Number(1), query.Number(2), query.Number(3), point.radius}, point);
+        if (!added)
+            at->second.weight = std::min(at->second.weight, point.weight);
+    }
+    std::map<std::pair<int, double>, double> largest;
+    for (const auto& entry : points) {
+        const MaxLoadRow& point = entry.second;
+        const auto [at, added] = largest.try_emplace({point.boomType, point.radius}, point.weight);
+        if (!added)
+            at->second = std::max(at->second, point.weight);
+    }
+    rows.reserve(largest.size());
+    for (const auto& [key, weight] : largest)
+        rows.push_back({key.first, key.second, weight});
     return Sorted(std::move(rows));
 }
 

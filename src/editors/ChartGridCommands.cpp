@@ -325,17 +325,49 @@ QString ChartGridCommands::Check()
     DeleteEmptyRows();
     for (ChartGridModel* grid : RadiusGrids().mid(1))
         grid->SetRowCount(m.loads.rowCount());
+    return RisingLoads() + ValuesBelowZero();
+}
+
+QString ChartGridCommands::CellLine(int column, int row, const QString& comparison) const
+{
+    return QStringLiteral("Length: ") + m.loads.Text(column, 0) + QStringLiteral("     Radius: ")
+           + m.loads.Text(0, row) + QStringLiteral("      ") + m.loads.Text(column, row) + comparison
+           + QStringLiteral("\r\n");
+}
+
+QString ChartGridCommands::RisingLoads() const
+{
     QString report;
     const ChartGridModel& loads = m.loads;
     for (int c = 1; c < loads.columnCount(); ++c) {
         for (int r = 2; r < loads.rowCount(); ++r) {
+            // An empty cell holds no load that could rise, nor one to rise above.
             const QString above = loads.Text(c, r - 1);
             const QString cell = loads.Text(c, r);
-            if (above.isEmpty() || StrToFloatDef(cell, 0.0) <= StrToFloatDef(above, 0.0))
+            if (above.isEmpty() || cell.isEmpty() || StrToFloatDef(cell, 0.0) <= StrToFloatDef(above, 0.0))
                 continue;
-            report += QStringLiteral("Length: ") + loads.Text(c, 0) + QStringLiteral("     Radius: ")
-                      + loads.Text(0, r) + QStringLiteral("      ") + cell + QStringLiteral(" > ") + above
-                      + QStringLiteral("\r\n");
+            report += CellLine(c, r, QStringLiteral(" > ") + above);
+        }
+    }
+    return report;
+}
+
+QString ChartGridCommands::ValuesBelowZero() const
+{
+    // The planner reads no point at a radius below 0 and no load from a
+    // value below 0; -1 is the mark of a point without a load.
+    QString report;
+    const ChartGridModel& loads = m.loads;
+    const QString belowZero = QStringLiteral(" < 0");
+    for (int r = 1; r < loads.rowCount(); ++r) {
+        if (StrToFloatDef(loads.Text(0, r), 0.0) < 0.0)
+            report += QStringLiteral("Radius: ") + loads.Text(0, r) + belowZero + QStringLiteral("\r\n");
+    }
+    for (int c = 1; c < loads.columnCount(); ++c) {
+        for (int r = 1; r < loads.rowCount(); ++r) {
+            const double load = StrToFloatDef(loads.Text(c, r), 0.0);
+            if (load < 0.0 && load != -1.0)
+                report += CellLine(c, r, belowZero);
         }
     }
     return report;

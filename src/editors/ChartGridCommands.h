@@ -74,10 +74,16 @@ public:
 
     // Drops empty radius rows, gives the radius grids the row count of the
     // load grid and lists every load above the one of the row before in
-    // its column, one CR LF ended line each; empty when none rises.
+    // its column, then every radius below 0 and every load below 0 other
+    // than -1 (the mark of a point without a load), one CR LF ended line
+    // each; empty when there is none.
     QString Check();
 
 private:
+    QString RisingLoads() const;
+    QString ValuesBelowZero() const;
+    // "Length: <boom length>     Radius: <radius>      <load>" and the comparison.
+    QString CellLine(int column, int row, const QString& comparison) const;
     QList<ChartGridModel*> AllGrids() const;
     QList<ChartGridModel*> RadiusGrids() const;
     bool PasteInto(ChartGridModel& grid, int left, int top, const QString& text);

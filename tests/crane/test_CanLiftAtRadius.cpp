@@ -44,8 +44,10 @@ TEST(CanLiftAtRadius, AnswersFromTheChartCells)
         {"Velmarond.dat", '.', 2, "301", "", false},
         {"Velmarond.dat", '.', 4, "0", "0", false},
         {"Velmarond.dat", '.', 99, "0", "0", false},
-        {"Velmarond-us.dat", '.', 1, "132277", "9.84", true},
-        {"Velmarond-us.dat", '.', 1, "132278", "9.84", false},
+        {"Velmarond-us.dat", '.', 1, "132277", "9.8", true},
+        // The row at 9.84 lies below the tenth the look-up reads 9.84 at,
+        // 9.9, where the chart gives less.
+        {"Velmarond-us.dat", '.', 1, "132277", "9.84", false},
         {"Velmarond-us.dat", '.', 1, "1", "1000", false},
     };
     QTemporaryDir dir;

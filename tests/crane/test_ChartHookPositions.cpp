@@ -76,7 +76,7 @@ TEST_F(ChartHookScale, OnlyLoadedCellsOfTheColumnsGetAHook)
     Boom().SetRotationPointX(2.0);
     Boom().SetRotationPointY(3.0);
     cranetest::ChartHeader header;
-    const int id = cranetest::AddChart(db, header, {{0, 16.0, 0.0}, {1, 16.0, 0.01}, {1, 16.0, 5.0}}, {{1, 30.0}});
+    const int id = cranetest::AddChart(db, header, {{0, 16.0, 0.0}, {1, 14.0, 0.01}, {1, 16.0, 5.0}}, {{1, 30.0}});
     LoadChart(id, 0, 16.0);
     EXPECT_EQ(Chart().GetLoads().at(0).Hook, cVector3D(-1.0, -1.0, 0.0));
     EXPECT_EQ(Chart().GetLoads().at(1).Hook, cVector3D(-1.0, -1.0, 0.0));

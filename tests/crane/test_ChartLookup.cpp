@@ -1,10 +1,16 @@
 // The permitted load at the boom's radius: the bracketing chart points,
 // interpolation, the reach row, outrigger forces, variable counterweights
 // and automatic telescoping, on charts written into a copy of the sample
-// database and on the sample's own chart 1.
+// database and on the sample's own chart 1; chart values that are no load
+// or no point.
 #include "ChartTestSupport.h"
 
+#include "crane/boom/ChartCellTable.h"
+#include "crane/boom/ChartTable.h"
 #include "crane/superstructure/cKranSuperstructure.h"
+#include "language/cLanguage.h"
+
+#include <cmath>
 
 namespace {
 
@@ -300,6 +306,84 @@ TEST_F(ChartLookup, MakerValuesFollowTheRadiusForMakerCranes)
     List().SetInteger(QStringLiteral("SourceType"), 2);
     Chart().Update();
     EXPECT_EQ(List().GetDouble(QStringLiteral("Chart.MHK.Gu")), -1.0);
+}
+
+} // namespace
+
+namespace {
+
+// Crafted or mistyped chart values, each with the figure it showed: a
+// load below 0 is no load, a point at a radius below 0 no point, and of two
+// loads at one radius the smaller is the chart's.
+struct ValueCase
+{
+    const char* name;
+    std::vector<cranetest::PointRow> points;
+    double radius;
+    double load;
+    bool noChartData;
+    double notShown;
+};
+
+const ValueCase kValueCases[] = {
+    {"a load below 0", {{1, 10.0, -5.0}}, 10.0, -1.0, false, -5.0},
+    {"a load below 0 between two", {{1, 8.0, 50.0}, {1, 10.0, -5.0}, {1, 12.0, 40.0}}, 10.0, -1.0, false, 45.0},
+    {"no line through a load below 0", {{1, 8.0, 50.0}, {1, 10.0, -5.0}, {1, 12.0, 40.0}}, 9.0, 0.0, true, 47.5},
+    {"after a load below 0", {{1, 8.0, 50.0}, {1, 10.0, -5.0}, {1, 12.0, 40.0}}, 11.0, -1.0, false, 42.5},
+    {"a point at a radius below 0", {{1, -2.0, 100.0}, {1, 5.0, 50.0}, {1, 8.0, 30.0}}, 3.0, 50.0, false, 64.29},
+    {"two loads at one radius", {{1, 11.0, 44.0}, {1, 12.0, 40.0}, {1, 12.0, 38.0}, {1, 13.0, 34.0}}, 12.0, 38.0,
+     false, 40.0},
+    {"stored the other way round", {{1, 11.0, 44.0}, {1, 12.0, 38.0}, {1, 12.0, 40.0}, {1, 13.0, 34.0}}, 12.0,
+     38.0, false, 40.0},
+    {"between two loads at one radius and the next", {{1, 11.0, 44.0}, {1, 12.0, 40.0}, {1, 12.0, 38.0},
+                                                      {1, 13.0, 34.0}},
+     11.5, 41.0, false, 42.0},
+    {"no load and a load at one radius", {{1, 10.0, 50.0}, {1, 12.0, 40.0}, {1, 12.0, -1.0}}, 12.0, -1.0, false,
+     40.0},
+};
+
+TEST_F(ChartLookup, ChartValuesThatAreNoLoadOrNoPointGiveNoFigure)
+{
+    for (const ValueCase& c : kValueCases) {
+        SCOPED_TRACE(c.name);
+        LoadChart(AddColumnChart(c.points), 0, c.radius);
+        Chart().Update();
+        EXPECT_NEAR(Chart().GetLoad(), c.load, 1e-9);
+        EXPECT_EQ(Chart().GetNoChartData(), c.noChartData);
+        EXPECT_GT(std::abs(Chart().GetLoad() - c.notShown), 0.005);
+        EXPECT_GE(Chart().GetMinRadius(), 0.0);
+        // Reading the chart again gives the same.
+        Boom().SetRadius(c.radius);
+        Chart().Update();
+        EXPECT_NEAR(Chart().GetLoad(), c.load, 1e-9);
+    }
+}
+
+TEST_F(ChartLookup, TheChartTableShowsTheChartTheLookUpReads)
+{
+    // Points at -2 m 100 t, 12 m 40 t and 38 t, 13 m -5 t; each in a row of
+    // its own, as the chart editor stores them.
+    const int id = AddColumnChart({{0, -2.0, 0.0}, {0, 12.0, 0.0}, {0, 12.0, 0.0}, {0, 13.0, 0.0},
+                                   {1, -2.0, 100.0}, {1, 12.0, 40.0}, {1, 12.0, 38.0}, {1, 13.0, -5.0}});
+    db.Exec(QStringLiteral("UPDATE kranlastdaten SET celly = CASE ausladung WHEN -2 THEN 1 WHEN 13 THEN 4"
+                           " ELSE 2 + (traglast = 38 OR (cellx = 0 AND id = (SELECT max(id) FROM kranlastdaten"
+                           " WHERE idkranlast = ?1 AND cellx = 0 AND ausladung = 12))) END WHERE idkranlast = ?1;"),
+            {id});
+    LoadChart(id, 0, 12.0);
+    cPropertyList config;
+    const cLanguage language(&config, testsupport::ShareDir() + QStringLiteral("/language/"), QStringLiteral("en"));
+    velmarond::ChartCellTable table(2, 2);
+    Chart().FillGrid(table, velmarond::ChartTableLoad, language);
+    QStringList radii;
+    QStringList loads;
+    for (int row = 1; row <= 4; ++row) {
+        radii << table.Cell(0, row);
+        loads << table.Cell(1, row);
+    }
+    EXPECT_EQ(radii, QStringList({"", "12.0", "12.0", "13.0"}));
+    EXPECT_EQ(loads, QStringList({"", "", "38.0", "-1.0"}));
+    EXPECT_FALSE(loads.contains(QStringLiteral("100.0")));
+    EXPECT_FALSE(loads.contains(QStringLiteral("40.0")));
 }
 
 } // namespace

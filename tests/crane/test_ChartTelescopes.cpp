@@ -148,3 +148,42 @@ TEST_F(ChartTelescopes, FillsTheColumnAndLengthLists)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ChartTelescopes, AColumnWithoutABoomLengthIsNeverChosen)
+{
+    // A column of length 0 with 60 t at 3 m, the shortest of the chart:
+    // chosen, it gave a main boom of 0.0 m at a radius of -1.2 m with
+    // 60.00 t permitted.
+    Boom().SetRotationPointX(1.2);
+    Boom().SetMainLength(QStringLiteral("25"), false);
+    const int id = AddChart(db, ChartHeader{}, {{1, 3.0, 60.0}, {2, 3.0, 40.0}, {2, 10.0, 20.0}},
+                            {{1, 0.0, "0;0"}, {2, 30.0, "46;46"}});
+    LoadChart(id, 0, 3.0);
+    EXPECT_EQ(Chart().GetTelescopeCellX(), 2);
+    EXPECT_EQ(Boom().GetMainLength(), 30.0);
+    Chart().Update();
+    EXPECT_EQ(Chart().GetLoad(), 40.0);
+    ScopedBeepCounter beeps;
+    Chart().PrevTelescope();
+    EXPECT_EQ(Chart().GetTelescopeCellX(), 2);
+    EXPECT_EQ(beeps.Count(), 1);
+
+    // With no other column nothing is chosen and nothing permitted; nor
+    // does a plan file's column number of it choose it by hand.
+    const int alone = AddChart(db, ChartHeader{}, {{1, 3.0, 60.0}}, {{1, 0.0, "0;0"}});
+    Boom().SetMainLength(QStringLiteral("25"), false);
+    for (const bool automatic : {true, false}) {
+        SCOPED_TRACE(automatic);
+        Chart().SetAutomaticTelescope(automatic);
+        Chart().SetTelescopeCellX(1);
+        LoadChart(alone, 0, 3.0);
+        Chart().SetTelescopeCellX(1);
+        Chart().Update();
+        EXPECT_EQ(Boom().GetMainLength(), 25.0);
+        EXPECT_EQ(Chart().GetLoad(), -1.0);
+    }
+}
+
+} // namespace

@@ -3,11 +3,14 @@
 // charts written for each case. The lift is 5 t at radius 20 unless said.
 #include <gtest/gtest.h>
 
+#include "CraneTestSupport.h"
 #include "support/DatabaseTestSupport.h"
 
 #include "core/NumberText.h"
 #include "crane/boom/ConfigurationSearch.h"
 #include "crane/boom/cKranBoom.h"
+#include "crane/boom/cKranChart.h"
+#include "crane/core/cKran.h"
 #include "db/cSqliteDB.h"
 
 #include <QFile>
@@ -452,6 +455,88 @@ TEST(ConfigurationSearch, TheChartCellIndexServesTheCandidateQuery)
         details << row.value(u"detail");
     const QString text = details.join(QLatin1Char('\n'));
     EXPECT_TRUE(text.contains(QStringLiteral("kld_load"))) << text.toStdString();
+}
+
+// What the plan made from an answer permits: the chart looked up for a main
+// boom of the chart's one column at the lift's radius.
+double PlanPermits(cSqliteDB& db, int chartId, double radius)
+{
+    cranetest::DefaultOptions defaults;
+    cKran crane(nullptr, defaults.options);
+    crane.GetChart()->SetBoomType(0);
+    crane.GetChart()->SetID(db, chartId);
+    crane.GetBoom()->SetRadius(radius);
+    crane.GetChart()->Update();
+    return crane.GetChart()->GetLoad();
+}
+
+TEST(ConfigurationSearch, OffersOnlyLiftsTheLookUpPermits)
+{
+    // A row typed at 10.08 m lies between 10.04 m and the tenth the look-up
+    // reads it at, 10.1 m, where the chart gives 19.43 t. A point without a
+    // load, or a load that rises with the radius, lies between the radius
+    // and a point that carries the load.
+    const std::vector<Cell> typed = {{30.0, 10.0, 20.0}, {30.0, 10.08, 19.5}, {30.0, 10.2, 19.1}};
+    const std::vector<Cell> noLoad = {{30.0, 8.0, 50.0}, {30.0, 10.0, -1.0}, {30.0, 12.0, 40.0}};
+    const std::vector<Cell> rising = {{30.0, 8.0, 185.0}, {30.0, 10.0, 145.0}, {30.0, 12.0, 165.0}};
+    struct Case
+    {
+        const std::vector<Cell>* cells;
+        const char* load;
+        const char* radius;
+        bool offered;
+    };
+    const Case cases[] = {
+        {&typed, "19.5", "10.04", false}, {&typed, "19.5", "10.08", false}, {&typed, "19.5", "10", true},
+        {&typed, "19.1", "10.04", true},  {&typed, "19.1", "10.2", true},   {&typed, "19.2", "10.11", false},
+        {&noLoad, "30", "9", false},      {&noLoad, "30", "12", true},      {&noLoad, "30", "7", true},
+        {&rising, "150", "11", false},    {&rising, "150", "9", false},     {&rising, "140", "9", true},
+        {&rising, "165", "12", true},
+    };
+    testsupport::ScopedDecimalSeparator dot(QLatin1Char('.'));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.load) + " t at " + c.radius + " m");
+        SearchDatabase fixture;
+        Chart chart;
+        chart.cells = *c.cells;
+        const int id = fixture.Add(chart);
+        fixture.db.Exec(
+            QStringLiteral("INSERT INTO teleskopzustand(idkranlast, cellx, auslegerlaenge) VALUES (?, 1, 30);"), {id});
+        const Answer answer = fixture.Search(-1.0, -1.0, c.load, c.radius);
+        EXPECT_EQ(answer.found, c.offered);
+        const double permitted = PlanPermits(fixture.db, id, QString::fromLatin1(c.radius).toDouble());
+        if (answer.found) {
+            EXPECT_EQ(answer.chartId, id);
+            EXPECT_GE(permitted, QString::fromLatin1(c.load).toDouble());
+        }
+        if (c.cells == &typed && QString::fromLatin1(c.radius) == QLatin1String("10.04"))
+            EXPECT_NEAR(permitted, 19.4333, 1e-4);
+    }
+}
+
+TEST(ConfigurationSearch, ChartValuesThatAreNoPointOrTheLargerAtARadiusCarryNothing)
+{
+    // Each chart carries 30 t at 12 m only by a value the look-up does not
+    // read: the extension's chart is the answer.
+    const std::vector<Cell> notCarrying[] = {
+        {{60.0, -2.0, 100.0}, {60.0, 5.0, 20.0}},  // a radius below 0
+        {{60.0, 12.0, 40.0}, {60.0, 12.0, 28.0}},  // the smaller of two loads at 12 m
+        {{60.0, 12.0, 40.0}, {60.0, 12.0, -1.0}},  // no load at 12 m
+        {{60.0, 12.0, 40.0}, {60.0, 12.0, -5.0}},  // a load below 0 is none
+    };
+    for (const std::vector<Cell>& cells : notCarrying) {
+        SearchDatabase fixture;
+        Chart mainBoom = Carrying(0);
+        mainBoom.cells = cells;
+        fixture.Add(mainBoom);
+        Chart extension = Carrying(10);
+        extension.cells = {{60.0, 12.0, 30.0}};
+        const int carrying = fixture.Add(extension);
+        const Answer answer = fixture.Search(-1.0, -1.0, "30", "0");
+        ASSERT_TRUE(answer.found);
+        EXPECT_EQ(answer.chartId, carrying);
+        EXPECT_FALSE(fixture.Search(-1.0, -1.0, "30.1", "0").found);
+    }
 }
 
 } // namespace

@@ -33,8 +33,9 @@ void ExpectSameAnswers(cSqliteDB& db, CraneReachSummary& summary, const char* fi
 {
     ASSERT_TRUE(summary.Wait()) << file;
     const std::vector<int> cranes = {1, 2, 3, 4, 99};
-    const double loads[] = {0.0, 0.5, 3.3, 3.31, 5.0, 20.0, 60.0, 60.1, 999.0, 132277.0, 132278.0};
-    const double radii[] = {0.0, 3.0, 9.84, 12.0, 14.0, 30.0, 44.0, 44.5, 50.0, 100.0, 1000.0};
+    const double loads[] = {0.0, 0.5, 3.3, 3.31, 5.0, 20.0, 38.0, 39.0, 60.0, 60.1, 65.0, 100.0, 999.0, 132277.0,
+                            132278.0};
+    const double radii[] = {0.0, 3.0, 9.84, 10.0, 10.04, 12.0, 14.0, 30.0, 44.0, 44.5, 50.0, 100.0, 1000.0};
     for (const double load : loads) {
         for (const double radius : radii) {
             const auto lifting = velmarond::CranesThatCanLift(db, cranes, load, radius);
@@ -53,13 +54,23 @@ TEST(CraneReachSummary, AnswersAsTheDatabaseDoes)
         cSqliteDB db;
         ASSERT_TRUE(db.Open(testsupport::CopySampleDatabase(dir, QString::fromLatin1(file))));
         // Crane 4 gets a text load at 50 m, a great load in the reach row
-        // and one in a chart that does not exist: none of them lifts.
+        // and one in a chart that does not exist: none of them lifts. Nor
+        // do 100 t at -2 m, the larger of 40 and 38 t at 12 m, a load at
+        // 12 m beside one of -5 t, or 65 t at 10.08 m for 10.04 m (the
+        // chart is read at 10.1 m).
         ASSERT_TRUE(db.Exec(QStringLiteral(
             "INSERT INTO kranlast(id, idkran, auslegertyp) VALUES (9001, 4, 0);"
             "INSERT INTO kranlastdaten(idkranlast, cellx, celly, traglast, ausladung) VALUES"
-            " (9001, 1, 1, 'viel', 50), (9001, 1, 2, 999, 1000), (9002, 1, 1, 999, 50), (9001, 2, 1, 3.31, 'far');")));
+            " (9001, 1, 1, 'viel', 50), (9001, 1, 2, 999, 1000), (9002, 1, 1, 999, 50), (9001, 2, 1, 3.31, 'far'),"
+            " (9001, 3, 1, 100, -2), (9001, 4, 1, 40, 12), (9001, 4, 2, 38, 12), (9001, 5, 1, 60, 12),"
+            " (9001, 5, 2, -5, 12), (9001, 6, 1, 65, 10.08);")));
         CraneReachSummary summary(db);
         ExpectSameAnswers(db, summary, file);
+        EXPECT_EQ(summary.CanLift(4, 38.0, 12.0), true);
+        EXPECT_EQ(summary.CanLift(4, 39.0, 12.0), false);
+        EXPECT_EQ(summary.CanLift(4, 100.0, 0.0), false);
+        EXPECT_EQ(summary.CanLift(4, 65.0, 10.0), true);
+        EXPECT_EQ(summary.CanLift(4, 65.0, 10.04), false);
     }
     EXPECT_TRUE(log.Lines().isEmpty());
 }

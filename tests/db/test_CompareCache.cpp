@@ -261,6 +261,21 @@ TEST_F(CompareCacheTest, LoadMovedBetweenTwoCellsOfOneRadiusShowsTheNewLargestLo
     EXPECT_TRUE(log.Lines().isEmpty()) << log.Lines().join(QLatin1Char('\n')).toStdString();
 }
 
+// The charts' points as the look-up reads them: of 40 and 38 t at 12 m of
+// one column the smaller, no point at -2 m, and a load of -5 t no load.
+TEST_F(CompareCacheTest, TheCacheHoldsTheChartPointsTheLookUpReads)
+{
+    MakeCrane(70, QStringLiteral("{00000000-0000-4000-8000-000000000070}"),
+              {{1, 0, "11", "44"}, {1, 0, "12", "40"}, {1, 0, "12", "38"}, {1, 0, "13", "34"}, {1, 0, "-2", "100"},
+               {1, 0, "5", "-5"}, {2, 0, "5", "30"}});
+    auto page = OpenCache();
+    Add(*page, metric, 70, 0);
+    const std::map<std::pair<int, double>, double> expected{
+        {{0, 5.0}, 30.0}, {{0, 11.0}, 44.0}, {{0, 12.0}, 38.0}, {{0, 13.0}, 34.0}};
+    EXPECT_EQ(Cached(*page, page->KranList().front().IdCranes), expected);
+    EXPECT_EQ(ShownAt(page->FillResults({}), 0, 12.0), 38.0);
+}
+
 // A cache file of an earlier version: with the crane's unit and a checksum
 // of sums beside its rows, or with its rows alone. Rows that still are the
 // charts' are used as they stand; any others are made again.

@@ -313,6 +313,33 @@ TEST_F(ChartGridCommandsTest, TheCheckListsALoadAboveTheOneBeforeIt)
     EXPECT_EQ(commands.Check(), QString());
 }
 
+TEST_F(ChartGridCommandsTest, TheCheckTellsARadiusAndALoadBelowZero)
+{
+    // The planner takes neither for a point of the chart; -1 marks a point
+    // without a load and is no fault.
+    ASSERT_TRUE(editor.LoadChart(1));
+    for (ChartGridModel* grid : RadiusGrids())
+        grid->SetRowCount(5);
+    const char* const radii[] = {"-2", "5", "8"};
+    const char* const first[] = {"1", "1", "-1"};
+    const char* const second[] = {"3", "-5", "-6"};
+    for (int r = 1; r <= 3; ++r) {
+        editor.loads.SetText(0, r, QLatin1String(radii[r - 1]));
+        for (int c = 1; c < editor.loads.columnCount(); ++c)
+            editor.loads.SetText(c, r, QLatin1String(c == 1 ? first[r - 1] : c == 2 ? second[r - 1] : "1"));
+    }
+    editor.loads.ClearRow(4);
+    const QString length = editor.loads.Text(2, 0);
+    EXPECT_EQ(commands.Check(), QStringLiteral("Radius: -2 < 0\r\nLength: ") + length
+                                    + QStringLiteral("     Radius: 5      -5 < 0\r\nLength: ") + length
+                                    + QStringLiteral("     Radius: 8      -6 < 0\r\n"));
+
+    editor.loads.SetText(0, 1, QStringLiteral("2"));
+    editor.loads.SetText(2, 2, QStringLiteral("2"));
+    editor.loads.SetText(2, 3, QStringLiteral("1"));
+    EXPECT_EQ(commands.Check(), QString());
+}
+
 TEST_F(ChartGridCommandsTest, TheCheckFirstDropsRadiusOnlyRows)
 {
     ASSERT_TRUE(editor.LoadChart(1));

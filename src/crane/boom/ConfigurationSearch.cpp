@@ -12,8 +12,8 @@ namespace velmarond {
 
 namespace {
 
-// A chart point that carries the load at the radius or beyond, counted as
-// the crane-wide lift check counts it.
+// A chart point that carries the load at the radius the chart is read at
+// or beyond, counted as the crane-wide lift check counts it.
 QString Carries()
 {
     return QLatin1Char(' ') + LiftingCellCondition();
@@ -59,7 +59,7 @@ class SearchQueries
 {
 public:
     SearchQueries(cSqliteDB& db, double load, double radius)
-        : m_db(db), m_load(NumberValue(load)), m_radius(NumberValue(radius))
+        : m_db(db), m_load(NumberValue(load)), m_radius(LiftingCellRadius(radius))
     {
     }
 

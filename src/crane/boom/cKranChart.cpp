@@ -5,12 +5,14 @@
 #include "core/DegreeMath.h"
 #include "core/NumberText.h"
 #include "core/cPropertyList.h"
+#include "db/ChartPointRules.h"
 #include "db/cSqliteDB.h"
 #include "app/ErrorLog.h"
 #include "app/cOptions.h"
 #include "crane/boom/ChartBoomLimits.h"
 #include "crane/boom/ChartDiagram.h"
 #include "crane/boom/ChartHookPosition.h"
+#include "crane/boom/ChartReadingRadius.h"
 #include "crane/boom/ConfigurationMatch.h"
 #include "crane/boom/ChartTable.h"
 #include "crane/boom/ConfigurationNumbers.h"
@@ -25,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <tuple>
 
 using velmarond::StrToIntDef;
 
@@ -43,23 +46,6 @@ double OtherNumber(const QString& other, const QString& key)
     if (!velmarond::ReadConfigurationNumber(GetOtherValue(other, key, false), value))
         return -1.0;
     return StrToFloatLocale(FormatFloat(QStringLiteral("0.0##"), value));
-}
-
-// A radius is read at the next tenth of its unit up, so that the load is
-// never read nearer the crane than its radius: 10.53 is read at 10.6, 10.50
-// at 10.5. A radius within a nanometre above a tenth is that tenth - the
-// floating noise of a radius computed onto a row must not step to the next
-// row; anything more is a real excess and goes up.
-constexpr double kTenthsPerUnit = 10.0;
-constexpr double kRadiusNoise = 1e-9;
-
-double RoundedUpToTenth(double radius)
-{
-    if (!std::isfinite(radius))
-        return radius;
-    // The tenths are whole numbers, exact in a double, and their division
-    // by ten is the double nearest to the tenth a chart's text gives.
-    return std::ceil(radius * kTenthsPerUnit - kRadiusNoise * kTenthsPerUnit) / kTenthsPerUnit;
 }
 
 // Two values that show alike with two decimals.
@@ -267,15 +253,17 @@ void cKranChart::ReadPoints(cSqliteDB& db, int id, const Header& header)
     hook.jibAngle = m_boom->GetJibAngle();
     const bool maker = IsMakerCrane();
     const bool readsOther = maker || header.counterweight == -1.0 || header.suspendCounterweight == -1.0;
-    double maxLengthHeight = 0.0;
     int skipped = 0;
+    int noLoads = 0;
     while (rows->Step()) {
         // Column 0 holds the radii, 1 and up the telescoping columns; rows
         // count from 1. A cell elsewhere belongs to no column the chart
         // editor shows, so it never gives a load.
+        // A radius below 0 is no radius of the chart.
         const int cellX = rows->Integer(0, -1);
         const int cellY = rows->Integer(1, -1);
-        if (cellX < 0 || cellY < 1) {
+        const double radius = rows->Number(3);
+        if (cellX < 0 || cellY < 1 || !velmarond::IsChartRadius(radius)) {
             ++skipped;
             continue;
         }
@@ -283,8 +271,11 @@ void cKranChart::ReadPoints(cSqliteDB& db, int id, const Header& header)
         point.CellX = cellX;
         point.CellY = cellY;
         point.BoomLength = rows->Number(2);
-        point.Radius = rows->Number(3);
-        point.Load = rows->Number(4);
+        point.Radius = radius;
+        const double load = rows->Number(4);
+        point.Load = velmarond::ChartPointLoad(load);
+        if (point.Load != load)
+            ++noLoads;
         point.OutriggerForce = rows->Number(5);
         const QString other = readsOther ? rows->Text(6) : QString();
         if (point.CellX > 0 && point.Load > 0.01) {
@@ -292,7 +283,6 @@ void cKranChart::ReadPoints(cSqliteDB& db, int id, const Header& header)
             hook.boomLength = point.BoomLength;
             hook.angleDistance = GetAngleDistance(point.BoomLength);
             point.Hook = velmarond::ChartHookPosition(hook);
-            maxLengthHeight = std::max({maxLengthHeight, point.Hook.x, point.Hook.y});
         }
         if (header.counterweight == -1.0)
             point.Counterweight = OtherNumber(other, QStringLiteral("cw"));
@@ -307,9 +297,52 @@ void cKranChart::ReadPoints(cSqliteDB& db, int id, const Header& header)
         }
     }
     if (skipped > 0)
-        WriteErrorLog(QStringLiteral("Load chart %1: %2 cells outside the chart's columns and rows left out").arg(id).arg(skipped));
+        WriteErrorLog(QStringLiteral("Load chart %1: %2 cells outside the chart's columns, rows and radii left out")
+                          .arg(id)
+                          .arg(skipped));
+    if (noLoads > 0)
+        WriteErrorLog(QStringLiteral("Load chart %1: %2 loads below 0 read as no load").arg(id).arg(noLoads));
+    const int larger = DropLargerLoadsAtOneRadius();
+    if (larger > 0)
+        WriteErrorLog(QStringLiteral("Load chart %1: %2 larger loads at a radius of another left out").arg(id).arg(larger));
+    // The hooks not computed, (-1, -1), raise nothing.
+    double maxLengthHeight = 0.0;
+    for (const TLoad& point : m_loads)
+        maxLengthHeight = std::max({maxLengthHeight, point.Hook.x, point.Hook.y});
     SetMaxLengthHeight(maxLengthHeight);
     IndexColumns();
+}
+
+int cKranChart::DropLargerLoadsAtOneRadius()
+{
+    // Of the loads at one radius of a column the smaller is the chart's
+    // (the earlier of equal loads); the radius column holds no loads.
+    std::map<std::tuple<int, double, double>, size_t> kept;
+    std::vector<bool> dropped(m_loads.size(), false);
+    int count = 0;
+    for (size_t i = 0; i < m_loads.size(); ++i) {
+        const TLoad& point = m_loads[i];
+        if (point.CellX < 1)
+            continue;
+        const auto [at, added] = kept.try_emplace({point.CellX, point.BoomLength, point.Radius}, i);
+        if (added)
+            continue;
+        ++count;
+        if (point.Load < m_loads[at->second].Load) {
+            dropped[at->second] = true;
+            at->second = i;
+        } else {
+            dropped[i] = true;
+        }
+    }
+    std::vector<TLoad> points;
+    points.reserve(m_loads.size() - size_t(count));
+    for (size_t i = 0; i < m_loads.size(); ++i) {
+        if (!dropped[i])
+            points.push_back(m_loads[i]);
+    }
+    m_loads = std::move(points);
+    return count;
 }
 
 void cKranChart::IndexColumns()
@@ -348,14 +381,17 @@ void cKranChart::ReadTelescopes(cSqliteDB& db, int id)
     int skipped = 0;
     while (rows->Step()) {
         // Telescoping columns count from 1; column 0 is the radius column.
+        // A column without a boom length above 0 is no boom the crane can
+        // be given: it is never chosen.
         const int x = rows->Integer(cellX, 0);
-        if (x < 1) {
+        const double boomLength = rows->Number(length);
+        if (x < 1 || !(boomLength > 0.0)) {
             ++skipped;
             continue;
         }
         TTelescope& column = m_telescopes.emplace_back();
         column.CellX = x;
-        column.BoomLength = rows->Number(length);
+        column.BoomLength = boomLength;
         column.TelescopeNumber = rows->Text(telescopeNumber);
         column.TableNumber = rows->Text(tableNumber);
         column.State = rows->Text(state);
@@ -368,7 +404,10 @@ void cKranChart::ReadTelescopes(cSqliteDB& db, int id)
             m_longestCellX = column.CellX;
     }
     if (skipped > 0)
-        WriteErrorLog(QStringLiteral("Load chart %1: %2 telescoping columns before column 1 left out").arg(id).arg(skipped));
+        WriteErrorLog(QStringLiteral("Load chart %1: %2 telescoping columns before column 1 or without a boom length"
+                                     " left out")
+                          .arg(id)
+                          .arg(skipped));
 }
 
 void cKranChart::SelectAutomaticColumn(double boomLength)
@@ -443,7 +482,7 @@ bool cKranChart::IsMakerCrane() const
 double cKranChart::LookupRadius(double boomRadius) const
 {
     // Never closer than the selected column's first point.
-    return std::max(RoundedUpToTenth(boomRadius), GetMinRadius());
+    return std::max(velmarond::ChartReadingRadius(boomRadius), GetMinRadius());
 }
 
 void cKranChart::KeepUsableUpper(Bracket& bracket, const LookupContext& context) const
@@ -458,7 +497,7 @@ void cKranChart::KeepUsableUpper(Bracket& bracket, const LookupContext& context)
     if (bracket.upperRadius == kReachRow) {
         bracket.upperRadius =
             context.boomType == 0 ? m_boom->GetMainLength() - m_boom->GetRotationPointX() : -1.0;
-        needed = std::min(needed, context.boomRadius - kRadiusNoise);
+        needed = std::min(needed, context.boomRadius - velmarond::kChartRadiusNoise);
     }
     // A line through a point the chart does not give could permit more
     // than the chart does.
@@ -494,7 +533,9 @@ cKranChart::LookupContext cKranChart::CurrentLookup() const
 void cKranChart::LookupWith(const LookupContext& context, Result& result, int cellX)
 {
     const double r = context.radius;
-    Bracket bracket = FindBracket(cellX, context.length, r);
+    // Only a telescoping column of the chart is read: the points of a
+    // column without one belong to no boom the crane has.
+    Bracket bracket = FindTelescope(cellX) != nullptr ? FindBracket(cellX, context.length, r) : Bracket{};
     KeepUsableUpper(bracket, context);
     if (bracket.upper != nullptr) {
         result.chartRadius = bracket.upperRadius;

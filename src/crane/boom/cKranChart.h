@@ -82,7 +82,9 @@ public:
     cKranOutriggerbase* GetOutriggerbase() const { return m_outriggerbase; }
     cKranWheelChain* GetWheelChain() const { return m_wheelChain; }
 
-    // Points and columns in the order the database holds them.
+    // Points and columns in the order the database holds them, as far as
+    // they are points and columns of the chart (db/ChartPointRules.h; a
+    // column needs a boom length above 0).
     const std::vector<TLoad>& GetLoads() const { return m_loads; }
     const std::vector<TTelescope>& GetTelescopes() const { return m_telescopes; }
     // Boom length of the column last applied; -1 before any.
@@ -243,6 +245,8 @@ private:
 
     bool ReadHeader(cSqliteDB& db, int id, Header& header);
     void ReadPoints(cSqliteDB& db, int id, const Header& header);
+    // Returns how many loads went.
+    int DropLargerLoadsAtOneRadius();
     void ReadTelescopes(cSqliteDB& db, int id);
     double ComputedBoomLength(int boomType) const;
     void SelectAutomaticColumn(double boomLength);

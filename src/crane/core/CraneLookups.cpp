@@ -1,7 +1,9 @@
 #include "crane/core/CraneLookups.h"
 
 #include "core/NumberText.h"
+#include "db/ChartPointRules.h"
 #include "crane/boom/BoomTypeFamilies.h"
+#include "crane/boom/ChartReadingRadius.h"
 #include "crane/boom/ConfigurationMatch.h"
 #include "crane/boom/ConfigurationNumbers.h"
 
@@ -231,12 +233,36 @@ int FindLoadChartRecord(cSqliteDB& db, const ChartConfiguration& configuration)
 
 QString LiftingCellCondition()
 {
-    // A text in a number column compares above every number: it must not
-    // stand for a load the chart does not give.
-    return QStringLiteral("kranlastdaten.traglast >= ? AND kranlastdaten.ausladung >= ?"
-                          " AND kranlastdaten.ausladung <> 1000"
-                          " AND typeof(kranlastdaten.traglast) IN ('integer', 'real')"
-                          " AND typeof(kranlastdaten.ausladung) IN ('integer', 'real')");
+    // The cell is the point the look-up reads at the radius or the nearest
+    // beyond it (no point in between or beside it at its radius without the
+    // load: of two loads at one radius the smaller counts), and the nearest
+    // point nearer the crane carries the load too: the load read off the
+    // line between the two is never below it. A column whose load rises
+    // with the radius, or holds a point without a load, carries the load
+    // only where the look-up permits it.
+    const QString cell = QStringLiteral("kranlastdaten");
+    const QString nearer = QStringLiteral("nearer");
+    const QString below = QStringLiteral("below");
+    const QString inside = QStringLiteral("inside");
+    return QStringLiteral("kranlastdaten.traglast >= :load AND kranlastdaten.ausladung >= :radius"
+                          " AND kranlastdaten.ausladung <> 1000 AND ")
+        + ChartPointCondition(cell) + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM kranlastdaten AS nearer WHERE ")
+        + SameChartColumn(nearer, cell)
+        + QStringLiteral(" AND nearer.traglast < :load AND nearer.ausladung >= :radius"
+                         " AND nearer.ausladung <= kranlastdaten.ausladung AND ")
+        + ChartPointCondition(nearer)
+        + QStringLiteral(") AND (kranlastdaten.ausladung = :radius OR NOT EXISTS (SELECT 1 FROM kranlastdaten AS"
+                         " below WHERE ")
+        + SameChartColumn(below, cell) + QStringLiteral(" AND below.traglast < :load AND below.ausladung < :radius AND ")
+        + ChartPointCondition(below) + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM kranlastdaten AS inside WHERE ")
+        + SameChartColumn(inside, cell)
+        + QStringLiteral(" AND inside.ausladung > below.ausladung AND inside.ausladung < :radius AND ")
+        + ChartPointCondition(inside) + QStringLiteral(")))");
+}
+
+SqlValue LiftingCellRadius(double radius)
+{
+    return NumberValue(ChartReadingRadius(radius));
 }
 
 std::unordered_set<int> CranesThatCanLift(cSqliteDB& db, const std::vector<int>& craneIds, double load,
@@ -257,7 +283,7 @@ std::unordered_set<int> CranesThatCanLift(cSqliteDB& db, const std::vector<int>&
     for (const int id : craneIds)
         ids.append(QString::number(id));
     const QString array = u'[' + ids.join(u',') + u']';
-    if (cranes == nullptr || !cranes->Bind({array, NumberValue(load), NumberValue(radius)}))
+    if (cranes == nullptr || !cranes->Bind({array, NumberValue(load), LiftingCellRadius(radius)}))
         return lifting;
     while (cranes->Step())
         lifting.insert(cranes->Integer(0, -1));
@@ -277,7 +303,7 @@ bool CanLiftAtRadius(cSqliteDB& db, int craneId, double load, double radius)
         " WHERE kranlast.idkran = ? AND ")
         + LiftingCellCondition() + QStringLiteral(" LIMIT 1;");
     cSqliteDB::Statement* cell = db.Cached(sql);
-    if (cell == nullptr || !cell->Bind({craneId, NumberValue(load), NumberValue(radius)}))
+    if (cell == nullptr || !cell->Bind({craneId, NumberValue(load), LiftingCellRadius(radius)}))
         return false;
     const bool lifts = cell->Step();
     cell->Reset();

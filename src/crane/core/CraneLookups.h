@@ -50,14 +50,20 @@ bool FindCraneRecord(cSqliteDB& db, int& id, const QString& title, const QString
 int FindLoadChartRecord(cSqliteDB& db, const ChartConfiguration& configuration);
 
 // The condition on a chart cell ("kranlastdaten") that it permits at
-// least a load (the first placeholder) at a radius of at least the second:
-// the reach row (radius 1000) is no radius, and a cell whose load or radius
-// is stored as text (no number) permits nothing.
+// least a load (the parameter :load) at a radius (:radius, bound as
+// LiftingCellRadius gives it) as the look-up reads its column there: it is
+// the point at the radius or the nearest beyond, and the nearest point
+// nearer the crane carries the load too. The reach row (radius 1000) is
+// no radius, and the cell must be a point of the chart with its radius's
+// load (ChartPointRules.h). The two parameters come after every other of
+// the statement: bound once each, after the others.
 QString LiftingCellCondition();
+// The second value of LiftingCellCondition for a lift's radius: the radius
+// the look-up reads the chart at (ChartReadingRadius.h).
+SqlValue LiftingCellRadius(double radius);
 // True when a load chart of the crane holds a cell with a permitted load of
-// at least `load` at a radius of at least `radius`; the reach row (radius
-// 1000) is no radius, and a cell whose load or radius is stored as text
-// (no number) permits nothing. One prepared statement of the connection
+// at least `load` at the radius the chart is read at for `radius`, or
+// beyond (LiftingCellCondition). One prepared statement of the connection
 // serves every crane of a search, over the index on (chart, load, radius).
 bool CanLiftAtRadius(cSqliteDB& db, int craneId, double load, double radius);
 // The cranes of `craneIds` that can, asked in one statement; none when the

@@ -1,11 +1,16 @@
 #include "crane/core/CraneReachSummary.h"
 
+#include "crane/boom/ChartReadingRadius.h"
+#include "db/ChartPointRules.h"
 #include "db/cSqliteDB.h"
 
 #include <algorithm>
 #include <limits>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <set>
+#include <tuple>
 #include <utility>
 
 namespace velmarond {
@@ -20,12 +25,47 @@ const QString kChartsSql = QStringLiteral(
     "SELECT id, idkran FROM kranlast WHERE id BETWEEN -2147483648 AND 2147483647"
     " AND typeof(idkran) = 'integer' AND idkran BETWEEN -2147483648 AND 2147483647;");
 
-// The cells CranesThatCanLift counts, over the index on (chart, load, radius).
-const QString kCellsSql = QStringLiteral(
-    "SELECT idkranlast, traglast, ausladung FROM kranlastdaten"
-    " WHERE typeof(idkranlast) = 'integer' AND idkranlast BETWEEN -2147483648 AND 2147483647"
-    " AND ausladung <> 1000 AND typeof(traglast) IN ('integer', 'real')"
-    " AND typeof(ausladung) IN ('integer', 'real');");
+// The chart points CranesThatCanLift counts (ChartPointRules.h), with the
+// column each belongs to.
+const QString kCellsSql = QStringLiteral("SELECT idkranlast, cellx, auslegerlaenge, ausladung, traglast"
+                                         " FROM kranlastdaten WHERE typeof(idkranlast) = 'integer'"
+                                         " AND idkranlast BETWEEN -2147483648 AND 2147483647 AND ausladung <> 1000 AND ")
+    + ChartPointCondition(QStringLiteral("kranlastdaten")) + QStringLiteral(";");
+
+constexpr double kNone = -std::numeric_limits<double>::infinity();
+
+// One column of a chart: its loads by radius, a point without a load as none.
+using ColumnLoads = std::map<double, double>;
+
+// What the look-up of a column permits between its points `lower` and
+// `upper` (either may be missing): the smaller of the two, none beyond the
+// column, the first point's nearer the crane than it.
+double Between(const ColumnLoads& column, ColumnLoads::const_iterator lower, ColumnLoads::const_iterator upper)
+{
+    if (upper == column.end())
+        return kNone;
+    if (lower == column.end())
+        return upper->second;
+    return std::min(lower->second, upper->second);
+}
+
+// At a radius of the column or between two.
+double PermittedAt(const ColumnLoads& column, double radius)
+{
+    const auto upper = column.lower_bound(radius);
+    if (upper != column.end() && upper->first == radius)
+        return upper->second;
+    return Between(column, upper == column.begin() ? column.end() : std::prev(upper), upper);
+}
+
+// Strictly between `from` (none: nearer the crane than `to`) and `to`, no
+// radius of the column lying between them.
+double PermittedBefore(const ColumnLoads& column, std::optional<double> from, double to)
+{
+    const auto upper = column.lower_bound(to);
+    const auto lower = from ? column.upper_bound(*from) : column.begin();
+    return Between(column, lower == column.begin() ? column.end() : std::prev(lower), upper);
+}
 
 // Files whose summaries are kept: the crane databases of both units and a
 // few more.
@@ -84,8 +124,12 @@ std::optional<bool> CraneReachSummary::CanLift(int craneId, double load, double 
     if (found == m_reaches->end())
         return false;
     const Reach& reach = found->second;
-    const auto from = std::lower_bound(reach.Radii.begin(), reach.Radii.end(), radius);
-    return from != reach.Radii.end() && reach.LoadFrom[size_t(from - reach.Radii.begin())] >= load;
+    const double at = ChartReadingRadius(radius);
+    const auto next = std::lower_bound(reach.Radii.begin(), reach.Radii.end(), at);
+    if (next == reach.Radii.end())
+        return false;
+    const size_t i = size_t(next - reach.Radii.begin());
+    return (*next == at ? reach.AtRadius[i] : reach.Before[i]) >= load;
 }
 
 void CraneReachSummary::Read(const QString& fileName, const std::stop_token& stop)
@@ -142,33 +186,43 @@ bool CraneReachSummary::ReadCells(cSqliteDB& reader, const std::stop_token& stop
     if (!charts.IsValid() || charts.Failed())
         return false;
 
-    // Per crane, the greatest load at each radius.
-    std::unordered_map<int, std::map<double, double>> loadAt;
+    // Per crane, its columns.
+    using ColumnKey = std::tuple<int, int, double>;
+    std::unordered_map<int, std::map<ColumnKey, ColumnLoads>> columnsOf;
     cSqliteDB::Statement cells = reader.Prepare(kCellsSql);
     while (!stop.stop_requested() && cells.Step()) {
-        const auto chart = craneOfChart.find(cells.Integer(0, kNoId));
+        const int chartId = cells.Integer(0, kNoId);
+        const auto chart = craneOfChart.find(chartId);
         if (chart == craneOfChart.end())
             continue;
-        const double load = cells.StoredNumber(1);
-        auto [at, added] = loadAt[chart->second].try_emplace(cells.StoredNumber(2), load);
+        // Of two loads at one radius the smaller.
+        const double stored = cells.StoredNumber(4);
+        const double load = ChartPointLoad(stored) == kNoChartLoad ? kNone : stored;
+        ColumnLoads& column = columnsOf[chart->second][{chartId, cells.Integer(1, kNoId), cells.StoredNumber(2)}];
+        const auto [at, added] = column.try_emplace(cells.StoredNumber(3), load);
         if (!added)
-            at->second = std::max(at->second, load);
+            at->second = std::min(at->second, load);
     }
     if (!cells.IsValid() || cells.Failed() || stop.stop_requested())
         return false;
 
-    for (const auto& [crane, loads] : loadAt) {
+    for (const auto& [crane, columns] : columnsOf) {
+        std::set<double> radii;
+        for (const auto& entry : columns) {
+            for (const auto& point : entry.second)
+                radii.insert(point.first);
+        }
         Reach& reach = reaches[crane];
-        reach.Radii.reserve(loads.size());
-        reach.LoadFrom.resize(loads.size());
-        for (const auto& entry : loads)
-            reach.Radii.push_back(entry.first);
-        // From the largest radius inwards, the greatest load so far.
-        double greatest = -std::numeric_limits<double>::infinity();
-        size_t i = loads.size();
-        for (auto entry = loads.rbegin(); entry != loads.rend(); ++entry) {
-            greatest = std::max(greatest, entry->second);
-            reach.LoadFrom[--i] = greatest;
+        reach.Radii.assign(radii.begin(), radii.end());
+        reach.AtRadius.assign(radii.size(), kNone);
+        reach.Before.assign(radii.size(), kNone);
+        for (const auto& entry : columns) {
+            const ColumnLoads& column = entry.second;
+            for (size_t i = 0; i < reach.Radii.size(); ++i) {
+                const std::optional<double> from = i == 0 ? std::nullopt : std::optional(reach.Radii[i - 1]);
+                reach.AtRadius[i] = std::max(reach.AtRadius[i], PermittedAt(column, reach.Radii[i]));
+                reach.Before[i] = std::max(reach.Before[i], PermittedBefore(column, from, reach.Radii[i]));
+            }
         }
     }
     return true;

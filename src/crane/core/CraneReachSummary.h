@@ -42,11 +42,12 @@ public:
     CraneReachSummary(const CraneReachSummary&) = delete;
     CraneReachSummary& operator=(const CraneReachSummary&) = delete;
 
-    // Whether a chart of the crane holds a cell of at least `load` at a
-    // radius of at least `radius`, counted as CranesThatCanLift counts them
-    // (the reach row and cells stored as text never count); none while the
-    // summary is being read, when it could not be read and once anybody
-    // committed to the database.
+    // Whether a chart of the crane holds a point of at least `load` at the
+    // radius the chart is read at for `radius` or beyond, counted as
+    // CranesThatCanLift counts them (the reach row, cells that are no chart
+    // points and the larger of two loads at one radius never count); none
+    // while the summary is being read, when it could not be read and once
+    // anybody committed to the database.
     std::optional<bool> CanLift(int craneId, double load, double radius) const;
     // Read and still current.
     bool Current() const;
@@ -57,12 +58,15 @@ public:
     bool Kept() const { return m_kept; }
 
 private:
-    // One crane's radii ascending, and for each the greatest load at that
-    // radius or any larger one.
+    // One crane's radii ascending, the greatest load a column of its charts
+    // permits at each (as CranesThatCanLift counts it), and the greatest it
+    // permits between each and the one before (before the first: nearer
+    // the crane than it); none beyond the last.
     struct Reach
     {
         std::vector<double> Radii;
-        std::vector<double> LoadFrom;
+        std::vector<double> AtRadius;
+        std::vector<double> Before;
     };
     using Reaches = std::unordered_map<int, Reach>;
     using SharedReaches = std::shared_ptr<const Reaches>;
