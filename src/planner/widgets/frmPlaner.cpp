@@ -1331,6 +1331,12 @@ void TFormPlaner::RefreshAll()
         m_printPreview->PlanChanged();
 }
 
+void TFormPlaner::CraneDataChanged(const QString& craneTitle)
+{
+    RefreshAll();
+    ShowStatus({{QStringLiteral("msg.crane.datachanged"), {craneTitle}}});
+}
+
 IPlanerWindow::HelpView TFormPlaner::HelpViewTarget()
 {
     HelpView target;
