@@ -206,7 +206,9 @@ bool cPlanCranes::ReadAgain(cKran& crane)
 {
     cSqliteDB& db = *m_plan.Services().Database;
     const int craneId = crane.GetCraneID();
-    if (db.Query(QStringLiteral("SELECT id FROM kran WHERE id=? LIMIT 1;"), {craneId}).empty())
+    // Read in place, a record that is gone or refused would leave a reset
+    // crane: it is tried on a crane of its own first.
+    if (!cKran(nullptr, *m_plan.Services().Options).LoadFromDB(db, craneId))
         return false;
     pugi::xml_document document;
     crane.SaveToPlan(document);
@@ -230,8 +232,11 @@ std::optional<QString> cPlanCranes::ReloadCrane(int craneId)
     const cKran* active = m_plan.Cranes->GetActiveCrane();
     {
         cUpdatesLock lock(m_plan.UpdatesLocked);
+        bool read = false;
         for (cKran* crane : cranes)
-            ReadAgain(*crane);
+            read = ReadAgain(*crane) || read;
+        if (!read)
+            return std::nullopt;
         if (HasWindow()) {
             if (std::find(cranes.begin(), cranes.end(), active) != cranes.end())
                 RunCascade();

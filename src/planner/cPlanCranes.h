@@ -42,7 +42,8 @@ public:
     // anew), and the active one's configuration is offered again from the
     // first step, each choice kept while it is still there. The plan counts
     // as modified only when a crane now differs from what it held. The
-    // crane's title, or none when no crane of the plan is of that model.
+    // crane's title, or none when no crane of the plan is of that model or
+    // its record can no longer be read (the cranes stay as they are).
     std::optional<QString> ReloadCrane(int craneId);
 
 private:
@@ -58,7 +59,8 @@ private:
     bool IsChartOf(int chartId, int craneId) const;
     std::vector<cKran*> CranesOfModel(int craneId) const;
     // One crane read again through its plan element, its chart looked up
-    // anew; false, the crane left as it is, when its record is gone.
+    // anew; false, the crane left as it is, when its record is gone or
+    // cannot be read.
     bool ReadAgain(cKran& crane);
 
     cPlaner& m_plan;

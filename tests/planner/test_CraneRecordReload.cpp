@@ -1,8 +1,9 @@
 // A crane's records written in the crane database editors while plans are
 // open: every plan with a crane of that model reads it again (its permitted
 // load is the chart's as saved, as when the plan is opened anew), a
-// configuration that is gone goes the cascade's way, and a plan without
-// such a crane is left alone.
+// configuration that is gone goes the cascade's way, a plan without such a
+// crane is left alone, and a record that is gone leaves the crane as the
+// plan holds it.
 #include "PlanCranesTestSupport.h"
 
 #include "core/NumberText.h"
@@ -149,6 +150,16 @@ TEST_F(CraneRecordReloadTest, ASavedCraneRecordIsReadAgainWithThePlansOwnValues)
     EXPECT_DOUBLE_EQ(qt60.GetSuperstructure()->GetAngle(), 30.0) << "the plan's own value";
     EXPECT_EQ(ChartOf(*beside.plan, 0).GetID(), 1);
     EXPECT_TRUE(without.window.craneDataChanged.isEmpty());
+}
+
+TEST_F(CraneRecordReloadTest, ACraneWhoseRecordIsGoneStaysAsThePlanHoldsIt)
+{
+    const double permitted = ActiveChart().GetLoad();
+    ASSERT_TRUE(db.Exec(QStringLiteral("DELETE FROM kran WHERE id=?;"), {kQt60}));
+    db.CraneChanges().Changed(kQt60);
+    EXPECT_EQ(plan->Cranes->GetActiveCrane()->GetCraneTitle(), QStringLiteral("QT 60-4"));
+    EXPECT_DOUBLE_EQ(ActiveChart().GetLoad(), permitted);
+    EXPECT_TRUE(cranesWindow.craneDataChanged.isEmpty()) << "nothing was read again";
 }
 
 } // namespace
