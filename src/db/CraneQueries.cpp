@@ -160,6 +160,11 @@ int GetMaxLoadTableId(cSqliteDB& db, int craneId)
     return FirstInteger(db.Query(QStringLiteral("SELECT max(id) AS id FROM kranlast WHERE idkran=?;"), {craneId}), u"id");
 }
 
+int GetCraneIdOfChart(cSqliteDB& db, int chartId)
+{
+    return FirstInteger(db.Query(QStringLiteral("SELECT idkran FROM kranlast WHERE id=?;"), {chartId}), u"idkran");
+}
+
 int GetMaxFleetTreeId(cSqliteDB& db, int parentId)
 {
     return FirstInteger(db.Query(QStringLiteral("SELECT max(id) AS id FROM fleettree WHERE idparent=?;"), {parentId}),

@@ -47,6 +47,8 @@ QString GetOtherValue(const QString& text, const QString& key, bool formatted);
 
 QString GetDatabaseDataVersion(cSqliteDB& db);
 int GetMaxLoadTableId(cSqliteDB& db, int craneId);
+// The crane whose load chart `chartId` is; -1 for none.
+int GetCraneIdOfChart(cSqliteDB& db, int chartId);
 // The highest ids there are. Never the id of a row just written: another
 // writer or a trigger may have added a higher one; a new row's id is
 // cSqliteDB::LastInsertRowId.

@@ -2,6 +2,7 @@
 // The one way into SQLite database files: the crane database and the
 // comparison cache. Failures never reach the caller as errors: they go to
 // the error log and come back as return values and flags.
+#include "db/CraneRecordChanges.h"
 #include "db/SqlValue.h"
 #include "db/SqliteResult.h"
 
@@ -206,6 +207,10 @@ public:
     void SetStatementTimeLimit(int milliseconds) { m_timeLimitMs = milliseconds; }
     int StatementTimeLimit() const { return m_timeLimitMs; }
 
+    // Whoever writes a crane's records through this connection tells its
+    // readers here, the open plans among them.
+    velmarond::CraneRecordChanges& CraneChanges() { return m_craneChanges; }
+
     bool ReadOnly() const { return m_readOnly; }
     bool OpenFailed() const { return m_openFailed; }
     bool IntegrityFailed() const { return m_integrityFailed; }
@@ -246,4 +251,5 @@ private:
     // Lives exactly as long as the open connection: statements ask it.
     std::shared_ptr<const int> m_connection;
     std::vector<std::pair<QString, std::unique_ptr<Statement>>> m_cached;
+    velmarond::CraneRecordChanges m_craneChanges;
 };

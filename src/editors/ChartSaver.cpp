@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 #include "crane/boom/ConfigurationCodes.h"
+#include "db/CraneQueries.h"
 #include "db/cSqliteDB.h"
 #include "editors/ChartEditorModel.h"
 #include "language/cLanguage.h"
@@ -216,6 +217,7 @@ ChartSaver::Result ChartSaver::Save(cSqliteDB& db)
     if (!db.Transaction([&] { return Write(db, chartId, header); }))
         return Result::Failed;
     m.KeepAsSaved();
+    db.CraneChanges().Changed(GetCraneIdOfChart(db, chartId));
     return Result::Saved;
 }
 

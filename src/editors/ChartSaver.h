@@ -31,7 +31,8 @@ public:
     // Refused (nothing written) while Problems() lists anything; Failed
     // when a statement failed, and then the database holds the chart as it
     // was. Saved clears the chart's changed flag; blank loads and forces of
-    // a written cell show "0" afterwards.
+    // a written cell show "0" afterwards, and the database's readers are
+    // told that the chart's crane changed (cSqliteDB::CraneChanges).
     Result Save(cSqliteDB& db);
 
 private:

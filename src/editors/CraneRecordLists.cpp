@@ -1,13 +1,32 @@
 #include "editors/CraneRecordLists.h"
 
 #include "core/NumberText.h"
+#include "db/CraneQueries.h"
 #include "db/cSqliteDB.h"
 
 #include <QCollator>
 
 #include <algorithm>
+#include <set>
 
 namespace velmarond {
+
+namespace {
+
+void TellChanged(cSqliteDB& db, const std::set<int>& cranes)
+{
+    for (int craneId : cranes)
+        if (craneId != -1)
+            db.CraneChanges().Changed(craneId);
+}
+
+int CraneOfHook(cSqliteDB& db, int hookId)
+{
+    const sqlite_result rows = db.Query(QStringLiteral("SELECT idkran FROM kranhaken WHERE id=?;"), {hookId});
+    return rows.empty() ? -1 : StrToIntDef(rows.front().value(u"idkran"), -1);
+}
+
+} // namespace
 
 ListRows LoadChartRows(cSqliteDB& db, int craneId, const cLanguage& language, const ChartTexts& texts)
 {
@@ -47,7 +66,10 @@ ListRows HookRows(cSqliteDB& db, int craneId)
 
 bool DeleteLoadCharts(cSqliteDB& db, const QList<int>& chartIds)
 {
-    return db.Transaction([&]() {
+    std::set<int> cranes;
+    for (int id : chartIds)
+        cranes.insert(GetCraneIdOfChart(db, id));
+    const bool deleted = db.Transaction([&]() {
         for (int id : chartIds) {
             if (!db.Exec(QStringLiteral("DELETE FROM teleskopzustand WHERE idkranlast=?;"), {id})
                 || !db.Exec(QStringLiteral("DELETE FROM kranlastdaten WHERE idkranlast=?;"), {id})
@@ -56,11 +78,18 @@ bool DeleteLoadCharts(cSqliteDB& db, const QList<int>& chartIds)
         }
         return true;
     });
+    if (deleted)
+        TellChanged(db, cranes);
+    return deleted;
 }
 
 bool DeleteHook(cSqliteDB& db, int hookId)
 {
-    return db.Exec(QStringLiteral("DELETE FROM kranhaken WHERE id=?;"), {hookId});
+    const int craneId = CraneOfHook(db, hookId);
+    const bool deleted = db.Exec(QStringLiteral("DELETE FROM kranhaken WHERE id=?;"), {hookId});
+    if (deleted)
+        TellChanged(db, {craneId});
+    return deleted;
 }
 
 bool CopyHook(cSqliteDB& db, int hookId)
@@ -69,10 +98,14 @@ bool CopyHook(cSqliteDB& db, int hookId)
     if (rows.empty())
         return false;
     const sqlite_fields& row = rows.front();
-    return db.Exec(QStringLiteral("INSERT INTO kranhaken(id, idkran, geschirr, seilstraenge, traglast, gewicht, "
-                                  "hoehe, sonstiges) VALUES (NULL, ?, ?, ?, ?, ?, ?, '');"),
-                   {StrToIntDef(row.value(u"idkran"), -1), row.value(u"geschirr"), row.value(u"seilstraenge"),
-                    row.value(u"traglast"), row.value(u"gewicht"), row.value(u"hoehe")});
+    const int craneId = StrToIntDef(row.value(u"idkran"), -1);
+    const bool copied = db.Exec(QStringLiteral("INSERT INTO kranhaken(id, idkran, geschirr, seilstraenge, traglast, "
+                                               "gewicht, hoehe, sonstiges) VALUES (NULL, ?, ?, ?, ?, ?, ?, '');"),
+                                {craneId, row.value(u"geschirr"), row.value(u"seilstraenge"), row.value(u"traglast"),
+                                 row.value(u"gewicht"), row.value(u"hoehe")});
+    if (copied)
+        TellChanged(db, {craneId});
+    return copied;
 }
 
 void ListSort::ColumnClick(int column)

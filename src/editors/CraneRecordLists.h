@@ -27,6 +27,9 @@ ListRows HookRows(cSqliteDB& db, int craneId);
 // imported "Ball 20") as it stands.
 QString HookTitleText(const QString& stored);
 
+// Each write below tells the database's readers which crane's records it
+// changed (cSqliteDB::CraneChanges), once it has succeeded.
+//
 // Deletes the charts with their telescoping states and cells, all in one
 // transaction: true when every statement ran; nothing changes otherwise.
 bool DeleteLoadCharts(cSqliteDB& db, const QList<int>& chartIds);

@@ -57,13 +57,21 @@ HookFields StoredHookFields(const HookFields& confirmed)
 bool StoreHook(cSqliteDB& db, int hookId, int craneId, const HookFields& confirmed)
 {
     const HookFields stored = StoredHookFields(confirmed);
-    if (hookId == -1)
-        return db.Exec(QStringLiteral("INSERT INTO kranhaken(id, idkran, geschirr, seilstraenge, traglast, gewicht,"
-                                      " hoehe, sonstiges) VALUES (NULL, ?, ?, ?, ?, ?, ?, '');"),
-                       {craneId, stored.title, stored.ropes, stored.maxLoad, stored.weight, stored.height});
-    return db.Exec(QStringLiteral("UPDATE kranhaken SET idkran=?, geschirr=?, seilstraenge=?, traglast=?, gewicht=?,"
-                                  " hoehe=? WHERE id=?;"),
-                   {craneId, stored.title, stored.ropes, stored.maxLoad, stored.weight, stored.height, hookId});
+    cSqliteDB::Values values{craneId, stored.title, stored.ropes, stored.maxLoad, stored.weight, stored.height};
+    bool written = false;
+    if (hookId == -1) {
+        written = db.Exec(QStringLiteral("INSERT INTO kranhaken(id, idkran, geschirr, seilstraenge, traglast, gewicht,"
+                                         " hoehe, sonstiges) VALUES (NULL, ?, ?, ?, ?, ?, ?, '');"),
+                          values);
+    } else {
+        values.emplace_back(hookId);
+        written = db.Exec(QStringLiteral("UPDATE kranhaken SET idkran=?, geschirr=?, seilstraenge=?, traglast=?,"
+                                         " gewicht=?, hoehe=? WHERE id=?;"),
+                          values);
+    }
+    if (written)
+        db.CraneChanges().Changed(craneId);
+    return written;
 }
 
 } // namespace velmarond

@@ -36,7 +36,8 @@ HookFields StoredHookFields(const HookFields& confirmed);
 
 // Inserts a row of the crane (hookId -1; "sonstiges" empty) or updates the
 // row of that id, keeping its "sonstiges"; the stored texts bound as
-// parameters. False when the statement fails.
+// parameters. False when the statement fails; once written, the database's
+// readers are told that the crane changed (cSqliteDB::CraneChanges).
 bool StoreHook(cSqliteDB& db, int hookId, int craneId, const HookFields& confirmed);
 
 } // namespace velmarond

@@ -88,6 +88,7 @@ NewChartResult StoreNewChart(cSqliteDB& db, int craneId, NewChartInput& input, c
     if (!written)
         return NewChartResult::Refused;
     newId = db.LastInsertRowId();
+    db.CraneChanges().Changed(craneId);
     return NewChartResult::Stored;
 }
 

@@ -41,7 +41,8 @@ QString NewChartAddOnValue(const NewChartInput& input);
 QString NewChartWorkingAreaValue(const NewChartInput& input);
 
 // Checks, then writes the row. `input.counterweight` is reformatted first
-// (the dialog shows it so). On Stored, `newId` is the written row's id.
+// (the dialog shows it so). On Stored, `newId` is the written row's id and
+// the database's readers are told that the crane changed.
 NewChartResult StoreNewChart(cSqliteDB& db, int craneId, NewChartInput& input, const cLanguage& language,
                              qint64& newId);
 

@@ -23,8 +23,20 @@ QString LengthText(double length, const QString& unit)
 
 BoomLimitReport::BoomLimitReport(const cKran& crane, Angle angle)
     : m_angle(angle), m_telescope(crane.GetChart()->GetTelescopeCellX()),
-      m_boomLength(crane.GetChart()->GetTelescopeBoomLength())
+      m_telescopeName(TelescopeName(*crane.GetChart()))
 {
+}
+
+QString BoomLimitReport::TelescopeName(const cKranChart& chart)
+{
+    const int cellX = chart.GetTelescopeCellX();
+    const QString number = chart.GetTelescopeNumber().trimmed();
+    const QString state = chart.GetTelescopeStateText(cellX).trimmed();
+    if (!number.isEmpty() && !state.isEmpty())
+        return number + QStringLiteral(" (") + state + QLatin1Char(')');
+    if (!number.isEmpty() || !state.isEmpty())
+        return number + state;
+    return QString::number(cellX);
 }
 
 double BoomLimitReport::AngleOf(const cKran& crane) const
@@ -33,9 +45,9 @@ double BoomLimitReport::AngleOf(const cKran& crane) const
     return m_angle == Angle::MainBoom ? boom.GetMainAngle() : boom.GetJibAngle();
 }
 
-std::vector<StatusMessage> BoomLimitReport::After(const cKran& crane, double asked, const QString& lengthUnit) const
+StatusMessages BoomLimitReport::After(const cKran& crane, double asked, const QString& lengthUnit) const
 {
-    std::vector<StatusMessage> messages;
+    StatusMessages messages;
     const QString stands = AngleText(AngleOf(crane));
     if (stands != AngleText(asked)) {
         const char* key = m_angle == Angle::MainBoom ? "msg.move.mainboomlimited" : "msg.move.jiblimited";
@@ -43,8 +55,9 @@ std::vector<StatusMessage> BoomLimitReport::After(const cKran& crane, double ask
     }
     const cKranChart& chart = *crane.GetChart();
     if (chart.GetTelescopeCellX() != m_telescope && chart.GetAutomaticTelescope()) {
-        const QString now = LengthText(chart.GetTelescopeBoomLength(), lengthUnit);
-        messages.push_back({QStringLiteral("msg.move.telescoped"), {LengthText(m_boomLength, lengthUnit), now}});
+        messages.push_back({QStringLiteral("msg.move.telescoped"),
+                            {m_telescopeName, TelescopeName(chart),
+                             LengthText(chart.GetTelescopeBoomLength(), lengthUnit)}});
     }
     return messages;
 }

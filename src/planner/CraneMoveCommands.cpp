@@ -503,9 +503,9 @@ void CraneMoveCommands::SetLuffingJibAngle(cKran& crane, double degrees)
 
 void CraneMoveCommands::Report(const BoomLimitReport& report, const cKran& crane, double asked)
 {
-    for (const StatusMessage& message : report.After(crane, asked, m_window.lengthUnit))
-        if (m_window.report)
-            m_window.report(message);
+    const StatusMessages messages = report.After(crane, asked, m_window.lengthUnit);
+    if (!messages.empty() && m_window.report)
+        m_window.report(messages);
 }
 
 void CraneMoveCommands::Refuse(const StatusMessage& message)

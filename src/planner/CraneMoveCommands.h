@@ -45,8 +45,8 @@ public:
         std::function<void(const QString& page)> showHelp;
         // A typed value refused, and why.
         std::function<void(const StatusMessage& message)> refuse{};
-        // What the status line tells of a change.
-        std::function<void(const StatusMessage& message)> report{};
+        // What the status line tells of a change, all in one line.
+        std::function<void(const StatusMessages& messages)> report{};
         QString lengthUnit{};
     };
     // Moves a choice row one line up or down (the row has that line).

@@ -58,6 +58,9 @@ public:
     virtual bool AskToLoadPicture(const QString& path) = 0;
     // Everything the window shows of the plan, drawn again.
     virtual void RefreshAll() {}
+    // The plan has read a crane model again whose records were written in
+    // the crane database: the window shows the plan anew and tells the user.
+    virtual void CraneDataChanged(const QString& /*craneTitle*/) {}
 
     // For the cranes of the plan: a new load-chart table dialog (null while
     // the window offers none), the text of the load-angle label and the

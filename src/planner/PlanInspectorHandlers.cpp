@@ -180,9 +180,11 @@ bool PlanInspectorHandlers::CascadeChange(cKran& crane, const QString& row, cons
     }
     if (level)
         RunCascade(*level);
-    if (report && m_window.report)
-        for (const StatusMessage& message : report->After(crane, StrToFloatLocale(value), m_window.lengthUnit))
-            m_window.report(message);
+    if (report && m_window.report) {
+        const StatusMessages messages = report->After(crane, StrToFloatLocale(value), m_window.lengthUnit);
+        if (!messages.empty())
+            m_window.report(messages);
+    }
     // A length row of a boom kind without one is handled: it does nothing.
     return level.has_value() || row == QLatin1String("nxcboMainBoomLength")
         || row == QLatin1String("nxcboMainboomAddOnLength");

@@ -37,8 +37,9 @@ public:
         std::function<void()> refreshAll;
         std::function<void()> updateLoadInfoPanel;
         // What the status line tells of a change: a main boom angle the
-        // configuration limited, a telescoping state it chose.
-        std::function<void(const StatusMessage& message)> report{};
+        // configuration limited, a telescoping state it chose; all in one
+        // line.
+        std::function<void(const StatusMessages& messages)> report{};
         QString lengthUnit{};
     };
 

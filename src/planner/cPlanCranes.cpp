@@ -2,10 +2,12 @@
 
 #include "core/NumberText.h"
 #include "core/cVector3D.h"
+#include "crane/core/CranePlanElement.h"
 #include "crane/boom/cKranChart.h"
 #include "crane/core/cCranes.h"
 #include "crane/core/cKran.h"
 #include "db/cSqliteDB.h"
+#include "planner/CascadeLevels.h"
 #include "planner/IPlanerWindow.h"
 #include "planner/cCraneActivation.h"
 #include "planner/cPlaner.h"
@@ -14,7 +16,30 @@
 #include "platform/WaitCursor.h"
 #include "site/cDraw.h"
 
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+
 using namespace velmarond;
+
+namespace {
+
+// The cascade's closing steps only: the chart items, the layout, the views.
+constexpr int kCascadeClosing = -1;
+
+// A crane as the plan file holds it.
+std::string PlanText(const cKran& crane)
+{
+    pugi::xml_document document;
+    crane.SaveToPlan(document);
+    std::ostringstream text;
+    document.save(text, "", pugi::format_raw);
+    return text.str();
+}
+
+} // namespace
 
 cPlanCranes::cPlanCranes(cPlaner& plan) : m_plan(plan) {}
 
@@ -164,4 +189,64 @@ void cPlanCranes::DropDownLoad()
     const double angle = StrToFloatDef(m_plan.OwnerForm->LoadAngleText(), 0.0);
     if (m_plan.DrawLayer->AddLoadObject(type, corner1, corner2, angle) != nullptr)
         m_plan.Modified = true;
+}
+
+std::vector<cKran*> cPlanCranes::CranesOfModel(int craneId) const
+{
+    std::vector<cKran*> found;
+    const cCranes& cranes = *m_plan.Cranes;
+    for (int i = 0; i < cranes.Count(); ++i) {
+        if (cKran* crane = cranes.GetCrane(i); crane->GetCraneID() == craneId)
+            found.push_back(crane);
+    }
+    return found;
+}
+
+bool cPlanCranes::ReadAgain(cKran& crane)
+{
+    cSqliteDB& db = *m_plan.Services().Database;
+    const int craneId = crane.GetCraneID();
+    // Read in place, a record that is gone or refused would leave a reset
+    // crane: it is tried on a crane of its own first.
+    if (!cKran(nullptr, *m_plan.Services().Options).LoadFromDB(db, craneId))
+        return false;
+    pugi::xml_document document;
+    crane.SaveToPlan(document);
+    CranePlanReport report;
+    if (!LoadCraneElement(crane, document.child("Crane"), db, report, craneId))
+        return false;
+    // What the crane's views and figures read of the chart is the new
+    // chart's too, also for a crane that is not active.
+    crane.GetChart()->Update();
+    return true;
+}
+
+std::optional<QString> cPlanCranes::ReloadCrane(int craneId)
+{
+    const std::vector<cKran*> cranes = CranesOfModel(craneId);
+    if (craneId == -1 || cranes.empty())
+        return std::nullopt;
+    std::vector<std::string> before;
+    for (const cKran* crane : cranes)
+        before.push_back(PlanText(*crane));
+    const cKran* active = m_plan.Cranes->GetActiveCrane();
+    {
+        cUpdatesLock lock(m_plan.UpdatesLocked);
+        bool read = false;
+        for (cKran* crane : cranes)
+            read = ReadAgain(*crane) || read;
+        if (!read)
+            return std::nullopt;
+        if (HasWindow()) {
+            if (std::find(cranes.begin(), cranes.end(), active) != cranes.end())
+                RunCascade();
+            else
+                m_plan.UpdateCraneConfiguration(kCascadeClosing);
+        }
+    }
+    for (size_t i = 0; i < cranes.size(); ++i) {
+        if (PlanText(*cranes[i]) != before[i])
+            m_plan.Modified = true;
+    }
+    return cranes.front()->GetCraneTitle();
 }

@@ -11,6 +11,10 @@
 // happened marks the plan modified.
 #include <QString>
 
+#include <optional>
+#include <vector>
+
+class cKran;
 class cPlaner;
 
 class cPlanCranes
@@ -32,6 +36,15 @@ public:
     // Adds the active crane's load where it hangs as a solid in every view;
     // a beep when the load has no body to place.
     void DropDownLoad();
+    // After the records of crane model craneId were written: every crane of
+    // that model is read again as opening the plan reads it (the plan's own
+    // values kept, the record and the chart of its configuration read
+    // anew), and the active one's configuration is offered again from the
+    // first step, each choice kept while it is still there. The plan counts
+    // as modified only when a crane now differs from what it held. The
+    // crane's title, or none when no crane of the plan is of that model or
+    // its record can no longer be read (the cranes stay as they are).
+    std::optional<QString> ReloadCrane(int craneId);
 
 private:
     bool HasWindow() const;
@@ -44,6 +57,11 @@ private:
     void Restore(int count, int active);
     // Whether load-chart row chartId belongs to the crane model craneId.
     bool IsChartOf(int chartId, int craneId) const;
+    std::vector<cKran*> CranesOfModel(int craneId) const;
+    // One crane read again through its plan element, its chart looked up
+    // anew; false, the crane left as it is, when its record is gone or
+    // cannot be read.
+    bool ReadAgain(cKran& crane);
 
     cPlaner& m_plan;
 };

@@ -7,6 +7,7 @@
 #include "core/NumberText.h"
 #include "crane/core/cCranes.h"
 #include "crane/load/PlanAttributes.h"
+#include "db/cSqliteDB.h"
 #include "files/LoadFileVersion1.h"
 #include "files/LoadFileVersion2.h"
 #include "files/PlanFileParsing.h"
@@ -141,6 +142,14 @@ cPlaner::cPlaner(IPlanerWindow* owner, const cPlanerServices& services) : m_serv
     m_cascade = std::make_unique<cCraneConfigurationCascade>(
         *m_services.Database, *Cranes, owner != nullptr ? owner->CranePanelModel() : nullptr, UpdatesLocked,
         CascadeServices());
+    m_craneChanges = m_services.Database->CraneChanges().Listen([this](int craneId) { CraneRecordsChanged(craneId); });
+}
+
+void cPlaner::CraneRecordsChanged(int craneId)
+{
+    const std::optional<QString> title = cPlanCranes(*this).ReloadCrane(craneId);
+    if (title && HasWindow())
+        OwnerForm->CraneDataChanged(*title);
 }
 
 cCraneConfigurationCascade::Services cPlaner::CascadeServices()
@@ -161,6 +170,7 @@ cCraneConfigurationCascade::Services cPlaner::CascadeServices()
 // image store they point into.
 cPlaner::~cPlaner()
 {
+    m_craneChanges = {};
     m_cascade.reset();
     OpenGL.reset();
     DrawLayer = nullptr;

@@ -9,6 +9,7 @@
 // and does nothing without it.
 #include "planner/cCraneConfigurationCascade.h"
 #include "core/cVector3D.h"
+#include "db/CraneRecordChanges.h"
 #include "planner/PlanFileResults.h"
 #include "platform/TColor.h"
 #include "platform/TPen.h"
@@ -118,6 +119,10 @@ public:
     void ActivateCrane(int index);
     void ShowLoadChartTable();
     void DropDownLoad();
+    // The records of crane model craneId were written (the plan listens to
+    // its database for it): the plan's cranes of that model read them
+    // again, and the window shows the plan so and tells the user.
+    void CraneRecordsChanged(int craneId);
     // A new plan from a finished project assistant (planner/cPlanerAssistant.cpp).
     void NewFromAssistant(const AssistantResult& result);
 
@@ -203,4 +208,5 @@ private:
 
     cPlanerServices m_services;
     std::unique_ptr<cCraneConfigurationCascade> m_cascade;  // after the cranes it works on
+    velmarond::CraneRecordChanges::Subscription m_craneChanges;
 };

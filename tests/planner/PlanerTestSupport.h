@@ -69,6 +69,7 @@ public:
     bool AskToLoadPicture(const QString&) override { return false; }
     velmarond::PlanWindowModel* CranePanelModel() override { return panel; }
     void RefreshAll() override { ++refreshes; }
+    void CraneDataChanged(const QString& craneTitle) override { craneDataChanged << craneTitle; }
 
     void SetTerrainProfileIndex(int index) override { terrainProfile = index; }
     void SetTerrainEditText(Edit, const QString&) override {}
@@ -96,6 +97,7 @@ public:
     int terrainProfile = -1;
     velmarond::PlanWindowModel* panel = nullptr;
     int refreshes = 0;
+    QStringList craneDataChanged;  // the titles of cranes read again
 };
 
 // The text of the picture's "Storage" element in a saved plan replaced.

@@ -19,33 +19,26 @@ using namespace velmarond;
 
 namespace {
 
-class CraneMoveCommandsTest : public planertest::PlanerTest
+// The commands over a plan of one crane, on the database the test opened.
+class MoveCommandsTest : public planertest::PlanerTest
 {
 protected:
-    void SetUp() override
+    void Start(int craneId)
     {
-        PlanerTest::SetUp();
         previousBeep = SetBeepHandler([this] { ++beeps; });
-        db.Close();
-        ASSERT_TRUE(cascadetest::MakeFixtureDatabase(db, dir.filePath(QStringLiteral("fixture.dat"))));
-        // More lines to step through: two main lengths and two add-ons of
-        // the jib, two offset ranges of the hydraulic jib, two telescoping
-        // states of the extension.
-        ASSERT_TRUE(db.Exec(QStringLiteral(
-            "INSERT INTO kranlast(id, idkran, auslegertyp, auslegerzusatz, betriebsart, ballast, abstuetzbasis,"
-            " kipplast, hauptauslegerlaenge, verlaengerung, abgewinkelt, abgewinkeltbis, auslegerhoehe, minhaken,"
-            " montagespitzenwinkel, sonstiges) VALUES"
-            " (131, 10, 30, 0, '5', 10, 6, '85%', 44, 12, 15, 0, 0, 0, '', ''),"
-            " (132, 10, 30, 0, '5', 10, 6, '85%', 44, 16, 15, 0, 0, 0, '', ''),"
-            " (121, 10, 20, 0, '5', 10, 6, '85%', 30, 9, 20, 22.5, 0, 0, '', '');"
-            "INSERT INTO teleskopzustand(idkranlast, cellx, auslegerlaenge, zustand) VALUES (110, 2, 14, '100');")));
         window.panel = &panel;
         plan = NewPlan(&window);
-        handlers = std::make_unique<PlanInspectorHandlers>(*plan, panel, PlanInspectorHandlers::Window{});
+        PlanInspectorHandlers::Window handlerWindow;
+        handlerWindow.report = [this](const StatusMessages& messages) { statusLines.push_back(messages); };
+        handlerWindow.lengthUnit = QStringLiteral("m");
+        handlers = std::make_unique<PlanInspectorHandlers>(*plan, panel, std::move(handlerWindow));
         handlers->Bind();
         CraneMoveCommands::Window moves{[this] { ++refreshes; }, [this](const QString& page) { pages << page; }};
         moves.refuse = [this](const StatusMessage& message) { refusals.push_back(message); };
-        moves.report = [this](const StatusMessage& message) { reports.push_back(message); };
+        moves.report = [this](const StatusMessages& messages) {
+            statusLines.push_back(messages);
+            reports.insert(reports.end(), messages.begin(), messages.end());
+        };
         moves.lengthUnit = QStringLiteral("m");
         commands = std::make_unique<CraneMoveCommands>(
             *plan, panel, [this](const QString& row, bool up) {
@@ -53,7 +46,7 @@ protected:
                 handlers->StepComboItem(row, up);
             },
             std::move(moves));
-        plan->AddCrane(10, -1);
+        plan->AddCrane(craneId, -1);
         ASSERT_NE(Crane(), nullptr);
     }
     void TearDown() override { SetBeepHandler(previousBeep); }
@@ -85,8 +78,33 @@ protected:
     QStringList pages;
     QStringList stepped;  // the choice rows stepped
     std::vector<StatusMessage> refusals;  // typed values refused, and why
-    std::vector<StatusMessage> reports;   // what the status line was told
+    std::vector<StatusMessage> reports;   // what the status line was told by the moves
+    std::vector<StatusMessages> statusLines;  // each status line, by moves and rows
     BeepHandler previousBeep;
+};
+
+// Crane 10 of the cascade fixture, with a chart row of every boom kind.
+class CraneMoveCommandsTest : public MoveCommandsTest
+{
+protected:
+    void SetUp() override
+    {
+        PlanerTest::SetUp();
+        db.Close();
+        ASSERT_TRUE(cascadetest::MakeFixtureDatabase(db, dir.filePath(QStringLiteral("fixture.dat"))));
+        // More lines to step through: two main lengths and two add-ons of
+        // the jib, two offset ranges of the hydraulic jib, two telescoping
+        // states of the extension.
+        ASSERT_TRUE(db.Exec(QStringLiteral(
+            "INSERT INTO kranlast(id, idkran, auslegertyp, auslegerzusatz, betriebsart, ballast, abstuetzbasis,"
+            " kipplast, hauptauslegerlaenge, verlaengerung, abgewinkelt, abgewinkeltbis, auslegerhoehe, minhaken,"
+            " montagespitzenwinkel, sonstiges) VALUES"
+            " (131, 10, 30, 0, '5', 10, 6, '85%', 44, 12, 15, 0, 0, 0, '', ''),"
+            " (132, 10, 30, 0, '5', 10, 6, '85%', 44, 16, 15, 0, 0, 0, '', ''),"
+            " (121, 10, 20, 0, '5', 10, 6, '85%', 30, 9, 20, 22.5, 0, 0, '', '');"
+            "INSERT INTO teleskopzustand(idkranlast, cellx, auslegerlaenge, zustand) VALUES (110, 2, 14, '100');")));
+        Start(10);
+    }
 };
 
 TEST_F(CraneMoveCommandsTest, AJibsAddOnGrowsAfterTheLastMainLengthAndComesOffFirst)
@@ -473,18 +491,69 @@ TEST_F(CraneMoveCommandsTest, ATelescopingStateTheAutomaticTelescopingChoseIsTol
     {
         const BoomLimitReport report(*Crane(), BoomLimitReport::Angle::MainBoom);
         chart.SetTelescopeCellX(2);  // as the automatic telescoping chooses for a new radius
-        const std::vector<StatusMessage> messages = report.After(*Crane(), angle, QStringLiteral("m"));
+        const StatusMessages messages = report.After(*Crane(), angle, QStringLiteral("m"));
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].key, QStringLiteral("msg.move.telescoped"));
         EXPECT_NE(chart.GetTelescopeBoomLength(), before);
-        const QString now = FloatToStr(chart.GetTelescopeBoomLength()) + QStringLiteral(" m");
-        EXPECT_EQ(messages[0].arguments, (QStringList{FloatToStr(before) + QStringLiteral(" m"), now}));
+        // The states by their extensions (these columns have no number),
+        // then the boom length now.
+        EXPECT_EQ(messages[0].arguments, (QStringList{"0 %", "100 %", "14 m"}));
     }
     // A state chosen by hand is what the user asked for.
     chart.SetAutomaticTelescope(false);
     const BoomLimitReport report(*Crane(), BoomLimitReport::Angle::MainBoom);
     chart.SetTelescopeCellX(1);
     EXPECT_TRUE(report.After(*Crane(), angle, QStringLiteral("m")).empty());
+}
+
+// Crane 1 of the sample database (QT 60-4): its main boom of 29.3 m has
+// two telescoping states, T50 (50-50-50-50 %) and T2F (100-100-0-0 %).
+class SampleCraneMoveTest : public MoveCommandsTest
+{
+protected:
+    void SetUp() override
+    {
+        PlanerTest::SetUp();
+        Start(1);
+    }
+};
+
+TEST_F(SampleCraneMoveTest, AnAngleOutOfReachNamesTheAngleReachedAndTheTelescopingChosenInOneLine)
+{
+    const int length = int(Lines("nxcboMainBoomLength").indexOf(QStringLiteral("29.3")));
+    ASSERT_NE(length, -1) << Lines("nxcboMainBoomLength").join(u'|').toStdString();
+    ChooseIndex("nxcboMainBoomLength", length);
+    const cKranChart& chart = *Crane()->GetChart();
+    ASSERT_TRUE(chart.GetAutomaticTelescope());
+    const StatusMessages told = {
+        {QStringLiteral("msg.move.mainboomlimited"), {"100.0", "79.8"}},
+        {QStringLiteral("msg.move.telescoped"), {"T50 (50-50-50-50 %)", "T2F (100-100-0-0 %)", "29.3 m"}}};
+    const auto sayTold = [&](const char* where) {
+        ASSERT_FALSE(statusLines.empty()) << where;
+        const StatusMessages& line = statusLines.back();
+        ASSERT_EQ(line.size(), told.size()) << where;
+        for (size_t i = 0; i < told.size(); ++i) {
+            EXPECT_EQ(line[i].key, told[i].key) << where;
+            EXPECT_EQ(line[i].arguments, told[i].arguments) << where;
+        }
+    };
+
+    // Typed into the crane-move panel's field.
+    commands->Type(QStringLiteral("lblMainboomAngle"), QStringLiteral("40"));
+    ASSERT_EQ(chart.GetTelescopeNumber(), QStringLiteral("T50"));
+    statusLines.clear();
+    commands->Type(QStringLiteral("lblMainboomAngle"), QStringLiteral("100"));
+    EXPECT_EQ(FormatFloat(QStringLiteral("0.0"), Crane()->GetBoom()->GetMainAngle()), QStringLiteral("79.8"));
+    EXPECT_EQ(chart.GetTelescopeNumber(), QStringLiteral("T2F"));
+    sayTold("the panel's field");
+
+    // The second time, typed into the crane inspector's angle row.
+    commands->Type(QStringLiteral("lblMainboomAngle"), QStringLiteral("40"));
+    ASSERT_EQ(chart.GetTelescopeNumber(), QStringLiteral("T50"));
+    statusLines.clear();
+    panel.CraneInspector().SetValue(QStringLiteral("nxspinMainboomAngle"), QStringLiteral("100"));
+    EXPECT_EQ(chart.GetTelescopeNumber(), QStringLiteral("T2F"));
+    sayTold("the inspector's row");
 }
 
 } // namespace

@@ -600,7 +600,7 @@ void SaveCraneElement(const cKran& crane, pugi::xml_node parent)
     }
 }
 
-bool LoadCraneElement(cKran& crane, pugi::xml_node element, cSqliteDB& db, CranePlanReport& report)
+bool LoadCraneElement(cKran& crane, pugi::xml_node element, cSqliteDB& db, CranePlanReport& report, int recordId)
 {
     try {
         Reading r{crane, report, {}};
@@ -611,8 +611,8 @@ bool LoadCraneElement(cKran& crane, pugi::xml_node element, cSqliteDB& db, Crane
             crane.GetBoom()->GetLoad()->LoadFromCraneElement(element);
         }
         const Identity& identity = r.identity;
-        int id = identity.craneId;
-        if (!cKran::FindCraneID(db, id, identity.title, identity.serial, identity.uuid)) {
+        int id = recordId != -1 ? recordId : identity.craneId;
+        if (recordId == -1 && !cKran::FindCraneID(db, id, identity.title, identity.serial, identity.uuid)) {
             report.notFound = true;
             report.missingCrane = identity.title + QStringLiteral(", S/N:") + identity.serial;
             return false;

@@ -35,6 +35,9 @@ void SaveCraneElement(const cKran& crane, pugi::xml_node parent);
 // of the configuration read. Values apply in document order, so a later
 // child sees the effect of an earlier one. False when the record is not
 // found (`report.notFound`) or reading failed; the caller drops the crane.
-bool LoadCraneElement(cKran& crane, pugi::xml_node element, cSqliteDB& db, CranePlanReport& report);
+// A `recordId` other than -1 names the record instead: the crane the plan
+// holds read again after that record was written.
+bool LoadCraneElement(cKran& crane, pugi::xml_node element, cSqliteDB& db, CranePlanReport& report,
+                      int recordId = -1);
 
 } // namespace velmarond

@@ -91,7 +91,8 @@ public:
     // "sonstiges" keeps what the row holds. A crane without a manufacturer
     // row (id -1) is refused: false, nothing written, and `missingField`
     // names the field for the message kSaveRefusalMessage. False with an
-    // empty `missingField` when the statement failed.
+    // empty `missingField` when the statement failed. A written row is told
+    // to the database's readers (cSqliteDB::CraneChanges).
     bool UpdateDB(cSqliteDB& db, QString* missingField = nullptr) const;
     // The message key of a refused save, followed by the missing field's text.
     static const char* const kSaveRefusalMessage;  // "msg.editfills"

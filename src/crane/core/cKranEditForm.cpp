@@ -154,11 +154,14 @@ bool cKran::UpdateDB(cSqliteDB& db, QString* missingField) const
             *missingField = QStringLiteral("word.manufacturer");
         return false;
     }
-    return db.Exec(QStringLiteral("UPDATE kran SET uuid=?, version=?, idhersteller=?, seriennr=?, quelltyp=?, "
+    const bool written = db.Exec(QStringLiteral("UPDATE kran SET uuid=?, version=?, idhersteller=?, seriennr=?, quelltyp=?, "
                                   "quelle=?, krantyp=?, bezeichnung=?, tragfaehigkeit=?, auslegerlaenge=?, "
                                   "farben=?, abmessungen=? WHERE id=?;"),
                    {GetUUID(), GetVersion(), GetManufacturerID(), GetSerialNumber(), GetSourceType(), GetSource(),
                     GetCraneType(), GetCraneTitle(), StrToFloatLocale(GetCraneMaxCapacity()),
                     StrToFloatLocale(GetCraneMaxMainBoomLength()), GetDBColors(), GetDBDimensions(),
                     GetCraneID()});
+    if (written)
+        db.CraneChanges().Changed(GetCraneID());
+    return written;
 }

@@ -166,7 +166,7 @@ PlanerCraneControls::PlanerCraneControls(TFormPlaner& form, PlanInspectorHandler
     moves.refreshAll = [this] { m_form.RefreshAll(); };
     moves.showHelp = ShowHelp;
     moves.refuse = [](const StatusMessage& message) { MsgError(ComposeMessage(Text(message.key), message.arguments)); };
-    moves.report = [this](const StatusMessage& message) { m_form.ShowStatus(message); };
+    moves.report = [this](const StatusMessages& messages) { m_form.ShowStatus(messages); };
     if (cApp* app = cApp::GetInstance())
         moves.lengthUnit = app->GetLengthUnitText();
     m_moves = std::make_unique<CraneMoveCommands>(

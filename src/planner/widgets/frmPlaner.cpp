@@ -939,9 +939,12 @@ void TFormPlaner::SetLanguage()
         m_printPreview->PlanChanged();  // the printed page's texts
 }
 
-void TFormPlaner::ShowStatus(const StatusMessage& message)
+void TFormPlaner::ShowStatus(const StatusMessages& messages)
 {
-    const QString text = ComposeMessage(Text(message.key), message.arguments);
+    QStringList sentences;
+    for (const StatusMessage& message : messages)
+        sentences << ComposeMessage(Text(message.key), message.arguments);
+    const QString text = sentences.join(QLatin1Char(' '));
     if (auto* frame = qobject_cast<QMainWindow*>(window()))
         frame->statusBar()->showMessage(text, kStatusMessageTime);
 }
@@ -1326,6 +1329,12 @@ void TFormPlaner::RefreshAll()
         RefreshPlan(*Planer, *m_surfaces, InputState().MouseLinePos);
     if (m_printPreview)
         m_printPreview->PlanChanged();
+}
+
+void TFormPlaner::CraneDataChanged(const QString& craneTitle)
+{
+    RefreshAll();
+    ShowStatus({{QStringLiteral("msg.crane.datachanged"), {craneTitle}}});
 }
 
 IPlanerWindow::HelpView TFormPlaner::HelpViewTarget()

@@ -160,9 +160,9 @@ public:
     // A command text of a help-page link for the plan window.
     void ExecuteCommand(const QString& text);
     velmarond::PlanerCraneControls* CraneControls() const { return m_craneControls.get(); }
-    // A message of a change in the status line of the frame around the
-    // window (the main window's).
-    void ShowStatus(const velmarond::StatusMessage& message);
+    // The messages of a change in the status line of the frame around the
+    // window (the main window's), one after the other.
+    void ShowStatus(const velmarond::StatusMessages& messages);
     // The active crane's chart list; the chosen chart configures the crane.
     void actLoadChartTableExecute(QAction* sender);
     void NextInspectorDrawObjectsChange(const QString& row, const QString& value);
@@ -219,6 +219,7 @@ public:
     velmarond::PlanWindowModel* CranePanelModel() override { return &m_cranePanel; }
     velmarond::DrawObjectInspector* DrawObjectPanel() override { return &m_drawObjectPanel; }
     void RefreshAll() override;
+    void CraneDataChanged(const QString& craneTitle) override;
     HelpView HelpViewTarget() override;
     void RepaintHelpView() override;
     const velmarond::ChartCellTable* ChartTable() const override;

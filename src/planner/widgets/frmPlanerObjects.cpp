@@ -205,7 +205,7 @@ void TFormPlaner::HostInspectors()
     PlanInspectorHandlers::Window handlerWindow;
     handlerWindow.refreshAll = [this] { RefreshAll(); };
     handlerWindow.updateLoadInfoPanel = [this] { UpdateLoadInfoPanel(); };
-    handlerWindow.report = [this](const StatusMessage& message) { ShowStatus(message); };
+    handlerWindow.report = [this](const StatusMessages& messages) { ShowStatus(messages); };
     handlerWindow.lengthUnit = length;
     m_inspectorHandlers = std::make_unique<PlanInspectorHandlers>(*Planer, m_cranePanel, std::move(handlerWindow));
     m_inspectorHandlers->Bind();

@@ -433,17 +433,27 @@ TEST_F(PlanWindowCranesTest, ATypedSlewingAngleIsAppliedWithinTheWorkingAreaAndT
     EXPECT_DOUBLE_EQ(superstructure.GetAngle(), 90.0);
 }
 
+// The plan window in a main window's frame, for its status line; the
+// window goes back to the fixture, whatever the test's end.
+struct Framed
+{
+    explicit Framed(TFormPlaner& form)
+    {
+        frame.setCentralWidget(&form);
+        frame.statusBar();
+        frame.resize(1500, 960);
+        frame.show();
+    }
+    ~Framed() { frame.takeCentralWidget()->setParent(nullptr); }
+    QString Status() const { return frame.statusBar()->currentMessage(); }
+
+    QMainWindow frame;
+};
+
 TEST_F(PlanWindowCranesTest, ABoomAngleOutOfReachIsToldInTheStatusLine)
 {
-    QMainWindow frame;
-    frame.setCentralWidget(form.get());
-    // The window goes back to the fixture, whatever the test's end.
-    const struct Detach
-    {
-        QMainWindow& frame;
-        ~Detach() { frame.takeCentralWidget()->setParent(nullptr); }
-    } detach{frame};
-    frame.show();
+    Framed framed(*form);
+    QMainWindow& frame = framed.frame;
     cKranBoom& boom = *Active()->GetBoom();
 
     // Typed into the crane column's field.
@@ -465,6 +475,25 @@ TEST_F(PlanWindowCranesTest, ABoomAngleOutOfReachIsToldInTheStatusLine)
     TypeInto(*form, "lblMainboomAngle", QStringLiteral("40"));
     EXPECT_DOUBLE_EQ(boom.GetMainAngle(), 40.0);
     EXPECT_TRUE(frame.statusBar()->currentMessage().isEmpty()) << frame.statusBar()->currentMessage().toStdString();
+}
+
+TEST_F(PlanWindowCranesTest, AnAngleOutOfReachThatChangesTheTelescopingTellsBothInTheStatusLine)
+{
+    Framed framed(*form);
+    PlanWindowModel& panel = *form->CranePanelModel();
+    const int length = int(panel.Choices(QStringLiteral("nxcboMainBoomLength")).lines.indexOf(QStringLiteral("29.3")));
+    ASSERT_NE(length, -1);
+    panel.Choose(QStringLiteral("nxcboMainBoomLength"), length);
+    TypeInto(*form, "lblMainboomAngle", QStringLiteral("40"));
+    ASSERT_EQ(Active()->GetChart()->GetTelescopeNumber(), QStringLiteral("T50"));
+
+    TypeInto(*form, "lblMainboomAngle", QStringLiteral("100"));
+    const QString told = ComposeMessage(test.Text("msg.move.mainboomlimited"), {"100.0", "79.8"})
+        + QLatin1Char(' ')
+        + ComposeMessage(test.Text("msg.move.telescoped"), {"T50 (50-50-50-50 %)", "T2F (100-100-0-0 %)", "29.3 m"});
+    EXPECT_EQ(framed.Status(), told);
+    QApplication::processEvents();
+    framed.frame.grab().save(testsupport::OutputDir() + QStringLiteral("/plan-angle-out-of-reach-status.png"));
 }
 
 } // namespace
