@@ -273,7 +273,7 @@ TEST_F(CompareCacheTest, TheCacheHoldsTheChartPointsTheLookUpReads)
     const std::map<std::pair<int, double>, double> expected{
         {{0, 5.0}, 30.0}, {{0, 11.0}, 44.0}, {{0, 12.0}, 38.0}, {{0, 13.0}, 34.0}};
     EXPECT_EQ(Cached(*page, page->KranList().front().IdCranes), expected);
-    EXPECT_EQ(ShownAt(page->FillResults({}), 0, 12.0), 38.0);
+    EXPECT_EQ(ShownAt(page->FillResults(metric, 0, {}), 0, 12.0), 38.0);
 }
 
 // A cache file of an earlier version: with the crane's unit and a checksum
