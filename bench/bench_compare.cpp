@@ -2,8 +2,8 @@
 // database grown by 50 cranes of 20,000 chart cells each (1 M cells), and
 // a comparison cache file beside it.
 //  - adding a crane new to the cache (its largest loads per
-//    boom type and radius, their rows written and listed) against the bare
-//    grouped query for that crane on a plain SQLite connection: counter
+//    boom type and radius, their rows written and listed) against the same
+//    reading of that crane's chart points on a plain SQLite connection: counter
 //    "ratio" (target <= 1.5), "ms_per_add", "floor_ms";
 //  - adding it again, its rows read again and found equal to the cached
 //    ones: "cached_ratio".
@@ -17,6 +17,10 @@
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <map>
+#include <unordered_map>
 
 #include <chrono>
 
@@ -86,17 +90,23 @@ const CompareBenchDatabase* DatabaseOrSkip(benchmark::State& state)
     return nullptr;
 }
 
-// The grouped query alone, on a connection of SQLite's own.
+// The same reading on a connection of SQLite's own, with no more work: the
+// crane's cells that are chart points, the smaller of two loads at one
+// radius of a column, and of those the largest per boom type and radius.
 class GroupedFloor
 {
 public:
     explicit GroupedFloor(const QString& file)
     {
         sqlite3_open_v2(QFile::encodeName(file).constData(), &m_db, SQLITE_OPEN_READONLY, nullptr);
+        // The page cache the program's connection has.
+        sqlite3_exec(m_db, "PRAGMA cache_size=-65536;", nullptr, nullptr, nullptr);
         sqlite3_prepare_v2(m_db,
-                           "SELECT auslegertyp, ausladung, MAX(traglast) FROM kranlastdaten INNER JOIN kranlast"
-                           " ON kranlastdaten.idkranlast=kranlast.id WHERE kranlast.idkran=?"
-                           " GROUP BY kranlast.auslegertyp, kranlastdaten.ausladung;",
+                           "SELECT kranlast.auslegertyp, d.idkranlast, d.cellx, d.auslegerlaenge, d.ausladung,"
+                           " d.traglast FROM kranlast INNER JOIN kranlastdaten d ON d.idkranlast=kranlast.id"
+                           " WHERE kranlast.idkran=? AND d.ausladung<1000 AND d.traglast<1e308"
+                           " AND typeof(d.traglast) IN ('integer', 'real') AND typeof(d.ausladung) IN ('integer', 'real')"
+                           " AND d.ausladung >= 0;",
                            -1, &m_query, nullptr);
     }
     ~GroupedFloor()
@@ -107,11 +117,39 @@ public:
 
     double Read(int craneId)
     {
-        double sum = 0.0;
+        struct Key
+        {
+            double chart, cellX, length, radius;
+            bool operator==(const Key&) const = default;
+        };
+        struct Hash
+        {
+            size_t operator()(const Key& k) const
+            {
+                const std::hash<double> h;
+                return h(k.chart) ^ (h(k.cellX) << 1) ^ (h(k.length) << 2) ^ (h(k.radius) << 3);
+            }
+        };
+        std::unordered_map<Key, std::pair<int, double>, Hash> points;
         sqlite3_reset(m_query);
         sqlite3_bind_int(m_query, 1, craneId);
-        while (sqlite3_step(m_query) == SQLITE_ROW)
-            sum += sqlite3_column_int(m_query, 0) + sqlite3_column_double(m_query, 1) + sqlite3_column_double(m_query, 2);
+        while (sqlite3_step(m_query) == SQLITE_ROW) {
+            const double load = std::max(sqlite3_column_double(m_query, 5), -1.0);
+            const Key key{sqlite3_column_double(m_query, 1), sqlite3_column_double(m_query, 2),
+                          sqlite3_column_double(m_query, 3), sqlite3_column_double(m_query, 4)};
+            const auto [at, added] = points.try_emplace(key, sqlite3_column_int(m_query, 0), load);
+            if (!added)
+                at->second.second = std::min(at->second.second, load);
+        }
+        std::map<std::pair<int, double>, double> largest;
+        for (const auto& [key, point] : points) {
+            const auto [at, added] = largest.try_emplace({point.first, key.radius}, point.second);
+            if (!added)
+                at->second = std::max(at->second, point.second);
+        }
+        double sum = 0.0;
+        for (const auto& [key, weight] : largest)
+            sum += key.first + key.second + weight;
         return sum;
     }
 

@@ -99,8 +99,8 @@ constexpr RecordRow kRecordRowsOf[kRecordRows] = {
 // Two radii closer than the "0.0" format shows stay apart in the captions.
 QString RadiusText(double radius) { return FormatFloat(QStringLiteral("0.0##"), radius); }
 
-// A permitted load shows its decimals as far as it has them: 60.0, 2.75.
-QString WeightText(double weight) { return FormatFloat(QStringLiteral("0.0##"), weight); }
+// A radius's largest load, in tonnes (or pounds) to three decimals: 145.000.
+QString WeightText(double weight) { return FormatFloat(QStringLiteral("0.000"), weight); }
 
 void SetAxisRange(QValueAxis* axis, double low, double high)
 {
