@@ -10,6 +10,7 @@
 #include "crane/load/ILoadObserver.h"
 #include "crane/load/LoadOutline.h"
 #include "crane/load/LoadViewStyle.h"
+#include "crane/load/LoadWeights.h"
 #include "crane/load/PlanAttributes.h"
 #include "crane/load/cKranHook.h"
 #include "crane/load/cKranLoadRigging.h"
@@ -22,6 +23,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 
 namespace {
 
@@ -125,16 +127,18 @@ double DepthOfSaddleRoof(double u, double v, double l, double w, double h)
 }
 
 // An attribute of a number of the load: its name in the file, the load's
-// value name ("Load." + value) and how it is read back.
+// value name ("Load." + value) and how it is read back; a weight is read by
+// the weight rule and may be left unknown.
 struct NumberAttribute
 {
     const char* name;
     const char* value;
     void (cKranLoad::*set)(double);
+    std::optional<cKranLoad::Weight> weight = std::nullopt;
 };
 
 const std::array<NumberAttribute, 7> kLoadNumbers = {{
-    {"Weight", "Weight", &cKranLoad::SetWeight},
+    {"Weight", "Weight", &cKranLoad::SetWeight, cKranLoad::Weight::Load},
     {"Length", "Length", &cKranLoad::SetLength},
     {"Width", "Width", &cKranLoad::SetWidth},
     {"Height", "Height", &cKranLoad::SetHeight},
@@ -144,9 +148,9 @@ const std::array<NumberAttribute, 7> kLoadNumbers = {{
 }};
 
 const std::array<NumberAttribute, 3> kGearWeights = {{
-    {"Traverse", "WeightTraverse", &cKranLoad::SetWeightTraverse},
-    {"Shackle", "WeightShackle", &cKranLoad::SetWeightShackle},
-    {"Other", "WeightOther", &cKranLoad::SetWeightOther},
+    {"Traverse", "WeightTraverse", &cKranLoad::SetWeightTraverse, cKranLoad::Weight::Traverse},
+    {"Shackle", "WeightShackle", &cKranLoad::SetWeightShackle, cKranLoad::Weight::Shackle},
+    {"Other", "WeightOther", &cKranLoad::SetWeightOther, cKranLoad::Weight::Other},
 }};
 
 // The load's values that its plan elements write, found together: "Type",
@@ -166,21 +170,45 @@ const cPropertyList::KeyGroup& WrittenKeys()
     return keys;
 }
 
+// An unknown weight is written as no number, so that it stays unknown when
+// the plan is read again.
 template <size_t N>
 void WriteNumbers(const cPropertyList::Found* values, pugi::xml_node element,
                   const std::array<NumberAttribute, N>& numbers)
 {
-    for (size_t i = 0; i < N; ++i)
-        element.append_attribute(numbers[i].name).set_value(FloatToUtf8Dot(values[i].Double()));
+    for (size_t i = 0; i < N; ++i) {
+        const bool unknown = numbers[i].weight && values[i].Text().isEmpty();
+        element.append_attribute(numbers[i].name).set_value(unknown ? "" : FloatToUtf8Dot(values[i].Double()));
+    }
+}
+
+QString AttributeOf(const char* attribute, pugi::xml_node element)
+{
+    return QStringLiteral("attribute \"%1\" of \"%2\"").arg(QLatin1String(attribute), QLatin1String(element.name()));
 }
 
 template <size_t N>
-void ReadNumbers(cKranLoad& load, pugi::xml_node element, const std::array<NumberAttribute, N>& numbers)
+QStringList ReadNumbers(cKranLoad& load, pugi::xml_node element, const std::array<NumberAttribute, N>& numbers)
 {
+    QStringList refused;
     for (const NumberAttribute& n : numbers) {
-        if (const pugi::xml_attribute attribute = element.attribute(n.name))
+        const pugi::xml_attribute attribute = element.attribute(n.name);
+        if (!attribute)
+            continue;
+        if (!n.weight) {
             (load.*n.set)(Utf8ToFloatLocale(attribute.value()));
+            continue;
+        }
+        double weight = 0.0;
+        QString text;
+        if (velmarond::ReadWeightAttribute(element, n.name, weight, text) == velmarond::WeightRead::Usable) {
+            (load.*n.set)(weight);
+        } else {
+            load.SetKnownWeight(*n.weight, std::nullopt);
+            refused << velmarond::RefusedWeightLine(AttributeOf(n.name, element), text);
+        }
     }
+    return refused;
 }
 
 bool IsLoadChild(const char* name)
@@ -283,6 +311,50 @@ void cKranLoad::SetRopeToLoad(double length)
 
 bool cKranLoad::GetVisible() const { return m_keys.Bool(QStringLiteral("Visible")); }
 void cKranLoad::SetVisible(bool visible) { m_keys.SetBool(QStringLiteral("Visible"), visible); }
+
+QString cKranLoad::WeightName(Weight which)
+{
+    switch (which) {
+    case Weight::Load:
+        return QStringLiteral("Weight");
+    case Weight::Traverse:
+        return QStringLiteral("WeightTraverse");
+    case Weight::Shackle:
+        return QStringLiteral("WeightShackle");
+    case Weight::Other:
+        break;
+    }
+    return QStringLiteral("WeightOther");
+}
+
+void cKranLoad::SetKnownWeight(Weight which, std::optional<double> weight)
+{
+    if (weight)
+        m_keys.SetDouble(WeightName(which), *weight);
+    else
+        m_keys.SetText(WeightName(which), QString());
+}
+
+QString cKranLoad::GetWeightText(Weight which) const
+{
+    const QString name = WeightName(which);
+    return m_keys.Text(name).isEmpty() ? QString() : FormatFloat(QStringLiteral("0.0##"), m_keys.Double(name));
+}
+
+std::optional<double> cKranLoad::GetLiftedWeight() const
+{
+    double sum = 0.0;
+    for (Weight which : {Weight::Load, Weight::Traverse, Weight::Shackle, Weight::Other}) {
+        const std::optional<double> weight = velmarond::UsableWeight(m_keys.Text(WeightName(which)));
+        if (!weight)
+            return std::nullopt;
+        sum += *weight;
+    }
+    const std::optional<double> hook = m_hook->GetKnownWeight();
+    if (!hook)
+        return std::nullopt;
+    return sum + *hook;
+}
 
 double cKranLoad::EffectiveLength() const
 {
@@ -560,7 +632,7 @@ void cKranLoad::SaveLoadElement(pugi::xml_node craneElement, const cPropertyList
     WriteNumbers(values + kFirstNumberSlot, element, kLoadNumbers);
 }
 
-void cKranLoad::LoadFromPlan(pugi::xml_node child)
+QStringList cKranLoad::LoadFromPlan(pugi::xml_node child)
 {
     const char* name = child.name();
     if (std::strcmp(name, "Load") == 0) {
@@ -570,43 +642,62 @@ void cKranLoad::LoadFromPlan(pugi::xml_node child)
         bool visible = GetVisible();
         if (velmarond::ReadBoolAttribute(child, "Visible", visible))
             SetVisible(visible);
-        ReadNumbers(*this, child, kLoadNumbers);
-    } else if (std::strcmp(name, "Weight") == 0) {
-        ReadNumbers(*this, child, kGearWeights);
-    } else if (std::strcmp(name, "Hook") == 0) {
-        LoadHookElement(child);
-    } else if (std::strcmp(name, "RopeLength") == 0) {
+        return ReadNumbers(*this, child, kLoadNumbers);
+    }
+    if (std::strcmp(name, "Weight") == 0)
+        return ReadNumbers(*this, child, kGearWeights);
+    if (std::strcmp(name, "Hook") == 0)
+        return LoadHookElement(child);
+    if (std::strcmp(name, "RopeLength") == 0) {
         if (velmarond::IsTextElement(child))
             SetRopeToLoad(Utf8ToFloatLocale(child.child_value()));
     } else if (std::strcmp(name, "Rigging") == 0) {
         m_rigging->LoadFromPlan(child);
     }
+    return {};
 }
 
-void cKranLoad::LoadHookElement(pugi::xml_node element)
+// A hook weight or a row text whose weight is refused leaves the hook
+// without a weight: the own hook, for the user to give one or to choose a
+// hook block.
+QStringList cKranLoad::LoadHookElement(pugi::xml_node element)
 {
     int number = 0;
     if (velmarond::ReadIntAttribute(element, "id", number, 0))
         m_hook->SetID(number);
     if (velmarond::ReadIntAttribute(element, "Style", number, 0))
         m_hook->SetStyle(number);
+    QStringList refused;
+    double weight = 0.0;
     QString text;
-    if (velmarond::ReadAttribute(element, "Weight", text))
-        m_hook->SetWeight(StrToFloatLocale(text));
+    const velmarond::WeightRead read = velmarond::ReadWeightAttribute(element, "Weight", weight, text);
+    if (read == velmarond::WeightRead::Usable)
+        m_hook->SetWeight(weight);
+    else if (read == velmarond::WeightRead::Refused)
+        refused << velmarond::RefusedWeightLine(AttributeOf("Weight", element), text);
     if (velmarond::ReadAttribute(element, "HeightD", text))
         m_hook->SetHeightD(StrToFloatLocale(text));
-    if (velmarond::ReadAttribute(element, "Text", text))
-        m_hook->SetCBOText(text);
+    if (velmarond::ReadAttribute(element, "Text", text)) {
+        if (cKranHook::RowWeightRefused(text))
+            refused << velmarond::RefusedWeightLine(AttributeOf("Text", element), text);
+        else
+            m_hook->SetCBOText(text);
+    }
+    if (!refused.isEmpty())
+        m_hook->SetWeightUnknown();
+    return refused;
 }
 
-void cKranLoad::LoadFromCraneElement(pugi::xml_node craneElement)
+QStringList cKranLoad::LoadFromCraneElement(pugi::xml_node craneElement)
 {
+    QStringList refused;
     for (pugi::xml_node child = craneElement.first_child(); child; child = child.next_sibling()) {
         if (child.type() == pugi::node_element && IsLoadChild(child.name()))
-            LoadFromPlan(child);
+            refused << LoadFromPlan(child);
     }
     if (GetCenterX() == 0.0 && GetCenterZ() == 0.0)
         CenterHook();
+    return refused;
 }
 
 double cKranLoad::TubeRadius(int unit) const
