@@ -227,6 +227,9 @@ TEST_F(LoadPlanFile, HookRowTextIsStoredAndReadBackVerbatim)
     LoadOnList elsewhere;
     elsewhere.load.LoadFromCraneElement(crane);
     EXPECT_EQ(elsewhere.Hook().GetCBOText(), row);
+    // The row's weight is still the hook's, in the other separator too.
+    EXPECT_EQ(elsewhere.Hook().GetWeight(), 1.25);
+    EXPECT_EQ(elsewhere.Hook().GetKnownWeight(), 1.25);
 }
 
 TEST_F(LoadPlanFile, OwnHookWeightInStorageForm)
