@@ -314,17 +314,8 @@ void cKranLoad::SetVisible(bool visible) { m_keys.SetBool(QStringLiteral("Visibl
 
 QString cKranLoad::WeightName(Weight which)
 {
-    switch (which) {
-    case Weight::Load:
-        return QStringLiteral("Weight");
-    case Weight::Traverse:
-        return QStringLiteral("WeightTraverse");
-    case Weight::Shackle:
-        return QStringLiteral("WeightShackle");
-    case Weight::Other:
-        break;
-    }
-    return QStringLiteral("WeightOther");
+    static const char* const names[] = {"Weight", "WeightTraverse", "WeightShackle", "WeightOther"};
+    return QLatin1String(names[static_cast<int>(which)]);
 }
 
 void cKranLoad::SetKnownWeight(Weight which, std::optional<double> weight)
