@@ -33,6 +33,10 @@ enum LoadType { Box = 0, Cylinder = 1, Tank = 2, Pyramid = 3, SaddleRoof = 4, Co
 // saddle roof, cone.
 constexpr std::array<int, 6> kDrawingObjectType = {10, 12, 18, 11, 17, 20};
 
+// The dialog's and the inspector's forms of a weight and of a size.
+const QString kWeightPattern = QStringLiteral("0.0##");
+const QString kSizePattern = QStringLiteral("0.00#");
+
 // Smaller shortfalls are not worth a change of the plan.
 constexpr double kRopeTolerance = 0.01;
 // The traverse is drawn as one thick line in place of its beam.
@@ -329,7 +333,7 @@ void cKranLoad::SetKnownWeight(Weight which, std::optional<double> weight)
 QString cKranLoad::GetWeightText(Weight which) const
 {
     const QString name = WeightName(which);
-    return m_keys.Text(name).isEmpty() ? QString() : FormatFloat(QStringLiteral("0.0##"), m_keys.Double(name));
+    return m_keys.Text(name).isEmpty() ? QString() : FormatFloat(kWeightPattern, m_keys.Double(name));
 }
 
 std::optional<double> cKranLoad::GetLiftedWeight() const
@@ -403,14 +407,22 @@ double cKranLoad::GetRiggingHeight() const
 
 namespace {
 
-const QString kWeightPattern = QStringLiteral("0.0##");
-const QString kSizePattern = QStringLiteral("0.00#");
 
 // A field's value as the dialog shows it: read, formatted with the
 // pattern, read again.
 double ShownValue(const velmarond::IRiggingFields& fields, const QString& name, const QString& pattern)
 {
     return StrToFloatLocale(FormatFloat(pattern, velmarond::StrToFloatDef(fields.FieldText(name), 0.0)));
+}
+
+// The weight field as the dialog shows it; nothing for a field that holds
+// no usable weight, which leaves the weight unknown.
+std::optional<double> ShownWeight(const velmarond::IRiggingFields& fields)
+{
+    const std::optional<double> weight = velmarond::UsableWeight(fields.FieldText(QStringLiteral("edtLoadWeight")));
+    if (!weight)
+        return std::nullopt;
+    return StrToFloatLocale(FormatFloat(kWeightPattern, *weight));
 }
 
 } // namespace
@@ -421,7 +433,7 @@ bool cKranLoad::EditRigging(const velmarond::RiggingDialogFactory& makeDialog)
     if (!dialog)
         return false;
     dialog->SetFieldItemIndex(QStringLiteral("cboLoadType"), GetType());
-    dialog->SetFieldText(QStringLiteral("edtLoadWeight"), FormatFloat(kWeightPattern, GetWeight()));
+    dialog->SetFieldText(QStringLiteral("edtLoadWeight"), GetWeightText(Weight::Load));
     dialog->SetFieldText(QStringLiteral("edtLoadLength"), FormatFloat(kSizePattern, GetLength()));
     dialog->SetFieldText(QStringLiteral("edtLoadWidth"), FormatFloat(kSizePattern, GetWidth()));
     dialog->SetFieldText(QStringLiteral("edtLoadHeight"), FormatFloat(kSizePattern, GetHeight()));
@@ -432,7 +444,7 @@ bool cKranLoad::EditRigging(const velmarond::RiggingDialogFactory& makeDialog)
     if (!dialog->ShowModal())
         return false;
     SetType(dialog->FieldItemIndex(QStringLiteral("cboLoadType")));
-    SetWeight(ShownValue(*dialog, QStringLiteral("edtLoadWeight"), kWeightPattern));
+    SetKnownWeight(Weight::Load, ShownWeight(*dialog));
     SetWidth(ShownValue(*dialog, QStringLiteral("edtLoadWidth"), kSizePattern));
     SetHeight(ShownValue(*dialog, QStringLiteral("edtLoadHeight"), kSizePattern));
     SetLength(ShownValue(*dialog, QStringLiteral("edtLoadLength"), kSizePattern));
