@@ -113,6 +113,7 @@ void cVersion1LoadValues::ApplyTo(cKran& crane, bool keepLoadAngle) const
     hook.SetWeight(m_hookWeight.value_or(0.0));
     hook.SetHeightD(m_hookHeightD);
     hook.SetCBOText(m_hookText);
-    if (!m_hookWeight || m_hookTextRefused)
+    // The row text gives the weight of a database hook only.
+    if (!m_hookWeight || (m_hookTextRefused && m_hookID != 0))
         hook.SetWeightUnknown();
 }

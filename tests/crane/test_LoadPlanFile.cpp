@@ -267,4 +267,28 @@ TEST_F(LoadPlanFile, UncentredHookIsCentredAfterReading)
     }
 }
 
+// A row text whose weight is none is not taken; it makes the hook's weight
+// unknown only where it gives the weight, for a database hook.
+TEST_F(LoadPlanFile, ARefusedHookRowTextUnsettlesOnlyADatabaseHook)
+{
+    struct Case
+    {
+        const char* xml;
+        std::optional<double> weight;
+    } cases[] = {
+        {R"(<Hook id="0" Weight="0.5" Text="2;;32;5;32;-3;1.4"/>)", 0.5},
+        {R"(<Hook id="2" Weight="-3" Text="2;;32;5;32;-3;1.4"/>)", std::nullopt},
+        {R"(<Hook id="2" Text="2;;32;5;32;x;1.4"/>)", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        LoadOnList l;
+        const QStringList refused = l.load.LoadFromPlan(Parse(c.xml));
+        EXPECT_FALSE(refused.isEmpty()) << c.xml;
+        EXPECT_TRUE(refused.join(QLatin1Char('|')).contains(QStringLiteral("Text")))
+            << c.xml << refused.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(l.Hook().GetCBOText(), QString()) << c.xml;
+        EXPECT_EQ(l.Hook().GetKnownWeight(), c.weight) << c.xml;
+    }
+}
+
 } // namespace

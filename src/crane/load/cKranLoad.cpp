@@ -660,9 +660,9 @@ QStringList cKranLoad::LoadFromPlan(pugi::xml_node child)
     return {};
 }
 
-// A hook weight or a row text whose weight is refused leaves the hook
-// without a weight: the own hook, for the user to give one or to choose a
-// hook block.
+// A hook weight refused, or the refused row text of a database hook,
+// leaves the hook without a weight: the own hook, for the user to give one
+// or to choose a hook block.
 QStringList cKranLoad::LoadHookElement(pugi::xml_node element)
 {
     int number = 0;
@@ -680,13 +680,17 @@ QStringList cKranLoad::LoadHookElement(pugi::xml_node element)
         refused << velmarond::RefusedWeightLine(AttributeOf("Weight", element), text);
     if (velmarond::ReadAttribute(element, "HeightD", text))
         m_hook->SetHeightD(StrToFloatLocale(text));
+    // The row text gives the weight of a database hook only.
+    bool unknown = read == velmarond::WeightRead::Refused;
     if (velmarond::ReadAttribute(element, "Text", text)) {
-        if (cKranHook::RowWeightRefused(text))
+        if (cKranHook::RowWeightRefused(text)) {
             refused << velmarond::RefusedWeightLine(AttributeOf("Text", element), text);
-        else
+            unknown = unknown || m_hook->GetID() != 0;
+        } else {
             m_hook->SetCBOText(text);
+        }
     }
-    if (!refused.isEmpty())
+    if (unknown)
         m_hook->SetWeightUnknown();
     return refused;
 }
