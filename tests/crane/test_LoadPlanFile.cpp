@@ -267,26 +267,31 @@ TEST_F(LoadPlanFile, UncentredHookIsCentredAfterReading)
     }
 }
 
-// A row text whose weight is none is not taken; it makes the hook's weight
-// unknown only where it gives the weight, for a database hook.
-TEST_F(LoadPlanFile, ARefusedHookRowTextUnsettlesOnlyADatabaseHook)
+// A weight that is none is not taken and is named; it makes the hook's
+// weight unknown only where the hook goes by it: its own weight for the own
+// hook, its row's for a database hook.
+TEST_F(LoadPlanFile, AHookGoesUnknownOnlyByTheWeightItGoesBy)
 {
+    const QString row = QStringLiteral("2;;32;5;32;0.4;1.4");
     struct Case
     {
         const char* xml;
+        const char* named;
         std::optional<double> weight;
+        QString text;
     } cases[] = {
-        {R"(<Hook id="0" Weight="0.5" Text="2;;32;5;32;-3;1.4"/>)", 0.5},
-        {R"(<Hook id="2" Weight="-3" Text="2;;32;5;32;-3;1.4"/>)", std::nullopt},
-        {R"(<Hook id="2" Text="2;;32;5;32;x;1.4"/>)", std::nullopt},
+        {R"(<Hook id="0" Weight="0.5" Text="2;;32;5;32;-3;1.4"/>)", "Text", 0.5, QString()},
+        {R"(<Hook id="2" Weight="-3" Text="2;;32;5;32;-3;1.4"/>)", "Text", std::nullopt, QString()},
+        {R"(<Hook id="2" Text="2;;32;5;32;x;1.4"/>)", "Text", std::nullopt, QString()},
+        {R"(<Hook id="2" Weight="x" Text="2;;32;5;32;0.4;1.4"/>)", "Weight", 0.4, row},
+        {R"(<Hook id="0" Weight="-0.5"/>)", "Weight", std::nullopt, QString()},
     };
     for (const Case& c : cases) {
         LoadOnList l;
-        const QStringList refused = l.load.LoadFromPlan(Parse(c.xml));
-        EXPECT_FALSE(refused.isEmpty()) << c.xml;
-        EXPECT_TRUE(refused.join(QLatin1Char('|')).contains(QStringLiteral("Text")))
-            << c.xml << refused.join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(l.Hook().GetCBOText(), QString()) << c.xml;
+        const QString refused = l.load.LoadFromPlan(Parse(c.xml)).join(QLatin1Char('|'));
+        EXPECT_TRUE(refused.contains(QStringLiteral("attribute \"%1\" of \"Hook\"").arg(QLatin1String(c.named))))
+            << c.xml << " " << refused.toStdString();
+        EXPECT_EQ(l.Hook().GetCBOText(), c.text) << c.xml;
         EXPECT_EQ(l.Hook().GetKnownWeight(), c.weight) << c.xml;
     }
 }

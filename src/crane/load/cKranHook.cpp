@@ -1,10 +1,10 @@
 #include "crane/load/cKranHook.h"
 
+#include "app/ErrorLog.h"
 #include "core/DegreeMath.h"
 #include "core/NumberText.h"
 #include "core/cPropertyList.h"
 #include "crane/core/PartKeys.h"
-#include "app/ErrorLog.h"
 #include "crane/load/LoadViewStyle.h"
 #include "crane/load/LoadWeights.h"
 #include "crane/load/PlanAttributes.h"
@@ -203,9 +203,9 @@ QStringList cKranHook::OfferedRows(cSqliteDB& db, int craneId)
             rows << OfferedRow(record);
             continue;
         }
-        WriteErrorLog(QStringLiteral("Crane database: the hook block %1 of crane %2 weighs \"%3\", "
-                                                "no weight; it is not offered")
-                                     .arg(record.value(u"id"), QString::number(craneId), weight));
+        WriteErrorLog(QStringLiteral("Crane database: the hook block %1 of crane %2 weighs \"%3\", no weight; "
+                                     "it is not offered")
+                          .arg(record.value(u"id"), QString::number(craneId), weight));
     }
     return rows;
 }

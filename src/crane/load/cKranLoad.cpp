@@ -407,7 +407,6 @@ double cKranLoad::GetRiggingHeight() const
 
 namespace {
 
-
 // A field's value as the dialog shows it: read, formatted with the
 // pattern, read again.
 double ShownValue(const velmarond::IRiggingFields& fields, const QString& name, const QString& pattern)
@@ -660,9 +659,8 @@ QStringList cKranLoad::LoadFromPlan(pugi::xml_node child)
     return {};
 }
 
-// A hook weight refused, or the refused row text of a database hook,
-// leaves the hook without a weight: the own hook, for the user to give one
-// or to choose a hook block.
+// A refused weight the hook goes by leaves it without a weight: the own
+// hook, for the user to give one or to choose a hook block.
 QStringList cKranLoad::LoadHookElement(pugi::xml_node element)
 {
     int number = 0;
@@ -680,17 +678,17 @@ QStringList cKranLoad::LoadHookElement(pugi::xml_node element)
         refused << velmarond::RefusedWeightLine(AttributeOf("Weight", element), text);
     if (velmarond::ReadAttribute(element, "HeightD", text))
         m_hook->SetHeightD(StrToFloatLocale(text));
-    // The row text gives the weight of a database hook only.
-    bool unknown = read == velmarond::WeightRead::Refused;
+    bool rowRefused = false;
     if (velmarond::ReadAttribute(element, "Text", text)) {
-        if (cKranHook::RowWeightRefused(text)) {
+        rowRefused = cKranHook::RowWeightRefused(text);
+        if (rowRefused)
             refused << velmarond::RefusedWeightLine(AttributeOf("Text", element), text);
-            unknown = unknown || m_hook->GetID() != 0;
-        } else {
+        else
             m_hook->SetCBOText(text);
-        }
     }
-    if (unknown)
+    // The own hook's weight is its own, a database hook's its row's.
+    const bool database = m_hook->GetID() != 0;
+    if (database ? rowRefused : read == velmarond::WeightRead::Refused)
         m_hook->SetWeightUnknown();
     return refused;
 }
