@@ -15,10 +15,9 @@ public:
     // Takes the element when its name is one of the load's or the hook's
     // and it is a text element; true when the name is one of them.
     // `failed` is set when the hook block's id is no whole number (the
-    // id keeps its value).
-    // A weight below 0 or no number (of the load, its gear or the hook, or
-    // in the hook's row text) is not taken: it is unknown until a later
-    // element gives one, and a line names it.
+    // id keeps its value). A weight below 0 or no number (of the load, its
+    // gear or the hook, or in the hook's row text) is not taken: it is
+    // unknown until a later element gives one, and a line names it.
     bool ReadElement(pugi::xml_node element, bool& failed);
     // The lines of the weights refused since the last call.
     QStringList TakeRefused();

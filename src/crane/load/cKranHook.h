@@ -68,9 +68,6 @@ public:
     // caller's.
     void Draw(TCanvas* canvas, double scale, double x, double y, int craneType, int unit) const;
 
-    // The hook dialog for a new hook of the crane record craneId, or for
-    // the database hook hookId; nothing when the factory makes no dialog.
-    // No key of the hook changes: the caller refreshes its hook list.
     // The hook blocks of a crane record that a plan offers, smallest
     // capacity first, as the hook list's row texts: id, manufacturer id,
     // size, rope falls, capacity, weight and height, ";" between. A record
@@ -78,6 +75,9 @@ public:
     // names it.
     static QStringList OfferedRows(cSqliteDB& db, int craneId);
 
+    // The hook dialog for a new hook of the crane record craneId, or for
+    // the database hook hookId; nothing when the factory makes no dialog.
+    // No key of the hook changes: the caller refreshes its hook list.
     static void EditNew(int craneId, const velmarond::HookDialogFactory& makeDialog);
     static void Edit(int hookId, const velmarond::HookDialogFactory& makeDialog);
 
