@@ -1,7 +1,10 @@
 #include "crane/load/LoadWeights.h"
 
+#include "core/NumberText.h"
 #include "crane/boom/ConfigurationNumbers.h"
 #include "crane/load/PlanAttributes.h"
+
+#include <cmath>
 
 namespace velmarond {
 
@@ -9,6 +12,9 @@ std::optional<double> UsableWeight(const QString& text)
 {
     double weight = 0.0;
     if (!ReadConfigurationNumber(text, weight) || !(weight >= 0.0))
+        return std::nullopt;
+    // A number too large for a double reads as 0: it is none.
+    if (weight == 0.0 && std::isinf(DecimalSeparatorToDot(text).trimmed().toDouble()))
         return std::nullopt;
     return weight;
 }
