@@ -143,6 +143,8 @@ cPlanFileReader::Step Version1Reader::ReadCraneElement(pugi::xml_node element)
     bool failed = false;
     if (!m_root.ReadElement(element, failed))
         m_loadValues.ReadElement(element, failed);
+    for (const QString& refused : m_loadValues.TakeRefused())
+        Drop(refused);
     return failed ? Step::Failed : Step::Next;
 }
 

@@ -168,8 +168,7 @@ void Version2Reader::Complete()
     TellLeftOut();
 }
 
-// Every crane value, object and picture left out, told once unless another
-// message tells of the reading already.
+// Every crane value, object and picture left out, for the reading's report.
 void Version2Reader::TellLeftOut()
 {
     m_result.Dropped << m_plan.Cranes->TakeReadProblems();
@@ -178,10 +177,6 @@ void Version2Reader::TellLeftOut()
                  ? QStringLiteral("%1 %2").arg(item.Element).arg(item.Index + 1)
                  : QStringLiteral("%1 %2: %3 \"%4\"").arg(item.Element).arg(item.Index + 1)
                        .arg(item.Attribute, item.Text));
-    if (!m_result.Dropped.isEmpty() && m_result.MessageKey.isEmpty()) {
-        m_result.MessageKey = QStringLiteral("msg.plan.partial");
-        m_result.Argument = m_result.Dropped.join(QStringLiteral("; "));
-    }
 }
 
 void Version2Reader::Guarded(pugi::xml_node element, void (Version2Reader::*read)(pugi::xml_node))

@@ -69,6 +69,12 @@ PlanLoadResult cPlanFileReader::Finish(bool readFailed)
         m_result.MessageKey = QStringLiteral("msg.filewrong");
         m_result.Argument = m_fileName;
     }
+    // What was left out is told once, unless another message tells of the
+    // reading already.
+    if (!m_result.Dropped.isEmpty() && m_result.MessageKey.isEmpty()) {
+        m_result.MessageKey = QStringLiteral("msg.plan.partial");
+        m_result.Argument = m_result.Dropped.join(QStringLiteral("; "));
+    }
     const bool partial = readFailed || !m_result.Dropped.isEmpty();
     m_result.outcome = partial ? PlanLoadResult::Partial : PlanLoadResult::Read;
     m_plan.Modified = partial;

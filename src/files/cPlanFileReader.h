@@ -4,7 +4,7 @@
 // document's elements handed one by one to the reader in document order
 // until one ends the reading, the reader's completion, and the result (a
 // plan read in part is marked modified, so that it is never taken for the
-// file it came from). The plan-level values that two file versions share
+// file it came from, and what was left out is told once, named). The plan-level values that two file versions share
 // are read here too.
 #include "planner/PlanFileResults.h"
 

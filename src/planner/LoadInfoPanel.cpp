@@ -74,7 +74,9 @@ void UpdateLoadInfoPanel(PlanWindowModel& panel)
         panel.SetCaption(QStringLiteral("lblPercentCalc"), NoFigureText());
         panel.SetCaption(QStringLiteral("lblPercentChart"), NoFigureText());
     }
-    panel.SetVisible(QStringLiteral("imgOK"), !panel.Visible(QStringLiteral("imgCaution"))
+    // No current load (a weight unknown) gives no verdict either.
+    panel.SetVisible(QStringLiteral("imgOK"), currentText != NoFigureText()
+                                                  && !panel.Visible(QStringLiteral("imgCaution"))
                                                   && !panel.Visible(QStringLiteral("imgNoChartData")));
 }
 

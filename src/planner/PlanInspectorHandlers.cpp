@@ -4,6 +4,7 @@
 #include "core/NumberText.h"
 #include "crane/boom/cKranBoom.h"
 #include "crane/boom/cKranChart.h"
+#include "crane/core/CraneInspectorRefresh.h"
 #include "crane/core/cCranes.h"
 #include "crane/core/cKran.h"
 #include "crane/load/LoadTypeFields.h"
@@ -59,6 +60,12 @@ QString LoadText(const cKran& crane, double (cKranLoad::*get)() const, const cha
     return FormatFloat(QLatin1String(pattern), (crane.GetBoom()->GetLoad()->*get)());
 }
 
+// Empty while the weight is unknown: a row that shows none sets none.
+QString WeightText(const cKran& crane, cKranLoad::Weight which)
+{
+    return crane.GetBoom()->GetLoad()->GetWeightText(which);
+}
+
 QString BaseText(const cKran& crane, double (cKranOutriggerbase::*get)() const)
 {
     return FormatFloat(QStringLiteral("0.00"), (crane.GetOutriggerbase()->*get)());
@@ -67,14 +74,13 @@ QString BaseText(const cKran& crane, double (cKranOutriggerbase::*get)() const)
 const std::vector<SizeRow>& SizeRows()
 {
     static const std::vector<SizeRow> rows = {
-        {"nxcalcLoadWeight", [](const cKran& c) { return LoadText(c, &cKranLoad::GetWeight, "0.0##"); }},
+        {"nxcalcLoadWeight", [](const cKran& c) { return WeightText(c, cKranLoad::Weight::Load); }},
         {"nxcalcLoadLength", [](const cKran& c) { return LoadText(c, &cKranLoad::GetLength, "0.00#"); }},
         {"nxcalcLoadWidth", [](const cKran& c) { return LoadText(c, &cKranLoad::GetWidth, "0.00#"); }},
         {"nxcalcLoadHeight", [](const cKran& c) { return LoadText(c, &cKranLoad::GetHeight, "0.00#"); }},
-        {"nxtxtmLoadCapacityLiftingBeam",
-         [](const cKran& c) { return LoadText(c, &cKranLoad::GetWeightTraverse, "0.0##"); }},
-        {"nxtxtmLoadCapacityShackle", [](const cKran& c) { return LoadText(c, &cKranLoad::GetWeightShackle, "0.0##"); }},
-        {"nxtxtmLoadCapacityOther", [](const cKran& c) { return LoadText(c, &cKranLoad::GetWeightOther, "0.0##"); }},
+        {"nxtxtmLoadCapacityLiftingBeam", [](const cKran& c) { return WeightText(c, cKranLoad::Weight::Traverse); }},
+        {"nxtxtmLoadCapacityShackle", [](const cKran& c) { return WeightText(c, cKranLoad::Weight::Shackle); }},
+        {"nxtxtmLoadCapacityOther", [](const cKran& c) { return WeightText(c, cKranLoad::Weight::Other); }},
         {"nxcalcHookWeight", [](const cKran& c) { return c.GetBoom()->GetLoad()->GetHook()->GetWeightText(); }},
         {"nxcalcHookHeightD", [](const cKran& c) { return c.GetBoom()->GetLoad()->GetHook()->GetHeightD(); }},
         {"NxSpinItemOutriggerPadsLength", [](const cKran& c) { return BaseText(c, &cKranOutriggerbase::GetPadsLength); }},
@@ -442,9 +448,12 @@ void PlanInspectorHandlers::Totals()
     double weight = 0.0;
     if (SizeOf(kLoadWeight, weight))
         load.SetWeight(weight);
-    const double total =
-        load.GetWeight() + load.GetWeightTraverse() + load.GetWeightShackle() + load.GetWeightOther() + hook.GetWeight();
-    m_panel.SetFigure(QStringLiteral("lblInfoLoadCurrent"), FormatFloat(QStringLiteral("0.00"), total), total);
+    // A weight left unknown makes no current load.
+    const std::optional<double> total = load.GetLiftedWeight();
+    if (total)
+        m_panel.SetFigure(QStringLiteral("lblInfoLoadCurrent"), FormatFloat(QStringLiteral("0.00"), *total), *total);
+    else
+        m_panel.SetCaption(QStringLiteral("lblInfoLoadCurrent"), NoFigureText());
     if (m_window.updateLoadInfoPanel)
         m_window.updateLoadInfoPanel();
     Refresh();

@@ -6,6 +6,7 @@
 #include "crane/boom/cKranBoom.h"
 #include "crane/boom/cKranChart.h"
 #include "crane/core/cCranes.h"
+#include "crane/core/CraneInspectorRefresh.h"
 #include "crane/core/cKran.h"
 #include "crane/load/cKranHook.h"
 #include "crane/load/cKranLoad.h"
@@ -141,7 +142,9 @@ PrintCraneBlock::Lines PrintCraneBlock::Collect() const
     // verdict is the exact numbers', as on screen: any excess shows.
     const double permitted = panel.Figure("lblInfoLoadMax");
     l.currentLoad = panel.Figure("lblInfoLoadCurrent");
-    l.currentSymbol = l.currentLoad > permitted ? SymLoadAbove : SymLoadWithin;
+    // No current load (a weight unknown) is never within the limit.
+    const bool noCurrent = panel.Caption("lblInfoLoadCurrent") == NoFigureText();
+    l.currentSymbol = noCurrent || l.currentLoad > permitted ? SymLoadAbove : SymLoadWithin;
     l.current = text("word.is") + QStringLiteral(": ") + panel.Caption("lblInfoLoadCurrent") + QLatin1Char(' ') +
                 weightUnit;
     l.utilisation = panel.Caption("lblPercentCalc") + QStringLiteral("% ") + text("word.ofmax");

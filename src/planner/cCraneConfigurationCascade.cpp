@@ -205,19 +205,6 @@ Refill StartRefill(const ComboChoices& current)
     return refill;
 }
 
-QString HookLine(const sqlite_fields& row)
-{
-    const QString pattern = QStringLiteral("0.0##");
-    return QStringList{row.value(u"id"),
-                       row.value(u"idhersteller"),
-                       FormatFloatFromDB(pattern, row.value(u"geschirr")),
-                       FormatFloatFromDB(QStringLiteral("0"), row.value(u"seilstraenge")),
-                       FormatFloatFromDB(pattern, row.value(u"traglast")),
-                       FormatFloatFromDB(pattern, row.value(u"gewicht")),
-                       FormatFloatFromDB(pattern, row.value(u"hoehe"))}
-        .join(QLatin1Char(';'));
-}
-
 // Holds the plan's updates lock for one run of the cascade: every way out,
 // an early one too, clears it.
 class UpdatesLock
@@ -420,11 +407,7 @@ void cCraneConfigurationCascade::BuildHookList()
 {
     ComboChoices hooks = m_window->Choices(kHookType);
     const QString remembered = hooks.text;
-    hooks.lines = QStringList{QStringLiteral("FreeInsert")};
-    const sqlite_result rows =
-        m_db.Query(QStringLiteral("SELECT * FROM kranhaken WHERE idkran=? ORDER BY traglast;"), {Crane().GetCraneID()});
-    for (const sqlite_fields& row : rows)
-        hooks.lines << HookLine(row);
+    hooks.lines = QStringList{QStringLiteral("FreeInsert")} + cKranHook::OfferedRows(m_db, Crane().GetCraneID());
     hooks.values = hooks.lines;
     ChooseAgain(hooks, remembered, false);
     m_window->SetChoices(kHookType, hooks);

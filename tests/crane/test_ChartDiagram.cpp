@@ -123,6 +123,9 @@ TEST(ChartDiagram, LoadAndHookAgainstThePointsLoad)
         {5.0, 0.0, 0.0, 0.0, 0.5, 5.4, false},
         {4.0, 0.25, 0.25, 0.5, 0.5, 5.5, true},
         {4.0, 0.25, 0.25, 0.5, 0.6, 5.5, false},
+        // A weight below 0 is none: no point is shown lifting the load.
+        {5.0, -1.0, 0.0, 0.0, 0.5, 100.0, false},
+        {5.0, 0.0, 0.0, 0.0, -3.0, 5.0, false},
     };
     cranetest::DefaultOptions defaults;
     for (const Case& c : cases) {

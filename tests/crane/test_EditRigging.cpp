@@ -171,3 +171,27 @@ TEST_F(EditRigging, NoDialogNoChange)
 }
 
 } // namespace
+
+namespace {
+
+// A weight left unknown shows no figure in the dialog and stays unknown
+// after OK until a weight is typed; a weight below 0 is none.
+TEST_F(EditRigging, AnUnknownWeightStaysUnknownUntilAWeightIsTyped)
+{
+    loaded.load.SetKnownWeight(cKranLoad::Weight::Load, std::nullopt);
+    for (const char* typed : {"", "-3", "abc"}) {
+        dialog.edit = [typed](DialogRecord& r) {
+            EXPECT_EQ(r.texts.value(QStringLiteral("edtLoadWeight")), QString());
+            r.texts[QStringLiteral("edtLoadWeight")] = QLatin1String(typed);
+        };
+        ASSERT_TRUE(Run());
+        EXPECT_EQ(loaded.load.GetWeightText(cKranLoad::Weight::Load), QString()) << typed;
+        EXPECT_FALSE(loaded.load.GetLiftedWeight()) << typed;
+    }
+    dialog.edit = [](DialogRecord& r) { r.texts[QStringLiteral("edtLoadWeight")] = QStringLiteral("2.3456"); };
+    ASSERT_TRUE(Run());
+    EXPECT_EQ(loaded.load.GetWeight(), 2.346);
+    EXPECT_EQ(loaded.load.GetLiftedWeight(), 2.346);
+}
+
+} // namespace

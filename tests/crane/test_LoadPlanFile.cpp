@@ -227,6 +227,9 @@ TEST_F(LoadPlanFile, HookRowTextIsStoredAndReadBackVerbatim)
     LoadOnList elsewhere;
     elsewhere.load.LoadFromCraneElement(crane);
     EXPECT_EQ(elsewhere.Hook().GetCBOText(), row);
+    // The row's weight is still the hook's, in the other separator too.
+    EXPECT_EQ(elsewhere.Hook().GetWeight(), 1.25);
+    EXPECT_EQ(elsewhere.Hook().GetKnownWeight(), 1.25);
 }
 
 TEST_F(LoadPlanFile, OwnHookWeightInStorageForm)
@@ -261,6 +264,35 @@ TEST_F(LoadPlanFile, UncentredHookIsCentredAfterReading)
         EXPECT_EQ(l.load.GetCenterX(), c.centerX) << c.centre;
         EXPECT_EQ(l.load.GetCenterZ(), c.centerZ) << c.centre;
         EXPECT_EQ(l.Rigging().GetZ1(), c.z1) << c.centre;
+    }
+}
+
+// A weight that is none is not taken and is named; it makes the hook's
+// weight unknown only where the hook goes by it: its own weight for the own
+// hook, its row's for a database hook.
+TEST_F(LoadPlanFile, AHookGoesUnknownOnlyByTheWeightItGoesBy)
+{
+    const QString row = QStringLiteral("2;;32;5;32;0.4;1.4");
+    struct Case
+    {
+        const char* xml;
+        const char* named;
+        std::optional<double> weight;
+        QString text;
+    } cases[] = {
+        {R"(<Hook id="0" Weight="0.5" Text="2;;32;5;32;-3;1.4"/>)", "Text", 0.5, QString()},
+        {R"(<Hook id="2" Weight="-3" Text="2;;32;5;32;-3;1.4"/>)", "Text", std::nullopt, QString()},
+        {R"(<Hook id="2" Text="2;;32;5;32;x;1.4"/>)", "Text", std::nullopt, QString()},
+        {R"(<Hook id="2" Weight="x" Text="2;;32;5;32;0.4;1.4"/>)", "Weight", 0.4, row},
+        {R"(<Hook id="0" Weight="-0.5"/>)", "Weight", std::nullopt, QString()},
+    };
+    for (const Case& c : cases) {
+        LoadOnList l;
+        const QString refused = l.load.LoadFromPlan(Parse(c.xml)).join(QLatin1Char('|'));
+        EXPECT_TRUE(refused.contains(QStringLiteral("attribute \"%1\" of \"Hook\"").arg(QLatin1String(c.named))))
+            << c.xml << " " << refused.toStdString();
+        EXPECT_EQ(l.Hook().GetCBOText(), c.text) << c.xml;
+        EXPECT_EQ(l.Hook().GetKnownWeight(), c.weight) << c.xml;
     }
 }
 

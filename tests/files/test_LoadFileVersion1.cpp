@@ -227,7 +227,9 @@ TEST_F(ReadVersion1, AFailingCranePositionIsLeftOutAndTheReadingGoesOn)
     EXPECT_EQ(plan->Cranes->Count(), 1);
     EXPECT_EQ(plan->DrawLayer->GridMode, 2);
     EXPECT_TRUE(window.messages.isEmpty());
-    EXPECT_TRUE(result.MessageKey.isEmpty());
+    // What was left out is told once, as a plan of the later versions tells it.
+    EXPECT_EQ(result.MessageKey, QStringLiteral("msg.plan.partial"));
+    EXPECT_EQ(result.Argument, QStringLiteral("craneposition 1"));
     EXPECT_EQ(result.Dropped, QStringList{QStringLiteral("craneposition 1")});
     EXPECT_TRUE(plan->Modified);
 }

@@ -116,6 +116,12 @@ TEST_P(LoadInfoPanelTest, NoCurrentLoadGivesNoUtilisationButTheColourStepRuns)
     EXPECT_TRUE(Shown("imgCaution"));
     EXPECT_FALSE(Shown("imgOK"));
     EXPECT_EQ(Caption("lblPercentCalc"), QStringLiteral("-.-"));
+
+    // No current load (a weight unknown) is no load within the limit.
+    Show("5.00", "10.00");
+    ASSERT_TRUE(Shown("imgOK"));
+    Show("-.-", "10.00");
+    EXPECT_FALSE(Shown("imgOK"));
 }
 
 TEST_P(LoadInfoPanelTest, TheOutriggerLoadPanelFoldsToItsTitleBar)

@@ -121,7 +121,8 @@ TEST_F(PrintPageDrawingTest, CraneDataLinesFollowTheirConditions)
     const struct { const char* current; const char* permitted; int symbol; } loads[] = {
         {"10.00", "10.00", PrintCraneBlock::SymLoadWithin},
         {"10.01", "10.00", PrintCraneBlock::SymLoadAbove},
-        {"3.00", "-.-", PrintCraneBlock::SymLoadAbove}};
+        {"3.00", "-.-", PrintCraneBlock::SymLoadAbove},
+        {"-.-", "10.00", PrintCraneBlock::SymLoadAbove}};  // a weight unknown
     for (const auto& l : loads) {
         panel.SetCaption(QStringLiteral("lblInfoLoadCurrent"), QLatin1String(l.current));
         panel.SetCaption(QStringLiteral("lblInfoLoadMax"), QLatin1String(l.permitted));

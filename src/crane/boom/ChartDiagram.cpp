@@ -3,12 +3,12 @@
 #include "core/DegreeMath.h"
 #include "crane/boom/cKranBoom.h"
 #include "crane/core/cKranLines.h"
-#include "crane/load/cKranHook.h"
 #include "crane/load/cKranLoad.h"
 #include "platform/TCanvas.h"
 #include "platform/TCanvasStateGuard.h"
 
 #include <cmath>
+#include <limits>
 
 namespace velmarond {
 
@@ -167,10 +167,9 @@ ChartDiagramInput ChartDiagramInputOf(const cKranChart& chart, TColor ropeColor)
         in.pivotX = boom->GetRotationPointX();
         in.hookRadius = boom->GetRadius();
         in.hookHeight = boom->GetRadiusHeight();
-        if (const cKranLoad* load = boom->GetLoad()) {
-            in.totalLoad = load->GetWeight() + load->GetWeightTraverse() + load->GetWeightShackle() +
-                           load->GetWeightOther() + (load->GetHook() ? load->GetHook()->GetWeight() : 0.0);
-        }
+        // A weight left unknown: no point of the chart is shown as lifting it.
+        if (const cKranLoad* load = boom->GetLoad())
+            in.totalLoad = load->GetLiftedWeight().value_or(std::numeric_limits<double>::infinity());
     }
     return in;
 }

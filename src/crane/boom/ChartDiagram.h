@@ -24,7 +24,7 @@ struct ChartDiagramInput
     double hookHeight = 0.0;       // "Boom.RadiusHeight"
     int boomType = -1;
     double selectedBoomLength = -1.0;
-    double totalLoad = 0.0;  // load, lifting beam, shackle, other weight and hook
+    double totalLoad = 0.0;  // load, lifting beam, shackle, other weight and hook; infinite while one is unknown
     const cKranLines* lines = nullptr;
     TColor ropeColor = clBlack;
 };

@@ -235,19 +235,19 @@ void RefreshLoadInspector(const cKran& crane, PlanWindowModel& panel)
     InspectorModel& inspector = panel.LoadInspector();
     inspector.EndEditing();
     const cKranLoad& load = *crane.GetBoom()->GetLoad();
-    const double current = load.GetWeight() + load.GetWeightTraverse() + load.GetWeightShackle()
-        + load.GetWeightOther() + load.GetHook()->GetWeight();
-    ShowLoad(panel, "lblInfoLoadCurrent", true, current);
+    // A weight left unknown makes no current load.
+    const std::optional<double> current = load.GetLiftedWeight();
+    ShowLoad(panel, "lblInfoLoadCurrent", current.has_value(), current.value_or(0.0));
     Caption(panel, "lblLoadAngle", Format("0.0##", load.GetAngle()));
     inspector.SetItemIndex(QStringLiteral("nxcboLoadType"), load.GetType());
     const std::pair<const char*, QString> values[] = {
-        {"nxcalcLoadWeight", Format("0.0##", load.GetWeight())},
+        {"nxcalcLoadWeight", load.GetWeightText(cKranLoad::Weight::Load)},
         {"nxcalcLoadLength", Format("0.00#", load.GetLength())},
         {"nxcalcLoadWidth", Format("0.00#", load.GetWidth())},
         {"nxcalcLoadHeight", Format("0.00#", load.GetHeight())},
-        {"nxtxtmLoadCapacityLiftingBeam", Format("0.0##", load.GetWeightTraverse())},
-        {"nxtxtmLoadCapacityShackle", Format("0.0##", load.GetWeightShackle())},
-        {"nxtxtmLoadCapacityOther", Format("0.0##", load.GetWeightOther())},
+        {"nxtxtmLoadCapacityLiftingBeam", load.GetWeightText(cKranLoad::Weight::Traverse)},
+        {"nxtxtmLoadCapacityShackle", load.GetWeightText(cKranLoad::Weight::Shackle)},
+        {"nxtxtmLoadCapacityOther", load.GetWeightText(cKranLoad::Weight::Other)},
     };
     for (const auto& [row, text] : values)
         inspector.SetValue(QLatin1String(row), text);

@@ -607,8 +607,12 @@ bool LoadCraneElement(cKran& crane, pugi::xml_node element, cSqliteDB& db, Crane
         if (std::strcmp(element.name(), "Crane") == 0) {
             ReadFields(r, Attributes(), element, "Crane");
             ReadChildren(r, element);
-            // A plan that keeps no hook position gets the hook centred.
-            crane.GetBoom()->GetLoad()->LoadFromCraneElement(element);
+            // A plan that keeps no hook position gets the hook centred; a
+            // weight refused is told as the other values are.
+            for (const QString& line : crane.GetBoom()->GetLoad()->LoadFromCraneElement(element)) {
+                WriteErrorLog(line);
+                report.problems << line;
+            }
         }
         const Identity& identity = r.identity;
         int id = recordId != -1 ? recordId : identity.craneId;

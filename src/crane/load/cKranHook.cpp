@@ -1,11 +1,14 @@
 #include "crane/load/cKranHook.h"
 
+#include "app/ErrorLog.h"
 #include "core/DegreeMath.h"
 #include "core/NumberText.h"
 #include "core/cPropertyList.h"
 #include "crane/core/PartKeys.h"
 #include "crane/load/LoadViewStyle.h"
+#include "crane/load/LoadWeights.h"
 #include "crane/load/PlanAttributes.h"
+#include "db/cSqliteDB.h"
 #include "platform/TCanvas.h"
 
 #include <pugixml.hpp>
@@ -45,8 +48,22 @@ const cPropertyList::KeyGroup& WrittenKeys()
 void WriteValue(pugi::xml_node element, const char* name, const std::optional<QStringView>& rowValue,
                 const cPropertyList::Found& own)
 {
-    element.append_attribute(name).set_value(rowValue ? DecimalSeparatorToDotUtf8(*rowValue)
-                                                      : FloatToUtf8Dot(own.Double()));
+    const char* ownValue = own.Text().isEmpty() ? "" : FloatToUtf8Dot(own.Double());
+    element.append_attribute(name).set_value(rowValue ? DecimalSeparatorToDotUtf8(*rowValue) : ownValue);
+}
+
+// One hook block record as a row text of the hook list.
+QString OfferedRow(const sqlite_fields& row)
+{
+    const QString pattern = QStringLiteral("0.0##");
+    return QStringList{row.value(u"id"),
+                       row.value(u"idhersteller"),
+                       FormatFloatFromDB(pattern, row.value(u"geschirr")),
+                       FormatFloatFromDB(QStringLiteral("0"), row.value(u"seilstraenge")),
+                       FormatFloatFromDB(pattern, row.value(u"traglast")),
+                       FormatFloatFromDB(pattern, row.value(u"gewicht")),
+                       FormatFloatFromDB(pattern, row.value(u"hoehe"))}
+        .join(QLatin1Char(';'));
 }
 } // namespace
 
@@ -116,7 +133,10 @@ QString cKranHook::OwnOrRowText(const QString& name, int field) const
     const int id = GetID();
     const QString text = id == 0 ? QString() : GetCBOText();
     const std::optional<QStringView> value = RowValue(id, RowOf(id, text), field);
-    return value ? value->toString() : FloatToStr(m_keys.Double(name));
+    if (value)
+        return value->toString();
+    // An own value left unknown has no text.
+    return m_keys.Text(name).isEmpty() ? QString() : FloatToStr(m_keys.Double(name));
 }
 
 int cKranHook::GetStyle() const
@@ -144,7 +164,50 @@ QString cKranHook::GetWeightText() const
 
 double cKranHook::GetWeight() const
 {
-    return StrToFloatLocale(GetWeightText());
+    return GetKnownWeight().value_or(StrToFloatLocale(GetWeightText()));
+}
+
+std::optional<double> cKranHook::GetKnownWeight() const
+{
+    return GetID() == 0 ? velmarond::UsableWeight(GetWeightText()) : RowWeight(GetWeightText());
+}
+
+// A row text keeps the decimal separator of the system that made it: a
+// plan made with the other one still gives its weight.
+std::optional<double> cKranHook::RowWeight(QStringView field)
+{
+    return velmarond::UsableWeight(field.toString().replace(QLatin1Char(','), QLatin1Char('.')));
+}
+
+void cKranHook::SetWeightUnknown()
+{
+    SetID(0);
+    SetCBOText(QString());
+    m_keys.SetText(QStringLiteral("Weight"), QString());
+}
+
+bool cKranHook::RowWeightRefused(const QString& rowText)
+{
+    const RowFields row = SplitRow(rowText);
+    return kRowWeightField < row.size() && !RowWeight(row.at(kRowWeightField));
+}
+
+QStringList cKranHook::OfferedRows(cSqliteDB& db, int craneId)
+{
+    QStringList rows;
+    const sqlite_result records =
+        db.Query(QStringLiteral("SELECT * FROM kranhaken WHERE idkran=? ORDER BY traglast;"), {craneId});
+    for (const sqlite_fields& record : records) {
+        const QString weight = record.value(u"gewicht");
+        if (velmarond::UsableWeight(weight)) {
+            rows << OfferedRow(record);
+            continue;
+        }
+        WriteErrorLog(QStringLiteral("Crane database: the hook block %1 of crane %2 weighs \"%3\", no weight; "
+                                     "it is not offered")
+                          .arg(record.value(u"id"), QString::number(craneId), weight));
+    }
+    return rows;
 }
 
 void cKranHook::SetHeightD(double height)

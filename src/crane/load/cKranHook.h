@@ -8,12 +8,14 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <optional>
 
 class TCanvas;
 class cPropertyList;
+class cSqliteDB;
 namespace pugi {
 class xml_node;
 }
@@ -35,8 +37,18 @@ public:
     // The weight as the user sees it: "Hook.Weight" in display form for the
     // own hook, else field 5 of the row text, "0" when the row is shorter.
     QString GetWeightText() const;
-    // The weight text as a number (display or storage form), 0 when it is none.
+    // The weight text as a number (display or storage form, a row's in
+    // either separator), 0 when it is none.
     double GetWeight() const;
+    // The weight when it is a number not below 0; nothing while it is
+    // unknown (an own hook whose weight a plan refused) or the row's is none.
+    std::optional<double> GetKnownWeight() const;
+    // The own hook with no weight: a plan gave none the program takes. Its
+    // weight text is empty until a weight is set.
+    void SetWeightUnknown();
+    // Whether a hook row text holds a weight (field 5) that is below 0 or
+    // no number; a row too short to hold one refuses none.
+    static bool RowWeightRefused(const QString& rowText);
     void SetHeightD(double height);
     // The smallest distance kept between rope top and hook block, as text
     // like the weight (field 6 of the row text).
@@ -55,6 +67,13 @@ public:
     // and brush end black; the pen width and the brush style are the
     // caller's.
     void Draw(TCanvas* canvas, double scale, double x, double y, int craneType, int unit) const;
+
+    // The hook blocks of a crane record that a plan offers, smallest
+    // capacity first, as the hook list's row texts: id, manufacturer id,
+    // size, rope falls, capacity, weight and height, ";" between. A record
+    // whose weight is below 0 or no number is not offered; the error log
+    // names it.
+    static QStringList OfferedRows(cSqliteDB& db, int craneId);
 
     // The hook dialog for a new hook of the crane record craneId, or for
     // the database hook hookId; nothing when the factory makes no dialog.
@@ -81,6 +100,8 @@ private:
     static std::optional<QStringView> RowValue(int id, const RowFields& row, int field);
     // The fields a hook with this id reads: none for the own hook.
     static RowFields RowOf(int id, QStringView text);
+    // A row's weight field as a weight, in either decimal separator.
+    static std::optional<double> RowWeight(QStringView field);
     // The own hook's value in display form, or the row's field.
     QString OwnOrRowText(const QString& name, int field) const;
 

@@ -10,6 +10,7 @@
 #include "crane/load/ILoadObserver.h"
 #include "crane/load/LoadOutline.h"
 #include "crane/load/LoadViewStyle.h"
+#include "crane/load/LoadWeights.h"
 #include "crane/load/PlanAttributes.h"
 #include "crane/load/cKranHook.h"
 #include "crane/load/cKranLoadRigging.h"
@@ -22,6 +23,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 
 namespace {
 
@@ -30,6 +32,10 @@ enum LoadType { Box = 0, Cylinder = 1, Tank = 2, Pyramid = 3, SaddleRoof = 4, Co
 // Drawing-object type of each shape: cuboid, cylinder, tank, pyramid,
 // saddle roof, cone.
 constexpr std::array<int, 6> kDrawingObjectType = {10, 12, 18, 11, 17, 20};
+
+// The dialog's and the inspector's forms of a weight and of a size.
+const QString kWeightPattern = QStringLiteral("0.0##");
+const QString kSizePattern = QStringLiteral("0.00#");
 
 // Smaller shortfalls are not worth a change of the plan.
 constexpr double kRopeTolerance = 0.01;
@@ -125,16 +131,18 @@ double DepthOfSaddleRoof(double u, double v, double l, double w, double h)
 }
 
 // An attribute of a number of the load: its name in the file, the load's
-// value name ("Load." + value) and how it is read back.
+// value name ("Load." + value) and how it is read back; a weight is read by
+// the weight rule and may be left unknown.
 struct NumberAttribute
 {
     const char* name;
     const char* value;
     void (cKranLoad::*set)(double);
+    std::optional<cKranLoad::Weight> weight = std::nullopt;
 };
 
 const std::array<NumberAttribute, 7> kLoadNumbers = {{
-    {"Weight", "Weight", &cKranLoad::SetWeight},
+    {"Weight", "Weight", &cKranLoad::SetWeight, cKranLoad::Weight::Load},
     {"Length", "Length", &cKranLoad::SetLength},
     {"Width", "Width", &cKranLoad::SetWidth},
     {"Height", "Height", &cKranLoad::SetHeight},
@@ -144,9 +152,9 @@ const std::array<NumberAttribute, 7> kLoadNumbers = {{
 }};
 
 const std::array<NumberAttribute, 3> kGearWeights = {{
-    {"Traverse", "WeightTraverse", &cKranLoad::SetWeightTraverse},
-    {"Shackle", "WeightShackle", &cKranLoad::SetWeightShackle},
-    {"Other", "WeightOther", &cKranLoad::SetWeightOther},
+    {"Traverse", "WeightTraverse", &cKranLoad::SetWeightTraverse, cKranLoad::Weight::Traverse},
+    {"Shackle", "WeightShackle", &cKranLoad::SetWeightShackle, cKranLoad::Weight::Shackle},
+    {"Other", "WeightOther", &cKranLoad::SetWeightOther, cKranLoad::Weight::Other},
 }};
 
 // The load's values that its plan elements write, found together: "Type",
@@ -166,21 +174,45 @@ const cPropertyList::KeyGroup& WrittenKeys()
     return keys;
 }
 
+// An unknown weight is written as no number, so that it stays unknown when
+// the plan is read again.
 template <size_t N>
 void WriteNumbers(const cPropertyList::Found* values, pugi::xml_node element,
                   const std::array<NumberAttribute, N>& numbers)
 {
-    for (size_t i = 0; i < N; ++i)
-        element.append_attribute(numbers[i].name).set_value(FloatToUtf8Dot(values[i].Double()));
+    for (size_t i = 0; i < N; ++i) {
+        const bool unknown = numbers[i].weight && values[i].Text().isEmpty();
+        element.append_attribute(numbers[i].name).set_value(unknown ? "" : FloatToUtf8Dot(values[i].Double()));
+    }
+}
+
+QString AttributeOf(const char* attribute, pugi::xml_node element)
+{
+    return QStringLiteral("attribute \"%1\" of \"%2\"").arg(QLatin1String(attribute), QLatin1String(element.name()));
 }
 
 template <size_t N>
-void ReadNumbers(cKranLoad& load, pugi::xml_node element, const std::array<NumberAttribute, N>& numbers)
+QStringList ReadNumbers(cKranLoad& load, pugi::xml_node element, const std::array<NumberAttribute, N>& numbers)
 {
+    QStringList refused;
     for (const NumberAttribute& n : numbers) {
-        if (const pugi::xml_attribute attribute = element.attribute(n.name))
+        const pugi::xml_attribute attribute = element.attribute(n.name);
+        if (!attribute)
+            continue;
+        if (!n.weight) {
             (load.*n.set)(Utf8ToFloatLocale(attribute.value()));
+            continue;
+        }
+        double weight = 0.0;
+        QString text;
+        if (velmarond::ReadWeightAttribute(element, n.name, weight, text) == velmarond::WeightRead::Usable) {
+            (load.*n.set)(weight);
+        } else {
+            load.SetKnownWeight(*n.weight, std::nullopt);
+            refused << velmarond::RefusedWeightLine(AttributeOf(n.name, element), text);
+        }
     }
+    return refused;
 }
 
 bool IsLoadChild(const char* name)
@@ -284,6 +316,41 @@ void cKranLoad::SetRopeToLoad(double length)
 bool cKranLoad::GetVisible() const { return m_keys.Bool(QStringLiteral("Visible")); }
 void cKranLoad::SetVisible(bool visible) { m_keys.SetBool(QStringLiteral("Visible"), visible); }
 
+QString cKranLoad::WeightName(Weight which)
+{
+    static const char* const names[] = {"Weight", "WeightTraverse", "WeightShackle", "WeightOther"};
+    return QLatin1String(names[static_cast<int>(which)]);
+}
+
+void cKranLoad::SetKnownWeight(Weight which, std::optional<double> weight)
+{
+    if (weight)
+        m_keys.SetDouble(WeightName(which), *weight);
+    else
+        m_keys.SetText(WeightName(which), QString());
+}
+
+QString cKranLoad::GetWeightText(Weight which) const
+{
+    const QString name = WeightName(which);
+    return m_keys.Text(name).isEmpty() ? QString() : FormatFloat(kWeightPattern, m_keys.Double(name));
+}
+
+std::optional<double> cKranLoad::GetLiftedWeight() const
+{
+    double sum = 0.0;
+    for (Weight which : {Weight::Load, Weight::Traverse, Weight::Shackle, Weight::Other}) {
+        const std::optional<double> weight = velmarond::UsableWeight(m_keys.Text(WeightName(which)));
+        if (!weight)
+            return std::nullopt;
+        sum += *weight;
+    }
+    const std::optional<double> hook = m_hook->GetKnownWeight();
+    if (!hook)
+        return std::nullopt;
+    return sum + *hook;
+}
+
 double cKranLoad::EffectiveLength() const
 {
     const int type = GetType();
@@ -340,14 +407,21 @@ double cKranLoad::GetRiggingHeight() const
 
 namespace {
 
-const QString kWeightPattern = QStringLiteral("0.0##");
-const QString kSizePattern = QStringLiteral("0.00#");
-
 // A field's value as the dialog shows it: read, formatted with the
 // pattern, read again.
 double ShownValue(const velmarond::IRiggingFields& fields, const QString& name, const QString& pattern)
 {
     return StrToFloatLocale(FormatFloat(pattern, velmarond::StrToFloatDef(fields.FieldText(name), 0.0)));
+}
+
+// The weight field as the dialog shows it; nothing for a field that holds
+// no usable weight, which leaves the weight unknown.
+std::optional<double> ShownWeight(const velmarond::IRiggingFields& fields)
+{
+    const std::optional<double> weight = velmarond::UsableWeight(fields.FieldText(QStringLiteral("edtLoadWeight")));
+    if (!weight)
+        return std::nullopt;
+    return StrToFloatLocale(FormatFloat(kWeightPattern, *weight));
 }
 
 } // namespace
@@ -358,7 +432,7 @@ bool cKranLoad::EditRigging(const velmarond::RiggingDialogFactory& makeDialog)
     if (!dialog)
         return false;
     dialog->SetFieldItemIndex(QStringLiteral("cboLoadType"), GetType());
-    dialog->SetFieldText(QStringLiteral("edtLoadWeight"), FormatFloat(kWeightPattern, GetWeight()));
+    dialog->SetFieldText(QStringLiteral("edtLoadWeight"), GetWeightText(Weight::Load));
     dialog->SetFieldText(QStringLiteral("edtLoadLength"), FormatFloat(kSizePattern, GetLength()));
     dialog->SetFieldText(QStringLiteral("edtLoadWidth"), FormatFloat(kSizePattern, GetWidth()));
     dialog->SetFieldText(QStringLiteral("edtLoadHeight"), FormatFloat(kSizePattern, GetHeight()));
@@ -369,7 +443,7 @@ bool cKranLoad::EditRigging(const velmarond::RiggingDialogFactory& makeDialog)
     if (!dialog->ShowModal())
         return false;
     SetType(dialog->FieldItemIndex(QStringLiteral("cboLoadType")));
-    SetWeight(ShownValue(*dialog, QStringLiteral("edtLoadWeight"), kWeightPattern));
+    SetKnownWeight(Weight::Load, ShownWeight(*dialog));
     SetWidth(ShownValue(*dialog, QStringLiteral("edtLoadWidth"), kSizePattern));
     SetHeight(ShownValue(*dialog, QStringLiteral("edtLoadHeight"), kSizePattern));
     SetLength(ShownValue(*dialog, QStringLiteral("edtLoadLength"), kSizePattern));
@@ -560,7 +634,7 @@ void cKranLoad::SaveLoadElement(pugi::xml_node craneElement, const cPropertyList
     WriteNumbers(values + kFirstNumberSlot, element, kLoadNumbers);
 }
 
-void cKranLoad::LoadFromPlan(pugi::xml_node child)
+QStringList cKranLoad::LoadFromPlan(pugi::xml_node child)
 {
     const char* name = child.name();
     if (std::strcmp(name, "Load") == 0) {
@@ -570,43 +644,65 @@ void cKranLoad::LoadFromPlan(pugi::xml_node child)
         bool visible = GetVisible();
         if (velmarond::ReadBoolAttribute(child, "Visible", visible))
             SetVisible(visible);
-        ReadNumbers(*this, child, kLoadNumbers);
-    } else if (std::strcmp(name, "Weight") == 0) {
-        ReadNumbers(*this, child, kGearWeights);
-    } else if (std::strcmp(name, "Hook") == 0) {
-        LoadHookElement(child);
-    } else if (std::strcmp(name, "RopeLength") == 0) {
+        return ReadNumbers(*this, child, kLoadNumbers);
+    }
+    if (std::strcmp(name, "Weight") == 0)
+        return ReadNumbers(*this, child, kGearWeights);
+    if (std::strcmp(name, "Hook") == 0)
+        return LoadHookElement(child);
+    if (std::strcmp(name, "RopeLength") == 0) {
         if (velmarond::IsTextElement(child))
             SetRopeToLoad(Utf8ToFloatLocale(child.child_value()));
     } else if (std::strcmp(name, "Rigging") == 0) {
         m_rigging->LoadFromPlan(child);
     }
+    return {};
 }
 
-void cKranLoad::LoadHookElement(pugi::xml_node element)
+// A refused weight the hook goes by leaves it without a weight: the own
+// hook, for the user to give one or to choose a hook block.
+QStringList cKranLoad::LoadHookElement(pugi::xml_node element)
 {
     int number = 0;
     if (velmarond::ReadIntAttribute(element, "id", number, 0))
         m_hook->SetID(number);
     if (velmarond::ReadIntAttribute(element, "Style", number, 0))
         m_hook->SetStyle(number);
+    QStringList refused;
+    double weight = 0.0;
     QString text;
-    if (velmarond::ReadAttribute(element, "Weight", text))
-        m_hook->SetWeight(StrToFloatLocale(text));
+    const velmarond::WeightRead read = velmarond::ReadWeightAttribute(element, "Weight", weight, text);
+    if (read == velmarond::WeightRead::Usable)
+        m_hook->SetWeight(weight);
+    else if (read == velmarond::WeightRead::Refused)
+        refused << velmarond::RefusedWeightLine(AttributeOf("Weight", element), text);
     if (velmarond::ReadAttribute(element, "HeightD", text))
         m_hook->SetHeightD(StrToFloatLocale(text));
-    if (velmarond::ReadAttribute(element, "Text", text))
-        m_hook->SetCBOText(text);
+    bool rowRefused = false;
+    if (velmarond::ReadAttribute(element, "Text", text)) {
+        rowRefused = cKranHook::RowWeightRefused(text);
+        if (rowRefused)
+            refused << velmarond::RefusedWeightLine(AttributeOf("Text", element), text);
+        else
+            m_hook->SetCBOText(text);
+    }
+    // The own hook's weight is its own, a database hook's its row's.
+    const bool database = m_hook->GetID() != 0;
+    if (database ? rowRefused : read == velmarond::WeightRead::Refused)
+        m_hook->SetWeightUnknown();
+    return refused;
 }
 
-void cKranLoad::LoadFromCraneElement(pugi::xml_node craneElement)
+QStringList cKranLoad::LoadFromCraneElement(pugi::xml_node craneElement)
 {
+    QStringList refused;
     for (pugi::xml_node child = craneElement.first_child(); child; child = child.next_sibling()) {
         if (child.type() == pugi::node_element && IsLoadChild(child.name()))
-            LoadFromPlan(child);
+            refused << LoadFromPlan(child);
     }
     if (GetCenterX() == 0.0 && GetCenterZ() == 0.0)
         CenterHook();
+    return refused;
 }
 
 double cKranLoad::TubeRadius(int unit) const

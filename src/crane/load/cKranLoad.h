@@ -13,7 +13,10 @@
 #include "crane/load/RiggingGeometry.h"
 #include "scene/cGroup.h"
 
+#include <QString>
+#include <QStringList>
 #include <memory>
+#include <optional>
 #include <pugixml.hpp>
 #include <vector>
 
@@ -89,6 +92,19 @@ public:
     bool GetVisible() const;
     void SetVisible(bool visible);
 
+    // The weights of the load and its lifting gear that a plan can leave
+    // unknown.
+    enum class Weight { Load, Traverse, Shackle, Other };
+    // A weight as a plan gives it: the number, or nothing for a weight it
+    // refused, which stays unknown (its getter reads 0, its text is empty)
+    // until a number is set.
+    void SetKnownWeight(Weight which, std::optional<double> weight);
+    // The weight as the inspector shows it ("0.0##"), empty while unknown.
+    QString GetWeightText(Weight which) const;
+    // The current load on the hook: the load, its lifting gear and the hook
+    // block; nothing while one of them is unknown or below 0.
+    std::optional<double> GetLiftedWeight() const;
+
     // Depth of the body's upper surface below the top plane at (u, v); the
     // full height beside the body.
     double GetSurfaceDepth(double u, double v) const;
@@ -146,11 +162,14 @@ public:
     // crane's element.
     void SaveToPlan(pugi::xml_node craneElement) const;
     // Reads one child of the crane's element; other names are ignored, and
-    // an attribute a file lacks keeps its value.
-    void LoadFromPlan(pugi::xml_node child);
+    // an attribute a file lacks keeps its value. A weight of the load, its
+    // gear or the hook that is below 0 or no number is not taken: it is
+    // left unknown, and the line returned names it.
+    QStringList LoadFromPlan(pugi::xml_node child);
     // What the crane's reader does with its element: every load child in
     // document order, then the hook centred when the file left it at 0, 0.
-    void LoadFromCraneElement(pugi::xml_node craneElement);
+    // The lines of the weights refused.
+    QStringList LoadFromCraneElement(pugi::xml_node craneElement);
 
 private:
     // Width for the round shapes 1 and 5, else the length.
@@ -164,7 +183,8 @@ private:
     // The rigging lines into a line list of the 2D views.
     void AddRiggingLines(cKranLines& lines, double ropeWidth, TColor color) const;
     void SaveLoadElement(pugi::xml_node craneElement, const cPropertyList::Found* values) const;
-    void LoadHookElement(pugi::xml_node element);
+    QStringList LoadHookElement(pugi::xml_node element);
+    static QString WeightName(Weight which);
 
     // The radius of rope and sling tubes: "Load.Rope.Width", or the thin
     // fixed rope of a mini crane.

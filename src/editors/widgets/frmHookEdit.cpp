@@ -65,8 +65,11 @@ TFormHookEdit::TFormHookEdit(QWidget* owner)
         ++r;
     }
     grid->setColumnStretch(3, 1);
-    for (QLineEdit* number : {edtHookTitle, edtMaxLoad, edtWeight, edtHeight})
+    for (QLineEdit* number : {edtHookTitle, edtMaxLoad, edtHeight})
         velmarond::NumericKeyEventFilter::Install(number, true);
+    // A hook block weighs something: a weight below 0 would lighten every
+    // lift it is chosen for, so its edit takes no minus.
+    velmarond::NumericKeyEventFilter::Install(edtWeight, false);
     // The rope falls take digits only.
     edtRopeCount->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtRopeCount));

@@ -81,7 +81,8 @@ TEST_F(DatabaseDialogsTest, HookNumbersAreShownAndStoredInTheirFormsAndWordsStay
     WhenModal([&shown](QWidget* d) {
         shown << d->findChild<QLineEdit*>(QStringLiteral("edtHookTitle"))->text();
         Type(d, "edtRopeCount", QStringLiteral("4-x,"));
-        Type(d, "edtWeight", QStringLiteral("1.5"));  // "." typed becomes the user's ","
+        // No minus for a weight; "." typed becomes the user's ",".
+        Type(d, "edtWeight", QStringLiteral("-1.5"));
         Click(d, "btnOK");
         shown << d->findChild<QLineEdit*>(QStringLiteral("edtRopeCount"))->text()
               << d->findChild<QLineEdit*>(QStringLiteral("edtWeight"))->text();
