@@ -67,18 +67,14 @@ std::optional<double> CounterweightOf(const QString& text, std::optional<double>
 
 // The load on the hook: the load's weights and the hook's, summed in
 // extended precision.
-double LiftedLoadOf(const cKran& crane)
+// The load with its gear and the hook; none while a weight of them is
+// unknown.
+std::optional<double> LiftedLoadOf(const cKran& crane)
 {
     const cKranLoad* load = crane.GetBoom()->GetLoad();
     if (load == nullptr)
         return 0.0;
-    long double sum = load->GetWeight();
-    sum += load->GetWeightTraverse();
-    sum += load->GetWeightShackle();
-    sum += load->GetWeightOther();
-    if (const cKranHook* hook = load->GetHook())
-        sum += hook->GetWeight();
-    return static_cast<double>(sum);
+    return load->GetLiftedWeight();
 }
 
 } // namespace
@@ -113,9 +109,9 @@ cOutriggerLoadReport::Figures cOutriggerLoadReport::FiguresOf(const cKran& crane
     std::optional<double> total = figures.craneMass;
     for (const Counterweight& counterweight : figures.counterweights)
         total = total && counterweight.weight ? std::optional(*total + *counterweight.weight) : std::nullopt;
-    if (!total)
+    if (!total || !figures.liftedLoad)
         return figures;
-    figures.totalMass = *total + figures.liftedLoad;
+    figures.totalMass = *total + *figures.liftedLoad;
     figures.outriggerLoad = units.Scale(options, *figures.totalMass);
     figures.pressure = units.ScaledRatio(options, *figures.totalMass, figures.bearingArea);
     return figures;
@@ -204,7 +200,8 @@ void cOutriggerLoadReport::DrawEstimateLines(const Figures& figures)
             m_y += h;
         }
     }
-    LabelValue(Label("word.load.lifted"), Weight(figures.liftedLoad), figures.liftedLoad == 0.0);
+    LabelValue(Label("word.load.lifted"), Weight(figures.liftedLoad),
+               !figures.liftedLoad || *figures.liftedLoad == 0.0);
     m_y += h;
     Rule();
     m_y += 1;
@@ -263,6 +260,8 @@ void cOutriggerLoadReport::DrawNoEstimate(const Figures& figures)
             DrawWarningText(Text(QStringLiteral("msg.orf.counterweight.unreadable"))
                                 .arg(Text(QString::fromLatin1(counterweight.key))));
     }
+    if (!figures.liftedLoad)
+        DrawWarning(QStringLiteral("msg.orf.miss.liftedload"));
     if (!figures.factorSound)
         DrawWarning(QStringLiteral("msg.orf.factor.invalid"));
 }

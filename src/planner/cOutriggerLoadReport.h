@@ -48,7 +48,8 @@ public:
         // 0; the total is none when a term is.
         std::optional<double> craneMass;
         Counterweight counterweights[3];  // the main, central and suspended one
-        double liftedLoad = 0.0;  // load weights and the hook
+        // The load's weights and the hook; none while one is unknown.
+        std::optional<double> liftedLoad;
         std::optional<double> totalMass;
         double factor = 0.0;
         // The factor lies in (0, 1]: the estimate may rest on it.

@@ -419,6 +419,37 @@ TEST_F(OutriggerLoadReport, WithoutASoundFactorMassOrCounterweightThereIsNoEstim
     SavePicture(QStringLiteral("outrigger-load-no-estimate.png"), 300, 330);
 }
 
+// A weight of the load, its gear or the hook that is unknown (refused from
+// a plan file or a hook record) makes no lifted load and so no estimate:
+// the lifted load and the total read "-.-", the reason in red.
+TEST_F(OutriggerLoadReport, AnUnknownWeightOnTheHookGivesNoEstimate)
+{
+    cKran& crane = EstimateCrane();
+    cKranLoad& load = *crane.GetBoom()->GetLoad();
+    const auto after = [](const QStringList& written, const char* label) {
+        return written.value(written.indexOf(QString::fromLatin1(label)) + 1);
+    };
+    for (const bool hook : {false, true}) {
+        SCOPED_TRACE(hook ? "the hook's weight" : "the load's weight");
+        if (hook)
+            load.GetHook()->SetWeightUnknown();
+        else
+            load.SetKnownWeight(cKranLoad::Weight::Load, std::nullopt);
+        const QStringList written = Report();
+        EXPECT_EQ(after(written, "r:Lifted load:"), QStringLiteral("rb:-.-")) << written.join(" | ").toStdString();
+        EXPECT_EQ(after(written, "Total mass:"), QStringLiteral("b:-.-"));
+        EXPECT_EQ(after(written, "Max. outrigger load:"), QStringLiteral("b:-.-"));
+        EXPECT_EQ(after(written, "Max. ground pressure:"), QStringLiteral("b:-.-"));
+        QStringList red;
+        for (const TCanvasCall& call : canvas.Calls(QStringLiteral("TextRect")))
+            red << call.Text;
+        EXPECT_EQ(red.join(QLatin1Char(' ')), language.GetText(QStringLiteral("msg.orf.miss.liftedload")));
+        load.SetKnownWeight(cKranLoad::Weight::Load, 5.5);
+        load.GetHook()->SetWeight(0.5);
+        EXPECT_TRUE(Report().contains(QStringLiteral("b:260.00 kN"))) << "known again: the estimate again";
+    }
+}
+
 TEST_F(OutriggerLoadReport, MissingDataIsNamedUnlessQuiet)
 {
     struct Case
