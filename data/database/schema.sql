@@ -121,6 +121,8 @@ CREATE INDEX tz_kranlast ON teleskopzustand(idkranlast);
 CREATE INDEX kld_kranlast ON kranlastdaten(idkranlast);
 -- The load search: which cells of a chart reach a load at a radius.
 CREATE INDEX kld_load ON kranlastdaten(idkranlast, traglast, ausladung);
+-- A chart's columns: the points of one column by radius, with their loads.
+CREATE INDEX kld_column ON kranlastdaten(idkranlast, cellx, auslegerlaenge, ausladung, traglast);
 CREATE INDEX fp_kran ON fuhrpark(idkran);
 CREATE INDEX fp_tree ON fuhrpark(idfleettree);
 CREATE INDEX ft_parent ON fleettree(idparent);

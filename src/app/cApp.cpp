@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <algorithm>
+
 namespace {
 
 cApp* g_instance = nullptr;
@@ -45,7 +47,17 @@ cApp::LongWorkRunner& LongWork()
 const QString kCheckedKey = QStringLiteral("db.checked");
 constexpr qsizetype kCheckedFilesKept = 8;
 
-constexpr const char* kLoadSearchIndex = "kld_load";
+// The indexes the searches need, which older files lack: which cells of a
+// chart reach a load at a radius, and a chart column's points by radius.
+struct SearchIndex
+{
+    const char* name;
+    const char* columns;
+};
+constexpr SearchIndex kSearchIndexes[] = {
+    {"kld_load", "kranlastdaten(idkranlast, traglast, ausladung)"},
+    {"kld_column", "kranlastdaten(idkranlast, cellx, auslegerlaenge, ausladung, traglast)"},
+};
 
 QString FileStateLine(const QString& path)
 {
@@ -320,9 +332,9 @@ bool cApp::OpenDatabase(const QString& fileName)
                         clean ? cSqliteDB::StructureCheck::Skip : cSqliteDB::StructureCheck::Run,
                         prepared.readOnly ? cSqliteDB::Access::ReadOnly : cSqliteDB::Access::AsTheFileAllows))
         return false;
-    // The index is the program's own change: a copy just made stays one the
+    // The indexes are the program's own change: a copy just made stays one the
     // next shipped file may replace.
-    if (AddLoadSearchIndex(path) && (prepared.outcome == Outcome::Copied || prepared.outcome == Outcome::Updated))
+    if (AddSearchIndexes(path) && (prepared.outcome == Outcome::Copied || prepared.outcome == Outcome::Updated))
         copy.KeepAsUnchanged();
     return true;
 }
@@ -347,25 +359,33 @@ void cApp::RememberChecked(const QString& path)
     Config->SetString(kCheckedKey, lines.join(QLatin1Char('\n')));
 }
 
-// Older files lack the index; a read-only one is used as it is. Adding it
-// changes the file: a file known clean is remembered so again. True when it
-// was added.
-bool cApp::AddLoadSearchIndex(const QString& path)
+// Older files lack the search indexes; a read-only one is used as it is.
+// Adding them changes the file: a file known clean is remembered so again.
+// True when they were added.
+bool cApp::AddSearchIndexes(const QString& path)
 {
     if (Database->ReadOnly() || Database->IntegrityFailed())
         return false;
-    const sqlite_result found = Database->Query(
-        QStringLiteral("SELECT name FROM sqlite_schema WHERE type='index' AND name=?;"), {kLoadSearchIndex});
-    if (!found.empty())
+    QStringList missing;
+    for (const SearchIndex& index : kSearchIndexes) {
+        const sqlite_result found = Database->Query(
+            QStringLiteral("SELECT name FROM sqlite_schema WHERE type='index' AND name=?;"), {index.name});
+        if (found.empty())
+            missing << QStringLiteral("CREATE INDEX IF NOT EXISTS ") + QLatin1String(index.name) + QStringLiteral(" ON ")
+                           + QLatin1String(index.columns) + QLatin1Char(';');
+    }
+    if (missing.isEmpty())
         return false;
     const bool wasClean = CheckedBefore(path);
     bool added = false;
     // Its own connection, so that the worker shares nothing with the window.
-    RunLongWork(path, [&added, path]() {
+    RunLongWork(path, [&added, path, &missing]() {
         cSqliteDB db;
         added = db.Open(path, {}, cSqliteDB::StructureCheck::Skip)
-            && db.Exec(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + QLatin1String(kLoadSearchIndex)
-                       + QStringLiteral(" ON kranlastdaten(idkranlast, traglast, ausladung);"));
+            && db.Transaction([&] {
+                   return std::all_of(missing.begin(), missing.end(),
+                                      [&db](const QString& statement) { return db.Exec(statement); });
+               });
     });
     if (added && wasClean)
         RememberChecked(path);

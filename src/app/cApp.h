@@ -163,7 +163,7 @@ private:
     void ReportSaveFailed(const QString& message) const;
     bool CheckedBefore(const QString& path) const;
     void RememberChecked(const QString& path);
-    bool AddLoadSearchIndex(const QString& path);
+    bool AddSearchIndexes(const QString& path);
     void RunLongWork(const QString& path, const std::function<void()>& work) const;
 
     std::unique_ptr<cAppMember> m_supporter;

@@ -364,7 +364,7 @@ TEST_F(AppTest, TheStructureCheckRunsOncePerStateOfTheFile)
     EXPECT_EQ(work.messages.size(), 2);
 }
 
-TEST_F(AppTest, AnOlderDatabaseGetsTheLoadSearchIndexUnlessReadOnly)
+TEST_F(AppTest, AnOlderDatabaseGetsTheSearchIndexesUnlessReadOnly)
 {
     // The second is a copy the user write-protected, beside its shipped file.
     const QString files[] = {base + QStringLiteral("bin/old.dat"), base + QStringLiteral("bin/readonly.dat"),
@@ -373,16 +373,17 @@ TEST_F(AppTest, AnOlderDatabaseGetsTheLoadSearchIndexUnlessReadOnly)
         MakeUnitDatabase(file, {"0"});
         cSqliteDB db;
         ASSERT_TRUE(db.Open(file));
-        ASSERT_TRUE(db.Exec(QStringLiteral("DROP INDEX kld_load;")));
+        ASSERT_TRUE(db.Exec(QStringLiteral("DROP INDEX kld_load; DROP INDEX kld_column;")));
     }
     const QString readOnly = setup.userDataFolder + QStringLiteral("readonly.dat");
     ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     const QByteArray before = [&] { QFile f(readOnly); f.open(QIODevice::ReadOnly); return f.readAll(); }();
 
-    const QString indexSql = QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type='index' AND name='kld_load';");
+    const QString indexSql = QStringLiteral(
+        "SELECT count(*) FROM sqlite_schema WHERE type='index' AND name IN ('kld_load', 'kld_column');");
     cApp* app = cApp::CreateInstance(setup);
     ASSERT_TRUE(app->OpenDatabase(QStringLiteral("old.dat")));
-    EXPECT_EQ(app->Database->Query(indexSql).front().value(0), QStringLiteral("1"));
+    EXPECT_EQ(app->Database->Query(indexSql).front().value(0), QStringLiteral("2"));
     ASSERT_TRUE(app->OpenDatabase(QStringLiteral("readonly.dat")));
     if (!app->Database->ReadOnly())
         GTEST_SKIP() << "runs as a user who may write any file";
