@@ -521,7 +521,13 @@ void ProjectFolderTab::actOpenProjectFolderExecute()
 
 void ProjectFolderTab::actSetupProjectFolderExecute()
 {
-    if (App().Options && TFormOptions::Execute(*App().Options, 0)) {
+    cOptions* options = App().Options.get();
+    const QString savePath = options ? options->GetSavePath() : QString();
+    if (options && TFormOptions::Execute(*options, 0)) {
+        // A plan folder set here is the one this list shows (and the file
+        // dialogs start in) until a plan is saved or opened elsewhere.
+        if (options->GetSavePath() != savePath)
+            options->SetLastPlanFolder(QString());
         ShowFolder(FolderOfOptions());
         tbRefreshProjectListClick();
     }
