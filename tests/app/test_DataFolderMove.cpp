@@ -11,7 +11,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <functional>
+#include <utility>
 
 namespace {
 
@@ -113,31 +113,18 @@ TEST_F(DataFolderMoveTest, AFreshFolderIsMadeOneLevel)
 // entries follow, one whose name the inner folder had too stays set aside.
 TEST_F(DataFolderMoveTest, AnInterruptedMoveIsFinishedAtTheNextStart)
 {
-    struct Case
-    {
-        const char* name;
-        std::function<void()> interrupted;
+    // Where the inner folder's files lie when the start ended.
+    const std::pair<const char*, QString> cases[] = {
+        {"after the data folder was set aside", aside + QStringLiteral("/Velmarond")},
+        {"after the inner folder was moved up", data},
     };
-    const Case cases[] = {
-        {"after the data folder was set aside",
-         [this]() {
-             Write(aside + QStringLiteral("/Velmarond/Velmarond.cnf"), "settings");
-             Write(aside + QStringLiteral("/Velmarond/Velmarond.dat"), "cranes");
-             Write(aside + QStringLiteral("/beside.txt"), "b");
-             Write(aside + QStringLiteral("/Velmarond.dat"), "outer");
-         }},
-        {"after the inner folder was moved up",
-         [this]() {
-             Write(data + QStringLiteral("/Velmarond.cnf"), "settings");
-             Write(data + QStringLiteral("/Velmarond.dat"), "cranes");
-             Write(aside + QStringLiteral("/beside.txt"), "b");
-             Write(aside + QStringLiteral("/Velmarond.dat"), "outer");
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const auto& [name, innerFiles] : cases) {
+        SCOPED_TRACE(name);
         ASSERT_TRUE(QDir(base).removeRecursively());
-        c.interrupted();
+        Write(innerFiles + QStringLiteral("/Velmarond.cnf"), "settings");
+        Write(innerFiles + QStringLiteral("/Velmarond.dat"), "cranes");
+        Write(aside + QStringLiteral("/beside.txt"), "b");
+        Write(aside + QStringLiteral("/Velmarond.dat"), "outer");
         EXPECT_EQ(Run(), data + QLatin1Char('/'));
         EXPECT_EQ(Tree(data), (QStringList{"Velmarond.cnf=settings", "Velmarond.dat=cranes", "beside.txt=b"}));
         EXPECT_EQ(Tree(aside), QStringList{"Velmarond.dat=outer"});
