@@ -37,18 +37,13 @@ QString UserRoot(QStandardPaths::StandardLocation generic)
     return folder + QLatin1Char('/') + organisation;
 }
 
-QString UserDataRoot()
-{
-    return UserRoot(QStandardPaths::GenericDataLocation);
-}
-
 QString SpecialFolder(int csidl)
 {
     switch (csidl) {
     case CSIDL_PERSONAL:
         return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     case CSIDL_APPDATA:
-        return UserDataRoot();
+        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     case CSIDL_COMMON_APPDATA: {
         const QString prefix = InstallPrefix();
         return prefix.isEmpty() ? prefix : WithSlash(prefix) + QStringLiteral("share");
@@ -117,6 +112,11 @@ QString GetProgramFilesFolder()
 QString GetUserCacheFolder(const QString& name)
 {
     return MadeFolder(UserRoot(QStandardPaths::GenericCacheLocation), name);
+}
+
+QString GetUserConfigFolder(const QString& name)
+{
+    return MadeFolder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation), name);
 }
 
 QString GetTempFolder()

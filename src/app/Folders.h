@@ -4,14 +4,15 @@
 //
 // Special folders keep the shell's numbers, which callers pass:
 //   5  the user's documents                (DocumentsLocation)
-//   26 per-user application data           (GenericDataLocation/<organisation>)
+//   26 per-user application data           (GenericDataLocation: XDG_DATA_HOME)
 //   35 application data of all users       (<prefix>/share)
 //   38 the program files folder            (<prefix>)
 // <prefix> is the folder above the program's own, so an installation and the
 // build tree (build/bin/velmarond) are found alike. The folder of one
-// application below 26 is the title as given, which makes it AppDataLocation
-// for the application's own title; below 35 it is the title in lower case,
-// the name the installation uses (<prefix>/share/velmarond).
+// application below 26 is the title as given, one level (XDG_DATA_HOME/
+// Velmarond); below 35 it is the title in lower case, the name the
+// installation uses (<prefix>/share/velmarond). The user's settings lie
+// apart from the data, in the generic configuration folder (XDG_CONFIG_HOME).
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +36,9 @@ QString GetProgramFilesFolder();
 // ~/.cache) with the organisation's folder and the name, as the user data
 // folder is below the generic data folder.
 QString GetUserCacheFolder(const QString& name);
+// The user's folder for the settings: the generic configuration folder
+// (XDG_CONFIG_HOME, else ~/.config) with the name, created with its parents.
+QString GetUserConfigFolder(const QString& name);
 
 // "TEMP" unchanged when set, else the platform's temporary folder.
 QString GetTempFolder();

@@ -46,10 +46,16 @@ void SortByName(const std::vector<ProjectFolderFiles::mTFiles>& files, std::vect
 
 } // namespace
 
+QString ProjectFolderFiles::FolderToShow(const QString& lastPlanFolder, const QString& savePath)
+{
+    return lastPlanFolder.isEmpty() ? savePath : lastPlanFolder;
+}
+
 void ProjectFolderFiles::Scan(const QString& folder)
 {
     m_files.clear();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+    m_found = !folder.isEmpty() && QFileInfo(folder).isDir();
+    if (!m_found)
         return;
     // Without QDir::System neither pipes, sockets, devices nor broken links are
     // listed, and without QDir::Dirs no folder, linked or not.

@@ -23,10 +23,16 @@ public:
     // "yyyy.MM.dd  hh:mm" (two blanks, 24-hour clock) of a local time.
     static QString ChangedText(const QDateTime& time);
 
-    // Lists the folder again; a folder that is not there gives no files and
-    // no complaint.
+    // The folder the list shows: the one plans were last saved to or opened
+    // from, else the folder plans are saved in by default.
+    static QString FolderToShow(const QString& lastPlanFolder, const QString& savePath);
+
+    // Lists the folder again; a folder that is not there gives no files.
     void Scan(const QString& folder);
     void Clear() { m_files.clear(); }
+    // After Scan: whether the folder was there, so that a missing folder
+    // can be told apart from one without plans.
+    bool FolderFound() const { return m_found; }
 
     // Every file of the last scan, in name order.
     const std::vector<mTFiles>& Files() const { return m_files; }
@@ -36,4 +42,5 @@ public:
 
 private:
     std::vector<mTFiles> m_files;
+    bool m_found = false;
 };

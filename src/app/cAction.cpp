@@ -6,9 +6,11 @@
 #include "app/IActionHost.h"
 #include "app/PageCommands.h"
 #include "app/Updater.h"
+#include "language/cLanguage.h"
 #include "platform/Beep.h"
 #include "platform/OpenUrl.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -39,15 +41,18 @@ bool IsPageTarget(const QString& name)
 
 } // namespace
 
-cAction::cAction(const QString& programFolder, const QString& dataFolder, const QString& databaseFolder)
-    : m_programFolder(programFolder), m_dataFolder(dataFolder), m_databaseFolder(databaseFolder)
+cAction::cAction(const QString& programFolder, const QString& dataFolder, const QString& databaseFolder,
+                 const QString& languageFolder)
+    : m_programFolder(programFolder), m_dataFolder(dataFolder), m_databaseFolder(databaseFolder),
+      m_languageFolder(languageFolder)
 {
 }
 
 cApp::MemberFactory cAction::Factory()
 {
     return [](cApp& app) -> std::unique_ptr<cAppMember> {
-        auto action = std::make_unique<cAction>(app.ProgramFolder, app.CommonDataFolder, app.DatabaseFolder);
+        auto action = std::make_unique<cAction>(app.ProgramFolder, app.CommonDataFolder, app.DatabaseFolder,
+                                                app.Language ? app.Language->GetLanguagePath() : QString());
         app.Action = action.get();
         return action;
     };
@@ -103,7 +108,7 @@ QString cAction::GetProgramPath(const QString& word) const
     if (word == QLatin1String("extras"))
         return GetExtrasFolder();
     if (word == QLatin1String("language"))
-        return m_dataFolder + QStringLiteral("language/");
+        return m_languageFolder.isEmpty() ? m_dataFolder + QStringLiteral("language/") : m_languageFolder;
     if (word == QLatin1String("help"))
         return GetHelpFolder();
     if (word == QLatin1String("database"))
@@ -152,7 +157,10 @@ void cAction::OpenPath(const QString& word)
         m_host->ShowError(QStringLiteral("Pathname '") + word + QStringLiteral("' not supported!"));
         return;
     }
-    // Only a folder that is there opens; anything else is refused.
+    // The user's language folder is made before the first table is saved
+    // in it. Only a folder that is there opens; anything else is refused.
+    if (word == QLatin1String("language") && !m_languageFolder.isEmpty())
+        QDir().mkpath(folder);
     if (!QFileInfo(folder).isDir() || !velmarond::OpenUrl(QUrl::fromLocalFile(folder)))
         velmarond::Beep();
 }

@@ -21,8 +21,10 @@ public:
     // The folders are taken as given, each ending with "/": programFolder
     // holds the program and the updater, dataFolder the installed data
     // (help, extras, background and language folders), databaseFolder the
-    // crane database files.
-    cAction(const QString& programFolder, const QString& dataFolder, const QString& databaseFolder);
+    // crane database files, languageFolder the user's language tables
+    // ("app.path.language"; empty: the installed data's language folder).
+    cAction(const QString& programFolder, const QString& dataFolder, const QString& databaseFolder,
+            const QString& languageFolder = QString());
 
     // Builds the application object's dispatcher and sets cApp::Action.
     static cApp::MemberFactory Factory();
@@ -65,5 +67,6 @@ private:
     QString m_programFolder;
     QString m_dataFolder;
     QString m_databaseFolder;
+    QString m_languageFolder;
     velmarond::IActionHost* m_host = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "app/cApp.h"
 
+#include "app/DataFolderMove.h"
 #include "app/ErrorLog.h"
 #include "app/Folders.h"
 #include "core/NumberText.h"
@@ -15,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
@@ -79,11 +81,23 @@ constexpr double kPoundsPerTon = 2204.62;
 
 const QString kUnitKey = QStringLiteral("app.unit");
 
+// The platform's user data folder, its files moved up from the folder one
+// level deeper that earlier versions used.
+QString UserDataFolderOneLevel(const QString& title)
+{
+    QString base;
+    if (!GetSpecialFolderPath(base, CSIDL_APPDATA))
+        return {};
+    return velmarond::DataFolderMove(base, title).Run();
+}
+
 cApp::Setup CompleteSetup(cApp::Setup setup)
 {
     const QString title = cApp::Title();
+    if (setup.configFolder.isEmpty())
+        setup.configFolder = setup.userDataFolder.isEmpty() ? GetUserConfigFolder(title) : setup.userDataFolder;
     if (setup.userDataFolder.isEmpty())
-        setup.userDataFolder = GetUserAppDataFolder(title);
+        setup.userDataFolder = UserDataFolderOneLevel(title);
     if (setup.cacheFolder.isEmpty())
         setup.cacheFolder = GetUserCacheFolder(title);
     if (setup.commonDataFolder.isEmpty())
@@ -175,9 +189,7 @@ cApp::cApp(const Setup& setup)
         QDir().mkpath(CacheFolder);
     CommonDataFolder = setup.commonDataFolder;
     ProgramFolder = QFileInfo(setup.programFile).absolutePath() + QLatin1Char('/');
-    ConfigFile = UserDataFolder + Title() + QStringLiteral(".cnf");
-    Config = std::make_unique<cPropertyList>();
-    m_configLoadFailed = !Config->LoadFromFile(ConfigFile);
+    LoadConfig(setup);
     Skin = std::make_unique<cSkin>(Config.get());
     ResolveDatabaseFolder(setup);
     m_supporter = BuildMember(Factories().supporter, *this);
@@ -210,11 +222,37 @@ cApp::~cApp()
     ImageStorage = nullptr;
     Database->Close();
     Database.reset();
-    // A file that could not be read at start may hold the user's settings.
-    if (!m_configLoadFailed && !Config->SaveToFile(ConfigFile))
-        ReportSaveFailed(saveFailText);
+    SaveConfig(saveFailText);
     Config.reset();
     velmarond::SetErrorLogFolder(QString());
+}
+
+void cApp::LoadConfig(const Setup& setup)
+{
+    const QString fileName = Title() + QStringLiteral(".cnf");
+    if (!setup.configFolder.isEmpty())
+        QDir().mkpath(setup.configFolder);
+    ConfigFile = setup.configFolder + fileName;
+    const QString former = UserDataFolder + fileName;
+    if (former != ConfigFile && !QFileInfo::exists(ConfigFile) && QFileInfo(former).isFile())
+        m_formerConfigFile = former;
+    Config = std::make_unique<cPropertyList>();
+    m_configLoadFailed = !Config->LoadFromFile(m_formerConfigFile.isEmpty() ? ConfigFile : m_formerConfigFile);
+}
+
+// A file that could not be read at start may hold the user's settings: it
+// is left as it is. The former file goes once its settings are safe in the
+// new one.
+void cApp::SaveConfig(const QString& saveFailText)
+{
+    if (m_configLoadFailed)
+        return;
+    if (!Config->SaveToFile(ConfigFile)) {
+        ReportSaveFailed(saveFailText);
+        return;
+    }
+    if (!m_formerConfigFile.isEmpty())
+        QFile::remove(m_formerConfigFile);
 }
 
 void cApp::ReportSaveFailed(const QString& message) const

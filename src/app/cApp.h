@@ -34,6 +34,10 @@ public:
     struct Setup
     {
         QString userDataFolder;      // with a trailing "/"
+        // Where the settings file lies, with a trailing "/"; empty: the
+        // platform's configuration folder when the user data folder is the
+        // platform's too, else the given user data folder.
+        QString configFolder;
         QString cacheFolder;         // with a trailing "/"
         QString commonDataFolder;    // with a trailing "/"
         QString programFile;         // full path of the program
@@ -135,11 +139,14 @@ public:
     QString CacheFolder;
     // The folder of the program file, with a trailing "/".
     QString ProgramFolder;
+    // The settings file in the configuration folder. Where it is missing,
+    // the settings are read once from the file earlier versions kept in the
+    // user data folder, which is removed once the new file is written.
     QString ConfigFile;
     // The user's language tables (saved by the language editor), which
     // stand in for the program's own in CommonDataFolder's "language/"
     // folder: the user data folder's "language/"; empty without a user data
-    // folder.
+    // folder. The configuration names it under "app.path.language".
     QString UserLanguageFolder;
     // The folder of the user's crane databases (the user data folder), with
     // the crane pictures below it; the program's own crane databases lie in
@@ -160,6 +167,8 @@ public:
 private:
     explicit cApp(const Setup& setup);
     void ResolveDatabaseFolder(const Setup& setup);
+    void LoadConfig(const Setup& setup);
+    void SaveConfig(const QString& saveFailText);
     void ReportSaveFailed(const QString& message) const;
     bool CheckedBefore(const QString& path) const;
     void RememberChecked(const QString& path);
@@ -170,6 +179,9 @@ private:
     std::unique_ptr<cAppMember> m_action;
     std::unique_ptr<cAppMember> m_imageStorage;
     bool m_configLoadFailed = false;
+    // The file of earlier versions the settings were read from; empty when
+    // they came from ConfigFile.
+    QString m_formerConfigFile;
     bool m_userDataFolderWritable = true;
     std::optional<quint64> m_databaseUnitStamp;
     int m_databaseUnit = 0;

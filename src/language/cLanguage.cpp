@@ -70,7 +70,8 @@ cLanguage::cLanguage(cPropertyList* config, const QString& languageFolder, const
                      const QString& userFolder)
     : m_config(config), m_folders(languageFolder, userFolder)
 {
-    SetLanguagePath(languageFolder);
+    // The folder the user's own tables go in; the program's when the user has none.
+    SetLanguagePath(userFolder.isEmpty() ? languageFolder : userFolder);
     if (!QFileInfo(languageFolder).isDir()) {
         m_errorText = QStringLiteral("Language path not exists! ") + languageFolder;
         m_loaded = false;

@@ -63,7 +63,7 @@ public:
 
     QString GetLanguageName() const;             // "app.language"
     void SetLanguageName(const QString& code);
-    QString GetLanguagePath() const;             // "app.path.language": the program's folder
+    QString GetLanguagePath() const;             // "app.path.language": the user's folder, else the program's
     void SetLanguagePath(const QString& path);
 
     // The flag picture of a language, the user's first; empty when it has

@@ -3,6 +3,9 @@
 // folders and the updater.
 #include <gtest/gtest.h>
 
+#include "app/AppTestSetup.h"
+#include "language/cLanguage.h"
+
 #include "app/HelpPages.h"
 #include "app/IActionHost.h"
 #include "app/cAction.h"
@@ -155,6 +158,27 @@ TEST_F(ActionTest, OpenPathOpensExistingProgramFoldersOnly)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     EXPECT_EQ(Run(QStringLiteral("action::openpath('extras')")), QStringList{"beep"});
+}
+
+// The language editor's "open folder" link opens the folder the user's own
+// tables are saved in, which the configuration names, made when missing.
+TEST_F(ActionTest, TheLanguageFolderOpenedIsTheUsersOwn)
+{
+    cApp::MemberFactories factories;
+    factories.action = cAction::Factory();
+    cApp::SetMemberFactories(factories);
+    cApp* app = cApp::CreateInstance(AppTestSetup(dir.filePath(QStringLiteral("app"))));
+    const QString folder = app->UserLanguageFolder;
+    EXPECT_EQ(app->Language->GetLanguagePath(), folder);
+    ASSERT_FALSE(QFileInfo::exists(folder));
+    app->Action->SetHost(&host);
+    host.calls.clear();
+    app->Action->Execute(QStringLiteral("action::openpath('language')"));
+    EXPECT_EQ(host.calls, QStringList{QStringLiteral("open:") + folder});
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    app->Action->SetHost(nullptr);
+    cApp::FreeInstance();
+    cApp::SetMemberFactories({});
 }
 
 TEST_F(ActionTest, ExecuteUpdateStartsTheUpdaterBesideTheProgram)

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <functional>
 #include <string>
@@ -109,6 +110,7 @@ TEST_F(AppTest, BuildsAndRemovesMembersInOrderAndSavesTheConfigurationLast)
     const QString configFile = app->ConfigFile;
     EXPECT_EQ(configFile, setup.userDataFolder + QStringLiteral("Velmarond.cnf"));
     EXPECT_FALSE(QFile::exists(configFile));  // written at no other time
+    EXPECT_EQ(app->UserLanguageFolder, setup.userDataFolder + QStringLiteral("language/"));
     cApp::FreeInstance();
 
     const std::vector<std::string> expected = {
@@ -121,7 +123,8 @@ TEST_F(AppTest, BuildsAndRemovesMembersInOrderAndSavesTheConfigurationLast)
     EXPECT_EQ(saved.GetString(QStringLiteral("app.language")), QStringLiteral("de"));
     for (const char* key : {"supporter.gone", "action.gone", "images.gone"})
         EXPECT_TRUE(saved.Has(QLatin1String(key))) << key;
-    EXPECT_EQ(saved.GetString(QStringLiteral("app.path.language")), setup.commonDataFolder + QStringLiteral("language/"));
+    // The folder the user's own language tables go in.
+    EXPECT_EQ(saved.GetString(QStringLiteral("app.path.language")), setup.userDataFolder + QStringLiteral("language/"));
 }
 
 TEST_F(AppTest, AConfigurationThatCannotBeReadIsLeftAsItIs)
@@ -480,6 +483,83 @@ TEST_F(AppTest, WithoutAUserCopyTheShippedDatabaseOpensReadOnlyAndStaysAsItWas)
     EXPECT_FALSE(app->Database->Exec(QStringLiteral("INSERT INTO hersteller(id, name) VALUES (77, 'Own');")));
     app->Database->Close();
     EXPECT_EQ(FileBytes(shipped), before);
+}
+
+// The desktop's folders of a user whose HOME is a folder of the test's own,
+// each named by its XDG variable (which the test programs' own test folders
+// would hide).
+class XdgHome
+{
+public:
+    XdgHome() : m_testMode(QStandardPaths::isTestModeEnabled())
+    {
+        QStandardPaths::setTestModeEnabled(false);
+        for (const char* name : kNames)
+            m_saved.push_back(qgetenv(name));
+        qputenv("HOME", m_dir.path().toLocal8Bit());
+        qputenv("XDG_DATA_HOME", (m_dir.path() + QStringLiteral("/data")).toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (m_dir.path() + QStringLiteral("/config")).toLocal8Bit());
+        qputenv("XDG_CACHE_HOME", (m_dir.path() + QStringLiteral("/cache")).toLocal8Bit());
+    }
+    ~XdgHome()
+    {
+        for (size_t i = 0; i < std::size(kNames); ++i)
+            qputenv(kNames[i], m_saved[i]);
+        QStandardPaths::setTestModeEnabled(m_testMode);
+    }
+    QString Path(const char* relative) const { return m_dir.filePath(QString::fromLatin1(relative)); }
+
+private:
+    static constexpr const char* kNames[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"};
+    bool m_testMode;
+    QTemporaryDir m_dir;
+    std::vector<QByteArray> m_saved;
+};
+
+// What earlier versions wrote: settings and recent files in the data
+// folder, one level too deep.
+TEST_F(AppTest, SettingsGoToTheConfigFolderAndTheDataFolderIsOneLevel)
+{
+    const XdgHome home;
+    const QString oldFolder = home.Path("data/Velmarond/Velmarond/");
+    ASSERT_TRUE(QDir().mkpath(oldFolder));
+    cPropertyList old;
+    old.SetInteger(QStringLiteral("app.unit"), 1);
+    ASSERT_TRUE(old.SaveToFile(oldFolder + QStringLiteral("Velmarond.cnf")));
+    QFile recent(oldFolder + QStringLiteral("LastOpenFiles.txt"));
+    ASSERT_TRUE(recent.open(QIODevice::WriteOnly));
+    recent.write("/plans/north.plan\n");
+    recent.close();
+    setup.userDataFolder.clear();
+    setup.cacheFolder.clear();
+
+    const QString data = home.Path("data/Velmarond/");
+    const QString configFile = home.Path("config/Velmarond/Velmarond.cnf");
+    cApp* app = cApp::CreateInstance(setup);
+    EXPECT_EQ(app->UserDataFolder, data);
+    EXPECT_EQ(app->ConfigFile, configFile);
+    EXPECT_EQ(app->GetUnit(), 1);  // read from the old place
+    EXPECT_FALSE(QFileInfo::exists(oldFolder));
+    EXPECT_TRUE(QFileInfo(data + QStringLiteral("LastOpenFiles.txt")).isFile());
+    app->Options->SetMoveLoadAngle(7.5);
+    cApp::FreeInstance();
+
+    cPropertyList saved;
+    ASSERT_TRUE(saved.LoadFromFile(configFile));
+    EXPECT_EQ(saved.GetInteger(QStringLiteral("app.unit")), 1);
+    EXPECT_FALSE(QFileInfo::exists(data + QStringLiteral("Velmarond.cnf")));  // no longer written
+
+    // The second start reads the new file and moves nothing.
+    const QStringList before = QDir(data).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    app = cApp::CreateInstance(setup);
+    EXPECT_DOUBLE_EQ(app->Options->GetMoveLoadAngle(), 7.5);
+    EXPECT_EQ(app->GetUnit(), 1);
+    EXPECT_EQ(QDir(data).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    app->SetUnit(0);
+    cApp::FreeInstance();
+    EXPECT_FALSE(QFileInfo::exists(data + QStringLiteral("Velmarond.cnf")));
+    ASSERT_TRUE(saved.LoadFromFile(configFile));
+    EXPECT_EQ(saved.GetInteger(QStringLiteral("app.unit")), 0);
 }
 
 TEST(VersionInfo, ComesFromTheBuildWithFourParts)

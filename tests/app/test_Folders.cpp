@@ -203,9 +203,15 @@ TEST(Folders, UserAppDataFolderIsCreatedOnce)
     EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("kept.cnf")));
     EXPECT_TRUE(QDir(folder).removeRecursively());
 
-    // The application's own title gives Qt's application data folder.
-    EXPECT_EQ(GetUserAppDataFolder(QCoreApplication::applicationName()),
-              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/'));
+    // One level below the desktop's data folder, with no folder of the
+    // organisation between; the settings' folder below its configuration
+    // folder.
+    EXPECT_EQ(base, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    const QString config = GetUserConfigFolder(title);
+    EXPECT_EQ(config, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
+                          + title + QLatin1Char('/'));
+    EXPECT_TRUE(QFileInfo(config).isDir());
+    EXPECT_TRUE(QDir(config).removeRecursively());
 }
 
 // The comparison's cache goes where the user's cache files go, apart from

@@ -47,6 +47,13 @@ cApp& App() { return *cApp::GetInstance(); }
 
 QString Text(const char* key) { return App().Language->GetText(QString::fromLatin1(key)); }
 
+// The folder plans were last saved to or opened from, else the saving path.
+QString FolderOfOptions()
+{
+    const cOptions* options = App().Options.get();
+    return options ? ProjectFolderFiles::FolderToShow(options->GetLastPlanFolder(), options->GetSavePath()) : QString();
+}
+
 // The caption and value labels of the info panel with their language keys.
 struct InfoPair
 {
@@ -129,6 +136,13 @@ ProjectFolderTab::ProjectFolderTab(QWidget* parent) : QWidget(parent)
     lvProjectFolder->setObjectName(QStringLiteral("lvProjectFolder"));
     lvProjectFolder->SetIcons(velmarond::ProductSymbol(16), velmarond::ProductSymbol(32));
     layout->addWidget(lvProjectFolder, 1);
+    lblFolderMissing = new QLabel(this);
+    lblFolderMissing->setObjectName(QStringLiteral("lblFolderMissing"));
+    lblFolderMissing->setTextFormat(Qt::PlainText);
+    lblFolderMissing->setAlignment(Qt::AlignCenter);
+    lblFolderMissing->setWordWrap(true);
+    lblFolderMissing->hide();
+    layout->addWidget(lblFolderMissing, 1);
     connect(lvProjectFolder, &ProjectFolderListView::SelectionChanged, this, &ProjectFolderTab::lvProjectFolderChange);
     connect(lvProjectFolder, &ProjectFolderListView::DoubleClicked, this, &ProjectFolderTab::lvProjectFolderDblClick);
     connect(lvProjectFolder, &ProjectFolderListView::KeyReleased, this, &ProjectFolderTab::lvProjectFolderKeyUp);
@@ -142,7 +156,7 @@ ProjectFolderTab::ProjectFolderTab(QWidget* parent) : QWidget(parent)
     });
 
     ClearInfo();
-    ShowFolder(App().Options ? App().Options->GetSavePath() : QString());
+    ShowFolder(FolderOfOptions());
     SetViewStyle(ProjectFolderListView::List);
     Translate();
     ApplyColors();
@@ -277,6 +291,8 @@ void ProjectFolderTab::Translate()
     const cLanguage& language = *App().Language;
     using velmarond::Translate;
     lvProjectFolder->SetColumnCaptions(Text("word.filename"), Text("welcome.lastchange"));
+    if (!lblFolderMissing->isHidden())
+        ShowFolderFound();
     const struct
     {
         QAction* ProjectFolderTab::*action;
@@ -342,8 +358,20 @@ void ProjectFolderTab::ShowFolder(const QString& folder)
 
 void ProjectFolderTab::ScanProjectFolder()
 {
-    ShowFolder(App().Options ? App().Options->GetSavePath() : QString());
+    ShowFolder(FolderOfOptions());
     m_files.Scan(m_folder);
+    ShowFolderFound();
+}
+
+// A folder that is not there is said so in place of an empty list.
+void ProjectFolderTab::ShowFolderFound()
+{
+    const bool found = m_files.FolderFound();
+    lblFolderMissing->setText(found ? QString()
+                                    : QString(Text("welcome.projectfolder.missing"))
+                                          .replace(QStringLiteral("%%"), QDir::toNativeSeparators(m_folder)));
+    lblFolderMissing->setVisible(!found);
+    lvProjectFolder->setVisible(found);
 }
 
 void ProjectFolderTab::FillProjectList(const QString& filter)
@@ -493,8 +521,14 @@ void ProjectFolderTab::actOpenProjectFolderExecute()
 
 void ProjectFolderTab::actSetupProjectFolderExecute()
 {
-    if (App().Options && TFormOptions::Execute(*App().Options, 0)) {
-        ShowFolder(App().Options->GetSavePath());
+    cOptions* options = App().Options.get();
+    const QString savePath = options ? options->GetSavePath() : QString();
+    if (options && TFormOptions::Execute(*options, 0)) {
+        // A plan folder set here is the one this list shows (and the file
+        // dialogs start in) until a plan is saved or opened elsewhere.
+        if (options->GetSavePath() != savePath)
+            options->SetLastPlanFolder(QString());
+        ShowFolder(FolderOfOptions());
         tbRefreshProjectListClick();
     }
     if (cSupporter* supporter = App().Supporter) {

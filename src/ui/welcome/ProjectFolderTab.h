@@ -1,13 +1,15 @@
 #pragma once
-// The project folder tab of the welcome page: the plans of the folder where
-// plans are saved by default, to filter by name, to show as large icons, a
+// The project folder tab of the welcome page: the plans of the folder plans
+// were last saved to or opened from (else the folder where plans are saved
+// by default), to filter by name, to show as large icons, a
 // list or a report, with the project data of the selected plan in the info
 // panel below, to open, to delete after asking, and the folder itself to
 // open in the file manager or to set in the options.
 //
 // The folder is scanned only when the user refreshes, when the tab is shown
 // while its list is empty, after a deletion and after the folder changed;
-// the search field only picks among the plans scanned.
+// the search field only picks among the plans scanned. A folder that is not
+// there is said so in place of the list.
 #include "app/ProjectFolderFiles.h"
 
 #include <QWidget>
@@ -71,6 +73,7 @@ public:
     QAction* tbBigIcons;
     QAction* tbReport;
     ProjectFolderListView* lvProjectFolder;
+    QLabel* lblFolderMissing;
     QWidget* Panel1;
     QLabel* lblSearch2;
     QLineEdit* edtSearch2;
@@ -106,6 +109,7 @@ private:
     void BuildInfoPanel();
     void BuildPopup();
     void ShowFolder(const QString& folder);
+    void ShowFolderFound();
     void ClearInfo();
     QString PathOf(const QString& fileName) const;
     QString SelectedPath() const;

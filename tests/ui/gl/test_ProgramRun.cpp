@@ -46,6 +46,7 @@ TEST(ProgramRun, AStartWithoutLanguageTablesShowsWhyAndEndsWithANonZeroExitCode)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.filePath(QStringLiteral("runtime")));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
     QProcess velmarond;
     velmarond.setProcessEnvironment(environment);
     velmarond.start(program, {});

@@ -6,6 +6,7 @@
 
 #include "app/cOptions.h"
 #include "app/widgets/WindowTestApp.h"
+#include "language/cLanguage.h"
 #include "planner/widgets/frmPlaner.h"
 #include "platform/OpenUrl.h"
 #include "platform/widgets/SearchField.h"
@@ -416,6 +417,51 @@ TEST_F(ProjectFolderTabTest, SettingTheFolderInTheOptionsListsTheNewFolder)
     tab->actSetupProjectFolderExecute();
     EXPECT_EQ(tab->lblFolder->text(), QDir::toNativeSeparators(other));
     EXPECT_EQ(Captions(), QStringList{"yard.plan"});
+}
+
+// The folder plans were last saved to or opened from stands before the
+// saving path; one that is gone is said so, not shown as an empty list.
+TEST_F(ProjectFolderTabTest, TheListShowsTheLastPlanFolderAndSaysWhenAFolderIsGone)
+{
+    const QString other = OtherFolder();
+    test.app->Options->SetLastPlanFolder(other);
+    tab->show();
+    tab->ShownAsTab();
+    EXPECT_EQ(tab->Folder(), other);
+    EXPECT_EQ(tab->lblFolder->text(), QDir::toNativeSeparators(other));
+    EXPECT_EQ(Captions(), QStringList{"yard.plan"});
+    EXPECT_TRUE(tab->lblFolderMissing->isHidden());
+
+    const QString gone = test.dir.filePath(QStringLiteral("gone"));
+    test.app->Options->SetLastPlanFolder(gone);
+    tab->tbRefreshProjectList->trigger();
+    EXPECT_EQ(tab->Folder(), gone);
+    EXPECT_TRUE(tab->lvProjectFolder->isHidden());
+    EXPECT_TRUE(tab->lblFolderMissing->isVisible());
+    const QString said = tab->lblFolderMissing->text();
+    EXPECT_EQ(said, test.Text("welcome.projectfolder.missing").replace(QStringLiteral("%%"), QDir::toNativeSeparators(gone)));
+    EXPECT_TRUE(said.contains(QDir::toNativeSeparators(gone)));
+    EXPECT_NE(said, QDir::toNativeSeparators(gone));
+    // The message follows the language.
+    ASSERT_TRUE(test.app->Language->SetLanguage(QStringLiteral("Deutsch")));
+    tab->Translate();
+    EXPECT_EQ(tab->lblFolderMissing->text(),
+              test.Text("welcome.projectfolder.missing").replace(QStringLiteral("%%"), QDir::toNativeSeparators(gone)));
+    EXPECT_NE(tab->lblFolderMissing->text(), said);
+
+    // The folder made again, a refresh lists it.
+    ASSERT_TRUE(QDir().mkpath(gone));
+    Write(QStringLiteral("../gone/crane.plan"), kCurrentPlan);
+    tab->tbRefreshProjectList->trigger();
+    EXPECT_TRUE(tab->lblFolderMissing->isHidden());
+    EXPECT_TRUE(tab->lvProjectFolder->isVisible());
+    EXPECT_EQ(Captions(), QStringList{"crane.plan"});
+
+    // A plan folder set here takes over from the last plan's.
+    AnswerOptions(folder + QStringLiteral("/x.plan"), true);
+    tab->tbSetProjectFolder->trigger();
+    EXPECT_EQ(tab->Folder(), folder + QStringLiteral("/x.plan"));
+    EXPECT_TRUE(test.app->Options->GetLastPlanFolder().isEmpty());
 }
 
 TEST_F(ProjectFolderTabTest, OptionsConfirmedInTheMainWindowRefreshTheTab)
