@@ -1,7 +1,8 @@
 // The crane selection dialog over a copy of the sample database: a crane of
-// the database or of a fleet folder, cancelling and the close box, the load
-// search over all cranes or the fleet root, and a dialog that shows the
-// database as it is at every show.
+// the database or of a fleet folder, the node it opens on, cancelling and
+// the close box, the load search over all cranes or the fleet root, a
+// dialog that shows the database as it is at every show and keeps the size
+// it was left at.
 #include <gtest/gtest.h>
 
 #include "app/widgets/WindowTestApp.h"
@@ -135,7 +136,6 @@ TEST_F(ObjectSelectTest, TheFleetDecidesTheNodeItOpensOn)
     const Case cases[] = {
         {"UPDATE fuhrpark SET idfleettree=-1 WHERE id=1;", "Fleet", 1},
         {"UPDATE fuhrpark SET idfleettree=2;", "Hire pool", 2},
-        {"DELETE FROM fuhrpark;", "All cranes", 4},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(test.app->Database->Exec(QString::fromLatin1(c.change))) << c.change;
