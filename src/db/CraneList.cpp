@@ -132,6 +132,39 @@ std::vector<CraneListRow> ReadCraneListRows(cSqliteDB& db, const CraneNodeData& 
     return rows;
 }
 
+bool CraneNodeListsRows(cSqliteDB& db, const CraneNodeData& node)
+{
+    cSqliteDB::Statement* statement = NodeStatement(db, node);
+    if (!statement)
+        return false;
+    const bool listed = statement->Step();
+    statement->Reset();
+    return listed;
+}
+
+namespace {
+
+// Depth first, each folder before the folders in it.
+std::optional<CraneNodeData> FirstListingNode(cSqliteDB& db, const CraneTreeNode& node)
+{
+    if (CraneNodeListsRows(db, node.data))
+        return node.data;
+    for (const CraneTreeNode& child : node.children) {
+        if (const std::optional<CraneNodeData> found = FirstListingNode(db, child))
+            return found;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+CraneNodeData OpeningCraneNode(cSqliteDB& db, const std::optional<CraneNodeData>& kept)
+{
+    if (kept && CraneNodeListsRows(db, *kept))
+        return *kept;
+    return FirstListingNode(db, ReadFleetRoot(db)).value_or(CraneNodeData{});
+}
+
 bool CraneRowMatches(const CraneListRow& row, const QString& filter)
 {
     if (filter.isEmpty())

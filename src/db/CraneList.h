@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace velmarond {
@@ -58,6 +59,14 @@ using CraneListRow = QStringList;  // CraneListColumnCount cells
 
 // The cranes of a node, ordered by capacity, designation and boom length.
 std::vector<CraneListRow> ReadCraneListRows(cSqliteDB& db, const CraneNodeData& node);
+// Whether the node lists at least one row (a node lists only what is filed
+// in it, not what lies in its folders).
+bool CraneNodeListsRows(cSqliteDB& db, const CraneNodeData& node);
+// The node a crane chooser opens on, never one that lists nothing: `kept`
+// (the node shown before) when it lists a row; else the fleet root when it
+// does, else the first of its folders in tree order that does, else all
+// cranes.
+CraneNodeData OpeningCraneNode(cSqliteDB& db, const std::optional<CraneNodeData>& kept = std::nullopt);
 // An empty filter keeps every row; otherwise the filter, without regard to
 // case, must occur in the manufacturer, the designation or the capacity text.
 bool CraneRowMatches(const CraneListRow& row, const QString& filter);

@@ -9,6 +9,7 @@
 
 #include <QTemporaryDir>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -89,6 +90,43 @@ TEST_F(CraneListTest, EachNodeListsItsCranesByCapacity)
     EXPECT_EQ(pool[0][ColLicencePlate], QStringLiteral("QX 123"));
     EXPECT_EQ(pool[0][ColFleetId], QStringLiteral("1"));
     EXPECT_TRUE(ReadCraneListRows(db, {1, -1}).empty());  // nothing at the fleet's top level
+}
+
+// The sample fleet: "Yard North" (1) holds entry 2, "Hire pool" (2) inside
+// it holds entry 1, the fleet root itself holds none.
+TEST_F(CraneListTest, AChooserOpensOnANodeThatListsACrane)
+{
+    const int tarnholm = testsupport::FirstValue(db, QStringLiteral("SELECT id FROM hersteller WHERE name='Tarnholm';"))
+                             .toInt();
+    ASSERT_FALSE(CraneNodeListsRows(db, {0, tarnholm})) << "a maker without cranes";
+    struct Case
+    {
+        const char* change;
+        std::optional<CraneNodeData> kept;
+        CraneNodeData opening;
+    };
+    const Case cases[] = {
+        {nullptr, std::nullopt, {1, 1}},
+        {nullptr, CraneNodeData{1, 2}, {1, 2}},
+        {nullptr, CraneNodeData{0, -1}, {0, -1}},
+        {nullptr, CraneNodeData{1, -1}, {1, 1}},
+        {nullptr, CraneNodeData{0, tarnholm}, {1, 1}},
+        {nullptr, CraneNodeData{1, 99}, {1, 1}},
+        // An empty folder sorted first is passed over.
+        {"INSERT INTO fleettree(id, idparent, reserved, text) VALUES (3, -1, -1, 'Annex');", std::nullopt, {1, 1}},
+        {"UPDATE fuhrpark SET idfleettree=2;", std::nullopt, {1, 2}},
+        {"UPDATE fuhrpark SET idfleettree=-1 WHERE id=1;", CraneNodeData{1, 1}, {1, -1}},
+        {"DELETE FROM fuhrpark;", std::nullopt, {0, -1}},
+        {"-- still empty", CraneNodeData{1, 2}, {0, -1}},
+    };
+    for (const Case& c : cases) {
+        if (c.change)
+            ASSERT_TRUE(db.Exec(QString::fromLatin1(c.change))) << c.change;
+        const CraneNodeData opening = OpeningCraneNode(db, c.kept);
+        EXPECT_EQ(opening, c.opening) << (c.change ? c.change : "shipped") << " kept " << (c.kept ? c.kept->id : -2)
+                                      << ": " << opening.kind << "/" << opening.id;
+        EXPECT_FALSE(ReadCraneListRows(db, opening).empty()) << (c.change ? c.change : "shipped");
+    }
 }
 
 TEST_F(CraneListTest, TheFilterLooksAtManufacturerDesignationAndCapacityText)

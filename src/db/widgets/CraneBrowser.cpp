@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <algorithm>
 
@@ -131,6 +132,18 @@ void CraneBrowser::FillList(const CraneNodeData& node)
 void CraneBrowser::FilterList()
 {
     ShowCraneRows(lvCranes, m_rows.Filtered(Db(), SelectedNode(), bedtSearch->text()));
+}
+
+void CraneBrowser::SelectOpeningNode(QTreeWidgetItem* kept)
+{
+    const CraneNodeData node = OpeningCraneNode(Db(), kept ? std::optional(NodeDataOf(kept)) : std::nullopt);
+    QTreeWidgetItem* opening = kept && NodeDataOf(kept) == node ? kept : nullptr;
+    for (QTreeWidgetItemIterator it(tvOverview); *it && !opening; ++it) {
+        if (NodeDataOf(*it) == node)
+            opening = *it;
+    }
+    const QSignalBlocker quiet(tvOverview);
+    tvOverview->setCurrentItem(opening);
 }
 
 CraneNodeData CraneBrowser::SelectedNode() const

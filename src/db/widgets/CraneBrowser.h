@@ -48,6 +48,10 @@ public:
     // The rows read last, filtered by the search text as it is now.
     void FilterList();
 
+    // Selects, without telling nodeClicked, the node a crane chooser opens
+    // on: `kept` while it lists a crane, else the node OpeningCraneNode
+    // names (the first in tree order that carries its data).
+    void SelectOpeningNode(QTreeWidgetItem* kept);
     // The data of the selected node; all cranes when none is selected.
     CraneNodeData SelectedNode() const;
     QTreeWidgetItem* SelectedRow() const;

@@ -3,7 +3,6 @@
 #include "app/cApp.h"
 #include "app/cSkin.h"
 #include "app/widgets/cSupporter.h"
-#include "db/CraneQueries.h"
 #include "db/cSqliteDB.h"
 #include "db/widgets/CranePictureStrip.h"
 #include "language/cLanguage.h"
@@ -285,13 +284,11 @@ void TFormObjectSelect::FormShow()
     Tag = -1;
     FleetID = -1;
     actSearch->setChecked(false);
-    // Initialize fills the tree, keeping the node chosen at the last show.
+    // Initialize fills the tree, keeping the node chosen at the last show
+    // while it still lists a crane.
     Initialize();
-    // It opens on the fleet root, or on all cranes while the fleet is empty.
-    if (!tvOverview->currentItem() && tvOverview->topLevelItemCount() > 1) {
-        const QSignalBlocker quiet(tvOverview);
-        tvOverview->setCurrentItem(tvOverview->topLevelItem(GetMaxFleetId(*App().Database) < 0 ? 0 : 1));
-    }
+    QTreeWidgetItem* kept = tvOverview->currentItem();
+    m_browser->SelectOpeningNode(kept && kept->isSelected() ? kept : nullptr);
     FillList(m_browser->SelectedNode());
     m_browser->ShowDataPictures();
     KeepOnScreen();
@@ -321,11 +318,11 @@ void TFormObjectSelect::DockHelp()
 
 void TFormObjectSelect::done(int result)
 {
-    // The dialog lives on: it gives the help pane's room back as it goes.
-    if (cSupporter* supporter = App().Supporter; supporter && supporter->DockHost() == this) {
+    // The dialog lives on: the help pane leaves it as it goes, and gives
+    // back the room it took, so that the next show has the size the user
+    // left it at.
+    if (cSupporter* supporter = App().Supporter; supporter && supporter->DockHost() == this)
         supporter->Float();
-        resize(width() - cSupporter::kDockWidth, height());
-    }
     QDialog::done(result);
 }
 

@@ -75,11 +75,9 @@ TFormObjectOverview::TFormObjectOverview(QWidget* owner)
 
     ApplyReadOnly();
     Translate();
-    FillListAll();
-    if (tvOverview->topLevelItemCount() > 0) {
-        const QSignalBlocker quiet(tvOverview);
-        tvOverview->setCurrentItem(tvOverview->topLevelItem(0));
-    }
+    // The first node, unless it lists nothing.
+    m_browser->SelectOpeningNode(tvOverview->topLevelItem(0));
+    FillList(m_browser->SelectedNode());
     lvCranesChange();
     ApplyColors();
 }

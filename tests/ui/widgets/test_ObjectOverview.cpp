@@ -166,6 +166,34 @@ TEST_F(ObjectOverviewTest, TheTreeAndTheListOfEachNode)
     EXPECT_TRUE(page->lvCranes->isColumnHidden(ColFleetId));
 }
 
+// Opened from the main window's menu, closed and opened again, with the
+// shipped fleet (nothing lies in the fleet root itself) and an empty one:
+// the page opens on a node that lists the cranes.
+TEST_F(ObjectOverviewTest, ThePageOpensOnANodeThatListsCranes)
+{
+    for (const char* change : {"-- the shipped fleet", "DELETE FROM fuhrpark;"}) {
+        ASSERT_TRUE(Db().Exec(QString::fromLatin1(change))) << change;
+        TVLMMain main;
+        main.show();
+        for (int opening = 0; opening < 2; ++opening) {
+            main.actOptionsObjectOverview->trigger();
+            auto* page = qobject_cast<TFormObjectOverview*>(main.ChildFormOf(-3));
+            ASSERT_NE(page, nullptr) << change;
+            const QTreeWidgetItem* node = page->tvOverview->currentItem();
+            ASSERT_NE(node, nullptr) << change;
+            EXPECT_TRUE(node->isSelected()) << change;
+            EXPECT_EQ(node->text(0), test.Text("word.allobjects")) << change;
+            EXPECT_EQ(Column(*page, ColCraneId), (QStringList{"4", "3", "1", "2"})) << change;
+            EXPECT_EQ(page->lblObjectsCount->text(), QStringLiteral("4 ") + test.Text("word.objects"));
+            if (opening == 1)
+                main.grab().save(testsupport::OutputDir() + QStringLiteral("/objectoverview-opening-node.png"));
+            page->parentWidget()->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+    }
+}
+
 TEST_F(ObjectOverviewTest, TheSearchFiltersTheNodesRowsKeyByKey)
 {
     const auto page = MakePage();

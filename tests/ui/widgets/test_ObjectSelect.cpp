@@ -1,7 +1,8 @@
 // The crane selection dialog over a copy of the sample database: a crane of
-// the database or of a fleet folder, cancelling and the close box, the load
-// search over all cranes or the fleet root, and a dialog that shows the
-// database as it is at every show.
+// the database or of a fleet folder, the node it opens on, cancelling and
+// the close box, the load search over all cranes or the fleet root, a
+// dialog that shows the database as it is at every show and keeps the size
+// it was left at.
 #include <gtest/gtest.h>
 
 #include "app/widgets/WindowTestApp.h"
@@ -95,7 +96,7 @@ TEST_F(ObjectSelectTest, TheChosenRowGivesItsCraneAndFleetEntry)
     }
 }
 
-TEST_F(ObjectSelectTest, TheTreeKeepsItsOrderAndOpensOnTheFleetRoot)
+TEST_F(ObjectSelectTest, TheTreeKeepsItsOrderAndOpensOnANodeThatListsCranes)
 {
     QStringList roots;
     for (int i = 0; i < dialog->tvOverview->topLevelItemCount(); ++i)
@@ -103,19 +104,47 @@ TEST_F(ObjectSelectTest, TheTreeKeepsItsOrderAndOpensOnTheFleetRoot)
     // Inserted as built, not sorted by text ("Fleet" would come first).
     EXPECT_EQ(roots, (QStringList{test.Text("word.allobjects"), test.Text("word.favorite"),
                                   test.Text("word.manufacturer")}));
+    // No entry lies in the fleet root itself: its first folder that holds one.
     dialog->FormShow();
-    EXPECT_EQ(dialog->tvOverview->currentItem(), dialog->tvOverview->topLevelItem(1));
-    EXPECT_EQ(dialog->lvCranes->topLevelItemCount(), 0) << "no entry lies in the fleet root itself";
+    ASSERT_NE(dialog->tvOverview->currentItem(), nullptr);
+    EXPECT_EQ(dialog->tvOverview->currentItem()->text(0), QStringLiteral("Yard North"));
+    EXPECT_EQ(Titles(*dialog), QStringList{"OB 28"});
     EXPECT_TRUE(dialog->lvCranes->isColumnHidden(ColCraneId));
     EXPECT_EQ(dialog->lvCranes->headerItem()->text(velmarond::ColFleetId), QStringLiteral("FleetID"));
+
+    // The next show keeps the node chosen while it lists a crane ...
+    dialog->tvOverview->setCurrentItem(Node(dialog->tvOverview, QStringLiteral("Hire pool")));
+    dialog->FormShow();
+    EXPECT_EQ(dialog->tvOverview->currentItem()->text(0), QStringLiteral("Hire pool"));
+    EXPECT_EQ(Titles(*dialog), QStringList{"QT 60-4"});
+    // ... and never opens on one that lists nothing.
+    dialog->tvOverview->setCurrentItem(dialog->tvOverview->topLevelItem(1));
+    ASSERT_EQ(dialog->lvCranes->topLevelItemCount(), 0);
+    dialog->FormShow();
+    EXPECT_EQ(dialog->tvOverview->currentItem()->text(0), QStringLiteral("Yard North"));
+    dialog->grab().save(testsupport::OutputDir() + QStringLiteral("/objectselect-opening-node.png"));
 }
 
-TEST_F(ObjectSelectTest, AnEmptyFleetOpensOnAllCranes)
+TEST_F(ObjectSelectTest, TheFleetDecidesTheNodeItOpensOn)
 {
-    ASSERT_TRUE(test.app->Database->Exec(QStringLiteral("DELETE FROM fuhrpark;")));
-    dialog->FormShow();
-    EXPECT_EQ(dialog->tvOverview->currentItem(), dialog->tvOverview->topLevelItem(0));
-    EXPECT_EQ(dialog->lvCranes->topLevelItemCount(), 4);
+    struct Case
+    {
+        const char* change;
+        const char* node;
+        int rows;
+    };
+    const Case cases[] = {
+        {"UPDATE fuhrpark SET idfleettree=-1 WHERE id=1;", "Fleet", 1},
+        {"UPDATE fuhrpark SET idfleettree=2;", "Hire pool", 2},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(test.app->Database->Exec(QString::fromLatin1(c.change))) << c.change;
+        TFormObjectSelect fresh;
+        fresh.FormShow();
+        ASSERT_NE(fresh.tvOverview->currentItem(), nullptr) << c.change;
+        EXPECT_EQ(fresh.tvOverview->currentItem()->text(0), QString::fromLatin1(c.node)) << c.change;
+        EXPECT_EQ(fresh.lvCranes->topLevelItemCount(), c.rows) << c.change;
+    }
 }
 
 TEST_F(ObjectSelectTest, TheHeadersNameTheirUnitsAndShowWhole)
@@ -246,6 +275,43 @@ TEST_F(ObjectSelectTest, EveryShowReadsTheDatabaseAgain)
         QCoreApplication::sendEvent(dialog->bedtSearch, &release);
     }
     EXPECT_EQ(Titles(*dialog), (QStringList{"QM 3 empty record", "QT 60-4"}));
+}
+
+// The dialog in the main window's session, shown by the user and closed by
+// Cancel, with the help pane hidden and shown: every show has the size the
+// dialog was left at, also when the user resized it.
+TEST(ObjectSelectSessionTest, EveryShowHasTheSizeTheDialogWasLeftAt)
+{
+    for (const bool helpShown : {false, true}) {
+        WindowTestApp test{true};
+        ASSERT_TRUE(test.app->OpenDatabase(QStringLiteral("Velmarond.dat")));
+        TVLMMain main;
+        main.resize(1400, 1000);
+        main.show();
+        test.app->Supporter->SetVisible(helpShown);
+        auto* dialog = new TFormObjectSelect(&main);
+        const QString shot =
+            testsupport::OutputDir() + QStringLiteral("/objectselect-third-show-help%1.png").arg(helpShown);
+        const auto showOnce = [&](const QSize& resizeTo) {
+            QSize shown;
+            QTimer::singleShot(50, [&] {
+                ASSERT_EQ(QApplication::activeModalWidget(), dialog);
+                shown = dialog->size();
+                if (resizeTo.isValid()) {
+                    dialog->grab().save(shot);
+                    dialog->resize(resizeTo);
+                }
+                dialog->actCancel->trigger();
+            });
+            dialog->Execute();
+            return shown;
+        };
+        const QSize first = showOnce({});
+        EXPECT_EQ(showOnce({}), first) << helpShown;
+        const QSize third = showOnce(first - QSize(60, 40));
+        EXPECT_EQ(third, first) << helpShown;
+        EXPECT_EQ(showOnce({}), first - QSize(60, 40)) << helpShown;
+    }
 }
 
 // Made with the main window before any crane database is open; accepting
