@@ -193,6 +193,7 @@ ChartEditorModel::ChartEditorModel(cSqliteDB& db, const cLanguage& language) : m
     outriggerLoadUnit.items = QStringList{QStringLiteral("kN"), QStringLiteral("daN*1000"),
                                           QStringLiteral("10\u00B3 lbf"), QStringLiteral("10\u00B3 lbs"),
                                           QStringLiteral("ton (US)")};
+    SetCellRules();
     for (const char* name : kZeroEdits)
         pageEdits[QLatin1String(name)] = QStringLiteral("0");
     for (const char* name : kEmptyEdits)
@@ -258,6 +259,31 @@ void ChartEditorModel::HeaderChange(Sender sender)
         break;
     }
     dataChanged = true;
+}
+
+bool ChartEditorModel::IsNumberOrBlank(const QString& text)
+{
+    double value = 0;
+    return text.trimmed().isEmpty() || TryStrToFloatLocale(text, value);
+}
+
+void ChartEditorModel::SetCellRules()
+{
+    telescopes.SetCellRule([](int column, int row, const QString& text) {
+        const bool joined = column >= 1 && ((row >= 1 && row <= kTelescopeSections) || row == kWindRow);
+        return !joined || IsNumberOrBlank(text);
+    });
+    for (ChartGridModel* grid : {&counterweights, &suspendCounterweights}) {
+        grid->SetCellRule([](int column, int row, const QString& text) {
+            return column < 1 || row < 1 || IsNumberOrBlank(text);
+        });
+    }
+}
+
+QString ChartEditorModel::CellName(const ChartGridModel& grid, int column, int row) const
+{
+    return grid.Text(0, row) + QStringLiteral(" (") + m_language.GetText(QStringLiteral("word.boomlength"))
+           + QLatin1Char(' ') + grid.Text(column, 0) + QLatin1Char(')');
 }
 
 void ChartEditorModel::ClearGrids()

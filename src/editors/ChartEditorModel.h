@@ -40,6 +40,9 @@ public:
     static constexpr int kMaxChartColumns = 500;
     static constexpr int kMaxChartRows = 500;
     static constexpr int kTelescopeSections = 7;
+    // The telescope grid's row of the wind speed, after the sections, the
+    // code and the chart number.
+    static constexpr int kWindRow = 10;
     static const QString kWorkingAreaSyntaxError;
 
     enum class Sender { AddOn, Counterweight, SuspendCounterweight, WorkingArea, Other };
@@ -130,6 +133,14 @@ public:
     enum class CellPaint { Plain, Yellow, ButtonFace, LightBlue };
     CellPaint PaintOf(const ChartGridModel& grid, int column, int row) const;
 
+    // A cell as a message names it: its row label (a section, a radius)
+    // and the boom length of its column, "II (Boom length 10.5)".
+    QString CellName(const ChartGridModel& grid, int column, int row) const;
+    // A text of a number or none, the only text a cell takes whose value the
+    // save joins into one stored text with others (the sections and the
+    // wind of the telescope grid, the variable counterweights).
+    static bool IsNumberOrBlank(const QString& text);
+
     // The page field that takes the focus when the form shows; empty for
     // the main boom, free movement and unknown types.
     static QString FocusFieldOf(int boomType);
@@ -157,6 +168,7 @@ private:
     void LoadTelescopes(int id);
     void LoadCells(int id);
     void SetTelescopeLabels();
+    void SetCellRules();
 
     cSqliteDB& m_db;
     const cLanguage& m_language;

@@ -212,13 +212,29 @@ bool ChartGridCommands::RefusePaste(const PasteLimit& limit)
 {
     m_refusalKey = QString::fromLatin1(limit.messageKey);
     m_refusalLimit = limit.value;
+    m_refusalArgument = QString::number(limit.value);
     return false;
+}
+
+bool ChartGridCommands::AcceptCells(const ChartGridModel& grid, int left, int top, const QList<QStringList>& table)
+{
+    for (int i = 0; i < table.size(); ++i) {
+        for (int j = 0; j < table[i].size(); ++j) {
+            if (left + j == 0 || grid.Takes(left + j, top + i, DotToDecimalSeparator(table[i][j])))
+                continue;
+            m_refusalKey = QString::fromLatin1(kPasteCellKey);
+            m_refusalArgument = m.CellName(grid, left + j, top + i);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool ChartGridCommands::AcceptPaste(const QString& text, int top, int left)
 {
     m_refusalKey.clear();
     m_refusalLimit = 0;
+    m_refusalArgument.clear();
     if (text.size() > kPasteCharacters.value)
         return RefusePaste(kPasteCharacters);
     const TableShape shape = ShapeOf(text);
@@ -262,6 +278,8 @@ bool ChartGridCommands::PasteInto(ChartGridModel& grid, int left, int top, const
     if (!AcceptPaste(text, -1, -1))
         return false;
     const QList<QStringList> table = ParseTable(text);
+    if (!AcceptCells(grid, left, top, table))
+        return false;
     for (int i = 0; i < table.size(); ++i) {
         for (int j = 0; j < table[i].size(); ++j) {
             if (left + j != 0)

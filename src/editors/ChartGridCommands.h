@@ -55,9 +55,14 @@ public:
     // (a last line break adds no line), fields at TAB (an empty field
     // keeps its column, a last TAB adds none).
     static QList<QStringList> ParseTable(const QString& text);
+    // A field for a cell that takes only a number (a telescope section, the
+    // wind speed) and holds another text refuses the whole paste; its
+    // language key, whose "%%" takes the cell's name, is the refusal.
+    static constexpr const char* kPasteCellKey = "msg.chart.paste.cell";
+
     // The pastes, each from the anchor cell (left, top) of its grid; false,
-    // and nothing changed, for a paste past a limit (RefusalKey() and
-    // RefusalLimit() then say which).
+    // and nothing changed, for a paste past a limit or with a field its cell
+    // does not take (RefusalKey() and RefusalArgument() then say which).
     bool PasteLoads(int left, int top, const QString& text);
     bool PastePressures(int left, int top, const QString& text);
     bool PasteTelescopes(int left, int top, const QString& text);
@@ -67,6 +72,8 @@ public:
     // lacked a line.
     QString RefusalKey() const { return m_refusalKey; }
     int RefusalLimit() const { return m_refusalLimit; }
+    // What the refusal's "%%" takes: the limit, or the name of the cell.
+    QString RefusalArgument() const { return m_refusalArgument; }
 
     // Removes every `sign` from the cells of the boom-length, load,
     // outrigger-force and telescope grids; the chart's changed flag stays.
@@ -93,10 +100,14 @@ private:
     // is not looked at.
     bool AcceptPaste(const QString& text, int top, int left);
     bool RefusePaste(const PasteLimit& limit);
+    // False (the refusal kept) when a field of `table` from (left, top)
+    // would put a text into a cell of `grid` that the cell does not take.
+    bool AcceptCells(const ChartGridModel& grid, int left, int top, const QList<QStringList>& table);
 
     ChartEditorModel& m;
     QString m_refusalKey;
     int m_refusalLimit = 0;
+    QString m_refusalArgument;
 };
 
 } // namespace velmarond

@@ -47,6 +47,8 @@ bool ChartGridModel::setData(const QModelIndex& index, const QVariant& value, in
     // changes nothing.
     if (text == Text(index.column(), index.row()))
         return true;
+    if (!Takes(index.column(), index.row(), text))
+        return false;
     SetText(index.column(), index.row(), text);
     emit dataChanged(index, index);
     if (m_onEdit)
@@ -87,6 +89,13 @@ QString ChartGridModel::Text(int column, int row) const
     if (column < 0 || row < 0 || column >= m_columns || row >= m_rows)
         return {};
     return m_cells[row][column];
+}
+
+bool ChartGridModel::Takes(int column, int row, const QString& text) const
+{
+    if (!m_takes || column < 0 || row < 0 || column >= m_columns || row >= m_rows)
+        return true;
+    return m_takes(column, row, text);
 }
 
 void ChartGridModel::SetText(int column, int row, const QString& text)

@@ -20,12 +20,21 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     // A user's edit: the text goes to the cell, then to the edit handler
-    // (the editor's growth of the grids and copies of the headers).
+    // (the editor's growth of the grids and copies of the headers); a text
+    // the cell does not take (Takes) is refused and the cell keeps its own.
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     using EditHandler = std::function<void(int column, int row, const QString& text)>;
     void SetEditHandler(EditHandler handler) { m_onEdit = std::move(handler); }
+
+    // What a cell may hold, for a cell whose text the save joins with its
+    // neighbours' (a telescope section, a wind speed, a counterweight):
+    // true when the cell takes `text`. Without a rule every cell takes any.
+    using CellRule = std::function<bool(int column, int row, const QString& text)>;
+    void SetCellRule(CellRule rule) { m_takes = std::move(rule); }
+    // Outside the grid, where nothing is written, every text is taken.
+    bool Takes(int column, int row, const QString& text) const;
 
     // Keeps the texts that still fit; new cells are empty.
     void Resize(int columns, int rows);
@@ -52,6 +61,7 @@ private:
     int m_rows;
     QList<QStringList> m_cells;  // one list of cell texts per row
     EditHandler m_onEdit;
+    CellRule m_takes;
 };
 
 } // namespace velmarond

@@ -7,6 +7,7 @@
 #include "editors/ChartEditorModel.h"
 #include "language/cLanguage.h"
 
+#include <functional>
 #include <vector>
 
 namespace velmarond {
@@ -50,6 +51,24 @@ QString ListText(const QStringList& items, bool pairs)
         text.replace(QLatin1Char(';'), QLatin1Char(','));
     text = text.trimmed().replace(QLatin1Char('\n'), QLatin1Char(';'));
     return text.trimmed().remove(QLatin1Char('\r'));
+}
+
+// Whether every item of a page's list is what its column joins: a pair of
+// numbers "12,5;30" or one angle "15" (a blank item writes nothing).
+bool ListItemsAreNumbers(const QStringList& items, bool pairs)
+{
+    for (const QString& item : items) {
+        if (item.trimmed().isEmpty())
+            continue;
+        const QStringList values = item.split(QLatin1Char(';'));
+        if (values.size() != (pairs ? 2 : 1))
+            return false;
+        for (const QString& value : values) {
+            if (IsBlank(value) || !ChartEditorModel::IsNumberOrBlank(value))
+                return false;
+        }
+    }
+    return true;
 }
 
 // The chart's rows of `table` deleted, and the insert of their new rows
@@ -125,10 +144,10 @@ bool ChartSaver::ComposeHeader(Header& h, QStringList* problems) const
     for (const ChartEditorModel::PageField& field : ChartEditorModel::PageFields(StrToIntDef(m.boomType.SelectedItem(), -1))) {
         if (field.list) {
             const QStringList items = m.pageLists.value(field.control);
-            if (field.column == QLatin1String("winkelabstand"))
-                h.angleDistances = ListText(items, true);
-            else
-                h.shortJibAngles = ListText(items, false);
+            const bool pairs = field.column == QLatin1String("winkelabstand");
+            if (!ListItemsAreNumbers(items, pairs))
+                fail(field.label);
+            (pairs ? h.angleDistances : h.shortJibAngles) = ListText(items, pairs);
             continue;
         }
         const QString text = m.pageEdits.value(field.control);
@@ -167,6 +186,7 @@ void ChartSaver::CellProblems(QStringList& problems) const
         if (!IsBlank(length) && !ReadNumber(length, value))
             add("loaddata.msg.cellnonumber", c, 0);
     }
+    TelescopeProblems(add);
     const bool cw = ChartEditorModel::IsVariableCounterweight(m.counterweight);
     const bool scw = ChartEditorModel::IsVariableCounterweight(m.suspendCounterweight);
     for (int r = 1; r < m.loads.rowCount(); ++r) {
@@ -196,6 +216,23 @@ void ChartSaver::CellProblems(QStringList& problems) const
     }
     if (more)
         problems << QStringLiteral("...");
+}
+
+void ChartSaver::TelescopeProblems(const std::function<void(const char*, int, int)>& add) const
+{
+    // A section's text goes into one stored text with the others, the wind
+    // into one with its key: a ";" in either would move the sections after
+    // it, or add a key, in what the next load reads.
+    const ChartGridModel& t = m.telescopes;
+    for (int c = 1; c < t.columnCount(); ++c) {
+        if (IsBlank(m.boomLengths.Text(c, 0)))
+            continue;
+        for (int row = 1; row <= ChartEditorModel::kWindRow; ++row) {
+            const bool joined = row <= ChartEditorModel::kTelescopeSections || row == ChartEditorModel::kWindRow;
+            if (joined && t.Text(c, row).contains(QLatin1Char(';')))
+                add("loaddata.msg.cellseparator", c, row);
+        }
+    }
 }
 
 QStringList ChartSaver::Problems() const

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class cLanguage;
 class cSqliteDB;
 
@@ -23,8 +25,10 @@ public:
     ChartSaver(ChartEditorModel& model, const cLanguage& language);
 
     // What keeps the chart from being saved, one translated line each: no
-    // outrigger base, a header value that is no number, a load or force
-    // without radius or boom length, a cell value that is no number.
+    // outrigger base, a header value that is no number, an angle list item
+    // that is not the number (or pair) its column joins, a load or force
+    // without radius or boom length, a cell value that is no number, a
+    // telescope section or wind that holds the separator ";".
     QStringList Problems() const;
 
     enum class Result { Saved, Refused, Failed };
@@ -39,6 +43,9 @@ private:
     struct Header;
     bool ComposeHeader(Header& header, QStringList* problems) const;
     void CellProblems(QStringList& problems) const;
+    // Each telescope section or wind cell of a written column that holds the
+    // separator ";", by `add` (message key, column, row).
+    void TelescopeProblems(const std::function<void(const char*, int, int)>& add) const;
     bool Write(cSqliteDB& db, int chartId, const Header& header);
     bool WriteTelescopes(cSqliteDB& db, int chartId);
     bool WriteCells(cSqliteDB& db, int chartId);

@@ -57,7 +57,7 @@ QString Text(const QString& key) { return App().Language->GetText(key); }
 void TellRefusedPaste(const velmarond::ChartGridCommands& commands)
 {
     if (!commands.RefusalKey().isEmpty())
-        MsgErrorFmt(Text(commands.RefusalKey()), QString::number(commands.RefusalLimit()));
+        MsgErrorFmt(Text(commands.RefusalKey()), commands.RefusalArgument());
 }
 
 // One labelled value of a boom kind's page: label key, control name and

@@ -191,6 +191,67 @@ TEST_F(ChartGridCommandsTest, PastesIntoForcesAndTelescopesSkipColumnZero)
     EXPECT_EQ(editor.telescopes.rowCount(), 11);
 }
 
+// A telescope section and the wind take a number or nothing, pasted or
+// typed; a paste with one field its cell does not take changes nothing and
+// names that cell. The code and the chart number take any text.
+TEST_F(ChartGridCommandsTest, TelescopeCellsTakeWhatTheirRowHolds)
+{
+    using velmarond::ChartEditorModel;
+    ASSERT_TRUE(editor.LoadChart(1));
+    struct Case
+    {
+        const char* name;
+        int left, top;
+        QString text;
+        QString refusedCell;  // empty: pasted
+    };
+    const Case cases[] = {
+        {"a section with the separator", 1, 1, QStringLiteral("7;99"), QStringLiteral("I (Boom length 10.5)")},
+        {"a section with a footnote sign", 1, 2, QStringLiteral("100*"), QStringLiteral("II (Boom length 10.5)")},
+        {"the second field of a line", 1, 3, QStringLiteral("50\t50;50"), QStringLiteral("III (Boom length 19.9)")},
+        {"a wind that would add a key", 1, ChartEditorModel::kWindRow, QStringLiteral("9;cw=5"),
+         editor.telescopes.Text(0, ChartEditorModel::kWindRow) + QStringLiteral(" (Boom length 10.5)")},
+        {"sections and a wind", 1, 6, QStringLiteral(" 12.5 \t\n\n\n\n9.5"), QString()},
+        {"a blank section", 1, 1, QStringLiteral(" "), QString()},
+        {"a code and a chart number of any text", 1, 8, QStringLiteral("T;9\nB 1;2"), QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(editor.LoadChart(1));
+        QStringList before;
+        for (int row = 0; row < editor.telescopes.rowCount(); ++row)
+            for (int column = 0; column < editor.telescopes.columnCount(); ++column)
+                before << editor.telescopes.Text(column, row);
+        editor.dataChanged = false;
+        const bool pasted = commands.PasteTelescopes(c.left, c.top, c.text);
+        EXPECT_EQ(pasted, c.refusedCell.isEmpty());
+        EXPECT_EQ(editor.dataChanged, pasted);
+        if (pasted) {
+            EXPECT_TRUE(commands.RefusalKey().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(commands.RefusalKey(), QString::fromLatin1(ChartGridCommands::kPasteCellKey));
+        EXPECT_EQ(commands.RefusalArgument(), c.refusedCell);
+        QStringList after;
+        for (int row = 0; row < editor.telescopes.rowCount(); ++row)
+            for (int column = 0; column < editor.telescopes.columnCount(); ++column)
+                after << editor.telescopes.Text(column, row);
+        EXPECT_EQ(after, before);
+    }
+    EXPECT_EQ(editor.telescopes.Text(1, 8), QStringLiteral("T;9"));
+    // Typed: the cell keeps its text, and the edit handler hears nothing.
+    int edits = 0;
+    editor.telescopes.SetEditHandler([&](int, int, const QString&) { ++edits; });
+    const QModelIndex section = editor.telescopes.index(1, 1);
+    EXPECT_FALSE(editor.telescopes.setData(section, QStringLiteral("7;99"), Qt::EditRole));
+    EXPECT_EQ(editor.telescopes.Text(1, 1), QStringLiteral("0"));
+    EXPECT_TRUE(editor.telescopes.setData(section, QStringLiteral("25"), Qt::EditRole));
+    EXPECT_EQ(editor.telescopes.Text(1, 1), QStringLiteral("25"));
+    EXPECT_EQ(edits, 1);
+    EXPECT_FALSE(editor.counterweights.setData(editor.counterweights.index(1, 1), QStringLiteral("3;scw=9"), Qt::EditRole));
+    EXPECT_TRUE(editor.telescopes.setData(editor.telescopes.index(8, 1), QStringLiteral("T;1"), Qt::EditRole));
+}
+
 TEST_F(ChartGridCommandsTest, BoomLengthsPastedIntoTheEntryColumnGrowTheGrids)
 {
     LoadEmptyChart();

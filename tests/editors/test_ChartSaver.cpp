@@ -7,6 +7,7 @@
 #include "editors/ChartGridCommands.h"
 #include "editors/ChartSaver.h"
 
+#include <functional>
 #include <map>
 
 namespace {
@@ -251,6 +252,98 @@ TEST_F(ChartSaverTest, AValueWithMoreDecimalsIsShownWholeAndSavedUnrounded)
     EXPECT_EQ(editor.loads.Text(2, 1).contains(QLatin1Char(',')), true);
     ASSERT_EQ(saver.Save(db), ChartSaver::Result::Saved);
     EXPECT_EQ(CellLoad(1, 1, 1), QStringLiteral("12.3456"));
+}
+
+} // namespace
+
+namespace {
+
+QString TelescopeStates(cSqliteDB& db, int id, int cellx)
+{
+    return testsupport::FirstValue(db, QStringLiteral("SELECT zustand FROM teleskopzustand WHERE idkranlast = ?"
+                                                      " AND cellx = ?;"), {id, cellx});
+}
+
+// Spreadsheet text from a German CSV keeps its ";": pasted into section I
+// of boom length 10.5 it is refused with the cell named, and the column's
+// sections read back as they were after a save, a second load and a save.
+TEST_F(ChartSaverTest, ASectionPastedWithTheSeparatorIsRefusedAndTheSectionsStay)
+{
+    testsupport::ScopedDecimalSeparator comma(QLatin1Char(','));
+    velmarond::ChartGridCommands commands(editor);
+    Load(1);
+    ASSERT_EQ(editor.telescopes.Text(1, 0), QStringLiteral("10,5"));
+    const QString states = TelescopeStates(db, 1, 1);
+    ASSERT_EQ(states, QStringLiteral("0;0;0;0;;;"));
+    EXPECT_FALSE(commands.PasteTelescopes(1, 1, QStringLiteral("7;99")));
+    EXPECT_EQ(commands.RefusalKey(), QString::fromLatin1(velmarond::ChartGridCommands::kPasteCellKey));
+    EXPECT_EQ(commands.RefusalArgument(), QStringLiteral("I (Boom length 10,5)"));
+    EXPECT_EQ(editor.telescopes.Text(1, 1), QStringLiteral("0"));
+    EXPECT_FALSE(editor.dataChanged);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        editor.dataChanged = true;
+        ASSERT_EQ(saver.Save(db), ChartSaver::Result::Saved) << saver.Problems().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(TelescopeStates(db, 1, 1), states);
+        Load(1);
+    }
+}
+
+// Each text the save joins with others, crafted to hold its separator, is
+// refused by the save's check with its cell or field named, and nothing
+// of the chart is written.
+TEST_F(ChartSaverTest, AValueThatWouldSplitItsStoredTextIsRefusedBySaving)
+{
+    using velmarond::ChartEditorModel;
+    const auto cell = [&](int column, int row) {
+        return language.GetText(QStringLiteral("loaddata.msg.cellseparator")).arg(column).arg(row);
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void(ChartEditorModel&)> craft;
+        QString problem;
+    };
+    const Case cases[] = {
+        {"a section that would add one", [](ChartEditorModel& e) { e.telescopes.SetText(1, 1, QStringLiteral("7;99")); },
+         cell(1, 1)},
+        {"the last section", [](ChartEditorModel& e) { e.telescopes.SetText(2, 7, QStringLiteral(";")); }, cell(2, 7)},
+        {"a wind that would add a key",
+         [](ChartEditorModel& e) { e.telescopes.SetText(1, ChartEditorModel::kWindRow, QStringLiteral("9;wind=40")); },
+         cell(1, ChartEditorModel::kWindRow)},
+        {"a variable counterweight that would add a key",
+         [](ChartEditorModel& e) {
+             e.counterweight = QStringLiteral("-1");
+             e.counterweights.SetText(1, 1, QStringLiteral("3;scw=9"));
+         },
+         language.GetText(QStringLiteral("loaddata.msg.cellnonumber")).arg(1).arg(1)},
+        {"a short-jib angle that would be two",
+         [](ChartEditorModel& e) {
+             e.boomType.Select(QStringLiteral("50"));
+             e.pageLists[QStringLiteral("ListBoxMontagespitzeWinkel")] = QStringList{QStringLiteral("15;30")};
+         },
+         language.GetText(QStringLiteral("word.angled"))},
+        {"an angle pair that would be three",
+         [](ChartEditorModel& e) {
+             e.boomType.Select(QStringLiteral("30"));
+             e.pageLists[QStringLiteral("ListBoxWinkelAbstand")] = QStringList{QStringLiteral("12;1,5;3")};
+         },
+         language.GetText(QStringLiteral("word.offsetto"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Fields header = Header(1);
+        const auto columns = Rows("teleskopzustand", 1);
+        const auto cells = Rows("kranlastdaten", 1);
+        Load(1);
+        c.craft(editor);
+        editor.dataChanged = true;
+        EXPECT_TRUE(saver.Problems().contains(c.problem)) << saver.Problems().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(saver.Save(db), ChartSaver::Result::Refused);
+        EXPECT_EQ(Header(1), header);
+        ExpectSameRows(columns, Rows("teleskopzustand", 1), 1);
+        ExpectSameRows(cells, Rows("kranlastdaten", 1), 1);
+    }
 }
 
 } // namespace
