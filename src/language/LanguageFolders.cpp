@@ -2,6 +2,7 @@
 
 #include "app/Folders.h"
 #include "core/TextCodec.h"
+#include "language/LanguageFileRead.h"
 #include "platform/FileAccess.h"
 
 #include <QDir>
@@ -22,8 +23,9 @@ QString FoldedKeyOf(const QString& line)
 
 bool ReadLines(const QString& path, QStringList& lines)
 {
+    QByteArray bytes;
     QString text;
-    if (!ReadTextFile(path, text))
+    if (!ReadBoundedRegularFile(path, bytes) || !DecodeTextBytes(bytes, text))
         return false;
     lines = SplitTextLines(text);
     return true;
@@ -45,12 +47,12 @@ QString LanguageFolders::FileToWrite(const QString& fileName) const
 
 bool LanguageFolders::Exists(const QString& fileName) const
 {
-    return !fileName.isEmpty() && (HasUserFile(fileName) || QFileInfo(m_shipped + fileName).isFile());
+    return !fileName.isEmpty() && (HasUserFile(fileName) || IsBoundedRegularFile(m_shipped + fileName));
 }
 
 bool LanguageFolders::HasUserFile(const QString& fileName) const
 {
-    return !m_user.isEmpty() && !fileName.isEmpty() && QFileInfo(m_user + fileName).isFile();
+    return !m_user.isEmpty() && !fileName.isEmpty() && IsBoundedRegularFile(m_user + fileName);
 }
 
 QStringList LanguageFolders::FileNames(const QString& extension) const
@@ -77,7 +79,7 @@ bool LanguageFolders::ReadTable(const QString& fileName, QStringList& lines) con
     if (!ReadLines(m_user + fileName, lines))
         return false;
     QStringList shipped;
-    if (!QFileInfo(m_shipped + fileName).isFile() || !ReadLines(m_shipped + fileName, shipped))
+    if (!ReadLines(m_shipped + fileName, shipped))
         return true;
     QSet<QString> keys;
     for (const QString& line : lines)

@@ -22,14 +22,16 @@ public:
     const QString& Shipped() const { return m_shipped; }
     const QString& User() const { return m_user; }
 
-    // The user's file when it exists, else the shipped one (which need not
-    // exist either).
+    // The user's file when it is one that may be read (a regular file
+    // within kLanguageFileMaxBytes, LanguageFileRead.h), else the shipped
+    // one (which need not exist either): a FIFO, a device or a huge file in
+    // the user's folder leaves the shipped file standing.
     QString FileToRead(const QString& fileName) const;
     // Where a saved file goes: the user's folder; empty without one.
     QString FileToWrite(const QString& fileName) const;
-    // True when either folder holds the file.
+    // True when either folder holds the file as one that may be read.
     bool Exists(const QString& fileName) const;
-    // True when the user's folder holds it.
+    // True when the user's folder holds it as one that may be read.
     bool HasUserFile(const QString& fileName) const;
     // The names of the plain files "*.extension" of both folders, each
     // once, sorted without regard to case.

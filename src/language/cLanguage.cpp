@@ -1,9 +1,9 @@
 #include "language/cLanguage.h"
 
 #include "core/cPropertyList.h"
+#include "language/LanguageFileRead.h"
 #include "language/cRtfReader.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -217,15 +217,15 @@ void cLanguage::SetLanguagePath(const QString& path)
 QString cLanguage::GetFlagFile(const TLanguage& language) const
 {
     const QString file = m_folders.FileToRead(language.Code + QStringLiteral(".png"));
-    return !language.Code.isEmpty() && QFileInfo::exists(file) ? file : QString();
+    return !language.Code.isEmpty() && velmarond::IsBoundedRegularFile(file) ? file : QString();
 }
 
 QString cLanguage::GetEulaHtml() const
 {
     for (const QString& code : {m_current.Code, QStringLiteral("en")}) {
-        QFile file(m_folders.FileToRead(code + QStringLiteral(".rtf")));
-        if (!code.isEmpty() && file.open(QIODevice::ReadOnly))
-            return cRtfReader::ToHtml(file.readAll());
+        QByteArray rtf;
+        if (!code.isEmpty() && velmarond::ReadBoundedRegularFile(m_folders.FileToRead(code + QStringLiteral(".rtf")), rtf))
+            return cRtfReader::ToHtml(rtf);
     }
     return QStringLiteral("<p>EULA file not found!</p>");
 }

@@ -10,6 +10,7 @@
 #include "app/widgets/cSupporter.h"
 #include "platform/widgets/WidgetColor.h"
 #include "platform/widgets/MainPictures.h"
+#include "platform/widgets/ResourceFreeDocument.h"
 #include "ui/StartUp.h"
 #include "db/widgets/frmObjectSelect.h"
 #include "ui/frmMain.h"
@@ -97,11 +98,15 @@ TFormSplat::TFormSplat(QWidget* owner)
     body->addWidget(lblEULAText);
     RichEULA = new QTextEdit(this);
     RichEULA->setObjectName(QStringLiteral("RichEULA"));
+    // The agreement may come from the user's language folder: its markup
+    // loads no picture or style sheet.
+    RichEULA->setDocument(new velmarond::ResourceFreeDocument(RichEULA));
     RichEULA->setReadOnly(true);
     RichEULA->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     body->addWidget(RichEULA, 1);
     lblProgress = new QLabel(this);
     lblProgress->setObjectName(QStringLiteral("lblProgress"));
+    lblProgress->setTextFormat(Qt::PlainText);
     lblProgress->setText(QString());
     body->addWidget(lblProgress);
 

@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -591,3 +592,27 @@ TEST(VersionInfo, ComparesFourNumberedParts)
 }
 
 } // namespace
+
+// The user's language folder is outside input: tables and an agreement that
+// are a FIFO or links to an endless stream leave the start to complete with
+// the program's own texts.
+TEST_F(AppTest, TheUsersLanguageFilesAsFifosOrEndlessStreamsLeaveTheProgramsTextsStanding)
+{
+    const QString user = setup.userDataFolder + QStringLiteral("language/");
+    ASSERT_TRUE(QDir().mkpath(user));
+    for (const char* name : {"en.lang", "de.lang"})
+        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), user + QLatin1String(name)));
+    for (const char* name : {"en.rtf", "xx.lang"})
+        ASSERT_EQ(::mkfifo(QFile::encodeName(user + QLatin1String(name)).constData(), 0600), 0);
+    cPropertyList shippedConfig;
+    const cLanguage shipped(&shippedConfig, setup.commonDataFolder + QStringLiteral("language/"), QStringLiteral("en"));
+
+    cApp* app = cApp::CreateInstance(setup);
+    ASSERT_TRUE(app->Language->IsLoaded());
+    EXPECT_EQ(app->UserLanguageFolder, user);
+    for (const char* key : {"word.ok", "welcome.welcometo"})
+        EXPECT_EQ(app->Language->GetText(QLatin1String(key)), shipped.GetText(QLatin1String(key))) << key;
+    EXPECT_EQ(app->Language->GetEulaHtml(), shipped.GetEulaHtml());
+    ASSERT_TRUE(app->Language->SetLanguage(QStringLiteral("Deutsch")));
+    EXPECT_FALSE(app->Language->GetText(QStringLiteral("word.ok")).isEmpty());
+}

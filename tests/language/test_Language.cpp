@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/TextCodec.h"
+#include "language/LanguageFileRead.h"
 #include "language/cLanguage.h"
 #include "core/cPropertyList.h"
 #include "support/TestSupport.h"
@@ -14,6 +15,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -289,6 +292,61 @@ TEST_F(LanguageTest, TheUsersTablesStandInForTheProgramsAndAddTheirOwn)
     EXPECT_TRUE(language.GetEulaHtml().contains(QStringLiteral("User terms")));   // French has none
     ASSERT_TRUE(language.SetLanguage(QStringLiteral("Deutsch")));
     EXPECT_EQ(language.GetText(QStringLiteral("word.ok")), QStringLiteral("Gut"));  // the program's alone
+}
+
+// Another program, a sync tool or a broken disk may put anything in the
+// user's folder: a table or agreement that is no regular file of a bounded
+// size is passed over (a FIFO does not block, an endless stream is not
+// read), and the program's own stands; a language whose only table is such
+// a file is not offered.
+TEST_F(LanguageTest, AUsersTableOrAgreementThatIsNoBoundedRegularFileLeavesTheProgramsStanding)
+{
+    const QString user = dir.path() + QStringLiteral("/user/language/");
+    ASSERT_TRUE(QDir().mkpath(user));
+    WriteBytes(folder + QStringLiteral("en.rtf"), "{\\rtf1 Program terms\\par}");
+    const QString fifo = dir.path() + QStringLiteral("/fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString huge = dir.path() + QStringLiteral("/huge");
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(velmarond::kLanguageFileMaxBytes + 1));
+    }
+    const struct
+    {
+        const char* what;
+        QString target;  // the user's files become links to it; empty: a FIFO in place
+    } cases[] = {
+        {"a link to an endless stream", QStringLiteral("/dev/zero")},
+        {"a link to a FIFO", fifo},
+        {"a FIFO", QString()},
+        {"a link to a file past the bound", huge},
+    };
+    for (const auto& c : cases) {
+        // The program's folder is read under the same rule.
+        for (const QString& path : {user + QStringLiteral("en.lang"), user + QStringLiteral("en.rtf"),
+                                    user + QStringLiteral("fr.lang"), folder + QStringLiteral("es.lang")}) {
+            QFile::remove(path);
+            if (c.target.isEmpty())
+                ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            else
+                ASSERT_TRUE(QFile::link(c.target, path));
+        }
+        cPropertyList config;
+        cLanguage language(&config, folder, QStringLiteral("en"), user);
+        ASSERT_TRUE(language.IsLoaded()) << c.what;
+        EXPECT_EQ(language.GetText(QStringLiteral("word.ok")), QStringLiteral("OK")) << c.what;
+        EXPECT_TRUE(language.GetEulaHtml().contains(QStringLiteral("Program terms"))) << c.what;
+        QStringList codes;
+        for (const TLanguage& entry : language.GetLanguages()) {
+            if (language.HasTable(entry))
+                codes << entry.Code;
+        }
+        EXPECT_EQ(codes, (QStringList{"de", "en"})) << c.what;
+        // A switch reads the tables again.
+        ASSERT_TRUE(language.SetLanguage(QStringLiteral("English"))) << c.what;
+        EXPECT_EQ(language.GetText(QStringLiteral("form.ok")), QStringLiteral("OK")) << c.what;
+    }
 }
 
 // The shipped tables.

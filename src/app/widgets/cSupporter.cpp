@@ -4,6 +4,7 @@
 #include "app/HelpPages.h"
 #include "core/NumberText.h"
 #include "language/cLanguage.h"
+#include "language/LanguageFileRead.h"
 #include "core/cPropertyList.h"
 #include "language/widgets/LanguageTranslator.h"
 #include "app/widgets/Messages.h"
@@ -13,7 +14,6 @@
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QEvent>
-#include <QFileInfo>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -272,6 +272,8 @@ QString cSupporter::GetDefaultPageFile() const
     return PageFileOf(QStringLiteral("en"), m_page);
 }
 
+// A page that is no regular file of a bounded size (a FIFO, a device, a
+// huge file) counts as missing: the browser would read it whole.
 QString cSupporter::PageFileToShow() const
 {
     const QString noPage = QString::fromLatin1(kNoPage);
@@ -279,7 +281,7 @@ QString cSupporter::PageFileToShow() const
     for (const auto& [code, page] : {std::pair{LanguageCode(), m_page}, std::pair{english, m_page},
                                      std::pair{LanguageCode(), noPage}, std::pair{english, noPage}}) {
         const QString file = PageFileOf(code, page);
-        if (!file.isEmpty() && QFileInfo::exists(file))
+        if (!file.isEmpty() && velmarond::IsBoundedRegularFile(file))
             return file;
     }
     return QString();

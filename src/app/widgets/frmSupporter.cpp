@@ -3,6 +3,7 @@
 #include "app/CommandLinks.h"
 #include "app/ICommandDispatcher.h"
 #include "language/cLanguage.h"
+#include "language/LanguageFileRead.h"
 #include "app/widgets/cSupporter.h"
 #include "platform/Beep.h"
 #include "platform/OpenUrl.h"
@@ -80,7 +81,10 @@ void TFormSupporter::FollowLink(const QUrl& link)
         velmarond::OpenUrl(target.url);
         break;
     case velmarond::LinkKind::Page:
-        Browser->setSource(target.url);
+        // A page that is no regular file of a bounded size (a FIFO, a
+        // device) would be read whole, or for ever: the link does nothing.
+        if (velmarond::IsBoundedRegularFile(target.url.toLocalFile()))
+            Browser->setSource(target.url);
         break;
     case velmarond::LinkKind::Ignored:
         break;

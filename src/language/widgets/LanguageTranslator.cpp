@@ -1,6 +1,7 @@
 #include "language/widgets/LanguageTranslator.h"
 
 #include "language/cLanguage.h"
+#include "platform/widgets/ResourceFreeDocument.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -29,6 +31,11 @@ constexpr int kFlagSize = 16;
 QString Hint(const cLanguage& language, const QString& key)
 {
     return language.GetText(key + QStringLiteral(".hint"));
+}
+
+QString ToolTip(const cLanguage& language, const QString& key)
+{
+    return PlainToolTip(Hint(language, key));
 }
 
 void SetHelpContext(QObject* object, const cLanguage& language, const QString& key)
@@ -56,7 +63,7 @@ bool TranslateTabPage(const cLanguage& language, QWidget* page, const QString& k
 void TranslateButton(const cLanguage& language, QAbstractButton* button, const QString& key)
 {
     button->setText(language.GetText(key));
-    button->setToolTip(Hint(language, key));
+    button->setToolTip(ToolTip(language, key));
     if (qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button))
         SetHelpContext(button, language, key);
 }
@@ -79,6 +86,17 @@ QIcon FlagIcon(const cLanguage& language, const TLanguage& entry)
 
 } // namespace
 
+QString PlainToolTip(const QString& text)
+{
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
+}
+
+void SetPlainText(QLabel* label, const QString& text)
+{
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+}
+
 void SetLanguageKey(QObject* object, const QString& key)
 {
     object->setProperty(kLanguageKeyProperty, key);
@@ -98,7 +116,7 @@ int HelpContextOf(const QObject* object)
 void Translate(const cLanguage& language, QAction* action, const QString& key)
 {
     action->setText(language.GetText(key));
-    action->setToolTip(Hint(language, key));
+    action->setToolTip(ToolTip(language, key));
     // The status bar of a main window shows the hint while the pointer is on the action.
     action->setStatusTip(Hint(language, key));
     SetHelpContext(action, language, key);
@@ -107,7 +125,7 @@ void Translate(const cLanguage& language, QAction* action, const QString& key)
 void Translate(const cLanguage& language, QMenu* menu, const QString& key)
 {
     menu->setTitle(language.GetText(key));
-    menu->setToolTip(Hint(language, key));
+    menu->setToolTip(ToolTip(language, key));
     SetHelpContext(menu, language, key);
     SetHelpContext(menu->menuAction(), language, key);
 }
@@ -124,11 +142,11 @@ void Translate(const cLanguage& language, QWidget* widget, const QString& key)
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         TranslateButton(language, button, key);
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-        label->setText(language.GetText(key));
-        label->setToolTip(Hint(language, key));
+        SetPlainText(label, language.GetText(key));
+        label->setToolTip(ToolTip(language, key));
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
         group->setTitle(language.GetText(key));
-        group->setToolTip(Hint(language, key));
+        group->setToolTip(ToolTip(language, key));
     }
 }
 
@@ -198,6 +216,8 @@ void FillLanguageMenu(const cLanguage& language, QMenu* menu,
 
 void LoadEula(const cLanguage& language, QTextEdit* target)
 {
+    if (!dynamic_cast<ResourceFreeDocument*>(target->document()))
+        target->setDocument(new ResourceFreeDocument(target));
     target->clear();
     target->setHtml(language.GetEulaHtml());
 }

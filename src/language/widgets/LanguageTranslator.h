@@ -10,6 +10,7 @@
 
 class cLanguage;
 class QAction;
+class QLabel;
 class QMenu;
 class QObject;
 class QTextEdit;
@@ -19,6 +20,16 @@ namespace velmarond {
 
 inline constexpr char kLanguageKeyProperty[] = "languageKey";
 inline constexpr char kHelpContextProperty[] = "helpContext";
+
+// The texts of the language tables are text, never markup: a table of the
+// user's folder is outside input, and a label or tool tip shown as rich text
+// would read the pictures and style sheets its markup names. No shipped
+// text holds markup.
+// A tool tip that shows text as it is written, also one that looks like
+// markup.
+QString PlainToolTip(const QString& text);
+// The label shows the text as plain text.
+void SetPlainText(QLabel* label, const QString& text);
 
 void SetLanguageKey(QObject* object, const QString& key);
 QString LanguageKeyOf(const QObject* object);
@@ -41,7 +52,9 @@ void TranslateTree(const cLanguage& language, QWidget* root);
 void FillLanguageMenu(const cLanguage& language, QMenu* menu,
                       const std::function<void(const QString& displayName)>& chosen);
 
-// The current language's agreement text, or "EULA file not found!".
+// The current language's agreement text, or "EULA file not found!". The
+// target's document becomes one that loads no resource
+// (platform/widgets/ResourceFreeDocument.h).
 void LoadEula(const cLanguage& language, QTextEdit* target);
 
 } // namespace velmarond

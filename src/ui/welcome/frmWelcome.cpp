@@ -428,15 +428,15 @@ void TFormWelcome::Translate()
     setWindowTitle(caption);
     setProperty(velmarond::kHelpContextProperty, language.GetHelpContext(QStringLiteral("welcome")));
     mnuWelcome->setTitle(caption);
-    lblWelcome->setText(language.GetText(QStringLiteral("welcome.welcometo")));
-    lblWhatTo->setText(language.GetText(QStringLiteral("welcome.whattodo")));
+    velmarond::SetPlainText(lblWelcome, language.GetText(QStringLiteral("welcome.welcometo")));
+    velmarond::SetPlainText(lblWhatTo, language.GetText(QStringLiteral("welcome.whattodo")));
     pcWelcome->setTabText(pcWelcome->indexOf(tsLastEditPlannerFiles), language.GetText(QStringLiteral("welcome.lastfiles")));
     pcWelcome->setTabText(pcWelcome->indexOf(tsProjectFolder), language.GetText(QStringLiteral("welcome.projectfolder")));
-    pcWelcome->setTabToolTip(pcWelcome->indexOf(tsProjectFolder), language.GetText(QStringLiteral("welcome.projectfolder.hint")));
-    pcWelcome->setTabToolTip(pcWelcome->indexOf(tsLastEditPlannerFiles), language.GetText(QStringLiteral("welcome.lastfiles.hint")));
+    pcWelcome->setTabToolTip(pcWelcome->indexOf(tsProjectFolder), velmarond::PlainToolTip(language.GetText(QStringLiteral("welcome.projectfolder.hint"))));
+    pcWelcome->setTabToolTip(pcWelcome->indexOf(tsLastEditPlannerFiles), velmarond::PlainToolTip(language.GetText(QStringLiteral("welcome.lastfiles.hint"))));
     tsProjectFolder->Translate();
     velmarond::Translate(language, btnStartUpdate, QStringLiteral("welcome.startupdate"));
-    lblVersionText->setText(language.GetText(QStringLiteral("welcome.newversion")));
+    velmarond::SetPlainText(lblVersionText, language.GetText(QStringLiteral("welcome.newversion")));
     static const char* const headers[] = {"word.filename", "word.projectnumber", "word.project",
                                           "word.service",  "word.customer",      "word.contactpartner",
                                           "word.street",   "word.town"};
@@ -444,7 +444,7 @@ void TFormWelcome::Translate()
     for (const char* key : headers)
         labels << language.GetText(QString::fromLatin1(key));
     lvLastOpenFiles->setHeaderLabels(labels);
-    lblSearch->setText(language.GetText(QStringLiteral("word.search")));
+    velmarond::SetPlainText(lblSearch, language.GetText(QStringLiteral("word.search")));
     velmarond::Translate(language, sbCancelSearch, QStringLiteral("welcome.cancelsearch"));
     const struct { QToolButton* button; QAction* action; } steps[] = {
         {SpeedButton1, VLMMain ? VLMMain->actFileNew : nullptr},

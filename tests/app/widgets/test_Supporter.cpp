@@ -23,6 +23,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <sys/stat.h>
+
 namespace {
 
 class Dispatcher : public velmarond::ICommandDispatcher
@@ -143,6 +145,37 @@ TEST_F(SupporterTest, APageTheFolderLacksShowsTheNoHelpPage)
     ASSERT_TRUE(QFile::remove(Help() + QStringLiteral("en/nohelp.htm")));
     pane.ShowPage(QStringLiteral("nowhere.at.all"));
     EXPECT_EQ(browser->toPlainText(), test.Text("msg.help.nopage"));
+}
+
+// A page that is a FIFO or a link to an endless stream counts as missing:
+// the pane shows the next page in line and a link to it does nothing, and
+// neither blocks nor reads the stream.
+TEST_F(SupporterTest, APageThatIsNoBoundedRegularFileIsPassedOver)
+{
+    const struct
+    {
+        const char* what;
+        const char* target;  // the page becomes a link to it; null: a FIFO in place
+    } cases[] = {{"a FIFO", nullptr}, {"a link to an endless stream", "/dev/zero"}};
+    German();
+    pane.SetVisible(true);
+    for (const auto& c : cases) {
+        for (const char* page : {"de/only.english.htm", "en/default.htm"}) {
+            const QString path = Help() + QLatin1String(page);
+            QFile::remove(path);
+            if (c.target)
+                ASSERT_TRUE(QFile::link(QString::fromLatin1(c.target), path)) << c.what;
+            else
+                ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0) << c.what;
+        }
+        pane.ShowPage(QStringLiteral("only.english"));
+        EXPECT_EQ(Shown(), Help() + QStringLiteral("en/only.english.htm")) << c.what;
+        pane.ShowPage(QStringLiteral("links"));
+        ASSERT_EQ(Shown(), Help() + QStringLiteral("en/links.htm")) << c.what;
+        QTextBrowser* browser = pane.Window()->Browser;
+        emit browser->anchorClicked(browser->source().resolved(QUrl(QStringLiteral("default.htm"))));
+        EXPECT_EQ(Shown(), Help() + QStringLiteral("en/links.htm")) << c.what;
+    }
 }
 
 TEST_F(SupporterTest, APageIsLoadedOnceUnlessReloadIsSet)

@@ -1,0 +1,119 @@
+// A table in the user's language folder is outside input: its texts are
+// shown as they are written, and markup in them (a picture, a style sheet)
+// reads no file, on the welcome page and on the start screen alike.
+#include <gtest/gtest.h>
+
+#include "app/cOptions.h"
+#include "app/widgets/WindowTestApp.h"
+#include "core/TextCodec.h"
+#include "db/cSqliteDB.h"
+#include "ui/frmSplat.h"
+#include "ui/welcome/frmWelcome.h"
+#include "ui/widgets/FileOpenWatch.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr int kWaitMs = 15000;  // a guard, not a measurement
+
+class UserLanguageTextsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(test.app->OpenDatabase(QStringLiteral("Velmarond.dat")));
+        // Nothing answers there: the update check ends at once.
+        test.app->Options->SetUpdateServer(QStringLiteral("http://127.0.0.1:9/none/"));
+        outside = test.dir.filePath(QStringLiteral("outside/"));
+        ASSERT_TRUE(QDir().mkpath(outside));
+        QImage picture(40, 40, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        ASSERT_TRUE(picture.save(outside + QStringLiteral("picture.png")));
+        ASSERT_TRUE(QFile::copy(outside + QStringLiteral("picture.png"), outside + QStringLiteral("sheet.css")));
+    }
+
+    // The user's English table: the shipped one with the given texts (in
+    // place of the shipped line of the key, or added), read
+    // again as a switch of language reads it.
+    void WriteUserTable(const QStringList& replaced)
+    {
+        QString text;
+        ASSERT_TRUE(velmarond::ReadTextFile(test.common + QStringLiteral("language/en.lang"), text));
+        QStringList lines = velmarond::SplitTextLines(text);
+        for (const QString& line : replaced) {
+            const QString key = line.left(line.indexOf(QLatin1Char('=')) + 1);
+            auto old = std::find_if(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(key); });
+            if (old == lines.end())
+                lines << line;
+            else
+                *old = line;
+        }
+        const QString folder = test.app->UserLanguageFolder;
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QFile file(folder + QStringLiteral("en.lang"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(velmarond::EncodeUtf16LeLines(lines));
+        file.close();
+        ASSERT_TRUE(test.app->Language->SetLanguage(QStringLiteral("English")));
+    }
+
+    WindowTestApp test;
+    QString outside;
+};
+
+TEST_F(UserLanguageTextsTest, MarkupInTheUsersTableIsShownAsTextAndReadsNoFile)
+{
+    const QString markup = QStringLiteral("<img src=\"%1picture.png\"><link rel=\"stylesheet\" href=\"%1sheet.css\">"
+                                          "<b>Hello</b>")
+                               .arg(outside);
+    WriteUserTable({QStringLiteral("welcome.welcometo=") + markup, QStringLiteral("splat.eula=") + markup,
+                    QStringLiteral("welcome.lastfiles.hint=") + markup, QStringLiteral("word.accept.hint=") + markup});
+    ASSERT_EQ(test.Text("welcome.welcometo"), markup);
+    FileOpenWatch watch(outside);
+    ASSERT_TRUE(watch.Watching());
+
+    auto welcome = std::make_unique<TFormWelcome>();
+    welcome->resize(1100, 620);
+    welcome->show();
+    TFormSplat splat;
+    splat.Translate();
+    splat.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splat));
+    const struct
+    {
+        const char* name;
+        QLabel* label;
+    } labels[] = {{"lblWelcome", welcome->lblWelcome}, {"lblEULAText", splat.lblEULAText}};
+    for (const auto& c : labels) {
+        EXPECT_EQ(c.label->textFormat(), Qt::PlainText) << c.name;
+        EXPECT_EQ(c.label->text(), markup) << c.name;
+        EXPECT_FALSE(c.label->grab().isNull()) << c.name;
+    }
+    // Tool tips show the hint as written, the markup escaped.
+    const int lastFiles = welcome->pcWelcome->indexOf(welcome->tsLastEditPlannerFiles);
+    for (const QString& tip : {welcome->pcWelcome->tabToolTip(lastFiles), splat.btnAccept->toolTip()})
+        EXPECT_TRUE(tip.contains(QStringLiteral("&lt;img src=")) && !tip.contains(QStringLiteral("<img"))) << tip.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&]() { return welcome->UpdateThread.isNull(); }, kWaitMs));
+    welcome->grab();
+    EXPECT_EQ(watch.Opened().join(QLatin1Char(' ')).toStdString(), "");
+
+    // The next switch of language reads the table again: still text.
+    ASSERT_TRUE(test.app->Language->SetLanguage(QStringLiteral("English")));
+    welcome->Translate();
+    EXPECT_EQ(welcome->lblWelcome->textFormat(), Qt::PlainText);
+    EXPECT_EQ(welcome->lblWelcome->text(), markup);
+    welcome->grab();
+    EXPECT_EQ(watch.Opened().join(QLatin1Char(' ')).toStdString(), "");
+}
+
+} // namespace
