@@ -320,6 +320,46 @@ TEST(Download, EndlessAnswerEndsAtTheCapWithinLittleMemory)
     }
 }
 
+// Header lines of 100 bytes each (line end included), numbered.
+QByteArray HeaderFields(int count)
+{
+    QByteArray lines;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray name = "X-Field-" + QByteArray::number(i).rightJustified(4, '0') + ": ";
+        lines += name + QByteArray(100 - 2 - name.size(), 'y') + "\r\n";
+    }
+    return lines;
+}
+
+// A head is bounded as a body is: one past the bound is refused as an
+// answer past the size cap is, and an endless one ends there too, within
+// little memory.
+TEST(Download, RefusesAHeadPastItsBound)
+{
+    constexpr int kFields = static_cast<int>(velmarond::kDownloadHeadBytes / 100);
+    TinyHttpServer server;
+    server.Route("/fits", {200, "body", {}}, HeaderFields(kFields - 5));
+    server.Route("/past", {200, "body", {}}, HeaderFields(kFields + 1));
+    server.EndlessHead("/endless");
+    velmarond::DownloadLimits limits;
+    limits.totalTimeoutMs = 60000;  // a guard, not a measurement
+    QByteArray data;
+    EXPECT_TRUE(DownloadOnWorker(server.Base() + QStringLiteral("fits"), data, limits));
+    EXPECT_EQ(data, QByteArray("body"));
+    EXPECT_FALSE(DownloadOnWorker(server.Base() + QStringLiteral("past"), data, limits));
+    EXPECT_TRUE(data.isEmpty());
+
+    const bool peakKnown = ResetPeakMemory();
+    const qint64 before = StatusKb("VmRSS");
+    EXPECT_FALSE(DownloadOnWorker(server.Base() + QStringLiteral("endless"), data, limits));
+    EXPECT_TRUE(data.isEmpty());
+    const qint64 after = StatusKb(peakKnown ? "VmHWM" : "VmRSS");
+    ASSERT_GT(before, 0);
+    EXPECT_LT(after - before, 8 * 1024 * kAllocatorOverhead) << before << " kB before, " << after << " kB at the most";
+    // The server stopped feeding when the client went, long before its guard.
+    EXPECT_LT(server.BytesSent(), TinyHttpServer::kGuardBytes / 4);
+}
+
 TEST(UpdateDescription, ReadsTheFirstElementsOnly)
 {
     const auto r = cCheckUpdateThread::ReadDescription(
