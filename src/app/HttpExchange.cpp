@@ -146,7 +146,9 @@ bool HttpExchange::ReadHead(const QByteArray& head)
     const QList<QByteArray> lines = head.split('\n');
     const QByteArray statusLine = lines.value(0).trimmed();
     bool ok = false;
-    m_status = statusLine.startsWith("HTTP/1.") ? statusLine.mid(9, 3).toInt(&ok) : 0;
+    // "HTTP/1.1 200 OK": the code is the three digits after the version.
+    const QList<QByteArray> parts = statusLine.split(' ');
+    m_status = statusLine.startsWith("HTTP/1.") && parts.value(1).size() == 3 ? parts.value(1).toInt(&ok) : 0;
     if (!ok || m_status < 100 || m_status > 599) {
         Finish(Outcome::Failed);
         return false;

@@ -3,7 +3,7 @@
 // one request per connection, answered from a table of paths; unknown
 // paths get 404. A route may stall: the request is read and never answered;
 // or be endless: a body without an end, fed as fast as the client takes it;
-// or send an endless head: a header line without an end, fed the same way.
+// or send a start and then a line without an end, fed the same way.
 // It records the request target (path and query) of every request and counts
 // the bytes it handed to the system. TinyHttpServerThread runs one on a
 // thread of its own, to answer while the test's thread is busy.
@@ -51,9 +51,12 @@ public:
     // the client goes or kGuardBytes (a guard for the test machine) are sent.
     void Endless(const QByteArray& path) { m_endless << path; }
     static constexpr qint64 kGuardBytes = 64 * 1024 * 1024;
-    // Requests for the path get a status line and then one header line
-    // without an end, fed like an endless body.
-    void EndlessHead(const QByteArray& path) { m_endlessHeads << path; }
+    // Requests for the path get the start of an answer and then one line
+    // without an end, fed like an endless body (by default a header line).
+    void EndlessLine(const QByteArray& path, const QByteArray& start = "HTTP/1.1 200 OK\r\nX-Filler: ")
+    {
+        m_endlessLines.insert(path, start);
+    }
     // Requests for the path get status 200 with these header lines (each
     // ending in CR LF) before their own, and the body.
     void Route(const QByteArray& path, const Answer& answer, const QByteArray& extraHeaders)
@@ -83,9 +86,9 @@ private:
             m_buffers.remove(socket);
             if (m_stalled.contains(path))
                 return;
-            if (m_endless.contains(path) || m_endlessHeads.contains(path)) {
-                socket->write(m_endless.contains(path) ? "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n"
-                                                       : "HTTP/1.1 200 OK\r\nX-Filler: ");
+            if (m_endless.contains(path) || m_endlessLines.contains(path)) {
+                socket->write(m_endless.contains(path) ? QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n")
+                                                       : m_endlessLines.value(path));
                 connect(socket, &QTcpSocket::bytesWritten, socket, [this, socket]() { Feed(socket); });
                 Feed(socket);
                 return;
@@ -120,7 +123,7 @@ private:
     QList<QByteArray> m_targets;
     QList<QByteArray> m_stalled;
     QList<QByteArray> m_endless;
-    QList<QByteArray> m_endlessHeads;
+    QHash<QByteArray, QByteArray> m_endlessLines;
     QHash<QByteArray, QByteArray> m_extraHeaders;
     int m_requests = 0;
     quint16 m_port = 0;
