@@ -19,9 +19,15 @@ bool IsRedirect(int status)
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
-bool IsHttps(const QUrl& url)
+// Where a redirect leads, resolved against the address it answered; an
+// empty address when it leads nowhere a download may go (never from https
+// to http).
+QUrl RedirectTarget(const QUrl& current, const QByteArray& location)
 {
-    return url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+    const QUrl next = current.resolved(QUrl::fromEncoded(location));
+    if (!IsWebUrl(next) || (IsHttpsUrl(current) && !IsHttpsUrl(next)))
+        return {};
+    return next;
 }
 
 } // namespace
@@ -31,6 +37,11 @@ bool IsWebUrl(const QUrl& url)
     const QString scheme = url.scheme().toLower();
     return url.isValid() && !url.host().isEmpty()
         && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+bool IsHttpsUrl(const QUrl& url)
+{
+    return url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
 }
 
 QNetworkRequest MakeDownloadRequest(const QUrl& url, const DownloadLimits& limits)
@@ -82,10 +93,9 @@ bool DownloadData(const QUrl& url, QByteArray& data, const DownloadLimits& limit
         }
         if (!IsRedirect(exchange.Status()) || redirects >= limits.maxRedirects)
             return false;
-        const QUrl next = current.resolved(QUrl::fromEncoded(exchange.Location()));
-        if (!IsWebUrl(next) || (IsHttps(current) && !IsHttps(next)))
+        current = RedirectTarget(current, exchange.Location());
+        if (current.isEmpty())
             return false;
-        current = next;
     }
 }
 

@@ -28,6 +28,7 @@ constexpr qint64 kDownloadHeadBytes = 16 * 1024;
 
 // An http or https address with a host.
 bool IsWebUrl(const QUrl& url);
+bool IsHttpsUrl(const QUrl& url);
 // The request the news page makes: always from the network, redirects only
 // as safe as the start (never from https to http), at most maxRedirects of
 // them, transferTimeoutMs without data ending it.

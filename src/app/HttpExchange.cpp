@@ -13,11 +13,6 @@ namespace {
 constexpr quint16 kHttpPort = 80;
 constexpr quint16 kHttpsPort = 443;
 
-bool IsHttps(const QUrl& url)
-{
-    return url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
-}
-
 // "Host" as the request names it: the host, bracketed when it is an IPv6
 // address, with the port when the address gives one.
 QByteArray HostField(const QUrl& url)
@@ -59,7 +54,7 @@ HttpExchange::~HttpExchange()
 
 void HttpExchange::Start()
 {
-    const bool https = IsHttps(m_url);
+    const bool https = IsHttpsUrl(m_url);
     if (https) {
         auto* ssl = new QSslSocket;
         m_socket.reset(ssl);
@@ -197,11 +192,7 @@ bool HttpExchange::TakeBody()
     if (m_framing == Framing::Chunked)
         return TakeChunks();
     if (m_framing == Framing::Length) {
-        const qint64 part = std::min<qint64>(m_remaining, m_buffer.size());
-        m_body += m_buffer.left(part);
-        m_buffer.remove(0, part);
-        m_remaining -= part;
-        if (m_remaining == 0)
+        if (MoveToBody())
             Finish(Outcome::Complete);
         return true;
     }
@@ -216,11 +207,7 @@ bool HttpExchange::TakeChunks()
     QByteArray line;
     while (m_outcome == Outcome::Pending) {
         if (m_stage == Stage::ChunkData) {
-            const qint64 part = std::min<qint64>(m_remaining, m_buffer.size());
-            m_body += m_buffer.left(part);
-            m_buffer.remove(0, part);
-            m_remaining -= part;
-            if (m_remaining > 0)
+            if (!MoveToBody())
                 return true;
             m_stage = Stage::ChunkEnd;
             continue;
@@ -253,6 +240,15 @@ bool HttpExchange::TakeChunks()
         }
     }
     return true;
+}
+
+bool HttpExchange::MoveToBody()
+{
+    const qint64 part = std::min<qint64>(m_remaining, m_buffer.size());
+    m_body += m_buffer.left(part);
+    m_buffer.remove(0, part);
+    m_remaining -= part;
+    return m_remaining == 0;
 }
 
 bool HttpExchange::NextLine(QByteArray& line)

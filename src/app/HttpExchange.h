@@ -48,6 +48,9 @@ private:
     bool ReadHead(const QByteArray& head);
     bool TakeBody();
     bool TakeChunks();
+    // Moves what the buffer holds of the length or chunk left into the body;
+    // true when nothing of it is left.
+    bool MoveToBody();
     // The next line of the buffer without its end, false when it has none yet.
     bool NextLine(QByteArray& line);
     void Closed();
