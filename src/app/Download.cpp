@@ -1,20 +1,34 @@
 #include "app/Download.h"
 
+#include "app/HttpExchange.h"
 #include "platform/SafeSave.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
-#include <memory>
 
 namespace velmarond {
 
 namespace {
 
 constexpr int kCancelPollMs = 50;
+
+bool IsRedirect(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// Where a redirect leads, resolved against the address it answered; an
+// empty address when it leads nowhere a download may go (never from https
+// to http).
+QUrl RedirectTarget(const QUrl& current, const QByteArray& location)
+{
+    const QUrl next = current.resolved(QUrl::fromEncoded(location));
+    if (!IsWebUrl(next) || (IsHttpsUrl(current) && !IsHttpsUrl(next)))
+        return {};
+    return next;
+}
 
 } // namespace
 
@@ -23,6 +37,11 @@ bool IsWebUrl(const QUrl& url)
     const QString scheme = url.scheme().toLower();
     return url.isValid() && !url.host().isEmpty()
         && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+bool IsHttpsUrl(const QUrl& url)
+{
+    return url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
 }
 
 QNetworkRequest MakeDownloadRequest(const QUrl& url, const DownloadLimits& limits)
@@ -41,56 +60,43 @@ bool DownloadData(const QUrl& url, QByteArray& data, const DownloadLimits& limit
     data.clear();
     if (!IsWebUrl(url))
         return false;
-    QNetworkAccessManager manager;
-    std::unique_ptr<QNetworkReply> reply(manager.get(MakeDownloadRequest(url, limits)));
-    reply->setReadBufferSize(kDownloadReadBufferBytes);
     QEventLoop loop;
-    bool tooLarge = false;
-    QByteArray body;
-    const auto refuse = [&]() {
-        if (!tooLarge) {
-            tooLarge = true;
-            reply->abort();
-        }
+    bool stopped = false;
+    const auto stop = [&]() {
+        stopped = true;
+        loop.quit();
     };
-    // Taken as it comes and counted: an answer without an end (or one that
-    // lies about its length) stops one read buffer past the cap.
-    const auto take = [&]() {
-        if (tooLarge)
-            return;
-        body += reply->readAll();
-        if (body.size() > limits.maxBytes)
-            refuse();
-    };
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, take);
-    // An announced length above the cap is refused before any of the body.
-    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, [&]() {
-        bool known = false;
-        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-        if (known && length > limits.maxBytes)
-            refuse();
-    });
     QTimer total;
     total.setSingleShot(true);
-    QObject::connect(&total, &QTimer::timeout, reply.get(), &QNetworkReply::abort);
+    QObject::connect(&total, &QTimer::timeout, &loop, stop);
     total.start(limits.totalTimeoutMs);
     QTimer cancelPoll;
     if (limits.cancel) {
-        QObject::connect(&cancelPoll, &QTimer::timeout, reply.get(), [&]() {
+        QObject::connect(&cancelPoll, &QTimer::timeout, &loop, [&]() {
             if (limits.cancel->load())
-                reply->abort();
+                stop();
         });
         cancelPoll.start(kCancelPollMs);
     }
-    if (!reply->isFinished())
-        loop.exec();
-    take();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (tooLarge || reply->error() != QNetworkReply::NoError || status != 200)
-        return false;
-    data = std::move(body);
-    return true;
+    QUrl current = url;
+    for (int redirects = 0;; ++redirects) {
+        HttpExchange exchange(current, limits, [&loop]() { loop.quit(); });
+        exchange.Start();
+        if (exchange.Result() == HttpExchange::Outcome::Pending && !stopped)
+            loop.exec();
+        // A head or body past its bound is refused as any answer too large.
+        if (stopped || exchange.Result() != HttpExchange::Outcome::Complete)
+            return false;
+        if (exchange.Status() == 200) {
+            data = exchange.Body();
+            return true;
+        }
+        if (!IsRedirect(exchange.Status()) || redirects >= limits.maxRedirects)
+            return false;
+        current = RedirectTarget(current, exchange.Location());
+        if (current.isEmpty())
+            return false;
+    }
 }
 
 } // namespace velmarond

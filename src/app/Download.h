@@ -22,10 +22,14 @@ struct DownloadLimits
 // transfer waits for the reader, however long its thread is busy, so the
 // size cap also caps the memory.
 constexpr qint64 kDownloadReadBufferBytes = 64 * 1024;
+// The most an answer's status line and header lines may take together
+// (and a chunked body's size and trailer lines).
+constexpr qint64 kDownloadHeadBytes = 16 * 1024;
 
 // An http or https address with a host.
 bool IsWebUrl(const QUrl& url);
-// The request every download makes: always from the network, redirects only
+bool IsHttpsUrl(const QUrl& url);
+// The request the news page makes: always from the network, redirects only
 // as safe as the start (never from https to http), at most maxRedirects of
 // them, transferTimeoutMs without data ending it.
 QNetworkRequest MakeDownloadRequest(const QUrl& url, const DownloadLimits& limits);
@@ -34,7 +38,9 @@ QNetworkRequest MakeDownloadRequest(const QUrl& url, const DownloadLimits& limit
 // following redirects (never from https to http), has status 200 and arrived
 // whole within the limits; data is empty otherwise. An answer longer than
 // maxBytes, announced or not, is given up as soon as that shows, so it
-// never costs much more memory than maxBytes.
+// never costs much more memory than maxBytes; so is a status line and header
+// lines longer than kDownloadHeadBytes together (HttpExchange.h), with the
+// same false as a body too large.
 bool DownloadData(const QUrl& url, QByteArray& data, const DownloadLimits& limits = {});
 
 } // namespace velmarond

@@ -320,6 +320,53 @@ TEST(Download, EndlessAnswerEndsAtTheCapWithinLittleMemory)
     }
 }
 
+// Header lines of 100 bytes each (line end included), numbered.
+QByteArray HeaderFields(int count)
+{
+    QByteArray lines;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray name = "X-Field-" + QByteArray::number(i).rightJustified(4, '0') + ": ";
+        lines += name + QByteArray(100 - 2 - name.size(), 'y') + "\r\n";
+    }
+    return lines;
+}
+
+// A head is bounded as a body is: one past the bound is refused as an
+// answer past the size cap is, and an endless head line, or an endless size
+// line of a chunked body, ends there too, within little memory.
+TEST(Download, RefusesAHeadPastItsBound)
+{
+    constexpr int kFields = static_cast<int>(velmarond::kDownloadHeadBytes / 100);
+    TinyHttpServer server;
+    server.Route("/fits", {200, "body", {}}, HeaderFields(kFields - 5));
+    server.Route("/past", {200, "body", {}}, HeaderFields(kFields + 1));
+    velmarond::DownloadLimits limits;
+    limits.totalTimeoutMs = 60000;  // a guard, not a measurement
+    QByteArray data;
+    EXPECT_TRUE(DownloadOnWorker(server.Base() + QStringLiteral("fits"), data, limits));
+    EXPECT_EQ(data, QByteArray("body"));
+    EXPECT_FALSE(DownloadOnWorker(server.Base() + QStringLiteral("past"), data, limits));
+    EXPECT_TRUE(data.isEmpty());
+
+    const bool peakKnown = ResetPeakMemory();
+    for (const QByteArray& start : {QByteArray("HTTP/1.1 200 OK\r\nX-Filler: "),
+                                    QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1")}) {
+        SCOPED_TRACE(start.constData());
+        TinyHttpServer endless;
+        endless.EndlessLine("/endless", start);
+        if (peakKnown)
+            ResetPeakMemory();
+        const qint64 before = StatusKb("VmRSS");
+        EXPECT_FALSE(DownloadOnWorker(endless.Base() + QStringLiteral("endless"), data, limits));
+        EXPECT_TRUE(data.isEmpty());
+        const qint64 after = StatusKb(peakKnown ? "VmHWM" : "VmRSS");
+        ASSERT_GT(before, 0);
+        EXPECT_LT(after - before, 8 * 1024 * kAllocatorOverhead) << before << " kB before, " << after << " kB at the most";
+        // The server stopped feeding when the client went, long before its guard.
+        EXPECT_LT(endless.BytesSent(), TinyHttpServer::kGuardBytes / 4);
+    }
+}
+
 TEST(UpdateDescription, ReadsTheFirstElementsOnly)
 {
     const auto r = cCheckUpdateThread::ReadDescription(

@@ -3,7 +3,10 @@
 #include "UndercarriageTestSupport.h"
 #include "ViewTestSupport.h"
 
+#include "crane/undercarriage/ViewPixels.h"
 #include "crane/undercarriage/cKranWheelChain.h"
+
+#include <cstdlib>
 
 #include <vector>
 
@@ -169,6 +172,61 @@ TEST_F(WheelChainViews, WheelsHaveNoTopViewAndAChainlessCraneDrawsNothing)
         }
         EXPECT_TRUE(canvas.Calls().isEmpty());
     }
+}
+
+// Whether every coordinate of every call lies within a few times the views'
+// bound of the slewing centre: an int that overflowed (or was cut to the
+// int range) lies far outside.
+bool CoordinatesNearTheCentre(const ViewCanvas& canvas, int x)
+{
+    constexpr qint64 kReach = 4LL * velmarond::kMaxViewPixels;
+    for (const TCanvasCall& call : canvas.Calls()) {
+        for (int c : call.Coords) {
+            if (std::abs(static_cast<qint64>(c) - x) > kReach)
+                return false;
+        }
+    }
+    return true;
+}
+
+// A record whose sizes at the view's scale are more pixels than the views
+// draw: that part draws nothing, in any pass or turn, and no coordinate is
+// formed that overflows an int (which the sanitizer build reports as
+// undefined). At scale 10 the bound is 1,677,721.6 lengths.
+TEST_F(WheelChainViews, SizesBeyondTheViewsRangeDrawNothingOfThatPart)
+{
+    const char* texts[] = {
+        "MN:2,0,0;UW:1,8,2.5,3,0.4;RA:0,2,1e12,3.0,;RD:1.0;",
+        "MN:2,0,0;UW:1,8,2.5,3,0.4;RA:0,2,1.5,-1e12,;RD:1.0;",
+        // Each distance in range, the third axle's offset from the centre not.
+        "MN:2,0,0;UW:1,8,2.5,3,0.4;RA:0,3,1000000,1000000,1000000,;RD:1.0;",
+        "MN:2,0,0;UW:1,8,2.5,3,0.4;RA:0,2,1.5,3.0,;RD:1e12;",
+        "MN:2,0,0;UW:1,1e12,2.5,3,0.4;RA:0,2,1.5,3.0,;RD:1.0;",
+        "MN:2,0,0;UW:1,8,1e12,3,0.4;RA:0,2,1.5,3.0,;RD:1.0;",
+        "MN:1e12,0,0;UW:1,8,2.5,3,0.4;RA:0,2,1.5,3.0,;RD:1.0;",
+        "RA:1,1e12,5.10,1.50,1.40,4.60,0;",
+        "RA:1,10.20,5.10,1.50,1e12,4.60,0;",
+        "RA:1,10.20,5.10,1.50,1.40,-1e12,0;",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        Load(QString::fromLatin1(text));
+        for (double angle : {0.0, 37.0, 90.0, 180.0}) {
+            ViewCanvas canvas;
+            Chain().DrawSide(&canvas, 10.0, 300.0, 200.0, angle, true);
+            Chain().DrawSide(&canvas, 10.0, 300.0, 200.0, angle, false);
+            Chain().DrawTop(&canvas, 10.0, 300.0, 200.0, angle);
+            EXPECT_TRUE(CoordinatesNearTheCentre(canvas, 300)) << angle << ": " << canvas.Log().join(' ').toStdString();
+            EXPECT_TRUE(canvas.Calls().isEmpty()) << angle;
+        }
+    }
+    // The same running gear within the range is drawn, and again after the
+    // crane read a record out of range.
+    Load(QStringLiteral("MN:2,0,0;UW:1,8,2.5,3,0.4;RA:0,2,100000,3.0,;RD:1.0;"));
+    ViewCanvas far;
+    Chain().DrawSide(&far, 10.0, 300.0, 200.0, 0.0, false);
+    EXPECT_EQ(far.Calls().size(), 6);
+    EXPECT_TRUE(CoordinatesNearTheCentre(far, 300));
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 // A small HTTP server on 127.0.0.1 for the tests that fetch from the web:
 // one request per connection, answered from a table of paths; unknown
 // paths get 404. A route may stall: the request is read and never answered;
-// or be endless: a body without an end, fed as fast as the client takes it.
+// or be endless: a body without an end, fed as fast as the client takes it;
+// or send a start and then a line without an end, fed the same way.
 // It records the request target (path and query) of every request and counts
 // the bytes it handed to the system. TinyHttpServerThread runs one on a
 // thread of its own, to answer while the test's thread is busy.
@@ -50,6 +51,19 @@ public:
     // the client goes or kGuardBytes (a guard for the test machine) are sent.
     void Endless(const QByteArray& path) { m_endless << path; }
     static constexpr qint64 kGuardBytes = 64 * 1024 * 1024;
+    // Requests for the path get the start of an answer and then one line
+    // without an end, fed like an endless body (by default a header line).
+    void EndlessLine(const QByteArray& path, const QByteArray& start = "HTTP/1.1 200 OK\r\nX-Filler: ")
+    {
+        m_endlessLines.insert(path, start);
+    }
+    // Requests for the path get status 200 with these header lines (each
+    // ending in CR LF) before their own, and the body.
+    void Route(const QByteArray& path, const Answer& answer, const QByteArray& extraHeaders)
+    {
+        Route(path, answer);
+        m_extraHeaders.insert(path, extraHeaders);
+    }
     // The bytes handed to the system so far, on any thread.
     qint64 BytesSent() const { return m_sent.load(); }
     int Requests() const { return m_requests; }
@@ -72,8 +86,9 @@ private:
             m_buffers.remove(socket);
             if (m_stalled.contains(path))
                 return;
-            if (m_endless.contains(path)) {
-                socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+            if (m_endless.contains(path) || m_endlessLines.contains(path)) {
+                socket->write(m_endless.contains(path) ? QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n")
+                                                       : m_endlessLines.value(path));
                 connect(socket, &QTcpSocket::bytesWritten, socket, [this, socket]() { Feed(socket); });
                 Feed(socket);
                 return;
@@ -82,6 +97,7 @@ private:
             QByteArray response = "HTTP/1.1 " + QByteArray::number(answer.status) + " Status\r\n";
             if (!answer.location.isEmpty())
                 response += "Location: " + answer.location + "\r\n";
+            response += m_extraHeaders.value(path);
             response += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
             response += "Connection: close\r\n\r\n" + answer.body;
             socket->write(response);
@@ -107,6 +123,8 @@ private:
     QList<QByteArray> m_targets;
     QList<QByteArray> m_stalled;
     QList<QByteArray> m_endless;
+    QHash<QByteArray, QByteArray> m_endlessLines;
+    QHash<QByteArray, QByteArray> m_extraHeaders;
     int m_requests = 0;
     quint16 m_port = 0;
     std::atomic<qint64> m_sent{0};

@@ -4,16 +4,18 @@
 #include "core/DegreeMath.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace velmarond {
 
-namespace {
-constexpr int kMaxPixels = 1 << 24;
-}
-
 int ViewPixels(double length, double scale)
 {
-    return std::clamp(TruncToInt(length * scale), -kMaxPixels, kMaxPixels);
+    return std::clamp(TruncToInt(length * scale), -kMaxViewPixels, kMaxViewPixels);
+}
+
+bool InViewRange(double pixels)
+{
+    return std::abs(pixels) <= kMaxViewPixels;
 }
 
 double FixedLength(double metres, int databaseUnit)

@@ -22,6 +22,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
+#include <optional>
 
 namespace {
 
@@ -80,8 +82,20 @@ struct TrackPlan
     int height = 0;      // its height, the diameter of its round ends
 };
 
-TrackPlan PlanTracks(const cKranWheelChain& chain, double scale, double x)
+// Whether every length is one the views draw at this scale.
+bool AllInViewRange(std::initializer_list<double> lengths, double scale)
 {
+    return std::all_of(lengths.begin(), lengths.end(),
+                       [scale](double length) { return velmarond::InViewRange(length * scale); });
+}
+
+// None when a track size lies outside the views' range.
+std::optional<TrackPlan> PlanTracks(const cKranWheelChain& chain, double scale, double x)
+{
+    if (!AllInViewRange({chain.GetChainLength(), chain.GetChainAxles(), chain.GetChainWidthBetween(),
+                         chain.GetChainWidth(), chain.GetChainHeight()},
+                        scale))
+        return std::nullopt;
     const int CLp = ViewPixels(chain.GetChainLength(), scale);
     const int CAp = ViewPixels(chain.GetChainAxles(), scale);
     TrackPlan t;
@@ -110,6 +124,40 @@ std::array<QPoint, 8> TurnedTrack(const TrackPlan& t, double inner, double outer
     for (size_t i = 0; i < turned.size(); ++i)
         turned[i] = velmarond::PlanRotate(plan[i][0], plan[i][1], x, y, turn);
     return turned;
+}
+
+// The wheels in the crane's plan: sizes in pixels and each axle's screen x
+// before turning.
+struct WheelPlan
+{
+    int half = 0;      // half the chassis width
+    int diameter = 0;  // a wheel's diameter
+    std::vector<double> axleX;
+};
+
+// The axles lie at the chassis front end plus the running sum of their
+// distances. None when a size or an axle's offset from the slewing centre
+// lies outside the views' range.
+std::optional<WheelPlan> PlanWheels(const cKranWheelChain& chain, const cPropertyList& list, double scale,
+                                    double x)
+{
+    const double length = list.GetDouble(QStringLiteral("Chassis.Length"));
+    const double centre = list.GetDouble(QStringLiteral("Chassis.RotationCenter"));
+    const double width = list.GetDouble(QStringLiteral("Chassis.Width"));
+    if (!AllInViewRange({length, centre, width, chain.GetWheelWidth()}, scale))
+        return std::nullopt;
+    WheelPlan plan;
+    plan.half = ViewPixels(width, scale) / 2;
+    plan.diameter = ViewPixels(chain.GetWheelWidth(), scale);
+    double axleX = x + ViewPixels(centre, scale) - ViewPixels(length, scale);
+    for (int i = 0; i < chain.GetAxlesCount(); ++i) {
+        const double next = axleX + chain.GetAxleDistance(i) * scale;
+        if (!velmarond::InViewRange(next - x))
+            return std::nullopt;
+        axleX = TruncToInt(next);
+        plan.axleX.push_back(axleX);
+    }
+    return plan;
 }
 
 // A wheel seen at an angle: an ellipse of half-axis r, one diameter high.
@@ -340,11 +388,11 @@ void cKranWheelChain::DrawWheelsSide(TCanvas& canvas, double scale, double x, do
     const int axles = GetAxlesCount();
     if (axles <= 0)
         return;
-    const cPropertyList* list = m_keys.List();
-    const int Lp = ViewPixels(list->GetDouble(QStringLiteral("Chassis.Length")), scale);
-    const int RCp = ViewPixels(list->GetDouble(QStringLiteral("Chassis.RotationCenter")), scale);
-    const int half = ViewPixels(list->GetDouble(QStringLiteral("Chassis.Width")), scale) / 2;
-    const int Dp = ViewPixels(GetWheelWidth(), scale);
+    const std::optional<WheelPlan> plan = PlanWheels(*this, *m_keys.List(), scale, x);
+    if (!plan)
+        return;
+    const int half = plan->half;
+    const int Dp = plan->diameter;
     // The tyre's width in this view.
     const int tyre = TruncToInt(Dp * 0.4);
     const velmarond::TPlanTurn turn = velmarond::TPlanTurn::ByAngle(angle);
@@ -354,16 +402,12 @@ void cKranWheelChain::DrawWheelsSide(TCanvas& canvas, double scale, double x, do
     // faces per axle: +y outer, +y inner, −y inner, −y outer.
     std::vector<QPoint> faces(static_cast<size_t>(4 * axles + 1));
     const double ys[4] = {y + half, y + half - tyre, y - half + tyre, y - half};
-    double axleX = x + RCp - Lp;
-    double firstAxleX = axleX;
     for (int i = 0; i < axles; ++i) {
-        axleX = TruncToInt(axleX + GetAxleDistance(i) * scale);
-        if (i == 0)
-            firstAxleX = axleX;
         for (int k = 0; k < 4; ++k)
-            faces[static_cast<size_t>(4 * i + k + 1)] = velmarond::PlanRotate(axleX, ys[k], x, y, turn);
+            faces[static_cast<size_t>(4 * i + k + 1)] =
+                velmarond::PlanRotate(plan->axleX[static_cast<size_t>(i)], ys[k], x, y, turn);
     }
-    faces[0] = velmarond::PlanRotate(firstAxleX - Dp / 2, ys[0], x, y, turn);
+    faces[0] = velmarond::PlanRotate(plan->axleX.front() - Dp / 2, ys[0], x, y, turn);
     // The wheel's horizontal half-axis at this angle; 0 or negative seen end-on.
     const int r = faces[1].x() - faces[0].x();
 
@@ -395,7 +439,10 @@ void cKranWheelChain::DrawWheelsSide(TCanvas& canvas, double scale, double x, do
 void cKranWheelChain::DrawTracksSide(TCanvas& canvas, double scale, double x, double y, double angle,
                                      bool behind) const
 {
-    const TrackPlan t = PlanTracks(*this, scale, x);
+    const std::optional<TrackPlan> plan = PlanTracks(*this, scale, x);
+    if (!plan)
+        return;
+    const TrackPlan& t = *plan;
     const velmarond::TPlanTurn turn = velmarond::TPlanTurn::ByAngle(angle);
     const double minusInner = y - t.halfGap;
     const double plusInner = y + t.halfGap;
@@ -428,7 +475,10 @@ bool cKranWheelChain::DrawTop(TCanvas* canvas, double scale, double x, double y,
     if (canvas == nullptr || GetType() != Crawler)
         return true;
     const velmarond::TPlanTurn turn = velmarond::TPlanTurn::ByAngle(angle == 360.0 ? 0.0 : angle);
-    const TrackPlan t = PlanTracks(*this, scale, x);
+    const std::optional<TrackPlan> plan = PlanTracks(*this, scale, x);
+    if (!plan)
+        return true;
+    const TrackPlan& t = *plan;
     const auto turned = [&](double px, double py) { return velmarond::PlanRotate(px, py, x, y, turn); };
     canvas->Brush().SetColor(clBlack);
     for (int side : {-1, 1}) {

@@ -71,10 +71,13 @@ public:
     // line under the running gear, angle the chassis heading relative to
     // the view. The behind pass draws every wheel, or the far track and the
     // bands between the tracks' faces; the front pass the near wheels' faces
-    // with rim and hub, or the near track. Sets only the brush. Always true.
+    // with rim and hub, or the near track. Sets only the brush. Wheels or
+    // tracks with a size, or an axle lying so far off, that it is more
+    // pixels than the views draw (ViewPixels.h) are not drawn. Always true.
     bool DrawSide(TCanvas* canvas, double scale, double x, double y, double angle, bool behind) const;
     // The top view: the two crawler tracks, turned about the slewing centre
-    // (x, y); 360 is taken as 0. Wheels show no top view. Always true.
+    // (x, y); 360 is taken as 0, tracks out of range as in the side view are
+    // not drawn. Wheels show no top view. Always true.
     bool DrawTop(TCanvas* canvas, double scale, double x, double y, double angle) const;
 
     // Distance d_i of the list (front end to axle 0, then axle to axle, then
