@@ -1,5 +1,6 @@
 #include "app/Download.h"
 
+#include "app/HostLookup.h"
 #include "platform/SafeSave.h"
 
 #include <QCoreApplication>
@@ -40,6 +41,9 @@ bool DownloadData(const QUrl& url, QByteArray& data, const DownloadLimits& limit
 {
     data.clear();
     if (!IsWebUrl(url))
+        return false;
+    // The name is looked up where giving up never waits for the resolver.
+    if (!HostLookup(url.host()).Wait(limits.cancel, limits.transferTimeoutMs))
         return false;
     QNetworkAccessManager manager;
     std::unique_ptr<QNetworkReply> reply(manager.get(MakeDownloadRequest(url, limits)));
