@@ -29,22 +29,23 @@ bool SystemResolve(const QByteArray& host)
     return ok;
 }
 
-std::mutex& ResolverMutex()
+// The resolver in use, replaced by tests while look-ups may be running.
+struct ResolverSlot
 {
-    static std::mutex mutex;
-    return mutex;
-}
+    std::mutex mutex;
+    HostLookup::Resolver resolver;
+};
 
-HostLookup::Resolver& CurrentResolver()
+ResolverSlot& Slot()
 {
-    static HostLookup::Resolver resolver;
-    return resolver;
+    static ResolverSlot slot;
+    return slot;
 }
 
 HostLookup::Resolver TakeResolver()
 {
-    const std::lock_guard lock(ResolverMutex());
-    return CurrentResolver() ? CurrentResolver() : HostLookup::Resolver(SystemResolve);
+    const std::lock_guard lock(Slot().mutex);
+    return Slot().resolver ? Slot().resolver : HostLookup::Resolver(SystemResolve);
 }
 
 bool NeedsNoLookup(const QString& host)
@@ -107,8 +108,8 @@ bool HostLookup::Wait(const std::atomic<bool>* cancel, int timeoutMs) const
 
 void HostLookup::SetResolver(Resolver resolver)
 {
-    const std::lock_guard lock(ResolverMutex());
-    CurrentResolver() = std::move(resolver);
+    const std::lock_guard lock(Slot().mutex);
+    Slot().resolver = std::move(resolver);
 }
 
 } // namespace velmarond
