@@ -1,5 +1,6 @@
 #include "app/Download.h"
 
+#include "app/HostLookup.h"
 #include "app/HttpExchange.h"
 #include "platform/SafeSave.h"
 
@@ -80,6 +81,10 @@ bool DownloadData(const QUrl& url, QByteArray& data, const DownloadLimits& limit
     }
     QUrl current = url;
     for (int redirects = 0;; ++redirects) {
+        // The name is looked up where giving up never waits for the
+        // resolver; the socket's own look-up of it then answers at once.
+        if (!HostLookup(current.host()).Wait(limits.cancel, limits.transferTimeoutMs))
+            return false;
         HttpExchange exchange(current, limits, [&loop]() { loop.quit(); });
         exchange.Start();
         if (exchange.Result() == HttpExchange::Outcome::Pending && !stopped)

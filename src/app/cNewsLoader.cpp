@@ -3,6 +3,12 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
+namespace {
+
+constexpr int kLookupPollMs = 20;
+
+} // namespace
+
 cNewsLoader::cNewsLoader(QObject* parent, const velmarond::DownloadLimits& limits)
     : QObject(parent), m_limits(limits), m_manager(new QNetworkAccessManager(this))
 {
@@ -11,6 +17,8 @@ cNewsLoader::cNewsLoader(QObject* parent, const velmarond::DownloadLimits& limit
         if (m_reply)
             m_reply->abort();
     });
+    m_lookupPoll.setInterval(kLookupPollMs);
+    connect(&m_lookupPoll, &QTimer::timeout, this, &cNewsLoader::CheckLookup);
 }
 
 cNewsLoader::~cNewsLoader()
@@ -21,6 +29,8 @@ cNewsLoader::~cNewsLoader()
 void cNewsLoader::Drop()
 {
     m_total.stop();
+    m_lookupPoll.stop();
+    m_lookup.reset();
     if (QNetworkReply* reply = m_reply.data()) {
         m_reply = nullptr;
         reply->disconnect(this);
@@ -38,7 +48,37 @@ void cNewsLoader::Load(const QUrl& url)
         emit Failed();
         return;
     }
-    m_reply = m_manager->get(velmarond::MakeDownloadRequest(url, m_limits));
+    m_url = url;
+    m_lookup = std::make_unique<velmarond::HostLookup>(url.host());
+    m_lookupDeadline.setRemainingTime(m_limits.transferTimeoutMs);
+    m_total.start(m_limits.totalTimeoutMs);
+    m_lookupPoll.start();
+    CheckLookup();
+}
+
+// A name not found, or not found in time, fails the request as the
+// network's own errors do.
+void cNewsLoader::CheckLookup()
+{
+    if (!m_lookup)
+        return;
+    const velmarond::HostLookup::State state = m_lookup->GetState();
+    const bool late = state == velmarond::HostLookup::State::Pending && m_lookupDeadline.hasExpired();
+    if (state == velmarond::HostLookup::State::Pending && !late && m_total.isActive())
+        return;
+    m_lookupPoll.stop();
+    m_lookup.reset();
+    if (state != velmarond::HostLookup::State::Found) {
+        Drop();
+        emit Failed();
+        return;
+    }
+    Send();
+}
+
+void cNewsLoader::Send()
+{
+    m_reply = m_manager->get(velmarond::MakeDownloadRequest(m_url, m_limits));
     m_reply->setReadBufferSize(velmarond::kDownloadReadBufferBytes);
     connect(m_reply, &QNetworkReply::readyRead, this, &cNewsLoader::Take);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, [this]() {
@@ -50,7 +90,6 @@ void cNewsLoader::Load(const QUrl& url)
         }
     });
     connect(m_reply, &QNetworkReply::finished, this, &cNewsLoader::Finish);
-    m_total.start(m_limits.totalTimeoutMs);
 }
 
 // Counted as it comes: an answer without an end stops just past the cap.

@@ -8,6 +8,7 @@
 #include "app/TVerInfo.h"
 #include "app/cCheckUpdateThread.h"
 #include "support/Sanitizers.h"
+#include "support/SilentNameServer.h"
 #include "support/TinyHttpServer.h"
 
 #include <QCoreApplication>
@@ -230,6 +231,40 @@ TEST(UpdateCheck, UnreachableServerEndsWithoutUpdate)
     const Outcome o = RunCheck(address, true);
     ASSERT_TRUE(o.delivered);
     EXPECT_FALSE(o.updateFound);
+}
+
+// The server by its name: looked up first, then asked.
+TEST(UpdateCheck, AServerNamedByItsHostNameIsLookedUpAndAsked)
+{
+    TinyHttpServer server;
+    server.Route("/new" + kDescription, {200, Description("99.0.0.0"), {}});
+    const QString named = QStringLiteral("http://localhost:%1/new").arg(QUrl(server.Base()).port());
+    const Outcome o = RunCheck(named, false);
+    ASSERT_TRUE(o.delivered);
+    EXPECT_EQ(o.version, QStringLiteral("99.0.0.0"));
+    EXPECT_EQ(server.Requests(), 1);
+}
+
+// Quitting while the server's name is being looked up, without a name
+// server that answers: the check ends when told to, the look-up is left
+// to end by itself, and nothing was asked of the network.
+TEST(UpdateCheck, StoppingGivesUpALookUpThatNeverAnswers)
+{
+    TinyHttpServer server;
+    server.Route("/new" + kDescription, {200, Description("99.0.0.0"), {}});
+    const SilentNameServer names;
+    auto* thread = new cCheckUpdateThread(true, false, QStringLiteral("http://updates.velmarond.test:%1/new")
+                                                           .arg(QUrl(server.Base()).port()));
+    thread->SetFreeOnTerminate(false);
+    thread->start();
+    ASSERT_TRUE(names.WaitUntilAsked(10000));  // a guard
+    thread->Terminate();
+    EXPECT_TRUE(thread->wait(QDeadlineTimer(10000)));  // a guard, not a measurement
+    EXPECT_EQ(names.Holding(), 1) << "the look-up was not waited for";
+    EXPECT_EQ(names.Asked(), QList<QByteArray>{"updates.velmarond.test"});
+    EXPECT_FALSE(thread->GetUpdateFound());
+    EXPECT_EQ(server.Requests(), 0);
+    delete thread;
 }
 
 TEST(Download, WritesTheFileOnlyForACompleteOkAnswer)

@@ -9,12 +9,15 @@
 #include "app/RecentFileOrder.h"
 #include "app/WelcomeLinks.h"
 #include "app/cNewsLoader.h"
+#include "support/SilentNameServer.h"
 #include "app/cOptions.h"
 #include "core/cPropertyList.h"
 #include "support/TinyHttpServer.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+
+#include <memory>
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
@@ -191,6 +194,34 @@ TEST(NewsLoader, OnlyAWholeOkAnswerWithinTheLimitsIsLoaded)
             EXPECT_EQ(o.html, QByteArray("<html><body>News</body></html>"));
     }
     EXPECT_TRUE(RunLoad(QStringLiteral("file:///etc/hostname"), limits).failed);
+}
+
+// Without a name server that answers: a look-up not done within the
+// transfer time fails the news, and an owner that goes meanwhile hears
+// nothing and leaves the look-up behind instead of waiting for it.
+TEST(NewsLoader, ALookUpThatNeverAnswersFailsInTimeOrGoesWithTheOwner)
+{
+    TinyHttpServer server;
+    server.Route("/news", {200, "<html><body>News</body></html>", {}});
+    const QString named = QStringLiteral("http://news.velmarond.test:%1/news").arg(QUrl(server.Base()).port());
+    const SilentNameServer names;
+    velmarond::DownloadLimits limits = velmarond::NewsLimits();
+    limits.transferTimeoutMs = 300;
+    const LoadOutcome late = RunLoad(named, limits);
+    EXPECT_TRUE(late.failed);
+    EXPECT_FALSE(late.loaded);
+
+    auto owner = std::make_unique<QObject>();
+    auto* loader = new cNewsLoader(owner.get(), velmarond::NewsLimits());
+    QObject::connect(loader, &cNewsLoader::Loaded, [] { ADD_FAILURE() << "loaded after the owner went"; });
+    QObject::connect(loader, &cNewsLoader::Failed, [] { ADD_FAILURE() << "failed after the owner went"; });
+    loader->Load(QUrl(named));
+    EXPECT_TRUE(loader->Loading());
+    ASSERT_TRUE(names.WaitUntilAsked(10000));  // a guard
+    owner.reset();
+    QCoreApplication::processEvents();
+    EXPECT_GE(names.Holding(), 1);
+    EXPECT_EQ(server.Requests(), 0);
 }
 
 // Handles this thread's events until done() or the guard time passes.

@@ -90,10 +90,15 @@ void DrawObjectPanelHost::Observe(const QString& what)
     } else if (what == DrawObjectInspector::kEditRow) {
         auto* items = dynamic_cast<InspectorItemModel*>(m_view->model());
         const QModelIndex index = items ? items->IndexOf(m_panel.EditRow(), 1) : QModelIndex();
-        if (index.isValid()) {
-            m_view->setCurrentIndex(index);
+        if (!index.isValid())
+            return;
+        m_view->setCurrentIndex(index);
+        // A row asked for again while its editor is open keeps that editor:
+        // the view opens no second one.
+        if (QWidget* editor = m_view->indexWidget(index))
+            editor->setFocus();
+        else
             m_view->edit(index);
-        }
     }
 }
 

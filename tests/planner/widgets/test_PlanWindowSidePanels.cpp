@@ -57,6 +57,24 @@ using namespace velmarond;
 
 namespace {
 
+// Every message Qt or the program prints while it lives.
+class PrintedMessages
+{
+public:
+    PrintedMessages() { m_previous = qInstallMessageHandler(Record); }
+    ~PrintedMessages() { qInstallMessageHandler(m_previous); }
+    static QStringList Take() { return std::exchange(Lines(), {}); }
+
+private:
+    static QStringList& Lines()
+    {
+        static QStringList lines;
+        return lines;
+    }
+    static void Record(QtMsgType, const QMessageLogContext&, const QString& text) { Lines() << text; }
+    QtMessageHandler m_previous;
+};
+
 class PlanWindowSidePanelsTest : public ::testing::Test
 {
 protected:
@@ -341,14 +359,28 @@ TEST_F(PlanWindowSidePanelsTest, TheDimensionViewDrawsOnTheCranesSketch)
     EXPECT_NEAR(line->GetP2X() - line->GetP1X(), 40.0 / sketch.Scale, 0.01);
     EXPECT_NEAR(line->GetP2Y() - line->GetP1Y(), 30.0 / sketch.Scale, 0.01);
     EXPECT_EQ(Objects().Count(), 0);
-    // The text tool places "Text", selects it and opens its row.
-    form->Action(QStringLiteral("actDrawText"))->trigger();
-    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, b + QPoint(10, 10));
-    ASSERT_EQ(entities.Count(), before + 2);
-    EXPECT_EQ(form->GetPlaner()->Tool, 0);
-    EXPECT_EQ(entities.GetSelectedCount(), 1);
-    EXPECT_EQ(form->DrawObjectPanel()->Rows().Value(DrawObjectInspector::kText), QStringLiteral("Text"));
-    EXPECT_EQ(form->DrawObjectPanel()->EditRow(), DrawObjectInspector::kText);
+    // The text tool places "Text", selects it and opens its row for
+    // editing, silently; a second text the same.
+    const PrintedMessages printed;
+    QModelIndex textCell;
+    InspectorView* inspector = nullptr;
+    for (auto* candidate : form->findChildren<InspectorView*>())
+        if (auto* items = dynamic_cast<InspectorItemModel*>(candidate->model()))
+            if (const QModelIndex cell = items->IndexOf(DrawObjectInspector::kText, 1); cell.isValid())
+                std::tie(inspector, textCell) = std::pair(candidate, cell);
+    for (int placed = 1; placed <= 2; ++placed) {
+        form->Action(QStringLiteral("actDrawText"))->trigger();
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, b + QPoint(10, 10 + 30 * placed));
+        ASSERT_EQ(entities.Count(), before + 1 + placed);
+        EXPECT_EQ(form->GetPlaner()->Tool, 0);
+        EXPECT_EQ(entities.GetSelectedCount(), 1);
+        EXPECT_EQ(form->DrawObjectPanel()->Rows().Value(DrawObjectInspector::kText), QStringLiteral("Text"));
+        EXPECT_EQ(form->DrawObjectPanel()->EditRow(), DrawObjectInspector::kText);
+        QApplication::processEvents();
+        EXPECT_EQ(PrintedMessages::Take().join(QLatin1Char('\n')).toStdString(), "") << "text " << placed;
+        ASSERT_NE(inspector, nullptr);
+        EXPECT_NE(inspector->indexWidget(textCell), nullptr) << "text " << placed;
+    }
     Save(*view, "dimension-view-line-and-text.png");
 }
 
