@@ -47,10 +47,13 @@ public:
     CompareCache(const CompareCache&) = delete;
     CompareCache& operator=(const CompareCache&) = delete;
 
-    enum class OpenResult { Opened, Created, CreateFailed, OpenFailed };
+    // Refused: a link or a special file stands at the cache's name (or at a
+    // name SQLite keeps beside it); it is left alone and logged.
+    enum class OpenResult { Opened, Created, CreateFailed, OpenFailed, Refused };
     // Opens the cache file in the folder (ending with "/"), or creates it
-    // with its tables. A file that cannot be made or opened leaves the cache
-    // without a connection: the cranes are listed without values.
+    // with its tables. A file that cannot be made, opened or is refused
+    // leaves the cache without a connection: the cranes are listed without
+    // values.
     OpenResult Open(const QString& databaseFolder);
     QString FileName() const { return m_fileName; }
     cSqliteDB& CompareDB() { return m_db; }
