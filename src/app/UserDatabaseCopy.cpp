@@ -1,6 +1,7 @@
 #include "app/UserDatabaseCopy.h"
 
 #include "app/ErrorLog.h"
+#include "db/SqliteSideFiles.h"
 #include "platform/FileAccess.h"
 #include "platform/PlainFile.h"
 #include "platform/SafeSave.h"
@@ -16,10 +17,6 @@
 namespace velmarond {
 
 namespace {
-
-// What SQLite leaves beside a database while a change is under way or
-// after a crash: a copy with one of these is in the middle of a change.
-const char* const kJournalEndings[] = {"-journal", "-wal", "-shm"};
 
 // The record is six short lines; anything much larger is not one.
 constexpr qint64 kRecordMaxBytes = 4096;
@@ -111,7 +108,7 @@ bool UserDatabaseCopy::WriteRecord(const Record& record) const
 
 bool UserDatabaseCopy::HasJournal() const
 {
-    for (const char* ending : kJournalEndings) {
+    for (const char* ending : kSqliteSideFileEndings) {
         if (KindOf(m_copy + QLatin1String(ending)) != FileKind::Missing)
             return true;
     }
@@ -140,7 +137,7 @@ bool UserDatabaseCopy::MakeCopy(const FileState& state)
         return false;  // changed under our eyes: the next start looks again
     if (KindOf(m_copy) == FileKind::Missing) {
         // Left by a copy the user deleted; SQLite would apply it to the new one.
-        for (const char* ending : kJournalEndings)
+        for (const char* ending : kSqliteSideFileEndings)
             QFile::remove(m_copy + QLatin1String(ending));
     }
     // A new file renamed into place, writable by its owner whatever the
@@ -164,12 +161,13 @@ UserDatabaseCopy::Result UserDatabaseCopy::Prepare()
     if (copy.absoluteFilePath() == shipped.absoluteFilePath())
         return {shipped.isFile() ? Outcome::Kept : Outcome::Missing, m_shipped, false};
     const FileKind kind = KindOf(m_copy);
-    if (kind == FileKind::Link || kind == FileKind::Special) {
-        // Not the program's to open or replace: what it points to may be
-        // anything, another file of the user's or a device.
-        WriteErrorLog(QStringLiteral("Database copy ") + m_copy
-                      + QStringLiteral(" is a link or no plain file: left as it is, the shipped file opened read-only"));
-        return {Outcome::Refused, m_shipped, true};
+    const QString notPlain = kind == FileKind::Folder ? QString() : DatabaseNameNotPlain(m_copy);
+    if (!notPlain.isEmpty()) {
+        // Not the program's to open or replace: what a link points to may
+        // be anything, another file of the user's or a device.
+        WriteErrorLog(QStringLiteral("Database copy: ") + notPlain
+                      + QStringLiteral(" is a link or no plain file, left as it is; the shipped file opened read-only"));
+        return {Outcome::Refused, m_shipped, true, notPlain};
     }
     if (kind != FileKind::Plain) {
         if (!shipped.isFile())

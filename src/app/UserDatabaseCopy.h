@@ -30,14 +30,16 @@ public:
         KeptNewer,    // as Kept, though a newer file was shipped: tell the user (once)
         ShippedOnly,  // no copy could be made: the shipped file, opened read-only
         Missing,      // neither the copy nor the shipped file exists
-        Refused,      // a link or a special file stands at the copy's name: left
-                      // alone, the shipped file opened read-only (tell the user)
+        Refused,      // a link or a special file stands at the copy's name (or at
+                      // a name SQLite keeps beside it): left alone, the shipped
+                      // file opened read-only (tell the user)
     };
     struct Result
     {
         Outcome outcome = Outcome::Missing;
         QString path;           // the file to open (the shipped file when Missing)
         bool readOnly = false;  // open it read-only whatever its permissions say
+        QString refusedName;    // Refused: the name found holding a link or special file
     };
 
     UserDatabaseCopy(const QString& shippedPath, const QString& copyPath);

@@ -320,7 +320,7 @@ bool cApp::OpenDatabase(const QString& fileName)
     if (prepared.outcome == Outcome::KeptNewer)
         m_newerShippedDatabase = ShippedDatabaseFolder + fileName;
     if (prepared.outcome == Outcome::Refused)
-        m_refusedDatabaseCopy = DatabaseFolder + fileName;
+        m_refusedDatabaseCopy = prepared.refusedName;
     const QString& path = prepared.path;
     bool clean = CheckedBefore(path);
     if (!clean) {

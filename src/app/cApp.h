@@ -120,9 +120,10 @@ public:
     // because the user's copy holds changes of the user's own; empty when
     // there is nothing to tell. Named once for each shipped file.
     QString NewerShippedDatabase() const { return m_newerShippedDatabase; }
-    // After OpenDatabase: the user's copy that was left alone because a
-    // link or a special file stands at its name (the shipped file opened
-    // read-only); empty when there is nothing to tell.
+    // After OpenDatabase: the name at the user's copy (or beside it) found
+    // holding a link or a special file, for which the copy was left alone
+    // and the shipped file opened read-only; empty when there is nothing
+    // to tell.
     QString RefusedDatabaseCopy() const { return m_refusedDatabaseCopy; }
 
     // True when the configuration file existed but could not be read; it is

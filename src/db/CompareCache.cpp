@@ -6,7 +6,7 @@
 #include "db/ChartPointRules.h"
 #include "db/CraneQueries.h"
 #include "db/DatabaseFileState.h"
-#include "platform/PlainFile.h"
+#include "db/SqliteSideFiles.h"
 
 #include <QFileInfo>
 
@@ -53,18 +53,6 @@ struct ColumnRadiusHash
     }
 };
 
-// The cache and the files SQLite keeps beside it are the program's own,
-// made in the user's cache folder: a link or a special file at any of the
-// names would have SQLite write into whatever it points to.
-bool MayOpenAsCache(const QString& fileName)
-{
-    for (const char* ending : {"", "-journal", "-wal", "-shm"}) {
-        if (!velmarond::IsPlainOrMissing(fileName + QLatin1String(ending)))
-            return false;
-    }
-    return true;
-}
-
 QString Placeholders(std::size_t count)
 {
     QString text;
@@ -79,10 +67,11 @@ CompareCache::OpenResult CompareCache::Open(const QString& databaseFolder)
 {
     m_fileName = databaseFolder + QLatin1String(kFileName);
     m_list.clear();
-    if (!MayOpenAsCache(m_fileName)) {
+    m_refusedName = velmarond::DatabaseNameNotPlain(m_fileName);
+    if (!m_refusedName.isEmpty()) {
         m_db.Close();
-        WriteErrorLog(QStringLiteral("Comparison cache ") + m_fileName
-                      + QStringLiteral(" is a link or no plain file: left as it is"));
+        WriteErrorLog(QStringLiteral("Comparison cache: ") + m_refusedName
+                      + QStringLiteral(" is a link or no plain file, left as it is"));
         return OpenResult::Refused;
     }
     OpenResult result = OpenResult::Opened;

@@ -56,6 +56,8 @@ public:
     // values.
     OpenResult Open(const QString& databaseFolder);
     QString FileName() const { return m_fileName; }
+    // After a refused Open: the name found holding a link or special file.
+    QString RefusedName() const { return m_refusedName; }
     cSqliteDB& CompareDB() { return m_db; }
 
     // The cache's two tables and two indexes, statement by statement.
@@ -107,6 +109,7 @@ private:
 
     cSqliteDB m_db;
     QString m_fileName;
+    QString m_refusedName;
     std::vector<TKranData> m_list;
     velmarond::DatabaseFileState m_listedFrom;  // the crane database's, when listed
 };

@@ -245,19 +245,23 @@ TEST_F(UserDatabaseCopyTest, ALinkOrSpecialFileInPlaceOfTheCopyIsLeftAloneAndRep
     const QString gone = dir.filePath(QStringLiteral("gone.dat"));
     MakeFifo(pipe);
     Write(victim, kEdited, 0);
+    const QString wal = copy + QStringLiteral("-wal");
     const struct
     {
         const char* name;
         std::function<void()> make;
+        QString refused;
     } cases[] = {
-        {"a link to a pipe", [&] { ASSERT_TRUE(QFile::link(pipe, copy)); }},
-        {"a dangling link", [&] { ASSERT_TRUE(QFile::link(gone, copy)); }},
-        {"a link to another file of the user's", [&] { ASSERT_TRUE(QFile::link(victim, copy)); }},
-        {"a pipe", [&] { MakeFifo(copy); }},
+        {"a link to a pipe", [&] { ASSERT_TRUE(QFile::link(pipe, copy)); }, copy},
+        {"a dangling link", [&] { ASSERT_TRUE(QFile::link(gone, copy)); }, copy},
+        {"a link to another file of the user's", [&] { ASSERT_TRUE(QFile::link(victim, copy)); }, copy},
+        {"a pipe", [&] { MakeFifo(copy); }, copy},
+        {"its write-ahead log a link", [&] { ASSERT_TRUE(QFile::link(victim, wal)); }, wal},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(copy);
+        QFile::remove(wal);
         c.make();
         const QString linkTarget = QFileInfo(copy).symLinkTarget();
         for (int start = 0; start < 2; ++start) {
@@ -266,9 +270,10 @@ TEST_F(UserDatabaseCopyTest, ALinkOrSpecialFileInPlaceOfTheCopyIsLeftAloneAndRep
             EXPECT_EQ(result.outcome, Outcome::Refused);
             EXPECT_EQ(result.path, shipped);
             EXPECT_TRUE(result.readOnly);
+            EXPECT_EQ(result.refusedName, c.refused);
             const QStringList lines = log.Lines().mid(linesBefore);
             ASSERT_EQ(lines.size(), 1);
-            EXPECT_TRUE(lines.front().contains(copy)) << lines.front().toStdString();
+            EXPECT_TRUE(lines.front().contains(c.refused)) << lines.front().toStdString();
         }
         EXPECT_EQ(QFileInfo(copy).symLinkTarget(), linkTarget);
         EXPECT_TRUE(IsFifo(pipe));
@@ -277,6 +282,7 @@ TEST_F(UserDatabaseCopyTest, ALinkOrSpecialFileInPlaceOfTheCopyIsLeftAloneAndRep
         EXPECT_FALSE(QFileInfo::exists(UserDatabaseCopy::RecordPath(copy)));
     }
     QFile::remove(copy);
+    QFile::remove(wal);
 }
 
 } // namespace

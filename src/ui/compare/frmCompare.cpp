@@ -169,7 +169,7 @@ void TFormCompare::OpenCache()
     else if (opened == CompareCache::OpenResult::OpenFailed)
         MsgError(QStringLiteral("Can't open database file ") + m_cache.FileName());
     else if (opened == CompareCache::OpenResult::Refused)
-        MsgErrorFmt(Text("msg.file.notplain"), QDir::toNativeSeparators(m_cache.FileName()));
+        MsgErrorFmt(Text("msg.file.notplain"), QDir::toNativeSeparators(m_cache.RefusedName()));
 }
 
 void TFormCompare::BuildActions()
