@@ -1,6 +1,9 @@
 #include "app/UserDatabaseCopy.h"
 
+#include "app/ErrorLog.h"
+#include "db/SqliteSideFiles.h"
 #include "platform/FileAccess.h"
+#include "platform/PlainFile.h"
 #include "platform/SafeSave.h"
 
 #include <QCryptographicHash>
@@ -9,13 +12,14 @@
 #include <QFileInfo>
 #include <QList>
 
+#include <optional>
+
 namespace velmarond {
 
 namespace {
 
-// What SQLite leaves beside a database while a change is under way or
-// after a crash: a copy with one of these is in the middle of a change.
-const char* const kJournalEndings[] = {"-journal", "-wal", "-shm"};
+// The record is six short lines; anything much larger is not one.
+constexpr qint64 kRecordMaxBytes = 4096;
 
 QByteArray Line(const char* key, const QByteArray& value)
 {
@@ -58,13 +62,18 @@ QByteArray UserDatabaseCopy::Digest(const QString& path)
     return hash.result().toHex();
 }
 
+// A record that is a link, a pipe, a device or too large is no record: the
+// copy's origin is unknown.
 UserDatabaseCopy::Record UserDatabaseCopy::ReadRecord() const
 {
+    const std::optional<QByteArray> text = ReadPlainFile(RecordPath(m_copy), kRecordMaxBytes);
+    return text ? ParseRecord(*text) : Record{};
+}
+
+UserDatabaseCopy::Record UserDatabaseCopy::ParseRecord(const QByteArray& text)
+{
     Record record;
-    QFile file(RecordPath(m_copy));
-    if (!file.open(QIODevice::ReadOnly))
-        return record;
-    const QList<QByteArray> lines = file.readAll().split('\n');
+    const QList<QByteArray> lines = text.split('\n');
     for (const QByteArray& line : lines) {
         const qsizetype cut = line.indexOf('=');
         if (cut <= 0)
@@ -94,13 +103,13 @@ bool UserDatabaseCopy::WriteRecord(const Record& record) const
         + Line("source.sha256", record.sourceDigest) + Line("copy.sha256", record.copyDigest)
         + Line("seen.size", QByteArray::number(record.seen.size))
         + Line("seen.modified", QByteArray::number(record.seen.modified));
-    return SafeSaveFile(RecordPath(m_copy), text);
+    return SafeSaveFileBeside(RecordPath(m_copy), text);
 }
 
 bool UserDatabaseCopy::HasJournal() const
 {
-    for (const char* ending : kJournalEndings) {
-        if (QFileInfo::exists(m_copy + QLatin1String(ending)))
+    for (const char* ending : kSqliteSideFileEndings) {
+        if (KindOf(m_copy + QLatin1String(ending)) != FileKind::Missing)
             return true;
     }
     return false;
@@ -126,16 +135,15 @@ bool UserDatabaseCopy::MakeCopy(const FileState& state)
     const QByteArray bytes = source.readAll();
     if (bytes.size() != state.size)
         return false;  // changed under our eyes: the next start looks again
-    if (!QFileInfo(m_copy).isFile()) {
+    if (KindOf(m_copy) == FileKind::Missing) {
         // Left by a copy the user deleted; SQLite would apply it to the new one.
-        for (const char* ending : kJournalEndings)
+        for (const char* ending : kSqliteSideFileEndings)
             QFile::remove(m_copy + QLatin1String(ending));
     }
-    if (!SafeSaveFile(m_copy, bytes))
+    // A new file renamed into place, writable by its owner whatever the
+    // shipped file's permissions: the user's copy is the user's to change.
+    if (!SafeSaveFileBeside(m_copy, bytes))
         return false;
-    // The shipped file may carry no write permission; the user's copy is the
-    // user's to change.
-    QFile::setPermissions(m_copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     Record record;
     record.source = state;
     record.sourceDigest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
@@ -152,7 +160,16 @@ UserDatabaseCopy::Result UserDatabaseCopy::Prepare()
     // Without a user data folder both names are one file: it is used as it is.
     if (copy.absoluteFilePath() == shipped.absoluteFilePath())
         return {shipped.isFile() ? Outcome::Kept : Outcome::Missing, m_shipped, false};
-    if (!copy.isFile()) {
+    const FileKind kind = KindOf(m_copy);
+    const QString notPlain = kind == FileKind::Folder ? QString() : DatabaseNameNotPlain(m_copy);
+    if (!notPlain.isEmpty()) {
+        // Not the program's to open or replace: what a link points to may
+        // be anything, another file of the user's or a device.
+        WriteErrorLog(QStringLiteral("Database copy: ") + notPlain
+                      + QStringLiteral(" is a link or no plain file, left as it is; the shipped file opened read-only"));
+        return {Outcome::Refused, m_shipped, true, notPlain};
+    }
+    if (kind != FileKind::Plain) {
         if (!shipped.isFile())
             return {Outcome::Missing, m_shipped, false};
         if (MakeCopy(StateOf(m_shipped)))

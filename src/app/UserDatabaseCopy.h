@@ -10,6 +10,10 @@
 // only while the copy still has that digest; a copy the user changed (or one
 // whose origin is unknown) is never replaced, and the newer file is named to
 // the user once.
+//
+// Both live in the user's folder, outside input like any file there: a
+// link, a pipe or a device at either name is never read as a record,
+// opened as the copy or written through.
 #include <QByteArray>
 #include <QString>
 
@@ -26,12 +30,16 @@ public:
         KeptNewer,    // as Kept, though a newer file was shipped: tell the user (once)
         ShippedOnly,  // no copy could be made: the shipped file, opened read-only
         Missing,      // neither the copy nor the shipped file exists
+        Refused,      // a link or a special file stands at the copy's name (or at
+                      // a name SQLite keeps beside it): left alone, the shipped
+                      // file opened read-only (tell the user)
     };
     struct Result
     {
         Outcome outcome = Outcome::Missing;
         QString path;           // the file to open (the shipped file when Missing)
         bool readOnly = false;  // open it read-only whatever its permissions say
+        QString refusedName;    // Refused: the name found holding a link or special file
     };
 
     UserDatabaseCopy(const QString& shippedPath, const QString& copyPath);
@@ -63,6 +71,7 @@ private:
     static FileState StateOf(const QString& path);
     static QByteArray Digest(const QString& path);
     Record ReadRecord() const;
+    static Record ParseRecord(const QByteArray& text);
     bool WriteRecord(const Record& record) const;
     bool HasJournal() const;
     bool MayReplaceCopy(const Record& record, const QByteArray& copyDigest) const;

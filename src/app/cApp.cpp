@@ -6,6 +6,7 @@
 #include "core/NumberText.h"
 #include "app/TVerInfo.h"
 #include "app/UserDatabaseCopy.h"
+#include "platform/PlainFile.h"
 #include "language/cLanguage.h"
 #include "app/cLastOpenFiles.h"
 #include "app/cOptions.h"
@@ -338,7 +339,7 @@ double cApp::PoundsToTons(double pounds) { return pounds / kPoundsPerTon; }
 QString cApp::DatabaseFilePath(const QString& fileName) const
 {
     const QString copy = DatabaseFolder + fileName;
-    return QFileInfo(copy).isFile() ? copy : ShippedDatabaseFolder + fileName;
+    return velmarond::IsPlainFile(copy) ? copy : ShippedDatabaseFolder + fileName;
 }
 
 bool cApp::HasDatabaseFile(const QString& fileName) const
@@ -350,11 +351,14 @@ bool cApp::OpenDatabase(const QString& fileName)
 {
     Database->Close();
     m_newerShippedDatabase.clear();
+    m_refusedDatabaseCopy.clear();
     velmarond::UserDatabaseCopy copy(ShippedDatabaseFolder + fileName, DatabaseFolder + fileName);
     const velmarond::UserDatabaseCopy::Result prepared = copy.Prepare();
     using Outcome = velmarond::UserDatabaseCopy::Outcome;
     if (prepared.outcome == Outcome::KeptNewer)
         m_newerShippedDatabase = ShippedDatabaseFolder + fileName;
+    if (prepared.outcome == Outcome::Refused)
+        m_refusedDatabaseCopy = prepared.refusedName;
     const QString& path = prepared.path;
     bool clean = CheckedBefore(path);
     if (!clean) {

@@ -124,6 +124,11 @@ public:
     // because the user's copy holds changes of the user's own; empty when
     // there is nothing to tell. Named once for each shipped file.
     QString NewerShippedDatabase() const { return m_newerShippedDatabase; }
+    // After OpenDatabase: the name at the user's copy (or beside it) found
+    // holding a link or a special file, for which the copy was left alone
+    // and the shipped file opened read-only; empty when there is nothing
+    // to tell.
+    QString RefusedDatabaseCopy() const { return m_refusedDatabaseCopy; }
 
     // True when the configuration file existed but could not be read; it is
     // then left as it is at the end.
@@ -186,4 +191,5 @@ private:
     std::optional<quint64> m_databaseUnitStamp;
     int m_databaseUnit = 0;
     QString m_newerShippedDatabase;
+    QString m_refusedDatabaseCopy;
 };

@@ -1,9 +1,12 @@
 #include "db/CompareCache.h"
 
+#include "app/ErrorLog.h"
+
 #include "core/NumberText.h"
 #include "db/ChartPointRules.h"
 #include "db/CraneQueries.h"
 #include "db/DatabaseFileState.h"
+#include "db/SqliteSideFiles.h"
 
 #include <QFileInfo>
 
@@ -64,6 +67,13 @@ CompareCache::OpenResult CompareCache::Open(const QString& databaseFolder)
 {
     m_fileName = databaseFolder + QLatin1String(kFileName);
     m_list.clear();
+    m_refusedName = velmarond::DatabaseNameNotPlain(m_fileName);
+    if (!m_refusedName.isEmpty()) {
+        m_db.Close();
+        WriteErrorLog(QStringLiteral("Comparison cache: ") + m_refusedName
+                      + QStringLiteral(" is a link or no plain file, left as it is"));
+        return OpenResult::Refused;
+    }
     OpenResult result = OpenResult::Opened;
     if (QFileInfo::exists(m_fileName)) {
         if (!m_db.Open(m_fileName))

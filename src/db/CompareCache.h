@@ -47,12 +47,17 @@ public:
     CompareCache(const CompareCache&) = delete;
     CompareCache& operator=(const CompareCache&) = delete;
 
-    enum class OpenResult { Opened, Created, CreateFailed, OpenFailed };
+    // Refused: a link or a special file stands at the cache's name (or at a
+    // name SQLite keeps beside it); it is left alone and logged.
+    enum class OpenResult { Opened, Created, CreateFailed, OpenFailed, Refused };
     // Opens the cache file in the folder (ending with "/"), or creates it
-    // with its tables. A file that cannot be made or opened leaves the cache
-    // without a connection: the cranes are listed without values.
+    // with its tables. A file that cannot be made, opened or is refused
+    // leaves the cache without a connection: the cranes are listed without
+    // values.
     OpenResult Open(const QString& databaseFolder);
     QString FileName() const { return m_fileName; }
+    // After a refused Open: the name found holding a link or special file.
+    QString RefusedName() const { return m_refusedName; }
     cSqliteDB& CompareDB() { return m_db; }
 
     // The cache's two tables and two indexes, statement by statement.
@@ -104,6 +109,7 @@ private:
 
     cSqliteDB m_db;
     QString m_fileName;
+    QString m_refusedName;
     std::vector<TKranData> m_list;
     velmarond::DatabaseFileState m_listedFrom;  // the crane database's, when listed
 };

@@ -1,17 +1,44 @@
 #include "platform/SafeSave.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <unistd.h>
 
 namespace velmarond {
 
 namespace {
 
-bool Fail(QSaveFile& file, const QString& reason, QString* errorText)
+bool Failed(const QString& reason, QString* errorText)
 {
     if (errorText)
         *errorText = reason;
-    file.cancelWriting();
     return false;
+}
+
+// Every byte written, flushed and the size on disk checked: a full disk
+// may let a write report success.
+bool WriteChecked(QFileDevice& file, const QByteArrayList& pieces, QString* errorText)
+{
+    qint64 size = 0;
+    for (const QByteArray& data : pieces) {
+        qint64 written = 0;
+        while (written < data.size()) {
+            const qint64 n = file.write(data.constData() + written, data.size() - written);
+            if (n <= 0)
+                return Failed(file.errorString(), errorText);
+            written += n;
+        }
+        size += written;
+    }
+    if (!file.flush())
+        return Failed(file.errorString(), errorText);
+    if (file.size() != size)
+        return Failed(QStringLiteral("written %1 of %2 bytes").arg(file.size()).arg(size), errorText);
+    return true;
 }
 
 } // namespace
@@ -25,29 +52,32 @@ bool SafeSaveFile(const QString& path, const QByteArrayList& pieces, QString* er
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return Fail(file, file.errorString(), errorText);
-    qint64 size = 0;
-    for (const QByteArray& data : pieces) {
-        qint64 written = 0;
-        while (written < data.size()) {
-            const qint64 n = file.write(data.constData() + written, data.size() - written);
-            if (n <= 0)
-                return Fail(file, file.errorString(), errorText);
-            written += n;
-        }
-        size += written;
-    }
-    // QSaveFile may report success on a full disk, so the size on disk is
-    // checked before the old file is replaced.
-    if (!file.flush())
-        return Fail(file, file.errorString(), errorText);
-    if (file.size() != size)
-        return Fail(file, QStringLiteral("written %1 of %2 bytes").arg(file.size()).arg(size), errorText);
-    if (!file.commit()) {
-        if (errorText)
-            *errorText = file.errorString();
+        return Failed(file.errorString(), errorText);
+    if (!WriteChecked(file, pieces, errorText)) {
+        file.cancelWriting();
         return false;
     }
+    if (!file.commit())
+        return Failed(file.errorString(), errorText);
+    return true;
+}
+
+// The new file is made under a name of its own that did not exist before
+// (never a link), and rename() replaces the entry at the name, not what a
+// link there points to.
+bool SafeSaveFileBeside(const QString& path, const QByteArray& data, QString* errorText,
+                        QFileDevice::Permissions permissions)
+{
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    if (!file.open())
+        return Failed(file.errorString(), errorText);
+    if (!WriteChecked(file, QByteArrayList{data}, errorText))
+        return false;
+    if (!file.setPermissions(permissions) || ::fsync(file.handle()) != 0)
+        return Failed(file.errorString(), errorText);
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        return Failed(QStringLiteral("cannot rename %1 to %2").arg(file.fileName(), path), errorText);
+    file.setAutoRemove(false);
     return true;
 }
 

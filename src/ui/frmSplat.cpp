@@ -259,6 +259,8 @@ bool TFormSplat::OpenChosenDatabase()
                            .replace(QStringLiteral("%%2"), QDir::toNativeSeparators(app.DatabaseFilePath(file)))
                            .replace(QStringLiteral("%%"), QDir::toNativeSeparators(app.NewerShippedDatabase())));
     }
+    if (!app.RefusedDatabaseCopy().isEmpty())
+        MsgErrorFmt(Text(QStringLiteral("msg.file.notplain")), QDir::toNativeSeparators(app.RefusedDatabaseCopy()));
     if (!opened) {
         // The whole path: the user must see which folder was searched.
         MsgErrorFmt(Text(QStringLiteral("msg.databasenotfound")),

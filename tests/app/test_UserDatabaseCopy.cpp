@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/UserDatabaseCopy.h"
+#include "support/DatabaseTestSupport.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -13,9 +14,30 @@
 
 #include <functional>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 namespace {
 
 using velmarond::UserDatabaseCopy;
+
+bool IsFifo(const QString& path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISFIFO(info.st_mode);
+}
+
+void MakeFifo(const QString& path)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0) << path.toStdString();
+}
+
+long PeakKilobytes()
+{
+    rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
 using Outcome = UserDatabaseCopy::Outcome;
 
 const QByteArray kFirst = "first shipped database";
@@ -169,6 +191,98 @@ TEST_F(UserDatabaseCopyTest, WithoutAPlaceForTheCopyTheShippedFileOpensReadOnly)
     result = Prepare();
     EXPECT_EQ(result.outcome, Outcome::Kept);
     EXPECT_EQ(result.path, copy);
+}
+
+// The record is outside input: a link, a pipe, an endless stream or a
+// large file there is no record, the start completes, and writing the
+// record replaces the name itself, never what a link points to.
+TEST_F(UserDatabaseCopyTest, ARecordThatIsNoPlainSmallFileIsNoRecordAndNeverWrittenThrough)
+{
+    const QString record = UserDatabaseCopy::RecordPath(copy);
+    const QString victim = dir.filePath(QStringLiteral("victim.txt"));
+    const struct
+    {
+        const char* name;
+        std::function<void()> make;
+    } cases[] = {
+        {"a link to another file", [&] { ASSERT_TRUE(QFile::link(victim, record)); }},
+        {"a pipe", [&] { MakeFifo(record); }},
+        {"a link to an endless stream", [&] { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), record)); }},
+        {"a file far larger than a record", [&] { Write(record, QByteArray(1 << 20, 'x'), 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write(victim, "the user's own file", 0);
+        QFile::remove(copy);
+        QFile::remove(record);
+        ASSERT_EQ(Prepare().outcome, Outcome::Copied);
+        ASSERT_TRUE(QFile::remove(record));
+        c.make();
+        const long peakBefore = PeakKilobytes();
+        // The copy is still the shipped file: it becomes the copy's source again.
+        EXPECT_EQ(Prepare().outcome, Outcome::Kept);
+        EXPECT_LT(PeakKilobytes() - peakBefore, 64 * 1024);
+        EXPECT_EQ(Bytes(victim), "the user's own file");
+        EXPECT_EQ(QFileInfo(record).isSymLink(), false);
+        EXPECT_TRUE(Bytes(record).contains("source.sha256="));
+        // Read as a record at the next start: a newer shipped file replaces
+        // the copy the user left as it was.
+        Write(shipped, kNewer, 60);
+        EXPECT_EQ(Prepare().outcome, Outcome::Updated);
+        EXPECT_EQ(Bytes(copy), kNewer);
+        Write(shipped, kFirst, 0);
+    }
+}
+
+// A link or a special file at the copy's name is not the program's to open
+// or replace: it is left as it is, logged, and the shipped file opens
+// read-only.
+TEST_F(UserDatabaseCopyTest, ALinkOrSpecialFileInPlaceOfTheCopyIsLeftAloneAndReported)
+{
+    testsupport::ScopedErrorLog log;
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    const QString victim = dir.filePath(QStringLiteral("victim.dat"));
+    const QString gone = dir.filePath(QStringLiteral("gone.dat"));
+    MakeFifo(pipe);
+    Write(victim, kEdited, 0);
+    const QString wal = copy + QStringLiteral("-wal");
+    const struct
+    {
+        const char* name;
+        std::function<void()> make;
+        QString refused;
+    } cases[] = {
+        {"a link to a pipe", [&] { ASSERT_TRUE(QFile::link(pipe, copy)); }, copy},
+        {"a dangling link", [&] { ASSERT_TRUE(QFile::link(gone, copy)); }, copy},
+        {"a link to another file of the user's", [&] { ASSERT_TRUE(QFile::link(victim, copy)); }, copy},
+        {"a pipe", [&] { MakeFifo(copy); }, copy},
+        {"its write-ahead log a link", [&] { ASSERT_TRUE(QFile::link(victim, wal)); }, wal},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(copy);
+        QFile::remove(wal);
+        c.make();
+        const QString linkTarget = QFileInfo(copy).symLinkTarget();
+        for (int start = 0; start < 2; ++start) {
+            const qsizetype linesBefore = log.Lines().size();
+            const UserDatabaseCopy::Result result = Prepare();
+            EXPECT_EQ(result.outcome, Outcome::Refused);
+            EXPECT_EQ(result.path, shipped);
+            EXPECT_TRUE(result.readOnly);
+            EXPECT_EQ(result.refusedName, c.refused);
+            const QStringList lines = log.Lines().mid(linesBefore);
+            ASSERT_EQ(lines.size(), 1);
+            EXPECT_TRUE(lines.front().contains(c.refused)) << lines.front().toStdString();
+        }
+        EXPECT_EQ(QFileInfo(copy).symLinkTarget(), linkTarget);
+        EXPECT_TRUE(IsFifo(pipe));
+        EXPECT_FALSE(QFileInfo::exists(gone));
+        EXPECT_EQ(Bytes(victim), kEdited);
+        EXPECT_FALSE(QFileInfo::exists(UserDatabaseCopy::RecordPath(copy)));
+    }
+    QFile::remove(copy);
+    QFile::remove(wal);
 }
 
 } // namespace

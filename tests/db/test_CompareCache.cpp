@@ -9,6 +9,7 @@
 #include "support/DatabaseTestSupport.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -18,6 +19,12 @@
 namespace {
 
 using testsupport::FirstValue;
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
 
 constexpr const char* kMetricUuid = "{00000000-0000-4000-8000-0000000000A1}";
 
@@ -533,6 +540,51 @@ TEST_F(CompareCacheTest, AFolderThatCannotTakeTheFileIsReported)
     Add(cache, metric, 1, 0);
     EXPECT_EQ(cache.KranList().size(), 1u);
     EXPECT_TRUE(cache.FillResults(metric, 0, {}).Columns.front().Points.empty());
+}
+
+// A link at the cache's name, or at a name SQLite keeps beside it, would
+// have SQLite write into what it points to: another database of the user's.
+TEST_F(CompareCacheTest, ALinkInPlaceOfTheCacheIsReportedAndNeverWrittenThrough)
+{
+    const QString cacheFile = folder + QLatin1String(CompareCache::kFileName);
+    const QString other = dir.filePath(QStringLiteral("other.dat"));
+    {
+        cSqliteDB db;
+        ASSERT_TRUE(db.Create(other));
+        ASSERT_TRUE(db.Exec(QStringLiteral("CREATE TABLE cranes(id INTEGER PRIMARY KEY,uuid TEXT);")));
+    }
+    const QByteArray otherBytes = FileBytes(other);
+    const struct
+    {
+        const char* name;
+        QString link;
+        QString target;
+    } cases[] = {
+        {"the cache a link to another SQLite file", cacheFile, other},
+        {"the cache a dangling link", cacheFile, dir.filePath(QStringLiteral("gone.dat"))},
+        {"its write-ahead log a link", cacheFile + QStringLiteral("-wal"), other},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(cacheFile);
+        QFile::remove(cacheFile + QStringLiteral("-wal"));
+        ASSERT_TRUE(QFile::link(c.target, c.link));
+        const qsizetype linesBefore = log.Lines().size();
+        for (int open = 0; open < 2; ++open) {
+            CompareCache cache;
+            EXPECT_EQ(cache.Open(folder), CompareCache::OpenResult::Refused);
+            EXPECT_FALSE(cache.CompareDB().IsOpen());
+            Add(cache, metric, 1, 0);
+            EXPECT_EQ(cache.KranList().size(), 1u);
+        }
+        EXPECT_EQ(FileBytes(other), otherBytes);
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("gone.dat"))));
+        EXPECT_TRUE(QFileInfo(c.link).isSymLink());
+        const QStringList lines = log.Lines().mid(linesBefore);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_TRUE(lines.front().contains(cacheFile)) << lines.front().toStdString();
+        QFile::remove(c.link);
+    }
 }
 
 TEST(CompareResults, TheLineColoursRepeatAfterNineteenCranes)

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -167,6 +168,8 @@ void TFormCompare::OpenCache()
         MsgErrorFmt(Text("msg.database.createfail"), m_cache.FileName());
     else if (opened == CompareCache::OpenResult::OpenFailed)
         MsgError(QStringLiteral("Can't open database file ") + m_cache.FileName());
+    else if (opened == CompareCache::OpenResult::Refused)
+        MsgErrorFmt(Text("msg.file.notplain"), QDir::toNativeSeparators(m_cache.RefusedName()));
 }
 
 void TFormCompare::BuildActions()

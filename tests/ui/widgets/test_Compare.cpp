@@ -13,6 +13,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QListWidget>
 #include <QPrinter>
@@ -178,6 +181,37 @@ TEST_F(CompareTest, SampleCranesOneAndTwoStandSideBySide)
     form.actRemove->trigger();
     EXPECT_TRUE(form.KranList().empty());
     EXPECT_EQ(form.lv->columnCount(), 1);
+}
+
+// A link in place of the cache is named to the user and never written
+// through: the cranes are listed without values.
+TEST_F(CompareTest, ALinkInPlaceOfTheCacheIsNamedAndTheFileItPointsToStaysAsItWas)
+{
+    const QString other = test.dir.filePath(QStringLiteral("other.dat"));
+    {
+        cSqliteDB db;
+        ASSERT_TRUE(db.Create(other));
+        ASSERT_TRUE(db.Exec(QStringLiteral("CREATE TABLE cranes(id INTEGER PRIMARY KEY,uuid TEXT);")));
+    }
+    const auto bytes = [&other] {
+        QFile file(other);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+    ASSERT_TRUE(QDir().mkpath(test.app->CacheFolder));
+    const QString cache = test.app->CacheFolder + QLatin1String(CompareCache::kFileName);
+    ASSERT_TRUE(QFile::link(other, cache));
+    {
+        TFormCompare form;
+        ASSERT_EQ(test.messages.size(), 1u);
+        EXPECT_EQ(test.messages[0].first, TFormMessageBox::Error);
+        EXPECT_EQ(test.messages[0].second, test.Text("msg.file.notplain").replace(QStringLiteral("%%"), cache));
+        AddCranes(form, {1});
+        EXPECT_EQ(form.KranList().size(), 1u);
+    }
+    EXPECT_EQ(bytes(), before);
+    EXPECT_TRUE(QFileInfo(cache).isSymLink());
+    QFile::remove(cache);
 }
 
 TEST_F(CompareTest, ADipIsShownCloseRadiiKeepTheirRowsAndColoursFollowTheTable)

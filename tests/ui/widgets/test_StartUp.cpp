@@ -301,6 +301,32 @@ TEST_F(StartUpTest, ANewerShippedDatabaseBesideAnEditedCopyIsNamedOnce)
     EXPECT_EQ(test.app->Database->FileName(), copy);
 }
 
+// A link in place of the user's copy is left as it is and named at every
+// start; the shipped database opens read-only.
+TEST_F(StartUpTest, ALinkInPlaceOfTheDatabaseCopyIsNamedAndLeftAlone)
+{
+    const QString copy = test.app->DatabaseFolder + QStringLiteral("Velmarond.dat");
+    const QString gone = test.dir.filePath(QStringLiteral("gone.dat"));
+    ASSERT_TRUE(QDir().mkpath(test.app->DatabaseFolder));
+    ASSERT_TRUE(QFile::link(gone, copy));
+    for (int start = 0; start < 2; ++start) {
+        Start();
+        splat->btnAccept->click();
+        ASSERT_EQ(test.messages.size(), 1u);
+        EXPECT_EQ(test.messages[0].first, TFormMessageBox::Error);
+        EXPECT_EQ(test.messages[0].second, test.Text("msg.file.notplain").replace(QStringLiteral("%%"), copy));
+        EXPECT_EQ(test.app->Database->FileName(), test.bin + QStringLiteral("Velmarond.dat"));
+        EXPECT_TRUE(test.app->Database->ReadOnly());
+        EXPECT_TRUE(QFileInfo(copy).isSymLink());
+        EXPECT_FALSE(QFileInfo::exists(gone));
+        test.messages.clear();
+        test.app->Database->Close();
+        main.reset();
+        splat.reset();
+    }
+    EXPECT_EQ(terminations, 0);
+}
+
 // Files wait while the start screen shows and open once it was accepted.
 TEST_F(StartUpTest, OnlyExistingFilesOfTheCommandLineAreOpened)
 {
