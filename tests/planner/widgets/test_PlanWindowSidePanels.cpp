@@ -205,6 +205,25 @@ TEST_F(PlanWindowSidePanelsTest, TheTerrainPreviewIsTheSamePictureForOnePlanOpen
     }
 }
 
+// Every entry of Planner > Drawing has a name of its own, in each language.
+TEST_F(PlanWindowSidePanelsTest, TheDrawingMenusEntriesAreNamedApart)
+{
+    NewPlan();
+    for (const char* language : {"English", "Deutsch"}) {
+        ASSERT_TRUE(test.app->Language->SetLanguage(QLatin1String(language)));
+        form->SetLanguage();
+        QStringList names;
+        for (QAction* entry : form->mnuDrawing->actions())
+            if (!entry->isSeparator())
+                names << entry->text();
+        EXPECT_TRUE(names.contains(form->mnuDrawImage->title())) << language;
+        const int count = int(names.size());
+        names.removeDuplicates();
+        EXPECT_EQ(names.size(), count) << language << ": " << names.join(QLatin1Char('|')).toStdString();
+    }
+    ASSERT_TRUE(test.app->Language->SetLanguage(QStringLiteral("English")));
+}
+
 TEST_F(PlanWindowSidePanelsTest, ScreenshotsOfTheTerrainComboAndACuboidsInspector)
 {
     NewPlan();
