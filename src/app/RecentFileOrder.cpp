@@ -33,7 +33,7 @@ int CompareRecentRows(const QStringList& a, const QStringList& b, int column, bo
 
 std::array<int, kRecentListColumns> AutomaticColumnWidths(int clientWidth)
 {
-    static constexpr std::array<int, kRecentListColumns> percent = {5, 10, 20, 20, 10, 10, 15, 10};
+    static constexpr std::array<int, kRecentListColumns> percent = {20, 8, 14, 14, 10, 10, 14, 10};
     const double unit = clientWidth * 0.01;
     std::array<int, kRecentListColumns> widths{};
     for (size_t i = 0; i < widths.size(); ++i)

@@ -16,8 +16,9 @@ inline constexpr int kRecentListColumns = 8;
 // turns the result round.
 int CompareRecentRows(const QStringList& a, const QStringList& b, int column, bool ascending);
 
-// The automatic widths for a list that is clientWidth pixels wide: 5, 10,
-// 20, 20, 10, 10, 15 and 10 per cent, each cut to whole pixels.
+// The automatic widths for a list that is clientWidth pixels wide: 20, 8,
+// 14, 14, 10, 10, 14 and 10 per cent, each cut to whole pixels; the file
+// name's column is wide enough for the name.
 std::array<int, kRecentListColumns> AutomaticColumnWidths(int clientWidth);
 
 } // namespace velmarond

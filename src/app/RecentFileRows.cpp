@@ -2,6 +2,9 @@
 
 #include "app/cLastOpenFiles.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace velmarond {
 
 namespace {
@@ -129,6 +132,14 @@ std::vector<RecentFileRow> FillListView(const cLastOpenFiles& list, const QStrin
                                         const QString& samplesFolder, int unit)
 {
     return FillListView(list.GetLines(), filter, samplesFolder, unit);
+}
+
+QString RecentFileCaption(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    const QFileInfo file(path);
+    return file.fileName() + QStringLiteral(" (") + QDir::toNativeSeparators(file.path()) + QLatin1Char(')');
 }
 
 } // namespace velmarond

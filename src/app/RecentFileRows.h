@@ -20,6 +20,10 @@ struct RecentFileRow
     std::array<QString, ColumnCount> columns;
 };
 
+// How the list shows a plan's path: the file name whole, then its folder
+// in brackets, so that a narrow column still shows the name.
+QString RecentFileCaption(const QString& path);
+
 // The eight sample plans as entries: samplesFolder + "1.plan" ... "8.plan",
 // "1_us.plan" ... for the imperial unit (unit 1).
 QStringList SampleEntries(const QString& samplesFolder, int unit);

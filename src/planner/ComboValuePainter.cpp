@@ -17,6 +17,11 @@ namespace velmarond {
 namespace {
 
 const QString kRowPrefix = QStringLiteral("nxcbo");
+// A row's words begin this far right of its picture's left edge.
+constexpr int kTextAfterPicture = 22;
+
+// The pad types' words, by pad type.
+const char* const kPadTypeWords[] = {"word.outrigger.pads.rectangular", "word.outrigger.pads.round"};
 
 // The load shapes' drawing actions, by load type.
 const char* const kShapeActions[] = {"actDrawCube",       "actDrawZylinder",   "actDrawTank",
@@ -144,6 +149,8 @@ void ComboValuePainter::DrawComboValue(const QString& key, TCanvas& canvas, bool
     const int y = rect.Top + inset;
     if (painted == QLatin1String("OutriggerPadsTypes")) {
         DrawPicture(canvas, m_context.padPictures, index, x, y);
+        if (index >= 0 && index < int(std::size(kPadTypeWords)))
+            canvas.TextOut(x + kTextAfterPicture, y, Word(kPadTypeWords[index]));
     } else if (painted == QLatin1String("LoadType")) {
         DrawLoadType(canvas, rect, index, inset);
     } else if (painted == QLatin1String("HookType")) {
@@ -165,7 +172,7 @@ void ComboValuePainter::DrawLoadType(TCanvas& canvas, const TRect& rect, int ind
     const int y = rect.Top + inset;
     DrawPicture(canvas, m_context.loadPictures, index, x, y);
     if (index >= 0 && index < int(std::size(kShapeActions)) && m_context.actionCaption)
-        canvas.TextOut(x + 22, y, m_context.actionCaption(QLatin1String(kShapeActions[index])));
+        canvas.TextOut(x + kTextAfterPicture, y, m_context.actionCaption(QLatin1String(kShapeActions[index])));
 }
 
 // A hook block's size, and its capacity at the right where it stays clear

@@ -110,9 +110,12 @@ SaveFileRequest PlanFileCommands::SaveAsRequest() const
     const QString& current = m_plan.FileName;
     const PlanFolders folders(m_plan.Services().Options, m_plan.Services().CommonDataFolder);
     request.Folder = folders.FolderFor(current);
-    request.FileName = current.isEmpty()
+    // A new plan and a plan of the program's own are named after their
+    // project, else after their caption or the program's file.
+    const bool ours = !current.isEmpty() && folders.IsProgramFolder(QFileInfo(current).absolutePath());
+    request.FileName = current.isEmpty() || ours
         ? PlanFolders::PlanName(QString(), m_plan.Project ? m_plan.Project->GetName() : QString(),
-                                m_window.FileCaption())
+                                ours ? QFileInfo(current).fileName() : m_window.FileCaption())
             + kPlanExtension
         : QFileInfo(current).fileName();
     return request;

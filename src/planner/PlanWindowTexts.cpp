@@ -10,7 +10,7 @@ const std::vector<PlanWindowText> kTexts = {
     {TextKind::Translate, "mnuPlanerMain", "planner", Suffix::None},
     {TextKind::Translate, "mnuBackgroundPic", "planner.backgroundpicture", Suffix::None},
     {TextKind::Translate, "mnuDrawing", "planner.drawing", Suffix::None},
-    {TextKind::Translate, "mnuDrawImage", "planner.draw.image", Suffix::None},
+    {TextKind::Translate, "mnuDrawImage", "planner.draw.image.insert", Suffix::None},
     {TextKind::Translate, "mnuGrid", "planner.view.grid", Suffix::None},
     {TextKind::Translate, "mnuMouse", "planner.mouse", Suffix::None},
     {TextKind::Translate, "mnuEditGroundPlan", "planner.groundplan", Suffix::None},

@@ -12,6 +12,7 @@
 #include "scene/cTerrain.h"
 
 #include <QList>
+#include <QPainter>
 #include <QPoint>
 
 namespace velmarond {
@@ -100,6 +101,18 @@ void TerrainPanelModel::DrawPreview(TCanvas& canvas, const TRect& rect, int type
     const int ground = GoesDown(type) ? high : low;
     DrawProfile(canvas, Outline(type, rect, ground, GoesDown(type) ? low : high, rect.Left + 210), rect, colors);
     DrawCranePictogram(canvas, rect.Left - 50, ground, colors.mainBoom);
+}
+
+QImage TerrainPanelModel::PreviewPicture(QSize size, int type, TColor background, const Colors& colors)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(ToQColor(background));
+    QPainter painter(&picture);
+    TCanvas canvas(&painter);
+    canvas.Pen().SetColor(background);
+    canvas.Brush().SetColor(background);
+    DrawPreview(canvas, TRect(0, 0, size.width(), size.height() - kPreviewMargin), type, colors);
+    return picture;
 }
 
 void TerrainPanelModel::DrawCranePictogram(TCanvas& canvas, int x0, int y0, TColor mainBoomColor)

@@ -13,6 +13,8 @@
 #include "platform/TRect.h"
 #include "scene/ITerrainControls.h"
 
+#include <QImage>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -50,6 +52,10 @@ public:
     // The profile of a type in the rectangle, filled first with the
     // canvas's brush; a type outside 0 to 7 draws no profile.
     static void DrawPreview(TCanvas& canvas, const TRect& rect, int type, const Colors& colors);
+    // The preview's whole picture: every pixel in the background colour,
+    // the margin below the profile included, then the profile of the type
+    // over all but that margin. The same arguments give the same picture.
+    static QImage PreviewPicture(QSize size, int type, TColor background, const Colors& colors);
     // The truck crane standing on the ground line y0, from x0 + 100 to
     // x0 + 150.
     static void DrawCranePictogram(TCanvas& canvas, int x0, int y0, TColor mainBoomColor);

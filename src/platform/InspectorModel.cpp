@@ -412,8 +412,11 @@ void InspectorModel::UserEdited(const QString& row, const QString& text)
     if (!HasRow(row) || ReadOnly(row))
         return;
     if (!Accepts(row, text)) {
-        // Refused with a beep; the view shows the value kept.
+        // Refused with a beep, and told where no beep is heard; the view
+        // shows the value kept.
         Beep();
+        if (m_refusal)
+            m_refusal(row, text);
         Updated(row);
         return;
     }

@@ -173,9 +173,9 @@ public:
     void SetButtonDown(const QString& row, int button, bool down);
 
     // What the user did, as a view tells it. Read-only rows take no value;
-    // a spin or calc row takes none it does not accept: it beeps and its
-    // view shows the value it keeps. A step that leaves the value as it is
-    // does nothing.
+    // a spin or calc row takes none it does not accept: it beeps, tells the
+    // refusal handler the row and the refused text, and its view shows the
+    // value it keeps. A step that leaves the value as it is does nothing.
     void UserEdited(const QString& row, const QString& text);
     void UserStepped(const QString& row, int steps);
     void UserChose(const QString& row, int index);
@@ -187,6 +187,7 @@ public:
 
     void SetChangeHandler(ValueHandler handler) { m_change = std::move(handler); }
     void SetEditHandler(ValueHandler handler) { m_edit = std::move(handler); }
+    void SetRefusalHandler(ValueHandler handler) { m_refusal = std::move(handler); }
     void SetAfterEditHandler(RowHandler handler) { m_afterEdit = std::move(handler); }
     void SetKeyPressHandler(KeyHandler handler) { m_keyPress = std::move(handler); }
     void SetToolbarHandler(ToolbarHandler handler) { m_toolbar = std::move(handler); }
@@ -232,6 +233,7 @@ private:
     int m_silence = 0;
     ValueHandler m_change;
     ValueHandler m_edit;
+    ValueHandler m_refusal;
     RowHandler m_afterEdit;
     KeyHandler m_keyPress;
     ToolbarHandler m_toolbar;

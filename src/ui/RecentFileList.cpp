@@ -4,6 +4,9 @@
 #include "app/cLastOpenFiles.h"
 #include "platform/WaitCursor.h"
 #include "platform/widgets/MainPictures.h"
+#include "ui/RecentFileNameDelegate.h"
+
+#include <QDir>
 
 #include <QTreeWidget>
 
@@ -34,6 +37,8 @@ void RecentFileList::Fill(QTreeWidget* list, const std::vector<velmarond::Recent
     list->setUpdatesEnabled(false);
     list->clear();
     list->setColumnCount(kColumnCount);
+    if (!qobject_cast<RecentFileNameDelegate*>(list->itemDelegateForColumn(0)))
+        list->setItemDelegateForColumn(0, new RecentFileNameDelegate(list));
     const QIcon icon = velmarond::MainIcon(velmarond::ImgNew);
     QList<QTreeWidgetItem*> items;
     items.reserve(static_cast<qsizetype>(rows.size()));
@@ -43,6 +48,7 @@ void RecentFileList::Fill(QTreeWidget* list, const std::vector<velmarond::Recent
             texts << column;
         auto* item = new QTreeWidgetItem(texts);
         item->setIcon(0, icon);
+        item->setToolTip(0, QDir::toNativeSeparators(row.path));
         items << item;
     }
     list->addTopLevelItems(items);

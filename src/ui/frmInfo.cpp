@@ -126,7 +126,7 @@ TFormInfo::TFormInfo(QWidget* parent) : QDialog(parent)
 void TFormInfo::Translate()
 {
     const cLanguage& language = *cApp::GetInstance()->Language;
-    setWindowTitle(language.GetText(QStringLiteral("word.info")) + QStringLiteral("  ") + cApp::Title());
+    setWindowTitle(language.GetText(QStringLiteral("word.info")) + QLatin1Char(' ') + cApp::Title());
     const TVerInfo* version = cApp::GetInstance()->VersionInfo.get();
     lblVersion->setText(language.GetText(QStringLiteral("word.version")) + QLatin1Char(' ')
                         + (version ? version->GetValue(TVerInfo::FileVersion) : QString()));

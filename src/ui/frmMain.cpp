@@ -194,7 +194,7 @@ const std::vector<TVLMMain::ActionEntry>& TVLMMain::Actions()
          &TVLMMain::actHelpVersionHistoryExecute, &TVLMMain::mnuHelp},
         {&TVLMMain::actHelpBlog, "actHelpBlog", nullptr, -1, QKeySequence(), &TVLMMain::actHelpBlogExecute,
          &TVLMMain::mnuHelp},
-        {&TVLMMain::actHelpUserGroup, "actHelpUserGroup", nullptr, -1, QKeySequence(),
+        {&TVLMMain::actHelpUserGroup, "actHelpUserGroup", "main.help.usergroup", -1, QKeySequence(),
          &TVLMMain::actHelpUserGroupExecute, &TVLMMain::mnuHelp},
         {&TVLMMain::actHelpVelmarondInternet, "actHelpVelmarondInternet", "main.help.velmarondinternet", -1,
          QKeySequence(), &TVLMMain::actHelpVelmarondInternetExecute, &TVLMMain::mnuHelp},
@@ -396,9 +396,8 @@ void TVLMMain::BuildActions()
         (this->*entry.menu)->addAction(action);
         this->*entry.field = action;
     }
-    // The blog and the user group have the same name in every language.
+    // The blog has the same name in every language.
     actHelpBlog->setText(QStringLiteral("Velmarond Blog"));
-    actHelpUserGroup->setText(QStringLiteral("Velmarond User Group"));
     auto* skinTypes = new QActionGroup(this);
     for (const SkinAction& skin : kSkinActions) {
         (this->*skin.action)->setCheckable(true);

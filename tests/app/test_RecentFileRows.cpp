@@ -23,6 +23,23 @@ QStringList Paths(const std::vector<RecentFileRow>& rows)
 
 const QString kSamples = QStringLiteral("/share/samples/");
 
+// The list shows a plan by its file name, whole, and then its folder.
+TEST(RecentFileRows, APlanIsShownByItsNameThenItsFolder)
+{
+    const struct
+    {
+        const char* path;
+        const char* caption;
+    } cases[] = {
+        {"/share/samples/8.plan", "8.plan (/share/samples)"},
+        {"/home/ann/Site plans/North quay (tank).plan", "North quay (tank).plan (/home/ann/Site plans)"},
+        {"/top.plan", "top.plan (/)"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(velmarond::RecentFileCaption(QString::fromUtf8(c.path)), QString::fromUtf8(c.caption)) << c.path;
+}
+
 TEST(RecentFileRows, EntriesComeFirstThenTheEightSamplesOfTheUnit)
 {
     const QStringList entries{QStringLiteral("/p/a.plan||Hall||Acme||Ann||Main St||Leeds||UK||0042||Lift"),

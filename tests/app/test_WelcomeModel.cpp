@@ -134,8 +134,8 @@ TEST(RecentFileOrder, ProjectNumbersCompareAsIntegersAndOtherColumnsAsText)
 TEST(RecentFileOrder, AutomaticWidthsAreCutPercentagesOfTheWidth)
 {
     using Widths = std::array<int, velmarond::kRecentListColumns>;
-    EXPECT_EQ(velmarond::AutomaticColumnWidths(1000), (Widths{50, 100, 200, 200, 100, 100, 150, 100}));
-    EXPECT_EQ(velmarond::AutomaticColumnWidths(333), (Widths{16, 33, 66, 66, 33, 33, 49, 33}));
+    EXPECT_EQ(velmarond::AutomaticColumnWidths(1000), (Widths{200, 80, 140, 140, 100, 100, 140, 100}));
+    EXPECT_EQ(velmarond::AutomaticColumnWidths(333), (Widths{66, 26, 46, 46, 33, 33, 46, 33}));
     EXPECT_EQ(velmarond::AutomaticColumnWidths(0), Widths{});
 }
 

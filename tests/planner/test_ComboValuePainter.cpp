@@ -94,6 +94,26 @@ TEST_F(ComboValuePainterTest, ARowWithAChoiceStandsOutInPaleYellow)
     EXPECT_EQ(Brush("MainBoomLength", -1), cColor::ResolveColor(static_cast<TColor>(0xFF000005u)));
 }
 
+// A pad type shows its words beside its picture; a line beyond the two
+// types shows none.
+TEST_F(ComboValuePainterTest, APadTypeIsNamedBesideItsPicture)
+{
+    Lines("OutriggerPadsTypes", {"0", "1"});
+    struct Case
+    {
+        int index;
+        QStringList texts;
+    };
+    const Case cases[] = {{0, {"Rectangular"}}, {1, {"Round"}}, {2, {}}};
+    for (const Case& c : cases) {
+        TRecordingCanvas canvas;
+        painter.DrawComboValue(QStringLiteral("OutriggerPadsTypes"), canvas, false, TRect(0, 0, 120, 18), c.index, 1);
+        EXPECT_EQ(Texts(canvas), c.texts) << c.index;
+        if (!c.texts.isEmpty())
+            EXPECT_EQ(canvas.Calls(QStringLiteral("TextOut")).at(0).Coords.at(0), 1 + 22) << c.index;
+    }
+}
+
 TEST_F(ComboValuePainterTest, TheHookListShowsTheFreeBlockFirstAndTheCapacityRightAligned)
 {
     Lines("HookType", {"anything", "2;1;32;5;32;0,4;1,4"});

@@ -191,22 +191,35 @@ TEST_F(PlanFileCommandsTest, EveryPlanReadOrWrittenIsToldForTheNextDialog)
 }
 
 // A sample plan of the program's data folder is the user's to save, but
-// elsewhere: Save asks for a name in the user's folder and leaves it alone.
+// elsewhere: Save asks for a name in the user's folder, the sample's project
+// name where it has one, and leaves the sample alone.
 TEST_F(PlanFileCommandsTest, APlanOfTheProgramsOwnDataIsSavedUnderANewName)
 {
+    struct Case
+    {
+        const char* project;
+        const char* proposed;
+    };
+    const Case cases[] = {{"", "two cranes.plan"}, {"North quay: tank lift", "North quay tank lift.plan"}};
     ASSERT_TRUE(QDir().mkpath(PathOf(QStringLiteral("common/samples"))));
     const QString sample = WriteFile(QStringLiteral("common/samples/two cranes.plan"),
                                      "<?xml version=\"1.0\"?><Velmarond-Document><Unit>0</Unit>"
                                      "<FileVersion>3</FileVersion></Velmarond-Document>");
     const QByteArray before = ReadFile(sample);
-    ASSERT_EQ(commands().OpenFile(sample).outcome, PlanLoadResult::Read);
-    files.chosen = PathOf(QStringLiteral("mine.plan"));
-    EXPECT_TRUE(commands().Save());
-    ASSERT_EQ(files.requests.size(), 1);
-    EXPECT_EQ(files.requests[0].Folder, dir.path() + u'/');
-    EXPECT_EQ(files.requests[0].FileName, QStringLiteral("two cranes.plan"));
-    EXPECT_EQ(plan->FileName, PathOf(QStringLiteral("mine.plan")));
-    EXPECT_EQ(ReadFile(sample), before);
+    for (const Case& c : cases) {
+        files.requests.clear();
+        ASSERT_EQ(commands().OpenFile(sample).outcome, PlanLoadResult::Read);
+        plan->Project->Set(QStringLiteral("Name"), QString::fromUtf8(c.project));
+        plan->Modified = false;
+        files.chosen = PathOf(QStringLiteral("mine.plan"));
+        files.answers = {IPlanFileWindow::AnswerYes};  // over the file of the earlier row
+        EXPECT_TRUE(commands().Save());
+        ASSERT_EQ(files.requests.size(), 1);
+        EXPECT_EQ(files.requests[0].Folder, dir.path() + u'/');
+        EXPECT_EQ(files.requests[0].FileName, QString::fromUtf8(c.proposed));
+        EXPECT_EQ(plan->FileName, PathOf(QStringLiteral("mine.plan")));
+        EXPECT_EQ(ReadFile(sample), before);
+    }
 }
 
 TEST_F(PlanFileCommandsTest, ANameWithoutThePlanExtensionGetsIt)

@@ -270,17 +270,9 @@ void TerrainPanelWidget::SetTerrainEditText(Edit edit, const QString& text)
 void TerrainPanelWidget::TerrainProfileChanged()
 {
     const int type = cboTerrain->currentIndex();
-    QPixmap picture(imgGelaende->size());
-    {
-        QPainter painter(&picture);
-        TCanvas canvas(&painter);
-        const TColor window = FromQColor(palette().color(QPalette::Window));
-        canvas.Pen().SetColor(window);
-        canvas.Brush().SetColor(window);
-        TerrainPanelModel::DrawPreview(canvas, TRect(0, 0, picture.width(), picture.height() - 10), type,
-                                       OptionColors());
-    }
-    imgGelaende->setPixmap(picture);
+    const TColor window = FromQColor(palette().color(QPalette::Window));
+    imgGelaende->setPixmap(QPixmap::fromImage(
+        TerrainPanelModel::PreviewPicture(imgGelaende->size(), type, window, OptionColors())));
     for (const Edit edit : TerrainPanelModel::DimensionEdits())
         Edits[edit]->hide();
     for (QFrame* guide : m_guides)

@@ -209,6 +209,13 @@ void TFormPlaner::HostInspectors()
     handlerWindow.lengthUnit = length;
     m_inspectorHandlers = std::make_unique<PlanInspectorHandlers>(*Planer, m_cranePanel, std::move(handlerWindow));
     m_inspectorHandlers->Bind();
+    // A refused entry is told in the status line as well as by the beep,
+    // which a desktop without a bell does not sound.
+    for (InspectorModel* rows : {&m_cranePanel.CraneInspector(), &m_cranePanel.LoadInspector(),
+                                 &m_cranePanel.ProjectInspector(), &m_drawObjectPanel.Rows()})
+        rows->SetRefusalHandler([this, rows](const QString& row, const QString& text) {
+            ShowStatus({{QStringLiteral("msg.value.refused"), {text, rows->Caption(row), rows->Value(row)}}});
+        });
     m_craneColumn = new TCraneColumn(
         m_cranePanel, TCraneColumn::Texts{[this](const QString& key) { return Text(key); }, weight, length},
         NxFlipPanelObject->Body());

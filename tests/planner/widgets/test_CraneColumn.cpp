@@ -100,6 +100,28 @@ TEST_F(CraneColumnTest, TheLoadInformationShowsTheRadiusThePermittedLoadBelongsT
     EXPECT_TRUE(info->grab().save(testsupport::OutputDir() + QStringLiteral("/load-information-radius.png")));
 }
 
+// In German the column names the crane's radius with one word: every
+// caption and hint says Ausladung, none Radius.
+TEST_F(CraneColumnTest, TheGermanColumnNamesTheRadiusWithOneWord)
+{
+    ASSERT_TRUE(language.SetLanguage(QStringLiteral("Deutsch")));
+    column->Translate(velmarond::TCraneColumn::Texts{[this](const QString& key) { return language.GetText(key); },
+                                                     QStringLiteral("t"), QStringLiteral("m")});
+    QStringList radius;
+    QStringList mixed;
+    for (const QWidget* widget : column->findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        for (const QString& text : {label ? label->text() : QString(), widget->toolTip()}) {
+            if (text.contains(QStringLiteral("Ausladung")))
+                radius << text;
+            if (text.contains(QStringLiteral("Radius")))
+                mixed << text;
+        }
+    }
+    EXPECT_GE(radius.size(), 2) << radius.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(mixed.isEmpty()) << mixed.join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(CraneColumnTest, ASpinArrowNamesItsMoveAction)
 {
     QStringList actions;

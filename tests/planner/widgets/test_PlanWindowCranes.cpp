@@ -29,6 +29,7 @@
 #include "planner/widgets/TCraneColumn.h"
 #include "planner/widgets/TFlipPanel.h"
 #include "planner/widgets/frmPlaner.h"
+#include "platform/InspectorModel.h"
 #include "platform/PlanWindowModel.h"
 #include "platform/widgets/CommonDialogs.h"
 #include "scene/widgets/TKranView.h"
@@ -449,6 +450,26 @@ struct Framed
 
     QMainWindow frame;
 };
+
+// A word typed into a number row beeps and is told in the status line, for
+// a desktop without a bell; the row keeps its value. A second refusal is
+// told again.
+TEST_F(PlanWindowCranesTest, ARefusedWordInANumberRowIsToldInTheStatusLine)
+{
+    Framed framed(*form);
+    InspectorModel& rows = form->CranePanelModel()->CraneInspector();
+    const QString row = QStringLiteral("nxspinOutriggerbaseToTerrain");
+    const QString kept = rows.Value(row);
+    const int beeps = test.beeps;
+    for (const QString& word : {QStringLiteral("abc"), QStringLiteral("1,2,3")}) {
+        framed.frame.statusBar()->clearMessage();
+        rows.UserEdited(row, word);
+        EXPECT_EQ(test.beeps, beeps + (word == QStringLiteral("abc") ? 1 : 2));
+        EXPECT_EQ(rows.Value(row), kept);
+        EXPECT_EQ(framed.Status(), ComposeMessage(test.Text("msg.value.refused"), {word, rows.Caption(row), kept}));
+    }
+    EXPECT_TRUE(framed.Status().contains(rows.Caption(row))) << framed.Status().toStdString();
+}
 
 TEST_F(PlanWindowCranesTest, ABoomAngleOutOfReachIsToldInTheStatusLine)
 {

@@ -42,10 +42,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -177,6 +180,66 @@ TEST_F(PlanWindowSidePanelsTest, NoColourInAPickerGivesTheDefault)
     emit panel.NxColorPickerTerrainLine->activated(0);
     EXPECT_EQ(PlanTerrain().GetLineColor().GetColor(), TColor(128));
     EXPECT_EQ(panel.NxColorPickerTerrainLine->Color(), TColor(128));
+}
+
+// The preview strip is drawn whole: the margin under the small crane is the
+// window's colour in a new plan and in a saved plan opened twice, and the
+// picture of one plan is the same each time it is drawn.
+TEST_F(PlanWindowSidePanelsTest, TheTerrainPreviewIsTheSamePictureForOnePlanOpenedTwice)
+{
+    const auto preview = [this] {
+        QApplication::processEvents();
+        return Terrain().imgGelaende->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto marginColours = [](const QImage& picture) {
+        QSet<QRgb> colours;
+        for (int y = picture.height() - TerrainPanelModel::kPreviewMargin; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                colours.insert(picture.pixel(x, y));
+        return colours;
+    };
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("slope.plan"));
+    NewPlan();
+    form->show();
+    const QRgb window = Terrain().palette().color(QPalette::Window).rgb();
+    EXPECT_EQ(marginColours(preview()), QSet<QRgb>{window}) << "new plan";
+    Terrain().SetTerrainProfileIndex(2);
+    emit Terrain().cboTerrain->activated(2);
+    ASSERT_EQ(PlanTerrain().GetType(), 2);
+    const QImage drawn = preview();
+    ASSERT_EQ(form->GetPlaner()->SaveToFile(file), PlanSaveResult::Saved);
+
+    for (const char* opening : {"first opening", "second opening"}) {
+        form.reset();
+        form = std::make_unique<TFormPlaner>(nullptr);
+        form->OpenFile(file, 1, -1);
+        form->resize(1200, 900);
+        form->show();
+        const QImage reopened = preview();
+        EXPECT_EQ(marginColours(reopened), QSet<QRgb>{window}) << opening;
+        EXPECT_EQ(reopened, drawn) << opening;
+        Save(*Terrain().imgGelaende, "terrain-preview-reopened.png");
+    }
+}
+
+// Every entry of Planner > Drawing has a name of its own, in each language.
+TEST_F(PlanWindowSidePanelsTest, TheDrawingMenusEntriesAreNamedApart)
+{
+    NewPlan();
+    for (const char* language : {"English", "Deutsch"}) {
+        ASSERT_TRUE(test.app->Language->SetLanguage(QLatin1String(language)));
+        form->SetLanguage();
+        QStringList names;
+        for (QAction* entry : form->mnuDrawing->actions())
+            if (!entry->isSeparator())
+                names << entry->text();
+        EXPECT_TRUE(names.contains(form->mnuDrawImage->title())) << language;
+        const int count = int(names.size());
+        names.removeDuplicates();
+        EXPECT_EQ(names.size(), count) << language << ": " << names.join(QLatin1Char('|')).toStdString();
+    }
+    ASSERT_TRUE(test.app->Language->SetLanguage(QStringLiteral("English")));
 }
 
 TEST_F(PlanWindowSidePanelsTest, ScreenshotsOfTheTerrainComboAndACuboidsInspector)

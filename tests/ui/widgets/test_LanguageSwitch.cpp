@@ -121,6 +121,8 @@ TEST_F(LanguageSwitchTest, EnglishToGermanLeavesNoEnglishTextInAnyOpenWindow)
     EXPECT_GT(shownGerman.size(), 500);
     const QString currentLoad = QStringLiteral("body/CraneColumn/pnlInfoLoad/QLabel: ") + test.Text("planner.info.currentload");
     EXPECT_TRUE(shownGerman.contains(currentLoad)) << "the crane column's rows are seen";
+    // The user group's menu entry is in the language too.
+    EXPECT_EQ(main->actHelpUserGroup->text(), QStringLiteral("Velmarond-Anwendergruppe"));
     const QStringList left = leftOf(english, german);
     EXPECT_TRUE(left.isEmpty()) << left.size() << " English texts left:\n"
                                 << left.join(QLatin1Char('\n')).toStdString();

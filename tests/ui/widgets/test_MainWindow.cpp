@@ -196,7 +196,7 @@ TEST_F(MainWindowTest, LinksReachTheMainWindowsCommands)
     bool about = false;
     QString version;
     OnNextDialog<TFormInfo>([&about, &version](TFormInfo& dialog) {
-        about = dialog.windowTitle() == QStringLiteral("Info  Velmarond");
+        about = dialog.windowTitle() == QStringLiteral("Info Velmarond");
         version = dialog.lblVersion->isVisibleTo(&dialog) ? dialog.lblVersion->text() : QString();
         dialog.Label_EMailClick();
         dialog.Label_HomepageClick();

@@ -42,6 +42,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTextDocument>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 #include <functional>
@@ -569,6 +570,28 @@ TEST_F(WelcomeTest, TheFolderViewStyleIsReadOnCreationAndWrittenOnDestruction)
         page->tsProjectFolder->SetViewStyle(0);
     }
     EXPECT_EQ(config.GetInteger(key, -1), 0);
+}
+
+// The file-name column shows each plan's name whole, its folder after it;
+// the row keeps the path it opens and sorts by.
+TEST_F(WelcomeTest, TheFileNameColumnShowsTheNameWholeAndTheFolderAfterIt)
+{
+    const QString plan = test.dir.filePath(QStringLiteral("Site plans/North quay tank lift.plan"));
+    AddRecent(plan, QStringLiteral("1"));
+    auto page = NewPage();
+    QCoreApplication::processEvents();
+    QTreeWidget& list = *page->lvLastOpenFiles;
+    ASSERT_GT(list.topLevelItemCount(), 0);
+    QTreeWidgetItem& row = *list.topLevelItem(0);
+    EXPECT_EQ(row.text(0), plan);
+    const auto* names = qobject_cast<QStyledItemDelegate*>(list.itemDelegateForColumn(0));
+    ASSERT_NE(names, nullptr);
+    const QString shown = names->displayText(row.text(0), QLocale());
+    EXPECT_EQ(shown, QStringLiteral("North quay tank lift.plan (")
+                         + QDir::toNativeSeparators(test.dir.filePath(QStringLiteral("Site plans"))) + u')');
+    const int nameWidth = list.fontMetrics().horizontalAdvance(QStringLiteral("North quay tank lift.plan"));
+    EXPECT_GT(list.columnWidth(0), nameWidth + list.iconSize().width() + 8) << list.columnWidth(0);
+    EXPECT_TRUE(list.grab().save(testsupport::OutputDir() + QStringLiteral("/welcome-recent-names.png")));
 }
 
 TEST_F(WelcomeTest, ColumnWidthsAreRestoredStoredAndFollowTheListWhenAutomatic)
