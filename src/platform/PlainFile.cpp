@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -60,33 +62,60 @@ bool IsPlainOrMissing(const QString& path)
     return kind == FileKind::Plain || kind == FileKind::Missing;
 }
 
-// Opened without following a link and without waiting for a writer to a
-// pipe; what was opened is judged, not the name, so nothing can be swapped
-// in between.
-std::optional<QByteArray> ReadPlainFile(const QString& path, qint64 maxBytes)
+namespace {
+
+// Reads at most maxBytes + 1 bytes: one more than allowed tells a file that
+// grew past the bound.
+std::optional<QByteArray> ReadAtMost(int fd, qint64 maxBytes)
 {
-    const Descriptor fd(
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    struct stat info {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > maxBytes)
-        return std::nullopt;
-    // One byte past the bound tells a file that grew while being read.
-    QByteArray bytes(qsizetype(maxBytes) + 1, Qt::Uninitialized);
-    qsizetype filled = 0;
-    while (filled < bytes.size()) {
-        const ssize_t n = ::read(fd.get(), bytes.data() + filled, std::size_t(bytes.size() - filled));
+    QByteArray bytes;
+    char chunk[65536];
+    while (bytes.size() <= maxBytes) {
+        const qint64 wanted = std::min<qint64>(qint64(sizeof chunk), maxBytes + 1 - bytes.size());
+        const ssize_t n = ::read(fd, chunk, std::size_t(wanted));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
             return std::nullopt;
         if (n == 0)
             break;
-        filled += n;
+        bytes.append(chunk, qsizetype(n));
     }
-    if (filled > maxBytes)
+    if (bytes.size() > maxBytes)
         return std::nullopt;
-    bytes.truncate(filled);
     return bytes;
+}
+
+// Opened without waiting for a writer to a pipe; what was opened is
+// judged, not the name, so nothing can be swapped in between.
+std::optional<QByteArray> ReadOpened(const QString& path, int flags, qint64 maxBytes)
+{
+    if (path.isEmpty())
+        return std::nullopt;
+    const Descriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | flags));
+    struct stat info {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > maxBytes)
+        return std::nullopt;
+    return ReadAtMost(fd.get(), maxBytes);
+}
+
+} // namespace
+
+std::optional<QByteArray> ReadPlainFile(const QString& path, qint64 maxBytes)
+{
+    return ReadOpened(path, O_NOFOLLOW, maxBytes);
+}
+
+std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes)
+{
+    return ReadOpened(path, 0, maxBytes);
+}
+
+bool IsRegularFileWithin(const QString& path, qint64 maxBytes)
+{
+    struct stat info {};
+    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode)
+        && info.st_size >= 0 && info.st_size <= maxBytes;
 }
 
 } // namespace velmarond

@@ -29,4 +29,12 @@ bool IsPlainOrMissing(const QString& path);
 // anything else or the file is larger.
 std::optional<QByteArray> ReadPlainFile(const QString& path, qint64 maxBytes);
 
+// The same for a file the program only reads, where a link to a regular
+// file counts as that file: its bytes, or nothing for a pipe, a device, a
+// folder or a file larger than maxBytes (also one that grows past it while
+// being read).
+std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes);
+// Whether the name is such a file; nothing is opened.
+bool IsRegularFileWithin(const QString& path, qint64 maxBytes);
+
 } // namespace velmarond
