@@ -11,6 +11,7 @@
 #include "support/DatabaseTestSupport.h"
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST_F(EditorWritesToldTest, EachWriteTellsTheCraneItChanged)
     {
         const char* write;
         std::function<bool()> run;
-        QList<int> told;
+        std::vector<int> told;
     } cases[] = {
         {"a hook stored anew", [&] { return velmarond::StoreHook(db, -1, 1, hook); }, {1}},
         {"a hook stored again", [&] { return velmarond::StoreHook(db, 4, 2, hook); }, {2}},
@@ -62,7 +63,8 @@ TEST_F(EditorWritesToldTest, EachWriteTellsTheCraneItChanged)
     for (const auto& c : cases) {
         told.clear();
         EXPECT_TRUE(c.run()) << c.write;
-        EXPECT_EQ(told, c.told) << c.write;
+        // As a vector: two empty lists compare through a null pointer.
+        EXPECT_EQ(std::vector<int>(told.begin(), told.end()), c.told) << c.write;
     }
 
     // A failed write tells nothing.
