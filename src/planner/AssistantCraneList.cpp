@@ -84,18 +84,16 @@ bool AssistantCraneList::WaitForReachSummary()
 void AssistantCraneList::DropCranesThatCannotLift(std::vector<TListViewData>& candidates, double load,
                                                   double radius) const
 {
-    if (m_reach && m_reach->Current()) {
-        std::erase_if(candidates,
-                      [&](const TListViewData& c) { return !m_reach->CanLift(c.CraneId, load, radius).value_or(false); });
-        return;
-    }
-    // Only the candidates are asked: a small fleet in a large database costs
-    // little.
     std::vector<int> ids;
     ids.reserve(candidates.size());
     for (const TListViewData& c : candidates)
         ids.push_back(c.CraneId);
-    const std::unordered_set<int> lifting = CranesThatCanLift(m_db, ids, load, radius);
+    // The summary while it answers for the database as it is; else only the
+    // candidates are asked: a small fleet in a large database costs little.
+    std::optional<std::unordered_set<int>> kept;
+    if (m_reach)
+        kept = m_reach->CranesThatCanLift(ids, load, radius);
+    const std::unordered_set<int> lifting = kept ? std::move(*kept) : CranesThatCanLift(m_db, ids, load, radius);
     std::erase_if(candidates, [&](const TListViewData& c) { return !lifting.contains(c.CraneId); });
 }
 

@@ -29,14 +29,19 @@ namespace {
 // The cascade's closing steps only: the chart items, the layout, the views.
 constexpr int kCascadeClosing = -1;
 
-// A crane as the plan file holds it.
+// A crane's element as the plan file holds it, as text.
+std::string PlanText(const pugi::xml_document& document)
+{
+    std::ostringstream text;
+    document.save(text, "", pugi::format_raw);
+    return text.str();
+}
+
 std::string PlanText(const cKran& crane)
 {
     pugi::xml_document document;
     crane.SaveToPlan(document);
-    std::ostringstream text;
-    document.save(text, "", pugi::format_raw);
-    return text.str();
+    return PlanText(document);
 }
 
 } // namespace
@@ -202,7 +207,7 @@ std::vector<cKran*> cPlanCranes::CranesOfModel(int craneId) const
     return found;
 }
 
-bool cPlanCranes::ReadAgain(cKran& crane)
+bool cPlanCranes::ReadAgain(cKran& crane, const pugi::xml_document& document)
 {
     cSqliteDB& db = *m_plan.Services().Database;
     const int craneId = crane.GetCraneID();
@@ -210,8 +215,6 @@ bool cPlanCranes::ReadAgain(cKran& crane)
     // crane: it is tried on a crane of its own first.
     if (!cKran(nullptr, *m_plan.Services().Options).LoadFromDB(db, craneId))
         return false;
-    pugi::xml_document document;
-    crane.SaveToPlan(document);
     CranePlanReport report;
     if (!LoadCraneElement(crane, document.child("Crane"), db, report, craneId))
         return false;
@@ -226,15 +229,20 @@ std::optional<QString> cPlanCranes::ReloadCrane(int craneId)
     const std::vector<cKran*> cranes = CranesOfModel(craneId);
     if (craneId == -1 || cranes.empty())
         return std::nullopt;
+    // Each crane as the plan holds it: what it is read again from, and
+    // what tells whether reading changed it.
+    std::vector<pugi::xml_document> saved(cranes.size());
     std::vector<std::string> before;
-    for (const cKran* crane : cranes)
-        before.push_back(PlanText(*crane));
+    for (size_t i = 0; i < cranes.size(); ++i) {
+        cranes[i]->SaveToPlan(saved[i]);
+        before.push_back(PlanText(saved[i]));
+    }
     const cKran* active = m_plan.Cranes->GetActiveCrane();
     {
         cUpdatesLock lock(m_plan.UpdatesLocked);
         bool read = false;
-        for (cKran* crane : cranes)
-            read = ReadAgain(*crane) || read;
+        for (size_t i = 0; i < cranes.size(); ++i)
+            read = ReadAgain(*cranes[i], saved[i]) || read;
         if (!read)
             return std::nullopt;
         if (HasWindow()) {

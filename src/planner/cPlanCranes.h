@@ -16,6 +16,9 @@
 
 class cKran;
 class cPlaner;
+namespace pugi {
+class xml_document;
+}
 
 class cPlanCranes
 {
@@ -58,10 +61,10 @@ private:
     // Whether load-chart row chartId belongs to the crane model craneId.
     bool IsChartOf(int chartId, int craneId) const;
     std::vector<cKran*> CranesOfModel(int craneId) const;
-    // One crane read again through its plan element, its chart looked up
-    // anew; false, the crane left as it is, when its record is gone or
+    // One crane read again through its plan element (`document`, as the
+    // crane saved it), its chart looked up anew; false, the crane left as it is, when its record is gone or
     // cannot be read.
-    bool ReadAgain(cKran& crane);
+    bool ReadAgain(cKran& crane, const pugi::xml_document& document);
 
     cPlaner& m_plan;
 };

@@ -42,6 +42,8 @@ void ExpectSameAnswers(cSqliteDB& db, CraneReachSummary& summary, const char* fi
             for (const int crane : cranes)
                 EXPECT_EQ(summary.CanLift(crane, load, radius), lifting.contains(crane))
                     << file << " crane " << crane << " load " << load << " radius " << radius;
+            EXPECT_EQ(summary.CranesThatCanLift(cranes, load, radius), lifting)
+                << file << " load " << load << " radius " << radius;
         }
     }
 }
@@ -90,6 +92,7 @@ TEST(CraneReachSummary, AWriteOfThisProgramEndsItsAnswers)
     ASSERT_TRUE(velmarond::CranesThatCanLift(db, {3}, 20.0, 14.0).contains(3));
     EXPECT_FALSE(summary.Current());
     EXPECT_EQ(summary.CanLift(3, 20.0, 14.0), std::nullopt);
+    EXPECT_EQ(summary.CranesThatCanLift({3}, 20.0, 14.0), std::nullopt);
     // A summary read after the write has it.
     CraneReachSummary again(db);
     ASSERT_TRUE(again.Wait());

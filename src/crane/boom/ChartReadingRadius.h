@@ -5,11 +5,13 @@
 // where the chart holds a row at 10.08). The look-up and every question
 // whether a chart carries a lift at a radius ask the chart at this radius,
 // so that a crane offered for a lift is one whose plan permits it.
+#include "core/RoundedUpNumberText.h"
+
 namespace velmarond {
 
 // A radius within a nanometre above a tenth is that tenth: the floating
 // noise of a radius computed onto a row must not step to the next row.
-constexpr double kChartRadiusNoise = 1e-9;
+constexpr double kChartRadiusNoise = kRoundUpNoise;
 
 double ChartReadingRadius(double radius);
 

@@ -120,6 +120,24 @@ std::optional<bool> CraneReachSummary::CanLift(int craneId, double load, double 
 {
     if (!Current())
         return std::nullopt;
+    return Lifts(craneId, load, radius);
+}
+
+std::optional<std::unordered_set<int>> CraneReachSummary::CranesThatCanLift(const std::vector<int>& craneIds,
+                                                                            double load, double radius) const
+{
+    if (!Current())
+        return std::nullopt;
+    std::unordered_set<int> lifting;
+    for (const int id : craneIds) {
+        if (Lifts(id, load, radius))
+            lifting.insert(id);
+    }
+    return lifting;
+}
+
+bool CraneReachSummary::Lifts(int craneId, double load, double radius) const
+{
     const auto found = m_reaches->find(craneId);
     if (found == m_reaches->end())
         return false;

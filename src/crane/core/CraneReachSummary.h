@@ -21,6 +21,7 @@
 #include <stop_token>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -49,6 +50,10 @@ public:
     // while the summary is being read, when it could not be read and once
     // anybody committed to the database.
     std::optional<bool> CanLift(int craneId, double load, double radius) const;
+    // The same for each crane of `craneIds` with one look at the database:
+    // the cranes that can, none while CanLift has none.
+    std::optional<std::unordered_set<int>> CranesThatCanLift(const std::vector<int>& craneIds, double load,
+                                                             double radius) const;
     // Read and still current.
     bool Current() const;
     // Waits until the reading has ended; true when it succeeded.
@@ -68,6 +73,8 @@ private:
         std::vector<double> AtRadius;
         std::vector<double> Before;
     };
+    // The answer of the summary as read, whether or not it is current.
+    bool Lifts(int craneId, double load, double radius) const;
     using Reaches = std::unordered_map<int, Reach>;
     using SharedReaches = std::shared_ptr<const Reaches>;
 
