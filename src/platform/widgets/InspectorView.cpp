@@ -18,6 +18,8 @@ namespace {
 // The caption column: at least this wide, else this share of the view.
 constexpr int kCaptionWidth = 150;
 constexpr double kCaptionShare = 0.55;
+// The value column is never narrower than this while the view is wider.
+constexpr int kValueWidth = 60;
 
 } // namespace
 
@@ -35,8 +37,9 @@ InspectorView::InspectorView(InspectorModel& model, QWidget* parent)
     setAlternatingRowColors(false);
     setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked
                     | QAbstractItemView::DoubleClicked);
-    header()->setStretchLastSection(true);
-    header()->resizeSection(0, kCaptionWidth);
+    header()->setStretchLastSection(false);
+    header()->setMinimumSectionSize(0);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(this, &QTreeView::expanded, this, [this](const QModelIndex& index) { Opened(index, true); });
     connect(this, &QTreeView::collapsed, this, [this](const QModelIndex& index) { Opened(index, false); });
     m_model.SetViewObserver([this](const QString& row) { Observe(row); });
@@ -74,6 +77,8 @@ void InspectorView::ShowRows()
     for (const QString& row : m_closed)
         collapse(m_items->IndexOf(row, 0));
     m_showingRows = false;
+    // Rows built again come with columns of the default width.
+    FitColumns();
     RowsChanged();
 }
 
@@ -102,11 +107,24 @@ void InspectorView::Opened(const QModelIndex& index, bool open)
     RowsChanged();
 }
 
-// A view that fits its rows asks for another height.
+// A view that fits its rows asks for another height, and the widgets
+// around it up to the scroll area that holds them hear of it at once: a
+// layout that still knew the old height would squeeze the view for a
+// moment. Its own scroll bar shows only where the rows pass the limit.
 void InspectorView::RowsChanged()
 {
-    if (m_fitToRows)
-        updateGeometry();
+    // Rows shown all at once are fitted once, when all are in.
+    if (!m_fitToRows || m_showingRows)
+        return;
+    const Qt::ScrollBarPolicy scrolls =
+        m_heightLimit > 0 && ShownRowsHeight() > m_heightLimit ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    if (verticalScrollBarPolicy() != scrolls)
+        setVerticalScrollBarPolicy(scrolls);
+    updateGeometry();
+    for (QWidget* around = parentWidget();
+         around != nullptr && !around->isWindow() && qobject_cast<QAbstractScrollArea*>(around->parentWidget()) == nullptr;
+         around = around->parentWidget())
+        around->updateGeometry();
 }
 
 int InspectorView::CountShown(const QModelIndex& parent) const
@@ -139,6 +157,11 @@ void InspectorView::SetFitToRows(bool fit)
 {
     m_fitToRows = fit;
     setSizePolicy(sizePolicy().horizontalPolicy(), fit ? QSizePolicy::Fixed : QSizePolicy::Expanding);
+    if (fit) {
+        RowsChanged();
+        return;
+    }
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     updateGeometry();
 }
 
@@ -168,10 +191,23 @@ QSize InspectorView::minimumSizeHint() const
     return size;
 }
 
-void InspectorView::resizeEvent(QResizeEvent* event)
+// The captions take their share of the width and the values the rest, down
+// to a narrow value column: the two columns always fill the view's width,
+// which never scrolls.
+void InspectorView::FitColumns()
 {
-    QTreeView::resizeEvent(event);
-    header()->resizeSection(0, std::max(kCaptionWidth, int(viewport()->width() * kCaptionShare)));
+    const int width = viewport()->width();
+    const int captions = std::max(kCaptionWidth, int(width * kCaptionShare));
+    const int captionWidth = std::max(std::min(captions, width - kValueWidth), 0);
+    header()->resizeSection(0, captionWidth);
+    header()->resizeSection(1, std::max(width - captionWidth, 0));
+}
+
+bool InspectorView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Resize)
+        FitColumns();
+    return QTreeView::viewportEvent(event);
 }
 
 void InspectorView::changeEvent(QEvent* event)

@@ -8,8 +8,10 @@
 //
 // A view that fits its rows asks for exactly the height of the rows it
 // shows (hidden rows and rows of closed groups left out) and its frame, up
-// to a limit beyond which it scrolls. A group the user closed stays closed
-// when the rows are built again.
+// to a limit beyond which it scrolls; below the limit it shows no scroll
+// bar, whatever height a layout gives it for a moment. The caption and
+// value columns share the view's width, which never scrolls. A group the
+// user closed stays closed when the rows are built again.
 #include "platform/TColor.h"
 
 #include <QSet>
@@ -65,8 +67,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
     void changeEvent(QEvent* event) override;
-    // The captions take a share of a wider view too.
-    void resizeEvent(QResizeEvent* event) override;
+    // The columns follow the viewport's width.
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void Observe(const QString& row);
@@ -75,6 +77,7 @@ private:
     int CountShown(const QModelIndex& parent) const;
     void Opened(const QModelIndex& index, bool open);
     void RowsChanged();
+    void FitColumns();
 
     InspectorModel& m_model;
     InspectorItemModel* m_items;

@@ -16,10 +16,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 namespace {
@@ -28,16 +31,22 @@ using velmarond::InspectorItemKind;
 using velmarond::InspectorModel;
 using velmarond::InspectorView;
 
+// A heading and four rows of each kind under it.
+void AddRows(InspectorModel& model)
+{
+    model.AddRow("head", InspectorItemKind::Toolbar);
+    model.AddRow("combo", InspectorItemKind::Combo, "head");
+    model.AddRow("calc", InspectorItemKind::Calc, "head");
+    model.AddRow("check", InspectorItemKind::Check, "head");
+    model.AddRow("spin", InspectorItemKind::Spin, "head");
+}
+
 class InspectorViewTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        model.AddRow("head", InspectorItemKind::Toolbar);
-        model.AddRow("combo", InspectorItemKind::Combo, "head");
-        model.AddRow("calc", InspectorItemKind::Calc, "head");
-        model.AddRow("check", InspectorItemKind::Check, "head");
-        model.AddRow("spin", InspectorItemKind::Spin, "head");
+        AddRows(model);
         model.SetRange("spin", {0.05, 0.0, 1000.0, QString()});
         model.SetLines("combo", {"a", "b", "c"});
         model.SetChangeHandler([this](const QString& row, const QString& value) { events << "change " + row + "=" + value; });
@@ -183,6 +192,90 @@ TEST_F(InspectorViewTest, HiddenRowsAreLeftOut)
     EXPECT_FALSE(view.isRowHidden(caption.row(), caption.parent()));
     model.SetVisible("calc", false);
     EXPECT_TRUE(view.isRowHidden(caption.row(), caption.parent()));
+}
+
+// A view that fits its rows, alone in a column of a side bar's width.
+class FittedInspector
+{
+public:
+    explicit FittedInspector(int width)
+    {
+        AddRows(model);
+        for (const char* row : {"length", "width", "height", "weight", "colour", "angle"})
+            model.AddRow(row, InspectorItemKind::Calc, "head");
+        auto* rows = new QVBoxLayout(&host);
+        rows->setContentsMargins(0, 0, 0, 0);
+        view = new InspectorView(model, &host);
+        view->SetFitToRows(true);
+        rows->addWidget(view);
+        rows->addStretch(1);
+        host.resize(width, 400);
+        host.show();
+        QApplication::processEvents();
+    }
+    // No scroll bar shows and none has a range.
+    void ExpectNoScrollBar() const
+    {
+        for (const QScrollBar* bar : {view->verticalScrollBar(), view->horizontalScrollBar()}) {
+            EXPECT_FALSE(bar->isVisible()) << (bar->orientation() == Qt::Vertical ? "vertical" : "horizontal");
+            EXPECT_EQ(bar->maximum(), 0);
+        }
+    }
+
+    InspectorModel model{QStringLiteral("nxInspectorFitted")};
+    QWidget host;
+    InspectorView* view;
+};
+
+// Given less than its rows for a moment (a layout that has not yet heard
+// of new rows), then its rows' height again, the view shows no scroll bar;
+// only where the rows pass its limit it scrolls, up and down alone.
+TEST(InspectorViewFit, NoScrollBarBelowTheLimitWhateverHeightItHadForAMoment)
+{
+    FittedInspector fitted(262);
+    InspectorView& view = *fitted.view;
+    const int rows = view.ShownRowsHeight();
+    ASSERT_EQ(view.height(), rows);
+    view.resize(view.width(), rows - 20);
+    QApplication::processEvents();
+    fitted.host.layout()->invalidate();
+    QApplication::processEvents();
+    EXPECT_EQ(view.height(), rows);
+    fitted.ExpectNoScrollBar();
+
+    view.SetHeightLimit(rows / 2);
+    QApplication::processEvents();
+    // A scroll bar shows in the pass after its range changed.
+    QApplication::processEvents();
+    EXPECT_EQ(view.height(), rows / 2);
+    EXPECT_TRUE(view.verticalScrollBar()->isVisible());
+    EXPECT_GT(view.verticalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(view.horizontalScrollBar()->isVisible());
+    view.SetHeightLimit(0);
+    QApplication::processEvents();
+    EXPECT_EQ(view.height(), rows);
+    fitted.ExpectNoScrollBar();
+}
+
+// The caption and value columns fill the view's width, however narrow,
+// the captions taking their share and the values keeping some width.
+TEST(InspectorViewFit, TheColumnsFillTheWidth)
+{
+    struct Case
+    {
+        int width;
+        int captions;  // the caption column's width
+    };
+    // The viewport is the width less the frame's two pixels.
+    for (const Case c : {Case{180, 118}, Case{262, 150}, Case{400, 218}}) {
+        SCOPED_TRACE(c.width);
+        FittedInspector fitted(c.width);
+        const InspectorView& view = *fitted.view;
+        ASSERT_EQ(view.viewport()->width(), c.width - 2 * view.frameWidth());
+        EXPECT_EQ(view.header()->sectionSize(0), c.captions);
+        EXPECT_EQ(view.header()->length(), view.viewport()->width());
+        fitted.ExpectNoScrollBar();
+    }
 }
 
 // A row's picture lies left in its caption cell, 16 pixels square, and
