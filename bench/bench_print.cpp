@@ -232,9 +232,10 @@ void BM_PreviewRebuild(benchmark::State& state)
     Clock::duration changed{}, own{}, played{}, unchanged{};
     int step = 0;
     for (auto _ : state) {
-        // A change of the page: the view offset one step to the side and back.
+        // A change of the page: the view offset one step to the side and
+        // back, told to the model as the preview's move buttons tell it.
         MoveViewOffset(++step % 2 ? MoveButton::XRight : MoveButton::XLeft, controls.Content, plan.ViewOffset);
-        model.PlanChanged();
+        model.PageChanged();
         const auto t0 = Clock::now();
         model.Rebuild(controls);
         const auto t1 = Clock::now();

@@ -208,16 +208,36 @@ bool cMath2d::SegmentsIntersect(double ax, double ay, double bx, double by, doub
     return true;
 }
 
+namespace {
+
+// The 89 directions the half width is sampled at, every 4 degrees from the
+// half turn on: the same points the drawn outline goes through.
+struct EllipseSamples
+{
+    std::array<double, 89> cosines{};
+    std::array<double, 89> sines{};
+
+    EllipseSamples()
+    {
+        for (int i = 0; i <= 88; ++i) {
+            const double t = std::numbers::pi - 4 * i * kDegToRad;
+            cosines[i] = std::cos(t);
+            sines[i] = std::sin(t);
+        }
+    }
+};
+
+} // namespace
+
 double cMath2d::RotatedEllipseHalfWidth(double angle, double a, double b)
 {
+    static const EllipseSamples samples;
     const double r = angle * kDegToRad;
     const double ca = a * std::cos(r);
     const double sb = b * std::sin(r);
     double widest = 0.0;
-    for (int i = 0; i <= 88; ++i) {
-        const double t = std::numbers::pi - 4 * i * kDegToRad;
-        widest = std::max(widest, -std::cos(t) * ca + std::sin(t) * sb);
-    }
+    for (int i = 0; i <= 88; ++i)
+        widest = std::max(widest, -samples.cosines[i] * ca + samples.sines[i] * sb);
     return widest;
 }
 

@@ -6,7 +6,6 @@
 #include "crane/core/cKran.h"
 #include "planner/IPlanerWindow.h"
 #include "planner/PlanFolders.h"
-#include "planner/PlanViewDrawing.h"
 #include "planner/PrintPictures.h"
 #include "planner/PrintSymbols.h"
 #include "planner/PrintTarget.h"
@@ -253,7 +252,7 @@ void PrintJob::DrawContent(PrintCanvas& canvas, cPrintPage& page)
     const int w = r.Right - r.Left;
     const int h = r.Bottom - r.Top;
     const auto whole = [&](int kind, const char* title) {
-        DrawPicture(canvas, page, kind, r.Left, r.Top, w, h, PlanViewDrawing(m_plan).MeasureContent(kind));
+        DrawPicture(canvas, page, kind, r.Left, r.Top, w, h, m_measures->Of(m_plan, kind));
         page.ImageTitle = Text(title);
     };
     switch (m_controls.Content) {
@@ -278,11 +277,10 @@ void PrintJob::DrawThreeViews(PrintCanvas& canvas, cPrintPage& page)
     const int w2 = (r.Right - r.Left) / 2;
     const int h2 = (r.Bottom - r.Top) / 2;
     // The views of the page at one scale, the rotation view among them.
-    PlanViewDrawing views(m_plan);
-    std::vector<std::optional<ViewContent>> fits = {views.MeasureContent(0), views.MeasureContent(2),
-                                                    views.MeasureContent(1)};
+    std::vector<std::optional<ViewContent>> fits = {m_measures->Of(m_plan, 0), m_measures->Of(m_plan, 2),
+                                                    m_measures->Of(m_plan, 1)};
     if (m_controls.Quarter == PrintQuarter::Rotate)
-        fits.push_back(views.MeasureContent(4));
+        fits.push_back(m_measures->Of(m_plan, 4));
     PrintAtOneScale(fits);
     DrawPicture(canvas, page, 0, r.Left, r.Top, w2, h2, fits[0]);
     DrawPicture(canvas, page, 2, r.Left + w2, r.Top, w2, h2, fits[1]);

@@ -12,6 +12,7 @@
 // 600 dots per inch. Printing does, and is refused without one.
 #include "planner/PrintControls.h"
 #include "planner/PrintPageDrawing.h"
+#include "planner/PrintViewMeasures.h"
 #include "planner/PrintedViewFit.h"
 #include "platform/TRect.h"
 
@@ -49,6 +50,12 @@ class PrintJob
 {
 public:
     explicit PrintJob(cPlaner& plan);
+    PrintJob(const PrintJob&) = delete;
+    PrintJob& operator=(const PrintJob&) = delete;
+
+    // Measures kept by the caller across jobs drawn from one state of the
+    // plan (the preview's); by default the job measures its views itself.
+    void UseMeasures(PrintViewMeasures& measures) { m_measures = &measures; }
 
     // One whole job in mode 0 preview, 1 printer, 2 PDF, 3 clipboard. A
     // file name in mode 2 writes that file without asking; its failure is
@@ -93,6 +100,8 @@ private:
     IPrintPreviewWindow* m_preview = nullptr;
     PrintControls m_controls;
     QDateTime m_moment;
+    PrintViewMeasures m_ownMeasures;
+    PrintViewMeasures* m_measures = &m_ownMeasures;
 };
 
 } // namespace velmarond

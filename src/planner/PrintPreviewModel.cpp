@@ -45,6 +45,12 @@ PreviewPageKey PreviewPageKeyFor(const PrintControls& controls, const cPrintPage
     return key;
 }
 
+void PrintPreviewModel::PlanChanged()
+{
+    m_stale = true;
+    m_measures.Forget();
+}
+
 bool PrintPreviewModel::Rebuild(const PrintControls& controls)
 {
     if (!m_plan.PrintPage)
@@ -53,7 +59,9 @@ bool PrintPreviewModel::Rebuild(const PrintControls& controls)
     if (!m_stale && m_shown == key)
         return false;
     ++m_rebuilds;
-    if (m_plan.PrintJob(PrintToPreview, m_plan.PrintPage.get(), QString()) != PrintJobResult::Done) {
+    PrintJob job(m_plan);
+    job.UseMeasures(m_measures);
+    if (job.Run(PrintToPreview, *m_plan.PrintPage, QString()) != PrintJobResult::Done) {
         m_shown.reset();
         m_stale = true;
         return true;

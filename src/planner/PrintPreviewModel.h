@@ -8,6 +8,7 @@
 // another printer with the same paper or the number of copies, draws
 // nothing. The time printed on the page is the time it was drawn.
 #include "planner/PrintControls.h"
+#include "planner/PrintViewMeasures.h"
 
 #include <QByteArray>
 #include <QSize>
@@ -47,8 +48,13 @@ public:
     explicit PrintPreviewModel(cPlaner& plan) : m_plan(plan) {}
 
     // The plan changed (or anything the page shows that the controls do
-    // not hold): the next rebuild draws the page.
-    void PlanChanged() { m_stale = true; }
+    // not hold): the next rebuild measures the views again and draws the
+    // page.
+    void PlanChanged();
+    // Only the page changed (its settings, texts or view offset), not what
+    // the plan's views show: the next rebuild draws the page with the
+    // views as they were measured.
+    void PageChanged() { m_stale = true; }
     bool Stale() const { return m_stale; }
     // Runs the print job for the preview page when the plan changed since
     // the page shown was drawn, or the controls lay it out otherwise; true
@@ -62,6 +68,7 @@ private:
     std::optional<PreviewPageKey> m_shown;
     bool m_stale = true;
     int m_rebuilds = 0;
+    PrintViewMeasures m_measures;
 };
 
 } // namespace velmarond

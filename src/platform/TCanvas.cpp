@@ -403,14 +403,11 @@ const QBrush& TCanvas::PainterBrush() const
     return m_madeBrush->second;
 }
 
-const QFontMetrics& TCanvas::PainterFont(QFont& font) const
+TextMetricsCache::Entry& TCanvas::MadeFont() const
 {
-    if (!m_madeFont || m_madeFont->font != m_font) {
-        const QFont made = m_font.ToQFont();
-        m_madeFont.emplace(MadeFont{m_font, made, m_device ? QFontMetrics(made, m_device) : QFontMetrics(made)});
-    }
-    font = m_madeFont->qfont;
-    return m_madeFont->metrics;
+    if (!m_madeFont || !m_madeFont->Matches(TextMetricsCache::MetricPart(m_font), TextMetricsCache::ResolutionOf(m_device)))
+        m_madeFont = TextMetricsCache::ForThisThread().Find(m_font, m_device);
+    return *m_madeFont;
 }
 
 void TCanvas::PrepareShape(bool filled)
@@ -423,13 +420,12 @@ void TCanvas::PrepareShape(bool filled)
                                       : QPainter::CompositionMode_SourceOver);
 }
 
-const QFontMetrics& TCanvas::PrepareText()
+TextMetricsCache::Entry& TCanvas::PrepareText()
 {
     m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    QFont font;
-    const QFontMetrics& metrics = PainterFont(font);
-    m_painter->setFont(font);
-    return metrics;
+    TextMetricsCache::Entry& made = MadeFont();
+    m_painter->setFont(made.Font());
+    return made;
 }
 
 void TCanvas::PaintLine(QPoint from, QPoint to)
@@ -570,7 +566,7 @@ void TCanvas::DoStrokeAndFillPath(const QPainterPath& path)
 
 void TCanvas::PaintText(int x, int y, const QString& text)
 {
-    const QFontMetrics& metrics = PrepareText();
+    TextMetricsCache::Entry& made = PrepareText();
     // Upright text needs no turn of the painter.
     const bool turned = m_font.Orientation() != 0;
     QPoint at(x, y);
@@ -581,9 +577,9 @@ void TCanvas::PaintText(int x, int y, const QString& text)
         at = QPoint(0, 0);
     }
     if (m_brush.Style() != TBrushStyle::Clear)
-        m_painter->fillRect(QRect(at, QSize(metrics.horizontalAdvance(text), metrics.height())), PainterBrush());
+        m_painter->fillRect(QRect(at, QSize(made.Width(text), made.Height())), PainterBrush());
     m_painter->setPen(ToQColor(m_font.Color()));
-    m_painter->drawText(at.x(), at.y() + metrics.ascent(), text);
+    m_painter->drawText(at.x(), at.y() + made.Metrics().ascent(), text);
     if (turned)
         m_painter->restore();
 }
@@ -608,9 +604,8 @@ void TCanvas::DoTextRect(const TRect& rect, int x, int y, const QString& text)
 
 QSize TCanvas::DoTextExtent(const QString& text) const
 {
-    QFont font;
-    const QFontMetrics& metrics = PainterFont(font);
-    return QSize(metrics.horizontalAdvance(text), metrics.height());
+    TextMetricsCache::Entry& made = MadeFont();
+    return QSize(made.Width(text), made.Height());
 }
 
 void TCanvas::DoDraw(int x, int y, const QImage& image)

@@ -25,6 +25,7 @@
 #include "platform/TFont.h"
 #include "platform/TPen.h"
 #include "platform/TRect.h"
+#include "platform/TextMetricsCache.h"
 
 #include <QBrush>
 #include <QFont>
@@ -217,9 +218,9 @@ private:
     // when the canvas's state differs from the one they were made for.
     const QPen& PainterPen() const;
     const QBrush& PainterBrush() const;
-    const QFontMetrics& PainterFont(QFont& font) const;
+    TextMetricsCache::Entry& MadeFont() const;
     void PrepareShape(bool filled);
-    const QFontMetrics& PrepareText();
+    TextMetricsCache::Entry& PrepareText();
     void PaintLine(QPoint from, QPoint to);
     void PaintArc(ArcKind kind, const TRect& box, QPoint start, QPoint end);
     void PaintText(int x, int y, const QString& text);
@@ -243,13 +244,7 @@ private:
     bool m_figureOpen = false;
     const std::uint64_t m_serial = NewSerial();
 
-    struct MadeFont
-    {
-        TFont font;
-        QFont qfont;
-        QFontMetrics metrics;
-    };
     mutable std::optional<std::pair<TPen, QPen>> m_madePen;
     mutable std::optional<std::pair<TBrush, QBrush>> m_madeBrush;
-    mutable std::optional<MadeFont> m_madeFont;
+    mutable std::shared_ptr<TextMetricsCache::Entry> m_madeFont;
 };

@@ -96,4 +96,37 @@ TEST_F(PrintPreviewModelTest, APageThatCouldNotBeDrawnIsDrawnWhenItCan)
     EXPECT_FALSE(model.Stale());
 }
 
+// The preview keeps what its views show while only the page moves, and
+// measures them again when the plan changes: either way its page is the
+// one a fresh preview of the same plan draws.
+TEST_F(PrintPreviewModelTest, APageStepKeepsTheViewsAndAPlanChangeMeasuresThemAgain)
+{
+    const auto fresh = [&] {
+        PrintPreviewModel other(*plan);
+        other.Rebuild(window.controls);
+        return window.preview;
+    };
+    PrintPreviewModel model(*plan);
+    window.controls = baseline;
+    ASSERT_TRUE(Rebuild(model));
+    const struct
+    {
+        const char* name;
+        std::function<void()> change;
+        bool planChanged;
+    } steps[] = {
+        {"the view offset moved", [&] { plan->ViewOffset.x += 5.0; }, false},
+        {"the rotation view turned", [&] { plan->DrawLayer->ViewAngle += 40.0; }, false},
+        {"an object far out added",
+         [&] { plan->DrawLayer->AddObject(velmarond::otRectangle, 1, {180, 90, 0}, {200, 100, 0}, QString()); }, true},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        step.planChanged ? model.PlanChanged() : model.PageChanged();
+        ASSERT_TRUE(Rebuild(model)) << step.name;
+        const QImage shown = window.preview;
+        EXPECT_EQ(shown, fresh()) << step.name;
+    }
+}
+
 } // namespace

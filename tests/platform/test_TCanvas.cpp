@@ -438,3 +438,34 @@ TEST(CanvasFont, SizeAndHeightAreOneValueAtTheDeviceResolution)
 }
 
 } // namespace
+
+// The canvas keeps the fonts and widths it measured: asked in turn, with
+// the colour and the turn changed between, each font measures a text as
+// that font does, on a screen image and on a PDF page of another
+// resolution.
+TEST(CanvasText, KeptMeasuresAreEachFontsOwn)
+{
+    QImage image = WhiteImage();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(600);
+    QPaintDevice* devices[] = {&image, &pdf};
+    const QString text = QStringLiteral("Radius 12.50 m");
+    for (QPaintDevice* device : devices) {
+        TCanvas canvas(device);
+        for (int round = 0; round < 2; ++round) {
+            for (const int height : {-9, -14, 12}) {
+                for (const bool bold : {false, true}) {
+                    canvas.Font().SetHeight(height);
+                    canvas.Font().SetStyle(bold ? TFontStyles(TFontStyle::Bold) : TFontStyles());
+                    canvas.Font().SetColor(round ? clRed : clBlack);
+                    canvas.Font().SetOrientation(round ? 900 : 0);
+                    const QFontMetrics own(canvas.Font().ToQFont(), device);
+                    EXPECT_EQ(canvas.TextExtent(text), QSize(own.horizontalAdvance(text), own.height()))
+                        << height << bold << round;
+                }
+            }
+        }
+    }
+}

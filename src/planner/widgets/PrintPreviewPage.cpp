@@ -480,7 +480,7 @@ void PrintPreviewPage::Move(MoveButton button)
 void PrintPreviewPage::Modified()
 {
     m_window.GetPlaner()->Modified = true;
-    m_model.PlanChanged();
+    m_model.PageChanged();
 }
 
 void PrintPreviewPage::ShowSettings()
