@@ -19,17 +19,29 @@ bool HasPanelColumn(int page)
     return row.outriggerLoad || row.miniView;
 }
 
+namespace {
+
+bool StandsOpen(int panelHeight)
+{
+    return panelHeight >= 0 && !IsFolded(panelHeight);
+}
+
+} // namespace
+
 PanelColumn PanelColumnOf(int page, int pageWidth, int pageHeight, const PanelHeights& heights)
 {
     PanelColumn column;
-    const int width = HasPanelColumn(page) ? std::min(kPanelColumnWidth, std::max(pageWidth, 0)) : 0;
+    const int panelWidth = HasPanelColumn(page) ? std::min(kPanelColumnWidth, std::max(pageWidth, 0)) : 0;
+    const bool kept = StandsOpen(heights.rotateTool) || StandsOpen(heights.outriggerLoad)
+                      || StandsOpen(heights.miniView);
+    const int width = kept ? panelWidth : 0;
     column.content = TRect(0, 0, std::max(pageWidth - width, 0), std::max(pageHeight, 0));
-    const int left = pageWidth - width;
+    const int left = pageWidth - panelWidth;
     int top = 0;
     const auto stack = [&](int height, TRect& place) {
-        if (width == 0 || height < 0)
+        if (panelWidth == 0 || height < 0)
             return;
-        place = TRect(left, top, left + width, top + height);
+        place = TRect(left, top, left + panelWidth, top + height);
         top += height;
     };
     stack(heights.rotateTool, column.rotateTool);
@@ -38,10 +50,10 @@ PanelColumn PanelColumnOf(int page, int pageWidth, int pageHeight, const PanelHe
     return column;
 }
 
-FourViewQuarters QuartersOf(int frontViewWidth, int frontViewHeight)
+FourViewQuarters QuartersOf(int drawingWidth, int drawingHeight)
 {
-    const int w = frontViewWidth / 2;
-    const int h = frontViewHeight / 2;
+    const int w = drawingWidth / 2;
+    const int h = drawingHeight / 2;
     return {TRect(0, 0, w, h), TRect(w, 0, 2 * w, h), TRect(0, h, w, 2 * h), TRect(w, h, 2 * w, 2 * h)};
 }
 

@@ -18,11 +18,12 @@ bool IsFolded(int panelHeight);
 
 // The view pages that show the outrigger-load panel or the mini view keep
 // a column at their right edge for them, whichever of them stands on the
-// page just then: the panels never cover the page's drawing, and every
-// such page's drawing is as wide as the front view's (the four quarters
-// follow the front view). In the column, top down: the rotation tool, the
-// outrigger-load panel, the mini view, each as high as it is (folded or
-// open) and none over another.
+// page just then, while one of the panels there stands open: the open
+// panels never cover the page's drawing. In the column, top down: the
+// rotation tool, the outrigger-load panel, the mini view, each as high as
+// it is (folded or open) and none over another. With every panel folded to
+// its title bar the drawing takes the page's whole width again, and the
+// title bars stand over its top right corner.
 inline constexpr int kPanelColumnWidth = kFloatingPanelWidth;
 bool HasPanelColumn(int page);
 
@@ -42,7 +43,9 @@ struct PanelHeights
 };
 PanelColumn PanelColumnOf(int page, int pageWidth, int pageHeight, const PanelHeights& heights);
 
-// The four-view page split in integer halves of the front view's size.
+// The four-view page's drawing (what its column leaves) split in integer
+// halves: the four quarters follow the page they stand on, whichever page
+// was shown before.
 struct FourViewQuarters
 {
     TRect front;     // KranView3DFront, top left
@@ -50,7 +53,7 @@ struct FourViewQuarters
     TRect top;       // KranView3DTop, bottom left
     TRect help;      // pc3DHelpView, bottom right
 };
-FourViewQuarters QuartersOf(int frontViewWidth, int frontViewHeight);
+FourViewQuarters QuartersOf(int drawingWidth, int drawingHeight);
 
 // The mini view's fold button pressed: the new glyph and height, and
 // whether the view must be drawn now (it opened).

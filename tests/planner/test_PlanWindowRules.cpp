@@ -96,7 +96,8 @@ TEST(PlanWindowLayout, QuartersOfTheFourViewPage)
 }
 
 // The view pages' panels stand in a column at the right edge, top down and
-// none over another; the page's drawing fills what is left of the column.
+// none over another; the page's drawing fills what is left of the column
+// while a panel there stands open, and the whole page once all are folded.
 TEST(PlanWindowLayout, PanelsStackInAColumnBesideThePagesDrawing)
 {
     struct Case
@@ -114,8 +115,17 @@ TEST(PlanWindowLayout, PanelsStackInAColumnBesideThePagesDrawing)
         // Rotation page: the rotation tool on top, then the two panels.
         {PageRotation, {30, 202, 22}, TRect(0, 0, 815, 600), TRect(815, 0, 1000, 30), TRect(815, 30, 1000, 232),
          TRect(815, 232, 1000, 254)},
-        // The outrigger-load panel hidden: the column stays, its place is free.
-        {PageFront, {-1, -1, 22}, TRect(0, 0, 815, 600), none, none, TRect(815, 0, 1000, 22)},
+        // The outrigger-load panel hidden, the mini view open: the column
+        // stays, the panel's place is free.
+        {PageFront, {-1, -1, 202}, TRect(0, 0, 815, 600), none, none, TRect(815, 0, 1000, 202)},
+        // Both folded, or the one there folded: the drawing takes the whole
+        // page, the title bars stand at its top right.
+        {PageFront, {-1, 22, 22}, TRect(0, 0, 1000, 600), none, TRect(815, 0, 1000, 22), TRect(815, 22, 1000, 44)},
+        {PageFront, {-1, -1, 22}, TRect(0, 0, 1000, 600), none, none, TRect(815, 0, 1000, 22)},
+        {PageFourViews, {-1, 22, -1}, TRect(0, 0, 1000, 600), none, TRect(815, 0, 1000, 22), none},
+        // The rotation tool does not fold: its column stays.
+        {PageRotation, {30, 22, 22}, TRect(0, 0, 815, 600), TRect(815, 0, 1000, 30), TRect(815, 30, 1000, 52),
+         TRect(815, 52, 1000, 74)},
         // Chart and dimension pages: the outrigger-load panel alone.
         {PageChart, {-1, 202, -1}, TRect(0, 0, 815, 600), none, TRect(815, 0, 1000, 202), none},
         {PageMeasurements, {-1, 202, -1}, TRect(0, 0, 815, 600), none, TRect(815, 0, 1000, 202), none},
@@ -131,10 +141,10 @@ TEST(PlanWindowLayout, PanelsStackInAColumnBesideThePagesDrawing)
         EXPECT_EQ(column.outriggerLoad, c.outriggerLoad);
         EXPECT_EQ(column.miniView, c.miniView);
     }
-    // Every page with a column gives its drawing the same width, that of
-    // the front page, so the four quarters (halves of the front view) fit.
+    // Every page with a column gives its drawing the same width while the
+    // outrigger-load panel stands open on it.
     for (int page = PageFront; page <= PageMeasurements; ++page)
-        EXPECT_EQ(PanelColumnOf(page, 1000, 600, {}).content.Width(), 815) << page;
+        EXPECT_EQ(PanelColumnOf(page, 1000, 600, {-1, 202, -1}).content.Width(), 815) << page;
 }
 
 TEST(PlanWindowLayout, MiniViewFoldsTwiceBackToItsTitle)

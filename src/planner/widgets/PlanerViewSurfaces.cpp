@@ -38,6 +38,14 @@ TKranView* PlanerViewSurfaces::View(Surface surface) const
     return nullptr;
 }
 
+std::vector<TKranView*> PlanerViewSurfaces::Views() const
+{
+    std::vector<TKranView*> views;
+    for (int surface = 0; surface < SurfaceCount; ++surface)
+        views.push_back(View(static_cast<Surface>(surface)));
+    return views;
+}
+
 TCanvas* PlanerViewSurfaces::Canvas(Surface surface)
 {
     TKranView* view = View(surface);

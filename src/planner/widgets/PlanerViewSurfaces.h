@@ -3,6 +3,8 @@
 #include "crane/boom/ChartCellTable.h"
 #include "planner/IPlanViewSurfaces.h"
 
+#include <vector>
+
 class TFormPlaner;
 class TKranView;
 
@@ -29,6 +31,8 @@ public:
     void FollowRotation(int position) override;
 
     const velmarond::ChartCellTable& Table() const { return m_table; }
+    // Every view the refresh draws into.
+    std::vector<TKranView*> Views() const;
 
 private:
     TKranView* View(Surface surface) const;

@@ -220,6 +220,8 @@ TFormPlaner::TFormPlaner(QWidget* parent, const cPlanerServices& services, IPlan
     // are drawn again when it arrives.
     Planer->ImageStorage->SetDecodingInBackground(true);
     m_surfaces = std::make_unique<PlanerViewSurfaces>(*this);
+    for (TKranView* view : m_surfaces->Views())
+        connect(view, &TKranView::resized, this, &TFormPlaner::ViewResized);
     WireViewInput();
     m_navigationControls = std::make_unique<PlanerNavigationControls>(*this);
     m_navigation = std::make_unique<ViewNavigation>(*Planer, *m_navigationControls);
@@ -594,6 +596,8 @@ void TFormPlaner::BuildFrontPage()
 
 void TFormPlaner::BuildFourViewPage()
 {
+    // Its quarters and its column follow its size.
+    TabSheet3D->installEventFilter(this);
     KranView3DFront = NewKranView(TabSheet3D, "KranView3DFront");
     KranView3DFromLeft = NewKranView(TabSheet3D, "KranView3DFromLeft");
     KranView3DTop = NewKranView(TabSheet3D, "KranView3DTop");
@@ -1153,12 +1157,6 @@ bool TFormPlaner::eventFilter(QObject* watched, QEvent* event)
     HelpEvent(watched, event);
     if (event->type() == QEvent::Resize) {
         auto* sheet = qobject_cast<QWidget*>(watched);
-        auto* content = qobject_cast<QWidget*>(sheet->property("fillContent").value<QObject*>());
-        if (content && content->parentWidget() == sheet) {
-            const int top = content->property("fillTop").toInt();
-            const PanelColumn column = PanelColumnOf(pgViews->indexOf(sheet), sheet->width(), sheet->height(), {});
-            content->setGeometry(0, top, column.content.Width(), sheet->height() - top);
-        }
         if (watched == TabSheetFront || watched == TabSheet3D)
             pgViewsResize();
         if (watched == TabSheetRotate && m_navigation)
@@ -1192,9 +1190,9 @@ void TFormPlaner::PlaceOnPage(QWidget* control, QWidget* parent)
 
 void TFormPlaner::LayOutPanelColumn(QWidget* sheet)
 {
-    const int page = m_panelColumnBuilt && sheet ? pgViews->indexOf(sheet) : -1;
-    if (!HasPanelColumn(page))
+    if (!m_panelColumnBuilt || !sheet)
         return;
+    const int page = pgViews->indexOf(sheet);
     const auto standing = [sheet](QWidget* panel) {
         return panel->parentWidget() == sheet && !panel->isHidden() ? panel->height() : -1;
     };
@@ -1203,13 +1201,25 @@ void TFormPlaner::LayOutPanelColumn(QWidget* sheet)
     heights.outriggerLoad = standing(pnlOutriggerLoad);
     heights.miniView = standing(pnlMiniView);
     const PanelColumn column = PanelColumnOf(page, sheet->width(), sheet->height(), heights);
-    const auto place = [](QWidget* panel, const TRect& r) {
+    const auto place = [](QWidget* control, const TRect& r) {
         if (r.Width() > 0)
-            panel->setGeometry(r.Left, r.Top, r.Width(), r.Height());
+            control->setGeometry(r.Left, r.Top, r.Width(), r.Height());
     };
     place(PanelRotateTool, column.rotateTool);
     place(pnlOutriggerLoad, column.outriggerLoad);
     place(pnlMiniView, column.miniView);
+    auto* content = qobject_cast<QWidget*>(sheet->property("fillContent").value<QObject*>());
+    if (content && content->parentWidget() == sheet) {
+        const int top = content->property("fillTop").toInt();
+        content->setGeometry(0, top, column.content.Width(), sheet->height() - top);
+    }
+    if (sheet == TabSheet3D) {
+        const FourViewQuarters quarters = QuartersOf(column.content.Width(), column.content.Height());
+        place(KranView3DFront, quarters.front);
+        place(KranView3DFromLeft, quarters.fromLeft);
+        place(KranView3DTop, quarters.top);
+        place(pc3DHelpView, quarters.help);
+    }
 }
 
 void TFormPlaner::pgViewsChange()
@@ -1276,16 +1286,29 @@ void TFormPlaner::HelpViewTabChanged(bool refresh)
 void TFormPlaner::pgViewsResize()
 {
     LayOutPanelColumn(pnlOutriggerLoad->parentWidget());
-    const FourViewQuarters quarters = QuartersOf(KranViewFront->width(), KranViewFront->height());
-    const auto place = [](QWidget* control, const TRect& r) {
-        control->setGeometry(r.Left, r.Top, r.Width(), r.Height());
-    };
-    place(KranView3DFront, quarters.front);
-    place(KranView3DFromLeft, quarters.fromLeft);
-    place(KranView3DTop, quarters.top);
-    place(pc3DHelpView, quarters.help);
+    LayOutPanelColumn(TabSheet3D);
     if (Planer && !Planer->UpdatesLocked)
         RefreshAll();
+}
+
+// A view that changes size holds its picture of the old size: the page is
+// drawn again, once for all the views that changed together, before they
+// are painted (the redraw comes before the views' paint, which is posted
+// at a lower priority). Whether the window was resized, a view came back
+// with its page or the window's tab, or a panel's column came or went.
+void TFormPlaner::ViewResized()
+{
+    if (m_redrawPending)
+        return;
+    m_redrawPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_redrawPending = false;
+            if (Planer && !Planer->UpdatesLocked)
+                RefreshAll();
+        },
+        Qt::QueuedConnection);
 }
 
 void TFormPlaner::tbHelpViewINOUTClick()

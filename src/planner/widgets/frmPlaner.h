@@ -174,7 +174,8 @@ public:
     velmarond::ViewNavigation& Navigation() { return *m_navigation; }
     void PlaceOnPage(QWidget* control, QWidget* parent);
     // The rotation tool, the outrigger-load panel and the mini view stacked
-    // in the column at the right edge of the view page they stand on.
+    // in the column at the right edge of the view page they stand on, and
+    // the page's drawing (or the four quarters) beside it.
     void LayOutPanelColumn(QWidget* sheet);
     // Mouse input of the crane views, the tools and object commands.
     velmarond::ViewInputState& InputState();
@@ -408,6 +409,7 @@ private:
     void PlaceOpenGLPanel();
     void WireNavigation();
     void HelpViewTabChanged(bool refresh);
+    void ViewResized();
     void FillPanoramaMenu();
     void HostInspectors();
     void FitCraneListToRows();
@@ -445,4 +447,6 @@ private:
     std::unique_ptr<velmarond::DrawObjectPanelHost> m_drawObjectHost;  // after the panel it shows
     velmarond::TerrainPanelWidget* m_terrainPanel = nullptr;
     bool m_shown = false;
+    // A view changed size: its page is drawn again once the sizes settle.
+    bool m_redrawPending = false;
 };

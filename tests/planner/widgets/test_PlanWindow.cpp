@@ -125,10 +125,14 @@ TEST_F(PlanWindowTest, PageChangeSwitchesControlsAndHelpPage)
     EXPECT_FALSE(Enabled(QStringLiteral("tbHand")));
 }
 
-TEST_F(PlanWindowTest, FourViewQuartersFollowTheFrontView)
+// The quarters split the four-view page's own drawing, whatever size the
+// front view (hidden meanwhile) was left at.
+TEST_F(PlanWindowTest, FourViewQuartersSplitTheFourViewPage)
 {
     TFormPlaner& window = NewPlan();
-    window.KranViewFront->resize(801, 601);
+    ASSERT_NE(window.pnlOutriggerLoad->parentWidget(), window.TabSheet3D);
+    window.KranViewFront->resize(1201, 901);
+    window.TabSheet3D->resize(801, 601);
     window.pgViewsResize();
     EXPECT_EQ(window.KranView3DFront->geometry(), QRect(0, 0, 400, 300));
     EXPECT_EQ(window.KranView3DFromLeft->geometry(), QRect(400, 0, 400, 300));
