@@ -8,6 +8,12 @@
 #include <QImage>
 #include <QImageReader>
 #include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace velmarond {
 
@@ -35,6 +41,26 @@ QImage DecodedPicture(const QByteArray& bytes)
         return NoPicture();
     const QImage picture = reader.read();
     return picture.isNull() ? NoPicture() : picture;
+}
+
+qreal WithinPictureBound(qreal pixels)
+{
+    return std::isfinite(pixels) ? std::clamp<qreal>(pixels, 0, HelpPageDocument::kMaxPicturePixels) : 0;
+}
+
+// The size the picture is drawn at: the page's width and height, the one
+// missing in the picture's proportion, else the picture's own size.
+QSizeF ShownSize(const QTextImageFormat& format, const QImage& picture)
+{
+    const bool hasWidth = format.hasProperty(QTextFormat::ImageWidth);
+    const bool hasHeight = format.hasProperty(QTextFormat::ImageHeight);
+    qreal width = hasWidth ? format.width() : picture.width();
+    qreal height = hasHeight ? format.height() : picture.height();
+    if (hasWidth && !hasHeight)
+        height = width * picture.height() / picture.width();
+    else if (hasHeight && !hasWidth)
+        width = height * picture.width() / picture.height();
+    return {WithinPictureBound(width), WithinPictureBound(height)};
 }
 
 QString DecodedPage(const QByteArray& bytes)
@@ -81,8 +107,37 @@ bool HelpPageDocument::Open(const QUrl& page)
     const QUrl base = page.adjusted(QUrl::RemoveFragment);
     setBaseUrl(base);
     setHtml(DecodedPage(*bytes));
+    LimitPictures();
     setMetaInformation(QTextDocument::DocumentUrl, base.toString());
     return true;
+}
+
+void HelpPageDocument::LimitPictures()
+{
+    struct Picture
+    {
+        int position;
+        int length;
+        QTextImageFormat format;
+    };
+    std::vector<Picture> pictures;
+    for (QTextBlock block = begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isImageFormat())
+                pictures.push_back({it.fragment().position(), it.fragment().length(), format.toImageFormat()});
+        }
+    }
+    QTextCursor cursor(this);
+    for (Picture& picture : pictures) {
+        const QImage image = resource(QTextDocument::ImageResource, QUrl(picture.format.name())).value<QImage>();
+        const QSizeF size = ShownSize(picture.format, image.isNull() ? NoPicture() : image);
+        picture.format.setWidth(size.width());
+        picture.format.setHeight(size.height());
+        cursor.setPosition(picture.position);
+        cursor.setPosition(picture.position + picture.length, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(picture.format);
+    }
 }
 
 QVariant HelpPageDocument::Resource(int type, const QUrl& name) const

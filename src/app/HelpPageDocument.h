@@ -37,6 +37,12 @@ public:
     // with the document left as it was, when the page cannot be read.
     bool Open(const QUrl& page);
 
+    // Gives every picture of the page its size within kMaxPicturePixels
+    // each way: a page may ask a picture to be any size, and the layout
+    // of a huge one in a narrow table cell takes for ever. Called once the
+    // page's text is set.
+    void LimitPictures();
+
     // What a resource name of the shown page gives: the bytes of a page or a
     // style sheet (empty when refused), the decoded picture (one clear pixel
     // when refused).

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include <sys/stat.h>
@@ -96,6 +97,28 @@ TEST_F(HelpPageDocumentTest, APictureOfTheFolderShowsAndOneNamedAnywhereElseIsNe
         EXPECT_FALSE(red) << "the other picture was read";
         EXPECT_EQ(document.Resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>().size(), QSize(1, 1));
     }
+}
+
+// A page may ask any size of a picture; a huge one in a narrow table cell
+// would keep the layout busy for ever.
+TEST_F(HelpPageDocumentTest, APictureIsShownWithinTheBoundWhateverSizeThePageAsks)
+{
+    HelpPageDocument document(help);
+    ASSERT_TRUE(document.Open(Page(QStringLiteral("page.htm"),
+                                   "<table><tr><td width=\"4\"><img src=\"blue.png\" height=\"90000000\">"
+                                   "<img height=\"90000000\"></td></tr></table>"
+                                   "<p><img src=\"blue.png\" width=\"40\"> <img src=\"blue.png\"></p>")));
+    QList<QSizeF> sizes;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat()) {
+                const QTextImageFormat image = it.fragment().charFormat().toImageFormat();
+                sizes << QSizeF(image.width(), image.height());
+            }
+    const qreal bound = HelpPageDocument::kMaxPicturePixels;
+    EXPECT_EQ(sizes, (QList<QSizeF>{{bound, bound}, {bound, bound}, {40, 20}, {20, 10}}));
+    document.setTextWidth(400);
+    EXPECT_LE(document.size().height(), 3 * bound);
 }
 
 TEST_F(HelpPageDocumentTest, APageThatIsNoRegularFileOfTheFolderWithinTheBoundDoesNotOpen)

@@ -20,6 +20,7 @@ void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type
     // What the new page names is taken relative to it.
     m_page->setBaseUrl(source().resolved(name).adjusted(QUrl::RemoveFragment));
     QTextBrowser::doSetSource(name, type);
+    m_page->LimitPictures();
 }
 
 } // namespace velmarond
