@@ -27,6 +27,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <memory>
 
@@ -144,6 +145,8 @@ struct HelpAbove
     bool modal = false;
     bool window = false;
     bool aboveEditor = false;
+    bool oneWindow = false;
+    bool commandRefused = false;
     QString page;
     QString title;
     QString followedPage;
@@ -193,10 +196,16 @@ TEST_F(MainHelpTest, FOneInTheModalChartEditorShowsItsPageInAHelpWindowAboveIt)
             for (int press = 0; press < 2; ++press) {
                 QTest::keyClick(editor.focusWidget() ? editor.focusWidget() : &editor, Qt::Key_F1);
                 QCoreApplication::processEvents();
+                if (press == 0)
+                    first = pane->WindowAbove();
             }
             TFormSupporter* above = pane->WindowAbove();
+            seen.oneWindow = above == first;
             if (above) {
-                first = above;
+                // A command would act on the main window the editor blocks.
+                const int beeps = test.beeps;
+                above->FollowLink(QUrl(QStringLiteral("action::options.showmiscs()")));
+                seen.commandRefused = test.beeps == beeps + 1 && QApplication::activeModalWidget() == &editor;
                 seen.modal = QApplication::activeModalWidget() == &editor;
                 seen.window = above->isWindow() && above->isVisible() && above->windowOpacity() == 1.0;
                 seen.aboveEditor = above->parentWidget() == &editor;
@@ -217,6 +226,8 @@ TEST_F(MainHelpTest, FOneInTheModalChartEditorShowsItsPageInAHelpWindowAboveIt)
         EXPECT_TRUE(seen.modal) << "the editor was open and modal";
         EXPECT_TRUE(seen.window) << "a visible, opaque window of its own";
         EXPECT_TRUE(seen.aboveEditor) << "above the editor, which lets it take input";
+        EXPECT_TRUE(seen.oneWindow) << "F1 again keeps to the same window";
+        EXPECT_TRUE(seen.commandRefused);
         EXPECT_EQ(seen.page, QStringLiteral("loaddata.htm"));
         EXPECT_EQ(seen.title, QStringLiteral("Crane load data"));
         EXPECT_EQ(seen.followedPage, QStringLiteral("loaddataedit.htm")) << "the link was followed";
