@@ -1,7 +1,10 @@
 #include "app/Folders.h"
 
+#include "platform/PlainFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QUuid>
@@ -111,7 +114,23 @@ QString GetProgramFilesFolder()
 
 QString GetUserCacheFolder(const QString& name)
 {
-    return MadeFolder(UserRoot(QStandardPaths::GenericCacheLocation), name);
+    return MadeFolder(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation), name);
+}
+
+void RemoveNestedCacheFiles(const QString& name, const QStringList& fileNames)
+{
+    const QString root = UserRoot(QStandardPaths::GenericCacheLocation);
+    if (root.isEmpty() || root == QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
+        return;
+    const QString folder = WithSlash(root) + name;
+    if (velmarond::KindOf(folder) != velmarond::FileKind::Folder)
+        return;
+    for (const QString& fileName : fileNames) {
+        const QString file = WithSlash(folder) + fileName;
+        if (velmarond::IsPlainFile(file))
+            QFile::remove(file);
+    }
+    QDir().rmdir(folder);  // only when empty
 }
 
 QString GetUserConfigFolder(const QString& name)

@@ -33,9 +33,15 @@ QString GetCommonAppDataFolder(const QString& name);
 QString GetProgramFilesFolder();
 // The user's folder for files the program can make again (the crane
 // comparison's cache): the generic cache folder (XDG_CACHE_HOME, else
-// ~/.cache) with the organisation's folder and the name, as the user data
-// folder is below the generic data folder.
+// ~/.cache) with the name, one level, as the user data folder is below the
+// generic data folder.
 QString GetUserCacheFolder(const QString& name);
+// Earlier versions kept the cache one level deeper, below the organisation's
+// folder (Velmarond/Velmarond). What they kept there can be made again: the
+// plain files of these names are removed from that folder, and the folder
+// when nothing else is left in it. Anything else there (a link, a file of
+// another name) is left alone.
+void RemoveNestedCacheFiles(const QString& name, const QStringList& fileNames);
 // The user's folder for the settings: the generic configuration folder
 // (XDG_CONFIG_HOME, else ~/.config) with the name, created with its parents.
 QString GetUserConfigFolder(const QString& name);

@@ -12,6 +12,7 @@
 #include "app/cOptions.h"
 #include "core/cPropertyList.h"
 #include "app/cSkin.h"
+#include "db/CompareCache.h"
 #include "db/CraneQueries.h"
 #include "db/cSqliteDB.h"
 
@@ -99,8 +100,10 @@ cApp::Setup CompleteSetup(cApp::Setup setup)
         setup.configFolder = setup.userDataFolder.isEmpty() ? GetUserConfigFolder(title) : setup.userDataFolder;
     if (setup.userDataFolder.isEmpty())
         setup.userDataFolder = UserDataFolderOneLevel(title);
-    if (setup.cacheFolder.isEmpty())
+    if (setup.cacheFolder.isEmpty()) {
         setup.cacheFolder = GetUserCacheFolder(title);
+        RemoveNestedCacheFiles(title, CompareCache::FileNames());
+    }
     if (setup.commonDataFolder.isEmpty())
         setup.commonDataFolder = GetCommonAppDataFolder(title);
     if (setup.programFile.isEmpty())

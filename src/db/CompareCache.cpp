@@ -63,6 +63,14 @@ QString Placeholders(std::size_t count)
 
 } // namespace
 
+QStringList CompareCache::FileNames()
+{
+    QStringList names{QLatin1String(kFileName)};
+    for (const char* ending : velmarond::kSqliteSideFileEndings)
+        names << QLatin1String(kFileName) + QLatin1String(ending);
+    return names;
+}
+
 CompareCache::OpenResult CompareCache::Open(const QString& databaseFolder)
 {
     m_fileName = databaseFolder + QLatin1String(kFileName);

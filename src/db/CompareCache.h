@@ -20,6 +20,7 @@
 #include "db/cSqliteDB.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <compare>
 #include <optional>
@@ -42,6 +43,8 @@ public:
     };
 
     static constexpr const char* kFileName = "VLMCompare.dat";
+    // The cache's file and the files SQLite keeps beside it.
+    static QStringList FileNames();
 
     CompareCache() = default;
     CompareCache(const CompareCache&) = delete;

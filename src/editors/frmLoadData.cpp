@@ -880,11 +880,8 @@ void TFormLoadData::btnCheckClick()
 
 void TFormLoadData::tbHelpClick()
 {
-    if (cSupporter* supporter = App().Supporter) {
-        if (!supporter->GetVisible())
-            supporter->SetVisible(true);
-        supporter->ShowPage(QStringLiteral("loaddataedit"));
-    }
+    if (cSupporter* supporter = App().Supporter)
+        supporter->ShowPaneAt(QStringLiteral("loaddataedit"));
 }
 
 void TFormLoadData::StepChart(int step)

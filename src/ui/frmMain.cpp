@@ -1,6 +1,7 @@
 #include "ui/frmMain.h"
 
 #include "app/ErrorLog.h"
+#include "app/ProjectFolderFiles.h"
 #include "app/WebAddresses.h"
 #include "app/cAction.h"
 #include "app/cApp.h"
@@ -1092,9 +1093,12 @@ void TVLMMain::mnuLastFileOpenDummyClick(const QAction* item)
         MsgErrorFmt(Text("msg.file.notfound"), QDir::toNativeSeparators(path));
 }
 
+// The plan folder the welcome page lists: where plans were last saved to or
+// opened from, else the saving path.
 void TVLMMain::actOpenProjectFolderExecute()
 {
-    velmarond::OpenExistingFolder(App().Options->GetSavePath());
+    const cOptions& options = *App().Options;
+    velmarond::OpenExistingFolder(ProjectFolderFiles::FolderToShow(options.GetLastPlanFolder(), options.GetSavePath()));
 }
 
 void TVLMMain::actFileCloseExecute()

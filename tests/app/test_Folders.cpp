@@ -215,13 +215,60 @@ TEST(Folders, UserAppDataFolderIsCreatedOnce)
 }
 
 // The comparison's cache goes where the user's cache files go, apart from
-// the user's data.
+// the user's data: one level below the desktop's cache folder, with no
+// folder of the organisation between.
 TEST(Folders, UserCacheFolderIsTheApplicationsCacheFolder)
 {
     const QString folder = GetUserCacheFolder(QCoreApplication::applicationName());
-    EXPECT_EQ(folder, QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QLatin1Char('/'));
+    EXPECT_EQ(folder, QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QLatin1Char('/')
+                          + QCoreApplication::applicationName() + QLatin1Char('/'));
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_NE(folder, GetUserAppDataFolder(QCoreApplication::applicationName()));
+}
+
+// The cache earlier versions kept below the organisation's folder: the
+// program's own cache files go, whatever else lies there stays, and the
+// folder goes only when nothing is left in it.
+TEST(Folders, TheNestedCacheOfEarlierVersionsLosesOnlyTheCacheFiles)
+{
+    const QString name = QStringLiteral("CacheTitle");
+    const QString nested = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QLatin1Char('/')
+        + QCoreApplication::organizationName() + QLatin1Char('/') + name + QLatin1Char('/');
+    const QStringList cacheFiles = {QStringLiteral("cache.dat"), QStringLiteral("cache.dat-wal")};
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString target = elsewhere.filePath(QStringLiteral("kept.dat"));
+    Touch(target);
+    struct Case
+    {
+        const char* what;
+        QStringList files;      // plain files in the nested folder
+        bool linkAsCache;       // cache.dat is a link to a file elsewhere
+        QStringList left;       // what is left in it
+        bool folderLeft;
+    };
+    const Case cases[] = {
+        {"only cache files", cacheFiles, false, {}, false},
+        {"a file of the user's beside them", cacheFiles + QStringList{QStringLiteral("notes.txt")}, false,
+         {QStringLiteral("notes.txt")}, true},
+        {"a link in place of the cache", {QStringLiteral("cache.dat-wal")}, true, {QStringLiteral("cache.dat")}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QDir().mkpath(nested));
+        for (const QString& file : c.files)
+            Touch(nested + file);
+        if (c.linkAsCache)
+            ASSERT_TRUE(QFile::link(target, nested + QStringLiteral("cache.dat")));
+        RemoveNestedCacheFiles(name, cacheFiles);
+        EXPECT_EQ(QFileInfo::exists(nested), c.folderLeft);
+        EXPECT_EQ(QDir(nested).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot), c.left);
+        EXPECT_TRUE(QFileInfo::exists(target)) << "a link's target is never touched";
+        // Once more: nothing changes.
+        RemoveNestedCacheFiles(name, cacheFiles);
+        EXPECT_EQ(QFileInfo::exists(nested), c.folderLeft);
+        QDir(nested).removeRecursively();
+    }
 }
 
 TEST(Folders, InstalledFoldersLieBesideTheProgram)

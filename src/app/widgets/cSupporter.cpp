@@ -1,22 +1,25 @@
 #include "app/widgets/cSupporter.h"
 
 #include "core/DegreeMath.h"
+#include "app/HelpPageDocument.h"
 #include "app/HelpPages.h"
 #include "core/NumberText.h"
 #include "language/cLanguage.h"
-#include "language/LanguageFileRead.h"
 #include "core/cPropertyList.h"
 #include "language/widgets/LanguageTranslator.h"
 #include "app/widgets/Messages.h"
 #include "app/widgets/frmSupporter.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QUrl>
@@ -72,6 +75,39 @@ private:
     std::function<void(QWidget*)> m_activated;
 };
 
+// Hands F1 that no shortcut took to the pane; what it takes goes no further.
+class HelpKeyWatcher : public QObject
+{
+public:
+    explicit HelpKeyWatcher(std::function<bool(QWidget*)> helpAsked) : m_helpAsked(std::move(helpAsked))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier
+            && m_helpAsked(static_cast<QWidget*>(watched));
+    }
+
+private:
+    std::function<bool(QWidget*)> m_helpAsked;
+};
+
+// Beside the window, at its right, where the screen has room; else over its
+// right edge.
+QRect PlaceBeside(const QWidget* window, int width)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect screen = window->screen() ? window->screen()->availableGeometry() : frame;
+    const int left = frame.right() + 1 + width <= screen.right() ? frame.right() + 1 : screen.right() + 1 - width;
+    return {std::max(screen.left(), left), frame.top(), width, frame.height()};
+}
+
 // Keeps the docked pane at the right edge of its dialog.
 class DockWatcher : public QObject
 {
@@ -108,11 +144,13 @@ private:
     std::function<QWidget*()> m_pane;
 };
 
-// Tells the pane that the user closed its home dock.
-class CloseWatcher : public QObject
+// Tells the pane of an event of a window: the user closed its home dock, a
+// window with a help window above it went. The watcher goes with its owner.
+class EventWatcher : public QObject
 {
 public:
-    CloseWatcher(QObject* watched, std::function<void()> closed) : QObject(watched), m_closed(std::move(closed))
+    EventWatcher(QObject* owner, QObject* watched, QEvent::Type type, std::function<void()> seen)
+        : QObject(owner), m_watched(watched), m_type(type), m_seen(std::move(seen))
     {
         watched->installEventFilter(this);
     }
@@ -120,13 +158,15 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == parent() && event->type() == QEvent::Close)
-            m_closed();
+        if (watched == m_watched && event->type() == m_type)
+            m_seen();
         return false;
     }
 
 private:
-    std::function<void()> m_closed;
+    QPointer<QObject> m_watched;
+    QEvent::Type m_type;
+    std::function<void()> m_seen;
 };
 
 // A fixed-size dialog keeps its fixed size, only wider or narrower.
@@ -159,16 +199,19 @@ cSupporter::cSupporter(cPropertyList* config, std::function<const cLanguage*()> 
     // The window is built when it is first needed: most starts never show it.
     if (QCoreApplication::instance()) {
         m_activationWatcher = std::make_unique<ActivationWatcher>([this](QWidget* window) {
-            if (window != m_window)
+            if (window != m_window && window != m_above)
                 ShowForm(FrontForm(window));
         });
+        m_helpKeyWatcher = std::make_unique<HelpKeyWatcher>([this](QWidget* widget) { return HelpKeyIn(widget); });
     }
 }
 
 cSupporter::~cSupporter()
 {
     m_activationWatcher.reset();
+    m_helpKeyWatcher.reset();
     m_hostWatcher.reset();
+    delete m_above.data();
     delete m_window.data();
 }
 
@@ -212,7 +255,7 @@ void cSupporter::SetHome(QMainWindow* main)
     dock->setMinimumWidth(kDockWidth);
     dock->hide();
     main->addDockWidget(Qt::RightDockWidgetArea, dock);
-    new CloseWatcher(dock, [this]() { SetVisible(false); });
+    new EventWatcher(dock, dock, QEvent::Close, [this]() { SetVisible(false); });
     m_homeDock = dock;
     m_homeSized = false;
     if (m_window && !m_host)
@@ -244,6 +287,8 @@ void cSupporter::GoHome(TFormSupporter* window)
 
 void cSupporter::TranslateCaptions()
 {
+    if (m_above)
+        m_above->TranslateCaption();
     if (!m_window)
         return;
     m_window->TranslateCaption();
@@ -272,8 +317,8 @@ QString cSupporter::GetDefaultPageFile() const
     return PageFileOf(QStringLiteral("en"), m_page);
 }
 
-// A page that is no regular file of a bounded size (a FIFO, a device, a
-// huge file) counts as missing: the browser would read it whole.
+// A page that is no regular file of a bounded size inside the help folder
+// (a FIFO, a device, a huge file, a link that leads out) counts as missing.
 QString cSupporter::PageFileToShow() const
 {
     const QString noPage = QString::fromLatin1(kNoPage);
@@ -281,7 +326,7 @@ QString cSupporter::PageFileToShow() const
     for (const auto& [code, page] : {std::pair{LanguageCode(), m_page}, std::pair{english, m_page},
                                      std::pair{LanguageCode(), noPage}, std::pair{english, noPage}}) {
         const QString file = PageFileOf(code, page);
-        if (!file.isEmpty() && velmarond::IsBoundedRegularFile(file))
+        if (!file.isEmpty() && velmarond::HelpPageDocument::IsReadable(m_helpFolder, QUrl::fromLocalFile(file)))
             return file;
     }
     return QString();
@@ -483,11 +528,24 @@ void cSupporter::ShowForm(QWidget* form)
 {
     if (!IsForm(form))
         return;
-    const QString page = form->property(kFormPageProperty).toString();
+    const QString page = PageOfForm(form);
     if (!page.isEmpty())
         ShowPage(page);
-    else
-        ShowPageByHelpContext(velmarond::HelpContextOf(form));
+}
+
+QString cSupporter::PageOfForm(const QWidget* form) const
+{
+    const QString page = form->property(kFormPageProperty).toString();
+    if (!page.isEmpty())
+        return page;
+    return PageOfHelpContext(velmarond::HelpContextOf(form));
+}
+
+QString cSupporter::PageOfHelpContext(int helpContext) const
+{
+    // 0 is the table's first line, -1 a key the table lacks: neither names a page.
+    const cLanguage* language = Language();
+    return helpContext > 0 && language ? language->GetKeyName(helpContext) : QString();
 }
 
 void cSupporter::SetFormPage(QWidget* form, const QString& page)
@@ -497,20 +555,61 @@ void cSupporter::SetFormPage(QWidget* form, const QString& page)
 
 void cSupporter::ShowPaneAt(const QString& page)
 {
+    if (QWidget* modal = ModalWindowWithoutPane()) {
+        ShowAbove(modal, page);
+        return;
+    }
     if (!GetVisible())
         SetVisible(true);
     ShowPage(page);
 }
 
+QWidget* cSupporter::ModalWindowWithoutPane() const
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || (m_host && m_host->window() == modal))
+        return nullptr;
+    return modal;
+}
+
+// One help window, above the modal window in front; the pane's page follows
+// too, so the pane shows it once the window closes.
+void cSupporter::ShowAbove(QWidget* modal, const QString& page)
+{
+    ShowPage(page);
+    if (!m_above || m_above->parentWidget() != modal) {
+        delete m_above.data();
+        m_above = new TFormSupporter(this, modal);
+        m_above->TranslateCaption();
+        m_above->setGeometry(PlaceBeside(modal, kHomeWidth));
+        new EventWatcher(m_above, modal, QEvent::Hide, [above = m_above]() {
+            if (above)
+                above->hide();
+        });
+    }
+    ShowCurrentPage(m_above);
+    m_above->show();
+    m_above->raise();
+}
+
+TFormSupporter* cSupporter::WindowAbove() const
+{
+    return m_above;
+}
+
+bool cSupporter::HelpKeyIn(QWidget* widget)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || widget->window() != modal)
+        return false;
+    const QString page = PageOfForm(modal);
+    ShowPaneAt(page.isEmpty() ? m_page : page);
+    return true;
+}
+
 void cSupporter::ShowPageByHelpContext(int helpContext)
 {
-    // 0 is the table's first line, -1 a key the table lacks: neither names a page.
-    if (helpContext <= 0)
-        return;
-    const cLanguage* language = Language();
-    if (!language)
-        return;
-    const QString page = language->GetKeyName(helpContext);
+    const QString page = PageOfHelpContext(helpContext);
     if (!page.isEmpty())
         ShowPage(page);
 }

@@ -9,7 +9,11 @@
 // help context the language system set (ShowByComponent); a page the help
 // folder lacks in the current language and in English shows the "nohelp"
 // page, which leads to the contents. "action::" links of the pages go to
-// the command dispatcher.
+// the command dispatcher. Help asked in a modal window that does not hold
+// the pane (F1, or its help command) shows in a help window of its own
+// above that window, where it can be read, scrolled and followed while the
+// window stays open: the pane, docked in the main window or floating, lies
+// behind it and cannot be used until it closes.
 #include "app/cApp.h"
 #include "app/cAppMember.h"
 
@@ -69,8 +73,12 @@ public:
 
     void ShowPage(const QString& page);
     // What a window's help command does: the pane, switched on when it was
-    // off, shows the page.
+    // off, shows the page; in a modal window that does not hold the pane,
+    // the help window above it shows the page.
     void ShowPaneAt(const QString& page);
+    // The help window above a modal window; null while none was asked for
+    // (it goes with its window).
+    TFormSupporter* WindowAbove() const;
     // An action, a window (a child window of the main window's area
     // included) or a tool button; anything else is reported.
     void ShowByComponent(QObject* component);
@@ -81,6 +89,9 @@ public:
     // A window that shows one of several pages (a notebook) names the one
     // it shows, so that coming to the front again shows that page.
     static void SetFormPage(QWidget* form, const QString& page);
+    // The page a window names: by SetFormPage, else by its help context;
+    // empty when it names none.
+    QString PageOfForm(const QWidget* form) const;
     void ShowPageByHelpContext(int helpContext);
     void Refresh();
 
@@ -110,6 +121,7 @@ public:
 private:
     QString LanguageCode() const;
     QString PageFileOf(const QString& code, const QString& page) const;
+    QString PageOfHelpContext(int helpContext) const;
     void ShowCurrentPage(TFormSupporter* window);
     void TranslateCaptions();
     bool AtHome() const;
@@ -118,6 +130,11 @@ private:
     // The nearest dialog still shown that held the pane before the one
     // holding it now.
     QWidget* HostBeneath();
+    // The modal window the user works in when the pane is not inside it.
+    QWidget* ModalWindowWithoutPane() const;
+    void ShowAbove(QWidget* modal, const QString& page);
+    // F1 that nothing bound: help for a modal window; false elsewhere.
+    bool HelpKeyIn(QWidget* widget);
 
     cPropertyList* m_config;
     std::function<const cLanguage*()> m_language;
@@ -131,4 +148,6 @@ private:
     QPointer<QDockWidget> m_homeDock;
     bool m_homeSized = false;
     std::unique_ptr<QObject> m_activationWatcher;
+    std::unique_ptr<QObject> m_helpKeyWatcher;
+    QPointer<TFormSupporter> m_above;
 };

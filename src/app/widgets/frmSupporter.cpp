@@ -1,9 +1,10 @@
 #include "app/widgets/frmSupporter.h"
 
 #include "app/CommandLinks.h"
+#include "app/HelpPageDocument.h"
 #include "app/ICommandDispatcher.h"
 #include "language/cLanguage.h"
-#include "language/LanguageFileRead.h"
+#include "app/widgets/HelpBrowser.h"
 #include "app/widgets/cSupporter.h"
 #include "platform/Beep.h"
 #include "platform/OpenUrl.h"
@@ -15,10 +16,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TFormSupporter::TFormSupporter(cSupporter* supporter)
-    : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint), m_supporter(supporter)
+TFormSupporter::TFormSupporter(cSupporter* supporter, QWidget* above)
+    : QWidget(above, above ? Qt::Tool : Qt::Tool | Qt::WindowStaysOnTopHint), m_supporter(supporter),
+      m_above(above != nullptr)
 {
-    setObjectName(QStringLiteral("FormSupporter"));
+    setObjectName(m_above ? QStringLiteral("FormSupporterAbove") : QStringLiteral("FormSupporter"));
     setAttribute(Qt::WA_QuitOnClose, false);
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
@@ -40,14 +42,14 @@ TFormSupporter::TFormSupporter(cSupporter* supporter)
     ToolBar1->addWidget(tbForward);
     ToolBar1->hide();
     layout->addWidget(ToolBar1);
-    Browser = new QTextBrowser(this);
+    Browser = new velmarond::HelpBrowser(supporter->HelpFolder(), this);
     Browser->setObjectName(QStringLiteral("Browser"));
     Browser->setOpenLinks(false);
     Browser->setContextMenuPolicy(Qt::NoContextMenu);
     Browser->viewport()->installEventFilter(this);
     layout->addWidget(Browser);
     setGeometry(436, 0, 259, 384);
-    setWindowOpacity(kInactiveOpacity);
+    setWindowOpacity(m_above ? 1.0 : kInactiveOpacity);
 
     connect(Browser, &QTextBrowser::anchorClicked, this, &TFormSupporter::FollowLink);
     connect(Browser, &QTextBrowser::backwardAvailable, tbBack, &QToolButton::setEnabled);
@@ -74,16 +76,18 @@ void TFormSupporter::FollowLink(const QUrl& link)
         link.toString(QUrl::FullyEncoded), Browser->source().toLocalFile(), m_supporter->HelpFolder());
     switch (target.kind) {
     case velmarond::LinkKind::Command:
-        if (velmarond::ICommandDispatcher* dispatcher = m_supporter->CommandDispatcher())
+        if (m_above)
+            velmarond::Beep();
+        else if (velmarond::ICommandDispatcher* dispatcher = m_supporter->CommandDispatcher())
             dispatcher->Execute(target.command);
         break;
     case velmarond::LinkKind::External:
         velmarond::OpenUrl(target.url);
         break;
     case velmarond::LinkKind::Page:
-        // A page that is no regular file of a bounded size (a FIFO, a
-        // device) would be read whole, or for ever: the link does nothing.
-        if (velmarond::IsBoundedRegularFile(target.url.toLocalFile()))
+        // A page the help may not read (a FIFO, a device, a huge file, a
+        // link that leads out of the folder): the link does nothing.
+        if (velmarond::HelpPageDocument::IsReadable(m_supporter->HelpFolder(), target.url))
             Browser->setSource(target.url);
         break;
     case velmarond::LinkKind::Ignored:
@@ -93,6 +97,10 @@ void TFormSupporter::FollowLink(const QUrl& link)
 
 void TFormSupporter::closeEvent(QCloseEvent* event)
 {
+    if (m_above) {
+        QWidget::closeEvent(event);
+        return;
+    }
     // Closing switches the pane off; the window stays for the next time.
     event->ignore();
     m_supporter->SetVisible(false);
@@ -100,7 +108,7 @@ void TFormSupporter::closeEvent(QCloseEvent* event)
 
 void TFormSupporter::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && isWindow())
+    if (event->type() == QEvent::ActivationChange && isWindow() && !m_above)
         setWindowOpacity(isActiveWindow() ? 1.0 : kInactiveOpacity);
     else if (event->type() == QEvent::LanguageChange)
         TranslateCaption();

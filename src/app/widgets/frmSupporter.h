@@ -2,6 +2,10 @@
 // The window of the help side pane: a browser over the pages of the help
 // folder. Closing it switches the pane off and only hides it. Which links
 // of a page may do what is decided by ClassifyLink (app/CommandLinks.h).
+// Built above a window (a modal one, which blocks every other window), it
+// is that window's own help window: opaque, closing only hides it, and its
+// command links do nothing while that window blocks the main window they
+// would command.
 #include <QWidget>
 
 class cSupporter;
@@ -16,7 +20,8 @@ class TFormSupporter : public QWidget
 public:
     static constexpr double kInactiveOpacity = 200.0 / 255.0;
 
-    explicit TFormSupporter(cSupporter* supporter);
+    // above: the window it stays above and goes with; null for the pane.
+    explicit TFormSupporter(cSupporter* supporter, QWidget* above = nullptr);
 
     void TranslateCaption();
     // Shows a page of the pane's own choosing: it does not enter the back
@@ -40,4 +45,5 @@ private:
     void tbForwardClick();
 
     cSupporter* m_supporter;
+    bool m_above;
 };

@@ -11,6 +11,7 @@
 #include "planner/IPlanViewSurfaces.h"
 #include "scene/widgets/TOGLPanel.h"
 #include "planner/PictureFileOpen.h"
+#include "planner/PlanViewPages.h"
 #include "planner/PlanToolCommands.h"
 #include "planner/ViewNavigation.h"
 #include "planner/cPlaner.h"
@@ -273,13 +274,12 @@ void TFormPlaner::actObjectDuplicateExecute(QAction*)
         grid->setCurrentCell(grid->rowCount() - 1, 0);
 }
 
+// The page of what the window shows: the help page of its view page.
 void TFormPlaner::actHelpExecute(QAction*)
 {
-    if (cSupporter* supporter = Supporter()) {
-        if (!supporter->GetVisible())
-            supporter->SetVisible(true);
-        supporter->ShowPage(QStringLiteral("planner"));
-    }
+    const PlanViewPage& page = ViewPageOf(pgViews->currentIndex());
+    if (cSupporter* supporter = Supporter())
+        supporter->ShowPaneAt(QLatin1String(page.helpKey));
 }
 
 TFormPlaner::PictureHooks& TFormPlaner::PictureHookSlot()

@@ -245,6 +245,8 @@ const std::map<std::pair<QString, QString>, Resolver>& Resolvers()
         {{QStringLiteral("planner/widgets/frmPlanerTools.cpp"), QStringLiteral("sender")}, PlanToolActionKeys},
         {{QStringLiteral("planner/widgets/frmPlaner.cpp"), QStringLiteral("QLatin1String(page.helpKey)")},
          ViewPagePages},
+        {{QStringLiteral("planner/widgets/frmPlanerTools.cpp"), QStringLiteral("QLatin1String(page.helpKey)")},
+         ViewPagePages},
         {{QStringLiteral("planner/DrawObjectInspectorRules.cpp"), QStringLiteral("page")}, DrawObjectPages},
         {{QStringLiteral("planner/CraneMoveCommands.cpp"), QStringLiteral("reset->page")},
          [](const Source& source, qsizetype) { return PageNames(ArrayLiterals(source.path, QStringLiteral("kAngleResets"))); }},

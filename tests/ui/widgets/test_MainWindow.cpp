@@ -226,6 +226,13 @@ TEST_F(MainWindowTest, LinksReachTheMainWindowsCommands)
     test.app->Options->SetSavePath(test.dir.path() + QLatin1Char('/'));
     main->actOpenProjectFolder->trigger();
     EXPECT_EQ(opened, QStringList{QUrl::fromLocalFile(test.dir.path() + QLatin1Char('/')).toString()});
+    // The plan folder is the one the welcome page lists: where plans were
+    // last saved to or opened from, before the saving path.
+    const QString lastPlans = test.dir.filePath(QStringLiteral("last plans/"));
+    ASSERT_TRUE(QDir().mkpath(lastPlans));
+    test.app->Options->SetLastPlanFolder(lastPlans);
+    main->actOpenProjectFolder->trigger();
+    EXPECT_EQ(opened.last(), QUrl::fromLocalFile(lastPlans).toString());
     opened.clear();
     test.app->Language->SetLanguage(QStringLiteral("Deutsch"));
     action.Execute(QStringLiteral("action::application.version()"));
