@@ -10,6 +10,8 @@
 #include "crane/load/cKranLoad.h"
 #include "scene/cGLEmitterScope.h"
 #include "scene/cGLRecorder.h"
+#include "scene/cPart.h"
+#include "scene/cVertex.h"
 #include "support/TestSupport.h"
 
 #include <functional>
@@ -31,6 +33,7 @@ struct Change
     const char* name;
     std::function<void(cKran&)> before;
     std::function<void(cKran&)> after;
+    bool boomChanged = false;  // more than the hook point and the load
 };
 
 std::vector<Change> Changes()
@@ -41,8 +44,8 @@ std::vector<Change> Changes()
         {"the rope short of its minimum", [](cKran& c) { c.GetBoom()->GetLoad()->SetRopeToLoad(0.0); }, none},
         {"the trolley moved", [](cKran& c) { c.GetBoom()->SetRadius(7.25); }, none},
         {"a lower main boom", none,
-         [](cKran& c) { c.GetBoom()->SetMainAngle(c.GetBoom()->GetMainAngle() - 12.5); }},
-        {"a longer jib", none, [](cKran& c) { c.GetBoom()->SetJibLength(QStringLiteral("7.25"), false); }},
+         [](cKran& c) { c.GetBoom()->SetMainAngle(c.GetBoom()->GetMainAngle() - 12.5); }, true},
+        {"a longer jib", none, [](cKran& c) { c.GetBoom()->SetJibLength(QStringLiteral("7.25"), false); }, true},
     };
 }
 
@@ -154,6 +157,49 @@ TEST_P(BoomBuildOnDemand, TheLinesAndTheChartReadOneRadiusAfterAChange)
         crane.AttachLinesToBoom();
         EXPECT_EQ(crane.GetBoom()->GetRadius(), asked);
         lazy.DeleteCrane(0);
+    }
+}
+
+// After a drawing, a step that moved only the hook point (the trolley, the
+// load's rope) hangs the load again on the boom's tubes; any other change
+// builds the boom whole. Either way the next drawing shows what a whole
+// build shows.
+TEST_P(BoomBuildOnDemand, ADrawingAfterAStepKeepsTheTubesWhenOnlyTheHookMoved)
+{
+    const QString kept = QStringLiteral("kept from the last drawing");
+    for (const Configuration& c : Configurations()) {
+        for (const Change& change : Changes()) {
+            SCOPED_TRACE(testing::Message() << "crane " << c.craneId << ", chart " << c.chartId << ", "
+                                            << change.name);
+            cKran& asked = Configure(lazy, c);
+            cKran& built = Configure(eager, c);
+            cKranBoom& boom = *asked.GetBoom();
+            Refresh(asked);
+            Refresh(built);
+            Drawn(asked);
+            if (boom.GetType() == -1) {
+                lazy.DeleteCrane(0);
+                eager.DeleteCrane(0);
+                continue;
+            }
+            ASSERT_GT(boom.PartCount(), 0);
+            boom.GetPart(0)->SetName(kept);
+            for (cKran* crane : {&asked, &built})
+                change.before(*crane);
+            Refresh(asked);
+            Refresh(built);
+            for (cKran* crane : {&asked, &built})
+                change.after(*crane);
+            built.GetBoom()->Build3D();
+            const std::vector<cGLRecorder::Call> drawn = Drawn(asked);
+            EXPECT_EQ(boom.GetPart(0)->GetName() == kept, !change.boomChanged);
+            boom.GetPart(0)->SetName(built.GetBoom()->GetPart(0)->GetName());
+            ExpectSameDrawing(drawn, Drawn(built));
+            EXPECT_EQ(boom.GetHookPoint(), built.GetBoom()->GetHookPoint());
+            EXPECT_EQ(boom.GetVertexStore()->Count(), built.GetBoom()->GetVertexStore()->Count());
+            lazy.DeleteCrane(0);
+            eager.DeleteCrane(0);
+        }
     }
 }
 
