@@ -214,8 +214,9 @@ public:
     CraneRows(const CraneRows&) = delete;
     CraneRows& operator=(const CraneRows&) = delete;
 
-    // The values of the crane's rows and its chart's; their bytes.
-    size_t Read(int crane, int chart)
+    // The values of the crane's rows and its chart's; their bytes. Kept a
+    // call of its own, for instruction counts.
+    [[gnu::noinline]] size_t Read(int crane, int chart)
     {
         size_t bytes = 0;
         for (size_t i = 0; i < m_statements.size(); ++i)

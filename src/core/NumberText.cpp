@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <type_traits>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -715,13 +716,28 @@ private:
     size_t m_size = 0;
 };
 
+// The number that is the whole text; 0 for a text that is more.
 double ReadNormalised(const char* number, size_t size)
 {
     double value = 0.0;
     const auto r = std::from_chars(number, number + size, value);
+    if (r.ptr != number + size)
+        return 0.0;
     if (r.ec == std::errc::result_out_of_range)
         return OutOfRange(std::string(number, size));
     return r.ec == std::errc() ? value : 0.0;
+}
+
+// Text already in the form normalising writes (no "+" before it, "." as
+// its point, nothing but digits, signs and exponent marks), which it would
+// copy unchanged.
+bool InNormalForm(std::string_view text)
+{
+    if (text.empty() || text.front() == '+')
+        return false;
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e';
+    });
 }
 
 // The trimmed text read as StrToFloatLocale reads it.
@@ -730,6 +746,10 @@ double TrimmedToFloat(Text trimmed)
 {
     if (trimmed.empty())
         return 0.0;
+    if constexpr (std::is_same_v<Text, std::string_view>) {
+        if (InNormalForm(trimmed))
+            return ReadNormalised(trimmed.data(), trimmed.size());
+    }
     if (size_t(trimmed.size()) <= NumberChars::kCapacity) {
         NumberChars number;
         return NormaliseNumber(trimmed, g_decimalSeparator, number) ? ReadNormalised(number.data(), number.size())
