@@ -284,7 +284,8 @@ public:
         }
     }
 
-    double BestLoad(double length, double radius) const
+    // A call of its own, for instruction counts.
+    [[gnu::noinline]] double BestLoad(double length, double radius) const
     {
         const double r = std::max(std::round(radius * 10.0) / 10.0, m_minRadius);
         double best = -1.0;
@@ -356,8 +357,8 @@ struct TrolleyCrane
 
     // The trolley moved to `radius` as the plan window moves it: the radius
     // as its caption shows it, the chart inspector refreshed and the load
-    // information panel after it.
-    void Step(double radius)
+    // information panel after it. A call of its own, for instruction counts.
+    [[gnu::noinline]] void Step(double radius)
     {
         const QString caption = FormatFloat(QStringLiteral("0.00"), radius);
         panel.SetCaption(QStringLiteral("pnlSelfErectingMobilCraneRopePosition"), caption);
