@@ -381,6 +381,16 @@ double TrolleyRadius(int step)
     return 10.25 + (step % 40);
 }
 
+// The ratio of the two sides and each side's nanoseconds a run.
+void ReportNanoseconds(benchmark::State& state, double ours, double floor, const char* ratio,
+                       const char* oursName, const char* floorName)
+{
+    const double n = double(state.iterations());
+    state.counters[ratio] = floor > 0.0 ? ours / floor : 0.0;
+    state.counters[oursName] = n > 0 ? 1e9 * ours / n : 0.0;
+    state.counters[floorName] = n > 0 ? 1e9 * floor / n : 0.0;
+}
+
 void BM_RadiusStepAgainstPlainLookup(benchmark::State& state)
 {
     TrolleyCrane trolley(state);
@@ -404,10 +414,7 @@ void BM_RadiusStepAgainstPlainLookup(benchmark::State& state)
         ours += Seconds(t0, t1);
         floor += Seconds(t1, t2);
     }
-    const double n = double(state.iterations());
-    state.counters["ratio"] = floor > 0.0 ? ours / floor : 0.0;
-    state.counters["step_ns"] = n > 0 ? 1e9 * ours / n : 0.0;
-    state.counters["plain_ns"] = n > 0 ? 1e9 * floor / n : 0.0;
+    ReportNanoseconds(state, ours, floor, "ratio", "step_ns", "plain_ns");
 }
 BENCHMARK(BM_RadiusStepAgainstPlainLookup)->Unit(benchmark::kNanosecond);
 
@@ -439,10 +446,7 @@ void BM_RadiusStepWith3DViewAgainstBoomBuild(benchmark::State& state)
         ours += Seconds(t0, t1);
         floor += Seconds(t1, t2);
     }
-    const double n = double(state.iterations());
-    state.counters["ratio_3d"] = floor > 0.0 ? ours / floor : 0.0;
-    state.counters["step_3d_ns"] = n > 0 ? 1e9 * ours / n : 0.0;
-    state.counters["build_ns"] = n > 0 ? 1e9 * floor / n : 0.0;
+    ReportNanoseconds(state, ours, floor, "ratio_3d", "step_3d_ns", "build_ns");
 }
 BENCHMARK(BM_RadiusStepWith3DViewAgainstBoomBuild)->Unit(benchmark::kNanosecond);
 
