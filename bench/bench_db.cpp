@@ -60,13 +60,14 @@ public:
     Statement& operator=(const Statement&) = delete;
     sqlite3_stmt* get() const { return m_statement; }
 
-    void Insert(std::initializer_list<double> values)
+    bool Insert(std::initializer_list<double> values)
     {
         int i = 1;
         for (const double v : values)
             sqlite3_bind_double(m_statement, i++, v);
-        sqlite3_step(m_statement);
+        const bool inserted = sqlite3_step(m_statement) == SQLITE_DONE;
         sqlite3_reset(m_statement);
+        return inserted;
     }
 
 private:
@@ -93,31 +94,33 @@ bool CopySchema(sqlite3* target, bool indexes)
     return !rows.empty();
 }
 
-void FillCatalogue(sqlite3* db)
+// False when a row did not go in (a full disk): a catalogue short of rows
+// would give figures of another size.
+bool FillCatalogue(sqlite3* db)
 {
     Statement crane(db, "INSERT INTO kran(id, tragfaehigkeit, bezeichnung) VALUES (?, ?, 'synthetic');");
     Statement chart(db, "INSERT INTO kranlast(id, idkran, auslegertyp, ballast, abstuetzbasis) VALUES (?, ?, 0, ?, 7.2);");
     Statement cell(db, "INSERT INTO kranlastdaten(idkranlast, cellx, celly, traglast, stuetzkraft, auslegerlaenge,"
                        " ausladung, sonstiges) VALUES (?, ?, ?, ?, ?, ?, ?, '');");
-    sqlite3_exec(db, "BEGIN;", nullptr, nullptr, nullptr);
-    for (int k = 1; k <= kCranes; ++k) {
+    bool filled = sqlite3_exec(db, "BEGIN;", nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (int k = 1; filled && k <= kCranes; ++k) {
         const double capacity = 10.0 + (k % 50) * 10.0;
-        crane.Insert({double(k), capacity});
-        for (int c = 0; c < kChartsPerCrane; ++c) {
+        filled = crane.Insert({double(k), capacity});
+        for (int c = 0; filled && c < kChartsPerCrane; ++c) {
             const int chartId = (k - 1) * kChartsPerCrane + c + 1;
-            chart.Insert({double(chartId), double(k), double(c)});
-            for (int y = 1; y <= kRowsPerChart; ++y) {
+            filled = chart.Insert({double(chartId), double(k), double(c)});
+            for (int y = 1; filled && y <= kRowsPerChart; ++y) {
                 const double radius = y == kRowsPerChart ? 1000.0 : 3.0 + 2.0 * (y - 1);
-                cell.Insert({double(chartId), 0, double(y), 0, 0, 0, radius});
-                for (int x = 1; x <= kColumnsPerRow; ++x) {
+                filled = cell.Insert({double(chartId), 0, double(y), 0, 0, 0, radius});
+                for (int x = 1; filled && x <= kColumnsPerRow; ++x) {
                     const double length = 10.0 + 3.0 * x;
                     const double load = capacity * (1.0 - 0.02 * x - 0.01 * c) * 8.0 / (std::min(radius, 40.0) + 5.0);
-                    cell.Insert({double(chartId), double(x), double(y), load, 150.0 + load, length, radius});
+                    filled = cell.Insert({double(chartId), double(x), double(y), load, 150.0 + load, length, radius});
                 }
             }
         }
     }
-    sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
+    return filled && sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 class Catalogue
@@ -132,7 +135,7 @@ public:
     {
         if (Get().m_valid)
             return &Get();
-        state.SkipWithError("synthetic catalogue not built");
+        state.SkipWithError(Get().m_error.c_str());
         return nullptr;
     }
     QString Path() const { return m_path; }
@@ -173,17 +176,17 @@ private:
                             nullptr)
             == SQLITE_OK) {
             sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;", nullptr, nullptr, nullptr);
-            if (CopySchema(db, false)) {
-                FillCatalogue(db);
-                m_valid = CopySchema(db, true);
-            }
+            m_valid = CopySchema(db, false) && FillCatalogue(db) && CopySchema(db, true);
         }
+        if (!m_valid)
+            m_error = std::string("synthetic catalogue not built: ") + (db ? sqlite3_errmsg(db) : "no connection");
         sqlite3_close(db);
     }
 
     QTemporaryDir m_dir;
     QString m_path;
     bool m_valid = false;
+    std::string m_error;
 };
 
 sqlite3* OpenRaw(const QString& path)
