@@ -4,10 +4,16 @@
 //    cells) against a bare sqlite3_step loop reading the same rows as text
 //    (counter "ratio") and as typed values (counter "ratio_typed");
 //  - one look-up with automatic telescoping on a 40 x 60 chart (40 columns,
-//    two telescoping states per boom length, 60 radii), in nanoseconds, and
-//    the update alone against the same look-up and interpolation over plain
-//    vectors of the chart's points that writes no keys (counter "ratio",
-//    target <= 3); the boom is built when it is drawn, not by the update.
+//    two telescoping states per boom length, 60 radii), in nanoseconds;
+//  - the user's radius step on the same chart of a self-erecting crane (the
+//    trolley moved): the radius set, the chart inspector's refresh (the
+//    boom kept in range, its lines and hook point, the update, the panel's
+//    figures) and the load information panel, all timed, against the same
+//    look-up and interpolation over plain vectors of the chart's points
+//    that writes no keys (counter "ratio", target <= 3); and the step with
+//    the 3D view shown, the boom's 3D built as a drawing builds it after the
+//    step, against the boom's own 3D build alone (counter "ratio_3d",
+//    target <= 1.3).
 //  - cKran::LoadFromDB of a sample crane against the bare reads it makes
 //    (the crane's row and its manufacturer's name, prepared and stepped as
 //    it does, every value read as text): counter "ratio", target <= 2.
@@ -20,7 +26,10 @@
 #include "db/cSqliteDB.h"
 #include "crane/boom/cKranBoom.h"
 #include "crane/boom/cKranChart.h"
+#include "crane/core/CraneInspectorRefresh.h"
 #include "crane/core/cKran.h"
+#include "planner/LoadInfoPanel.h"
+#include "platform/PlanWindowModel.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,6 +49,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kLoadChart = 1001;
 constexpr int kUpdateChart = 1002;
+constexpr int kTrolleyChart = 1003;
 constexpr int kRows = 60;
 
 constexpr const char* kPointsSql =
@@ -62,11 +72,11 @@ double ColumnLength(int column, int statesPerLength)
     return 10.0 + 1.5 * ((column - 1) / statesPerLength);
 }
 
-void AddChart(cSqliteDB& db, int id, int columns, int statesPerLength)
+void AddChart(cSqliteDB& db, int id, int columns, int statesPerLength, int boomType = 0)
 {
     db.Exec(QStringLiteral("INSERT INTO kranlast(id, idkran, auslegertyp, ballast, sonstiges)"
-                           " VALUES (?, 1, 0, 12, 'otlu=kN;');"),
-            {id});
+                           " VALUES (?, 1, ?, 12, 'otlu=kN;');"),
+            {id, boomType});
     for (int c = 1; c <= columns; ++c) {
         db.Exec(QStringLiteral("INSERT INTO teleskopzustand(idkranlast, cellx, auslegerlaenge, zustand, sonstiges)"
                                " VALUES (?, ?, ?, ?, 'wind=9.0;');"),
@@ -112,6 +122,7 @@ private:
         m_valid = db.Transaction([&db] {
             AddChart(db, kLoadChart, 49, 1);
             AddChart(db, kUpdateChart, 40, 2);
+            AddChart(db, kTrolleyChart, 40, 2, 60);
             return true;
         });
     }
@@ -273,7 +284,8 @@ public:
         }
     }
 
-    double BestLoad(double length, double radius) const
+    // A call of its own, for instruction counts.
+    [[gnu::noinline]] double BestLoad(double length, double radius) const
     {
         const double r = std::max(std::round(radius * 10.0) / 10.0, m_minRadius);
         double best = -1.0;
@@ -316,46 +328,127 @@ private:
     double m_minRadius;
 };
 
-void BM_ChartUpdateAgainstPlainLookup(benchmark::State& state)
+// A self-erecting crane on the trolley chart: a 30 m tower, its jib on the
+// two columns of 25 m, the plan window's panel beside it.
+struct TrolleyCrane
 {
-    const std::unique_ptr<BenchCrane> bench = OpenOrSkip(state);
-    if (!bench)
+    std::unique_ptr<BenchCrane> bench;
+    velmarond::PlanWindowModel panel;
+    std::unique_ptr<PlainChart> plain;
+    double length = 0.0;
+
+    explicit TrolleyCrane(benchmark::State& state) : bench(OpenOrSkip(state))
+    {
+        if (!bench)
+            return;
+        cKranChart& chart = bench->chart;
+        chart.SetBoomType(60);
+        cKranBoom& boom = *bench->crane.GetBoom();
+        boom.SetHeight(QStringLiteral("30"), false);
+        boom.SetJibLength(QStringLiteral("25"), false);
+        chart.Load(bench->db, kTrolleyChart);
+        plain = std::make_unique<PlainChart>(chart);
+        length = chart.GetTelescopeBoomLength();
+        if (chart.GetTelescopeCellX() != 21 || length != 25.0) {
+            state.SkipWithError("the trolley chart did not select its 25 m columns");
+            bench.reset();
+        }
+    }
+
+    // The trolley moved to `radius` as the plan window moves it: the radius
+    // as its caption shows it, the chart inspector refreshed and the load
+    // information panel after it. A call of its own, for instruction counts.
+    [[gnu::noinline]] void Step(double radius)
+    {
+        const QString caption = FormatFloat(QStringLiteral("0.00"), radius);
+        panel.SetCaption(QStringLiteral("pnlSelfErectingMobilCraneRopePosition"), caption);
+        bench->crane.GetBoom()->SetRadius(StrToFloatLocale(caption));
+        velmarond::RefreshChartInspector(bench->crane, panel);
+        velmarond::UpdateLoadInfoPanel(panel);
+    }
+
+    // The load the step left is the plain look-up's at the radius.
+    bool Agrees(double radius, double expected) const
+    {
+        return std::fabs(bench->chart.GetLoad() - expected) <= 1e-9
+            && std::fabs(bench->crane.GetBoom()->GetRadius() - radius) <= 1e-9;
+    }
+};
+
+// Radii between the chart's rows, so that every look-up interpolates.
+double TrolleyRadius(int step)
+{
+    return 10.25 + (step % 40);
+}
+
+// The ratio of the two sides and each side's nanoseconds a run.
+void ReportNanoseconds(benchmark::State& state, double ours, double floor, const char* ratio,
+                       const char* oursName, const char* floorName)
+{
+    const double n = double(state.iterations());
+    state.counters[ratio] = floor > 0.0 ? ours / floor : 0.0;
+    state.counters[oursName] = n > 0 ? 1e9 * ours / n : 0.0;
+    state.counters[floorName] = n > 0 ? 1e9 * floor / n : 0.0;
+}
+
+void BM_RadiusStepAgainstPlainLookup(benchmark::State& state)
+{
+    TrolleyCrane trolley(state);
+    if (!trolley.bench)
         return;
-    cKranChart& chart = bench->chart;
-    cKranBoom& boom = *bench->crane.GetBoom();
-    boom.SetMainLength(QStringLiteral("25"), false);
-    chart.Load(bench->db, kUpdateChart);
-    const PlainChart plain(chart);
-    const double length = chart.GetTelescopeBoomLength();
     double ours = 0.0;
     double floor = 0.0;
     int step = 0;
     for (auto _ : state) {
-        const double radius = 10.25 + (step++ % 40);
-        // Setting the radius stores the hook point the last update left
-        // due, as the line build before every update of the chart
-        // inspector does: it is not the update's.
-        boom.SetRadius(radius);
+        const double radius = TrolleyRadius(step++);
         const auto t0 = Clock::now();
-        chart.Update();
-        benchmark::DoNotOptimize(chart.GetLoad());
+        trolley.Step(radius);
         const auto t1 = Clock::now();
-        const double expected = plain.BestLoad(length, radius);
+        const double expected = trolley.plain->BestLoad(trolley.length, radius);
         benchmark::DoNotOptimize(expected);
         const auto t2 = Clock::now();
-        if (std::fabs(chart.GetLoad() - expected) > 1e-9) {
+        if (!trolley.Agrees(radius, expected)) {
             state.SkipWithError("the chart and the plain look-up disagree");
             break;
         }
         ours += Seconds(t0, t1);
         floor += Seconds(t1, t2);
     }
-    const double n = double(state.iterations());
-    state.counters["ratio"] = floor > 0.0 ? ours / floor : 0.0;
-    state.counters["update_ns"] = n > 0 ? 1e9 * ours / n : 0.0;
-    state.counters["plain_ns"] = n > 0 ? 1e9 * floor / n : 0.0;
+    ReportNanoseconds(state, ours, floor, "ratio", "step_ns", "plain_ns");
 }
-BENCHMARK(BM_ChartUpdateAgainstPlainLookup)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_RadiusStepAgainstPlainLookup)->Unit(benchmark::kNanosecond);
+
+// With the 3D view shown the step ends in the boom's 3D, built as the
+// view's drawing builds it; the floor is the boom's own build alone.
+void BM_RadiusStepWith3DViewAgainstBoomBuild(benchmark::State& state)
+{
+    TrolleyCrane trolley(state);
+    if (!trolley.bench)
+        return;
+    cKranBoom& boom = *trolley.bench->crane.GetBoom();
+    double ours = 0.0;
+    double floor = 0.0;
+    int step = 0;
+    for (auto _ : state) {
+        const double radius = TrolleyRadius(step++);
+        const int partsBefore = boom.PartCount();
+        const auto t0 = Clock::now();
+        trolley.Step(radius);
+        boom.Build3DIfStale();
+        const auto t1 = Clock::now();
+        boom.Build3D();
+        const auto t2 = Clock::now();
+        if (!trolley.Agrees(radius, trolley.plain->BestLoad(trolley.length, radius)) || boom.PartCount() == 0
+            || (partsBefore != 0 && partsBefore != boom.PartCount())) {
+            state.SkipWithError("the step did not leave the boom built at the chart's load");
+            break;
+        }
+        ours += Seconds(t0, t1);
+        floor += Seconds(t1, t2);
+    }
+    ReportNanoseconds(state, ours, floor, "ratio_3d", "step_3d_ns", "build_ns");
+}
+BENCHMARK(BM_RadiusStepWith3DViewAgainstBoomBuild)->Unit(benchmark::kNanosecond);
 
 } // namespace
 

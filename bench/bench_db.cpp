@@ -1,10 +1,12 @@
 // Crane database access against bare SQLite on a synthetic catalogue built
 // here once (8,000 cranes x 5 charts x 300 cells, one transaction, prepared
 // inserts) with the tables and indexes of the shipped crane database.
-//  - CanLiftAtRadius for every crane against one EXISTS query per crane,
-//    prepared once, on the same indexed file (counter "ratio", target
-//    <= 1.2); its time without the load search index (counter
-//    "no_index_ms"); and against one aggregate query that answers the
+//  - CanLiftAtRadius for every crane against the same question asked bare:
+//    the program's statement with its lift condition, prepared once on a
+//    connection with the program's page cache and bound again for each
+//    crane, on the same indexed file (counter "ratio", target <= 1.2); its
+//    time without the load search index (counter "no_index_ms"); and
+//    against one aggregate query with the same condition that answers the
 //    question for all cranes at once;
 //  - cSqliteDB materialising 100,000 rows against a bare sqlite3_step loop
 //    reading the same values as text (counter "ratio");
@@ -17,6 +19,8 @@
 #include "app/cApp.h"
 #include "core/NumberText.h"
 #include "db/cSqliteDB.h"
+#include "crane/boom/ConfigurationNumbers.h"
+#include "crane/core/CraneLookups.h"
 #include "crane/core/cKran.h"
 
 #include <QDir>
@@ -30,6 +34,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -55,13 +60,14 @@ public:
     Statement& operator=(const Statement&) = delete;
     sqlite3_stmt* get() const { return m_statement; }
 
-    void Insert(std::initializer_list<double> values)
+    bool Insert(std::initializer_list<double> values)
     {
         int i = 1;
         for (const double v : values)
             sqlite3_bind_double(m_statement, i++, v);
-        sqlite3_step(m_statement);
+        const bool inserted = sqlite3_step(m_statement) == SQLITE_DONE;
         sqlite3_reset(m_statement);
+        return inserted;
     }
 
 private:
@@ -88,31 +94,33 @@ bool CopySchema(sqlite3* target, bool indexes)
     return !rows.empty();
 }
 
-void FillCatalogue(sqlite3* db)
+// False when a row did not go in (a full disk): a catalogue short of rows
+// would give figures of another size.
+bool FillCatalogue(sqlite3* db)
 {
     Statement crane(db, "INSERT INTO kran(id, tragfaehigkeit, bezeichnung) VALUES (?, ?, 'synthetic');");
     Statement chart(db, "INSERT INTO kranlast(id, idkran, auslegertyp, ballast, abstuetzbasis) VALUES (?, ?, 0, ?, 7.2);");
     Statement cell(db, "INSERT INTO kranlastdaten(idkranlast, cellx, celly, traglast, stuetzkraft, auslegerlaenge,"
                        " ausladung, sonstiges) VALUES (?, ?, ?, ?, ?, ?, ?, '');");
-    sqlite3_exec(db, "BEGIN;", nullptr, nullptr, nullptr);
-    for (int k = 1; k <= kCranes; ++k) {
+    bool filled = sqlite3_exec(db, "BEGIN;", nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (int k = 1; filled && k <= kCranes; ++k) {
         const double capacity = 10.0 + (k % 50) * 10.0;
-        crane.Insert({double(k), capacity});
-        for (int c = 0; c < kChartsPerCrane; ++c) {
+        filled = crane.Insert({double(k), capacity});
+        for (int c = 0; filled && c < kChartsPerCrane; ++c) {
             const int chartId = (k - 1) * kChartsPerCrane + c + 1;
-            chart.Insert({double(chartId), double(k), double(c)});
-            for (int y = 1; y <= kRowsPerChart; ++y) {
+            filled = chart.Insert({double(chartId), double(k), double(c)});
+            for (int y = 1; filled && y <= kRowsPerChart; ++y) {
                 const double radius = y == kRowsPerChart ? 1000.0 : 3.0 + 2.0 * (y - 1);
-                cell.Insert({double(chartId), 0, double(y), 0, 0, 0, radius});
-                for (int x = 1; x <= kColumnsPerRow; ++x) {
+                filled = cell.Insert({double(chartId), 0, double(y), 0, 0, 0, radius});
+                for (int x = 1; filled && x <= kColumnsPerRow; ++x) {
                     const double length = 10.0 + 3.0 * x;
                     const double load = capacity * (1.0 - 0.02 * x - 0.01 * c) * 8.0 / (std::min(radius, 40.0) + 5.0);
-                    cell.Insert({double(chartId), double(x), double(y), load, 150.0 + load, length, radius});
+                    filled = cell.Insert({double(chartId), double(x), double(y), load, 150.0 + load, length, radius});
                 }
             }
         }
     }
-    sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
+    return filled && sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 class Catalogue
@@ -127,11 +135,24 @@ public:
     {
         if (Get().m_valid)
             return &Get();
-        state.SkipWithError("synthetic catalogue not built");
+        state.SkipWithError(Get().m_error.c_str());
         return nullptr;
     }
     QString Path() const { return m_path; }
     QString Folder() const { return m_dir.path(); }
+    // The program's connection to the catalogue for the benchmarks that
+    // time its statements. The structure check has a benchmark of its own:
+    // run here, over the whole file under the statement time limit, a
+    // loaded machine can stop it and leave no connection behind.
+    bool Open(cSqliteDB& db, benchmark::State& state) const
+    {
+        if (db.Open(m_path, {}, cSqliteDB::StructureCheck::Skip))
+            return true;
+        static std::string message;
+        message = "the catalogue did not open: " + db.ErrorText().toStdString();
+        state.SkipWithError(message.c_str());
+        return false;
+    }
     static QString FileName() { return QStringLiteral("catalogue.dat"); }
 
     // The load search index, made or dropped for the benchmark at hand.
@@ -155,17 +176,17 @@ private:
                             nullptr)
             == SQLITE_OK) {
             sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;", nullptr, nullptr, nullptr);
-            if (CopySchema(db, false)) {
-                FillCatalogue(db);
-                m_valid = CopySchema(db, true);
-            }
+            m_valid = CopySchema(db, false) && FillCatalogue(db) && CopySchema(db, true);
         }
+        if (!m_valid)
+            m_error = std::string("synthetic catalogue not built: ") + (db ? sqlite3_errmsg(db) : "no connection");
         sqlite3_close(db);
     }
 
     QTemporaryDir m_dir;
     QString m_path;
     bool m_valid = false;
+    std::string m_error;
 };
 
 sqlite3* OpenRaw(const QString& path)
@@ -175,33 +196,61 @@ sqlite3* OpenRaw(const QString& path)
     return db;
 }
 
+// A bare connection with the page cache the program's connection has.
+sqlite3* OpenRawWithProgramCache(const QString& path)
+{
+    sqlite3* db = OpenRaw(path);
+    sqlite3_exec(db, "PRAGMA cache_size=-65536;", nullptr, nullptr, nullptr);
+    return db;
+}
+
+void BindNumber(sqlite3_stmt* statement, const char* name, const velmarond::SqlValue& value)
+{
+    const int index = sqlite3_bind_parameter_index(statement, name);
+    if (value.kind() == velmarond::SqlValue::Kind::Integer)
+        sqlite3_bind_int64(statement, index, value.integer());
+    else
+        sqlite3_bind_double(statement, index, value.real());
+}
+
+// The lift condition the program asks, its load and radius bound as the
+// program binds them.
+void BindLift(sqlite3_stmt* statement, double load, double radius)
+{
+    BindNumber(statement, ":load", velmarond::NumberValue(load));
+    BindNumber(statement, ":radius", velmarond::LiftingCellRadius(radius));
+}
+
+QByteArray LiftSql(const char* head, const char* tail)
+{
+    return (QLatin1String(head) + velmarond::LiftingCellCondition() + QLatin1String(tail)).toUtf8();
+}
+
 std::set<int> CranesThatCanLift(sqlite3* db, double load, double radius)
 {
-    Statement query(db, "SELECT DISTINCT kranlast.idkran FROM kranlastdaten"
-                        " JOIN kranlast ON kranlastdaten.idkranlast = kranlast.id"
-                        " WHERE kranlastdaten.traglast >= ? AND kranlastdaten.ausladung >= ?"
-                        " AND kranlastdaten.ausladung <> 1000;");
-    sqlite3_bind_double(query.get(), 1, load);
-    sqlite3_bind_double(query.get(), 2, radius);
+    Statement query(db, LiftSql("SELECT DISTINCT kranlast.idkran FROM kranlastdaten"
+                                " JOIN kranlast ON kranlastdaten.idkranlast = kranlast.id WHERE ",
+                                ";")
+                            .constData());
+    BindLift(query.get(), load, radius);
     std::set<int> cranes;
     while (sqlite3_step(query.get()) == SQLITE_ROW)
         cranes.insert(sqlite3_column_int(query.get(), 0));
     return cranes;
 }
 
-// One EXISTS query per crane, prepared once and bound again for each.
+// The question of one crane, prepared once and bound again for each.
 std::set<int> CranesThatCanLiftOneByOne(sqlite3* db, double load, double radius)
 {
-    Statement query(db, "SELECT EXISTS(SELECT 1 FROM kranlastdaten"
-                        " JOIN kranlast ON kranlastdaten.idkranlast = kranlast.id"
-                        " WHERE kranlast.idkran = ? AND kranlastdaten.traglast >= ? AND kranlastdaten.ausladung >= ?"
-                        " AND kranlastdaten.ausladung <> 1000);");
+    Statement query(db, LiftSql("SELECT 1 FROM kranlast JOIN kranlastdaten ON kranlastdaten.idkranlast = kranlast.id"
+                                " WHERE kranlast.idkran = ? AND ",
+                                " LIMIT 1;")
+                            .constData());
     std::set<int> cranes;
     for (int k = 1; k <= kCranes; ++k) {
         sqlite3_bind_int(query.get(), 1, k);
-        sqlite3_bind_double(query.get(), 2, load);
-        sqlite3_bind_double(query.get(), 3, radius);
-        if (sqlite3_step(query.get()) == SQLITE_ROW && sqlite3_column_int(query.get(), 0) != 0)
+        BindLift(query.get(), load, radius);
+        if (sqlite3_step(query.get()) == SQLITE_ROW)
             cranes.insert(k);
         sqlite3_reset(query.get());
     }
@@ -229,8 +278,9 @@ void RunCanLift(benchmark::State& state, const std::function<std::set<int>(sqlit
     const double load = double(state.range(0));
     const double radius = double(state.range(1));
     cSqliteDB db;
-    db.Open(catalogue->Path());
-    sqlite3* raw = OpenRaw(catalogue->Path());
+    if (!catalogue->Open(db, state))
+        return;
+    sqlite3* raw = OpenRawWithProgramCache(catalogue->Path());
     double ours = 0.0;
     double bare = 0.0;
     size_t cranes = 0;
@@ -283,7 +333,10 @@ void BM_CanLiftAtRadiusWithoutIndex(benchmark::State& state)
         return;
     catalogue->SetLoadIndex(false);
     cSqliteDB db;
-    db.Open(catalogue->Path());
+    if (!catalogue->Open(db, state)) {
+        catalogue->SetLoadIndex(true);
+        return;
+    }
     double ours = 0.0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
@@ -325,7 +378,8 @@ void BM_MaterialiseAgainstBareStep(benchmark::State& state)
     if (!catalogue)
         return;
     cSqliteDB db;
-    db.Open(catalogue->Path());
+    if (!catalogue->Open(db, state))
+        return;
     sqlite3* raw = OpenRaw(catalogue->Path());
     BareStepLoop(raw); // warm the page cache for both sides
     double ours = 0.0;
@@ -337,7 +391,9 @@ void BM_MaterialiseAgainstBareStep(benchmark::State& state)
         benchmark::DoNotOptimize(BareStepLoop(raw));
         const auto t2 = Clock::now();
         if (rows.size() != size_t(kMaterialisedRows)) {
-            state.SkipWithError("wrong row count");
+            static std::string message;
+            message = "wrong row count: " + std::to_string(rows.size()) + " " + db.ErrorText().toStdString();
+            state.SkipWithError(message.c_str());
             break;
         }
         ours += Seconds(t0, t1);

@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include <unordered_map>
+
 namespace {
 
 using Kind = cOptions::Kind;
@@ -116,16 +118,49 @@ bool cOptions::Imperial() const
     return GetDatabaseUnit() == 1;
 }
 
+namespace {
+
+// The keys an option is stored under, made once for every option of the
+// list: a look-up builds no text.
+struct StoredKeys
+{
+    cPropertyList::Key name;
+    cPropertyList::Key metres;
+    cPropertyList::Key feet;
+};
+
+const StoredKeys& StoredKeysOf(const cOptions::Key& key)
+{
+    static const std::unordered_map<const char*, StoredKeys> made = [] {
+        std::unordered_map<const char*, StoredKeys> keys;
+        for (const cOptions::Key& option : cOptions::Keys())
+            keys.emplace(option.name, StoredKeys{cPropertyList::Key(Name(option)),
+                                                 cPropertyList::Key(PairName(option, kMetres)),
+                                                 cPropertyList::Key(PairName(option, kFeet))});
+        return keys;
+    }();
+    const auto found = made.find(key.name);
+    if (found != made.end())
+        return found->second;
+    thread_local StoredKeys other;
+    other = {cPropertyList::Key(Name(key)), cPropertyList::Key(PairName(key, kMetres)),
+             cPropertyList::Key(PairName(key, kFeet))};
+    return other;
+}
+
+} // namespace
+
 double cOptions::Number(const Key& key) const
 {
-    return m_config->GetDouble(Name(key), key.metricDefault);
+    return m_config->GetDouble(StoredKeysOf(key).name, key.metricDefault);
 }
 
 double cOptions::Length(const Key& key) const
 {
+    const StoredKeys& keys = StoredKeysOf(key);
     if (Imperial())
-        return m_config->GetDouble(PairName(key, kFeet), key.imperialDefault);
-    return m_config->GetDouble(PairName(key, kMetres), key.metricDefault);
+        return m_config->GetDouble(keys.feet, key.imperialDefault);
+    return m_config->GetDouble(keys.metres, key.metricDefault);
 }
 
 bool cOptions::YesNo(const Key& key) const
@@ -138,7 +173,7 @@ bool cOptions::YesNo(const Key& key) const
 
 TColor cOptions::Colour(const Key& key) const
 {
-    return m_config->GetColor(Name(key), cColor(static_cast<TColor>(key.metricDefault))).GetColor();
+    return m_config->GetColor(StoredKeysOf(key).name, cColor(static_cast<TColor>(key.metricDefault))).GetColor();
 }
 
 void cOptions::SetNumber(const Key& key, double value) { m_config->SetDouble(Name(key), value); }

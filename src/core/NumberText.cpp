@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <type_traits>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -557,8 +558,8 @@ bool IsDigit(QChar c)
 char16_t Unit(QChar c) { return c.unicode(); }
 char16_t Unit(char c) { return static_cast<unsigned char>(c); }
 
-template <class Text>
-bool NormaliseNumber(Text text, QChar separator, std::string& out)
+template <class Text, class Out>
+bool NormaliseNumber(Text text, QChar separator, Out& out)
 {
     const auto at = [&](qsizetype i) { return Unit(text[static_cast<size_t>(i)]); };
     const auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
@@ -695,20 +696,68 @@ QString FloatToStr(double value)
 // never enters the model from text.
 namespace {
 
+// The characters of a normalised number of a short text, on the stack:
+// normalising never lengthens a text.
+class NumberChars
+{
+public:
+    static constexpr size_t kCapacity = 48;
+    void clear() { m_size = 0; }
+    void push_back(char c)
+    {
+        if (m_size < kCapacity)
+            m_chars[m_size++] = c;
+    }
+    const char* data() const { return m_chars; }
+    size_t size() const { return m_size; }
+
+private:
+    char m_chars[kCapacity];
+    size_t m_size = 0;
+};
+
+// The number that is the whole text; 0 for a text that is more.
+double ReadNormalised(const char* number, size_t size)
+{
+    double value = 0.0;
+    const auto r = std::from_chars(number, number + size, value);
+    if (r.ptr != number + size)
+        return 0.0;
+    if (r.ec == std::errc::result_out_of_range)
+        return OutOfRange(std::string(number, size));
+    return r.ec == std::errc() ? value : 0.0;
+}
+
+// Text already in the form normalising writes (no "+" before it, "." as
+// its point, nothing but digits, signs and exponent marks), which it would
+// copy unchanged.
+bool InNormalForm(std::string_view text)
+{
+    if (text.empty() || text.front() == '+')
+        return false;
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e';
+    });
+}
+
 // The trimmed text read as StrToFloatLocale reads it.
 template <class Text>
 double TrimmedToFloat(Text trimmed)
 {
     if (trimmed.empty())
         return 0.0;
+    if constexpr (std::is_same_v<Text, std::string_view>) {
+        if (InNormalForm(trimmed))
+            return ReadNormalised(trimmed.data(), trimmed.size());
+    }
+    if (size_t(trimmed.size()) <= NumberChars::kCapacity) {
+        NumberChars number;
+        return NormaliseNumber(trimmed, g_decimalSeparator, number) ? ReadNormalised(number.data(), number.size())
+                                                                    : 0.0;
+    }
     thread_local std::string number;
-    if (!NormaliseNumber(trimmed, g_decimalSeparator, number))
-        return 0.0;
-    double value = 0.0;
-    const auto r = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (r.ec == std::errc::result_out_of_range)
-        return OutOfRange(number);
-    return r.ec == std::errc() ? value : 0.0;
+    return NormaliseNumber(trimmed, g_decimalSeparator, number) ? ReadNormalised(number.data(), number.size())
+                                                                : 0.0;
 }
 
 bool IsAscii(std::string_view text)

@@ -5,6 +5,8 @@
 #include "crane/core/CraneInspectorRefresh.h"
 #include "platform/PlanWindowModel.h"
 
+using namespace Qt::StringLiterals;
+
 namespace velmarond {
 
 namespace {
@@ -16,19 +18,18 @@ constexpr int kOpenImage = 3;
 constexpr int kOpenHeight = 224;
 constexpr int kFoldedHeight = 22;
 
-double FigureOf(const PlanWindowModel& panel, const char* label)
+double FigureOf(const PlanWindowModel& panel, const QString& label)
 {
-    return LoadFigure(panel, QLatin1String(label));
+    return LoadFigure(panel, label);
 }
 
-void ShowUtilisation(PlanWindowModel& panel, const char* label, double current, const char* limit)
+void ShowUtilisation(PlanWindowModel& panel, const QString& label, double current, const QString& limit)
 {
     bool over = false;
-    const QString text =
-        UtilisationText(current, panel.Caption(QLatin1String(limit)), FigureOf(panel, limit), over);
-    panel.SetCaption(QLatin1String(label), text);
+    const QString text = UtilisationText(current, panel.Caption(limit), FigureOf(panel, limit), over);
+    panel.SetCaption(label, text);
     if (text != NoFigureText())
-        panel.SetFontColor(QLatin1String(label), over ? clRed : clBlack);
+        panel.SetFontColor(label, over ? clRed : clBlack);
 }
 
 } // namespace
@@ -54,9 +55,9 @@ QString UtilisationText(double current, const QString& limit, double exactLimit,
 void UpdateLoadInfoPanel(PlanWindowModel& panel)
 {
     const QString currentText = panel.Caption(QStringLiteral("lblInfoLoadCurrent"));
-    const double current = FigureOf(panel, "lblInfoLoadCurrent");
+    const double current = FigureOf(panel, u"lblInfoLoadCurrent"_s);
     if (currentText != NoFigureText() && !panel.Visible(QStringLiteral("imgNoChartData"))) {
-        const double maximum = FigureOf(panel, "lblInfoLoadMax");
+        const double maximum = FigureOf(panel, u"lblInfoLoadMax"_s);
         const bool within = current <= maximum;
         panel.SetFontColor(QStringLiteral("lblInfoLoadCurrent"), within ? kWindowText : clRed);
         panel.SetVisible(QStringLiteral("imgLoad"), within);
@@ -68,8 +69,8 @@ void UpdateLoadInfoPanel(PlanWindowModel& panel)
     const bool utilised = current > 0.0 && currentText != NoFigureText()
         && !panel.Visible(QStringLiteral("imgNoChartData"));
     if (utilised) {
-        ShowUtilisation(panel, "lblPercentCalc", current, "lblInfoLoadMax");
-        ShowUtilisation(panel, "lblPercentChart", current, "lblChartLoad");
+        ShowUtilisation(panel, u"lblPercentCalc"_s, current, u"lblInfoLoadMax"_s);
+        ShowUtilisation(panel, u"lblPercentChart"_s, current, u"lblChartLoad"_s);
     } else {
         panel.SetCaption(QStringLiteral("lblPercentCalc"), NoFigureText());
         panel.SetCaption(QStringLiteral("lblPercentChart"), NoFigureText());

@@ -204,6 +204,29 @@ void cPart::AddPyramid(int list, int corner1, int corner2) { AddBody<cGLPyramid>
 void cPart::AddSaddleRoof(int list, int corner1, int corner2) { AddBody<cGLSaddleRoof>(list, corner1, corner2); }
 void cPart::AddCone(int list, int corner1, int corner2) { AddBody<cGLCone>(list, corner1, corner2); }
 
+size_t cPart::PrimitiveCount() const { return m_owned.size(); }
+
+void cPart::DropPrimitivesFrom(size_t count)
+{
+    if (count >= m_owned.size())
+        return;
+    m_fillCache->Invalidate();
+    m_wireframeCache->Invalidate();
+    // The lists hold the primitives in building order: the dropped ones last.
+    const auto dropped = [&](const cGLPrimitives* primitive) {
+        for (size_t i = count; i < m_owned.size(); ++i) {
+            if (m_owned[i].get() == primitive)
+                return true;
+        }
+        return false;
+    };
+    while (!m_fillList.empty() && dropped(m_fillList.back()))
+        m_fillList.pop_back();
+    while (!m_wireframeList.empty() && dropped(m_wireframeList.back()))
+        m_wireframeList.pop_back();
+    m_owned.resize(count);
+}
+
 const std::vector<cGLPrimitives*>& cPart::GetFillList() const { return m_fillList; }
 const std::vector<cGLPrimitives*>& cPart::GetWireframeList() const { return m_wireframeList; }
 cVertex* cPart::GetVertexStore() const { return m_vertexStore; }

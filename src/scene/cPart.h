@@ -53,6 +53,11 @@ public:
     void AddSaddleRoof(int list, int corner1, int corner2);
     void AddCone(int list, int corner1, int corner2);
 
+    // The primitives built so far, in building order.
+    size_t PrimitiveCount() const;
+    // Drops every primitive built after the first `count`, from both lists.
+    void DropPrimitivesFrom(size_t count);
+
     const std::vector<cGLPrimitives*>& GetFillList() const;
     const std::vector<cGLPrimitives*>& GetWireframeList() const;
     cVertex* GetVertexStore() const;

@@ -7,6 +7,12 @@ cVertex::cVertex()
     Clear();
 }
 
+void cVertex::DropFrom(int count)
+{
+    if (count >= 1 && count < Count())
+        m_vertices.resize(static_cast<size_t>(count));
+}
+
 void cVertex::Clear()
 {
     m_vertices.clear();  // keeps the capacity for the rebuild

@@ -18,6 +18,8 @@ public:
     int AddVertex(const double& x, const double& y, const double& z);
 
     int Count() const;
+    // Drops the points from index `count` on; the placeholder stays.
+    void DropFrom(int count);
     bool IsValid(int index) const;
     // The point at index; the placeholder for an index outside the store.
     const cVector3D& GetVertex(int index) const;

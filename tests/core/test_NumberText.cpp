@@ -417,7 +417,8 @@ TEST_P(NumberTextBoth, Utf8TextReadsAsItsQString)
         "", "   ", "abc", "  12.5 \t", "1.5", "1,5", "1,234.5", "1.2.3", "-7", "+7", ".5", "5.", "-", ".", "1e3",
         "1.5E-7", "2E+2", "1e", "1 000", "0x10", "INF", "NAN", "1e999", "-1E400", "1.79769313486232E308",
         "4.9E-324", "2E-324", "0.01E-9223372036854775808", "12.5\n", "\x01" "3", "\xC2\xA0" "12",
-        "\xEF\xBC\x91\xEF\xBC\x92", "12,5\xE2\x80\xAF", "\xFF\xFE", "100000000000000000.000", "-0.001"};
+        "\xEF\xBC\x91\xEF\xBC\x92", "12,5\xE2\x80\xAF", "\xFF\xFE", "100000000000000000.000", "-0.001",
+        "1-2", "-.5", "1e5.5", "1.5e-5-", "--1", "1e+5", "7e-400", "0.5e1"};
     for (const char* text : texts) {
         const double expected = StrToFloatLocale(QString::fromUtf8(text));
         const double read = Utf8ToFloatLocale(text);

@@ -10,6 +10,8 @@
 #include "crane/load/cKranLoad.h"
 #include "scene/cGLEmitterScope.h"
 #include "scene/cGLRecorder.h"
+#include "scene/cPart.h"
+#include "scene/cVertex.h"
 #include "support/TestSupport.h"
 
 #include <functional>
@@ -31,6 +33,7 @@ struct Change
     const char* name;
     std::function<void(cKran&)> before;
     std::function<void(cKran&)> after;
+    bool boomChanged = false;  // more than the hook point and the load
 };
 
 std::vector<Change> Changes()
@@ -41,8 +44,8 @@ std::vector<Change> Changes()
         {"the rope short of its minimum", [](cKran& c) { c.GetBoom()->GetLoad()->SetRopeToLoad(0.0); }, none},
         {"the trolley moved", [](cKran& c) { c.GetBoom()->SetRadius(7.25); }, none},
         {"a lower main boom", none,
-         [](cKran& c) { c.GetBoom()->SetMainAngle(c.GetBoom()->GetMainAngle() - 12.5); }},
-        {"a longer jib", none, [](cKran& c) { c.GetBoom()->SetJibLength(QStringLiteral("7.25"), false); }},
+         [](cKran& c) { c.GetBoom()->SetMainAngle(c.GetBoom()->GetMainAngle() - 12.5); }, true},
+        {"a longer jib", none, [](cKran& c) { c.GetBoom()->SetJibLength(QStringLiteral("7.25"), false); }, true},
     };
 }
 
@@ -74,7 +77,7 @@ protected:
     static void Refresh(cKran& crane)
     {
         crane.GetChart()->ClampBoomAngle();
-        crane.AttachLinesToBoom();
+        crane.GetBoom()->UpdateHookPoint();
         crane.GetChart()->Update();
     }
 
@@ -102,6 +105,22 @@ protected:
         }
     }
 
+    // Each change on every configuration: the crane asked and its twin
+    // built in full after each step, both configured afresh.
+    void ForEachChange(const std::vector<Configuration>& configurations,
+                       const std::function<void(const Change&, cKran& asked, cKran& built)>& step)
+    {
+        for (const Configuration& c : configurations) {
+            for (const Change& change : Changes()) {
+                SCOPED_TRACE(testing::Message() << "crane " << c.craneId << ", chart " << c.chartId << ", "
+                                                << change.name);
+                step(change, Configure(lazy, c), Configure(eager, c));
+                lazy.DeleteCrane(0);
+                eager.DeleteCrane(0);
+            }
+        }
+    }
+
     cCranes lazy{&view, nullptr, db, defaults.options};
     cCranes eager{&view, nullptr, db, defaults.options};
 };
@@ -110,37 +129,29 @@ TEST_P(BoomBuildOnDemand, AnUpdateBuildsNoBoomAndTheFirstQuestionSeesAFreshBuild
 {
     const std::vector<Configuration> configurations = Configurations();
     ASSERT_GE(configurations.size(), 10u);
-    for (const Configuration& c : configurations) {
-        for (const Change& change : Changes()) {
-            SCOPED_TRACE(testing::Message() << "crane " << c.craneId << ", chart " << c.chartId << ", "
-                                            << change.name);
-            cKran& asked = Configure(lazy, c);
-            cKran& built = Configure(eager, c);
-            cKranBoom& boom = *asked.GetBoom();
-            change.before(asked);
-            change.before(built);
-            // Emptied, the group tells whether the update built it again.
-            boom.Clear();
-            Refresh(asked);
-            EXPECT_EQ(boom.PartCount(), 0) << "the update built the boom";
-            Refresh(built);
-            built.GetBoom()->Build3D();
-            EXPECT_EQ(asked.GetChart()->GetLoad(), built.GetChart()->GetLoad());
-            EXPECT_EQ(asked.GetChart()->GetChartRadius(), built.GetChart()->GetChartRadius());
+    ForEachChange(configurations, [&](const Change& change, cKran& asked, cKran& built) {
+        cKranBoom& boom = *asked.GetBoom();
+        change.before(asked);
+        change.before(built);
+        // Emptied, the group tells whether the update built it again.
+        boom.Clear();
+        Refresh(asked);
+        EXPECT_EQ(boom.PartCount(), 0) << "the update built the boom";
+        Refresh(built);
+        built.GetBoom()->Build3D();
+        EXPECT_EQ(asked.GetChart()->GetLoad(), built.GetChart()->GetLoad());
+        EXPECT_EQ(asked.GetChart()->GetChartRadius(), built.GetChart()->GetChartRadius());
 
-            change.after(asked);
-            change.after(built);
-            built.GetBoom()->Build3D();
-            EXPECT_EQ(boom.GetRadius(), built.GetBoom()->GetRadius());
-            EXPECT_EQ(boom.GetRadiusHeight(), built.GetBoom()->GetRadiusHeight());
-            EXPECT_EQ(boom.GetHookPoint(), built.GetBoom()->GetHookPoint());
-            EXPECT_EQ(boom.GetLoad()->GetRopeToLoad(), built.GetBoom()->GetLoad()->GetRopeToLoad());
-            ExpectSameDrawing(Drawn(asked), Drawn(built));
-            EXPECT_GT(boom.PartCount(), 0);
-            lazy.DeleteCrane(0);
-            eager.DeleteCrane(0);
-        }
-    }
+        change.after(asked);
+        change.after(built);
+        built.GetBoom()->Build3D();
+        EXPECT_EQ(boom.GetRadius(), built.GetBoom()->GetRadius());
+        EXPECT_EQ(boom.GetRadiusHeight(), built.GetBoom()->GetRadiusHeight());
+        EXPECT_EQ(boom.GetHookPoint(), built.GetBoom()->GetHookPoint());
+        EXPECT_EQ(boom.GetLoad()->GetRopeToLoad(), built.GetBoom()->GetLoad()->GetRopeToLoad());
+        ExpectSameDrawing(Drawn(asked), Drawn(built));
+        EXPECT_GT(boom.PartCount(), 0);
+    });
 }
 
 TEST_P(BoomBuildOnDemand, TheLinesAndTheChartReadOneRadiusAfterAChange)
@@ -155,6 +166,38 @@ TEST_P(BoomBuildOnDemand, TheLinesAndTheChartReadOneRadiusAfterAChange)
         EXPECT_EQ(crane.GetBoom()->GetRadius(), asked);
         lazy.DeleteCrane(0);
     }
+}
+
+// After a drawing, a step that moved only the hook point (the trolley, the
+// load's rope) hangs the load again on the boom's tubes; any other change
+// builds the boom whole. Either way the next drawing shows what a whole
+// build shows.
+TEST_P(BoomBuildOnDemand, ADrawingAfterAStepKeepsTheTubesWhenOnlyTheHookMoved)
+{
+    const QString kept = QStringLiteral("kept from the last drawing");
+    ForEachChange(Configurations(), [&](const Change& change, cKran& asked, cKran& built) {
+        cKranBoom& boom = *asked.GetBoom();
+        Refresh(asked);
+        Refresh(built);
+        Drawn(asked);
+        if (boom.GetType() == -1)
+            return;
+        ASSERT_GT(boom.PartCount(), 0);
+        boom.GetPart(0)->SetName(kept);
+        for (cKran* crane : {&asked, &built})
+            change.before(*crane);
+        Refresh(asked);
+        Refresh(built);
+        for (cKran* crane : {&asked, &built})
+            change.after(*crane);
+        built.GetBoom()->Build3D();
+        const std::vector<cGLRecorder::Call> drawn = Drawn(asked);
+        EXPECT_EQ(boom.GetPart(0)->GetName() == kept, !change.boomChanged);
+        boom.GetPart(0)->SetName(built.GetBoom()->GetPart(0)->GetName());
+        ExpectSameDrawing(drawn, Drawn(built));
+        EXPECT_EQ(boom.GetHookPoint(), built.GetBoom()->GetHookPoint());
+        EXPECT_EQ(boom.GetVertexStore()->Count(), built.GetBoom()->GetVertexStore()->Count());
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleDatabases, BoomBuildOnDemand,

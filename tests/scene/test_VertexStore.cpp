@@ -215,6 +215,42 @@ TEST(PartBuilders, ListCodeChoosesTheLists)
     EXPECT_EQ(part.GetFillList()[1], part.GetWireframeList()[1]);  // one object in both
 }
 
+// The primitives built after a count go from both lists, those before stay
+// where they were; the store keeps its points below the count, the
+// placeholder always.
+TEST(PartBuilders, DroppingTheLastBuiltKeepsTheFirst)
+{
+    cVertex store;
+    cPart part(nullptr, &store, nullptr);
+    part.AddQuads(cPart::FillListCode, 1, 2, 3, 4);
+    part.AddLines(cPart::WireframeListCode, 1, 2);
+    part.AddCuboid(cPart::BothListsCode, 1, 2);
+    const cGLPrimitives* quads = part.GetFillList()[0];
+    const cGLPrimitives* lines = part.GetWireframeList()[0];
+    part.AddLines(cPart::WireframeListCode, 2, 3);
+    part.AddRoundLine(cPart::BothListsCode, 1, 3, 0.5, true, 8);
+    ASSERT_EQ(part.PrimitiveCount(), 5u);
+    part.DropPrimitivesFrom(3);
+    EXPECT_EQ(part.PrimitiveCount(), 3u);
+    ASSERT_EQ(part.GetFillList().size(), 2u);
+    ASSERT_EQ(part.GetWireframeList().size(), 2u);
+    EXPECT_EQ(part.GetFillList()[0], quads);
+    EXPECT_EQ(part.GetWireframeList()[0], lines);
+    EXPECT_EQ(part.GetFillList()[1]->GetClassName(), "cGLCuboid");
+    part.DropPrimitivesFrom(7);
+    EXPECT_EQ(part.PrimitiveCount(), 3u);
+
+    for (int i = 0; i < 4; ++i)
+        store.AddVertex(i, i, i);
+    store.DropFrom(3);
+    EXPECT_EQ(store.Count(), 3);
+    ExpectNear(store.GetVertex(2), 1, 1, 1);
+    store.DropFrom(0);
+    EXPECT_EQ(store.Count(), 3);
+    store.DropFrom(1);
+    EXPECT_EQ(store.Count(), 1);
+}
+
 class PartDrawing : public scenetest::RecordingTest
 {
 protected:

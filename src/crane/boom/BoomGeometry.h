@@ -23,6 +23,7 @@ struct TLuffingJibValues
     double length3 = 0.0;
     double angle1 = 0.0;
     double angle2 = 0.0;
+    bool operator==(const TLuffingJibValues&) const = default;
 };
 
 // The "SEMC" block: lengths 1 to 13 and the angle of the jib stays.
@@ -33,6 +34,7 @@ struct TSelfErectingValues
     double angle = 0.0;
     // Length n, counted from 1 as the data text counts them.
     double Length(int n) const { return lengths[static_cast<std::size_t>(n - 1)]; }
+    bool operator==(const TSelfErectingValues&) const = default;
 };
 
 // Everything the boom's geometry depends on, as the boom's keys and its data
@@ -61,6 +63,7 @@ struct TBoomValues
     double strutOffset = 0.0;
     TLuffingJibValues luffingJib;
     TSelfErectingValues selfErecting;
+    bool operator==(const TBoomValues&) const = default;
 };
 
 enum class BoomShape {

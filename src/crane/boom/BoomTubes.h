@@ -31,6 +31,7 @@ struct TTubeRadii
     double member = 0.0;
     double strut = 0.0;
     double rope = 0.0;
+    bool operator==(const TTubeRadii&) const = default;
 };
 
 // Creates the four parts with their colour keys.

@@ -10,6 +10,8 @@
 #include "crane/core/EditFormFields.h"
 #include "crane/core/cKranLines.h"
 #include "crane/load/cKranLoad.h"
+#include "scene/cPart.h"
+#include "scene/cVertex.h"
 
 #include <algorithm>
 
@@ -140,6 +142,7 @@ cKranBoom::~cKranBoom() = default;
 
 void cKranBoom::Reset()
 {
+    m_built.reset();
     SuspendCounterweights.clear();
     Lattices.clear();
     FreeMovements.clear();
@@ -157,14 +160,12 @@ void cKranBoom::Build3D()
     m_partsStale = false;
     SetColors();
     Clear();
+    m_built.reset();
     if (GetType() == -1)
         return;  // no boom: the load keeps what it had
     const velmarond::TBoomValues values = StoredGeometryValues();
     const velmarond::TBoomHeads heads = velmarond::BoomHeads(values);
-    velmarond::TTubeRadii radii;
-    radii.member = GetBoomWidth() * 0.5;
-    radii.strut = GetBoomWidth() * 0.25;
-    radii.rope = m_options->GetRopeWidth() * 2.0;
+    const velmarond::TTubeRadii radii = TubeRadii();
     const velmarond::TBoomParts parts = velmarond::AddBoomParts(*this);
     velmarond::AddBoomTypeTubes(*this, parts, radii, values, heads);
     StoreHookPoint(heads);
@@ -172,10 +173,67 @@ void cKranBoom::Build3D()
     for (const cKranBoomLattice* lattice : CurrentLattices())
         velmarond::AddLatticeTubes(*this, parts, radii, values, heads, *lattice, SuspendCounterweights,
                                    GetSuspendCounterweight());
+    m_built = BuiltFrom(values, radii, parts.rope);
+    HangLoad(parts.rope);
+}
+
+velmarond::TTubeRadii cKranBoom::TubeRadii() const
+{
+    velmarond::TTubeRadii radii;
+    radii.member = GetBoomWidth() * 0.5;
+    radii.strut = GetBoomWidth() * 0.25;
+    radii.rope = m_options->GetRopeWidth() * 2.0;
+    return radii;
+}
+
+void cKranBoom::HangLoad(cPart* rope)
+{
     // The hoist rope and hook block hang from the hook point in the rope part.
-    m_load->BuildRope(GetRadius(), GetRadiusHeight(), 0.0, this, parts.rope);
+    m_load->BuildRope(GetRadius(), GetRadiusHeight(), 0.0, this, rope);
     Update();
     m_load->Build3D();
+}
+
+cKranBoom::BuiltBoom cKranBoom::BuiltFrom(const velmarond::TBoomValues& values, const velmarond::TTubeRadii& radii,
+                                          cPart* rope) const
+{
+    BuiltBoom built;
+    built.values = values;
+    built.values.radius = 0.0;
+    built.values.radiusHeight = 0.0;
+    built.radii = radii;
+    built.hangingWeight = GetSuspendCounterweight();
+    built.operationMode = GetOperationMode();
+    built.lattices = Lattices.size();
+    built.counterweights = SuspendCounterweights.size();
+    built.rope = rope;
+    built.ropePrimitives = rope != nullptr ? rope->PrimitiveCount() : 0;
+    built.vertices = GetVertexStore()->Count();
+    return built;
+}
+
+bool cKranBoom::RehangLoad()
+{
+    if (!m_built || GetType() == -1)
+        return false;
+    const velmarond::TBoomValues values = StoredGeometryValues();
+    const BuiltBoom now = BuiltFrom(values, TubeRadii(), m_built->rope);
+    const bool same = now.values == m_built->values && now.radii == m_built->radii
+        && now.hangingWeight == m_built->hangingWeight && now.operationMode == m_built->operationMode
+        && now.lattices == m_built->lattices && now.counterweights == m_built->counterweights
+        && PartCount() > 3 && GetPart(3) == m_built->rope;
+    // The group still holds that build, the load's rope last.
+    if (!same || m_built->rope->PrimitiveCount() < m_built->ropePrimitives
+        || GetVertexStore()->Count() < m_built->vertices)
+        return false;
+    m_hookPointStale = false;
+    m_partsStale = false;
+    SetColors();
+    StoreHookPoint(velmarond::BoomHeads(values));
+    m_built->rope->DropPrimitivesFrom(m_built->ropePrimitives);
+    GetVertexStore()->DropFrom(m_built->vertices);
+    HangLoad(m_built->rope);
+    return true;
 }
 
 void cKranBoom::Invalidate3D()
@@ -189,7 +247,7 @@ void cKranBoom::Invalidate3D()
 
 void cKranBoom::Build3DIfStale()
 {
-    if (m_partsStale)
+    if (m_partsStale && !RehangLoad())
         Build3D();
 }
 
@@ -307,8 +365,12 @@ void cKranBoom::StoreHookPoint(const velmarond::TBoomHeads& heads) const
 
 void cKranBoom::StoreHookPointIfStale() const
 {
-    if (!m_hookPointStale)
-        return;
+    if (m_hookPointStale)
+        UpdateHookPoint();
+}
+
+void cKranBoom::UpdateHookPoint() const
+{
     m_hookPointStale = false;
     // A build stores nothing without a boom.
     if (GetType() != -1)
@@ -480,6 +542,7 @@ void cKranBoom::ReadData(const QStringList* items)
 {
     if (items == nullptr || items->isEmpty())
         return;
+    m_built.reset();
     const QString& key = items->at(0);
     if (key == QLatin1String("BM")) {
         velmarond::ReadRecordKeys(*items, 1, m_keys, {"BoomWidth", "ShortJibWidth"}, kNoNumberIsZero);

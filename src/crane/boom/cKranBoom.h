@@ -5,6 +5,7 @@
 // (the BM, SL, LJib, SEMC sections and the lists of suspended counterweights,
 // lattice styles and free-movement ranges). It owns the load on the hook.
 #include "crane/boom/BoomGeometry.h"
+#include "crane/boom/BoomTubes.h"
 #include "crane/boom/cKranBoomFreeMovement.h"
 #include "crane/boom/cKranBoomLattice.h"
 #include "crane/boom/cSuspendCounterweight.h"
@@ -16,9 +17,11 @@
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class cKranLines;
+class cPart;
 class cKranLoad;
 class cOptions;
 class cPropertyList;
@@ -76,13 +79,19 @@ public:
     // it. The chart's update asks for it on every refresh; most refreshes
     // are never drawn in 3D.
     void Invalidate3D();
-    // The put-off build, when one is due.
+    // The put-off build, when one is due. When the boom is the same as at
+    // the last whole build but for the hook point (the trolley moved, the
+    // load or its rope changed), only the load is hung again: the boom's
+    // tubes stay. Reset and ReadData make the next build a whole one.
     void Build3DIfStale();
     // Draws the parts, built first when a build is due.
     void Render();
     // Appends the side-view lines of the whole boom system (the caller
     // empties the list) and stores the hook point its geometry gives.
     void BuildLines(cKranLines* lines);
+    // Stores the hook point the geometry gives now, as building the lines
+    // would, without building them.
+    void UpdateHookPoint() const;
     // The values the boom's geometry is computed from (velmarond::BoomHeads
     // and the other functions of BoomGeometry.h).
     velmarond::TBoomValues GetGeometryValues() const;
@@ -222,6 +231,30 @@ private:
     // The geometry values with the radius and height as they are stored,
     // whether or not a stored hook point is due.
     velmarond::TBoomValues StoredGeometryValues() const;
+    velmarond::TTubeRadii TubeRadii() const;
+    // The hoist rope into the rope part, then the load.
+    void HangLoad(cPart* rope);
+    // Hangs the load again on the tubes of the last whole build; false when
+    // the boom changed since (a whole build is due).
+    bool RehangLoad();
+
+    // What the last whole build was made of (the hook point left out) and
+    // where the load's rope began in its rope part and the vertex store.
+    struct BuiltBoom
+    {
+        velmarond::TBoomValues values;
+        velmarond::TTubeRadii radii;
+        double hangingWeight = 0.0;
+        QString operationMode;
+        size_t lattices = 0;
+        size_t counterweights = 0;
+        cPart* rope = nullptr;
+        size_t ropePrimitives = 0;
+        int vertices = 0;
+    };
+    BuiltBoom BuiltFrom(const velmarond::TBoomValues& values, const velmarond::TTubeRadii& radii,
+                        cPart* rope) const;
+    std::optional<BuiltBoom> m_built;
 
     velmarond::PartKeys m_keys;
     const cOptions* m_options;

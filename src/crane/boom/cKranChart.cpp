@@ -18,6 +18,7 @@
 #include "crane/boom/ConfigurationNumbers.h"
 #include "crane/boom/WorkingAreas.h"
 #include "crane/boom/cKranBoom.h"
+#include "crane/core/cKranLines.h"
 #include "crane/superstructure/cKranSuperstructure.h"
 #include "crane/undercarriage/cKranOutriggerbase.h"
 #include "crane/undercarriage/cKranWheelChain.h"
@@ -902,9 +903,15 @@ void cKranChart::ClampRadius()
 void cKranChart::DrawDiagram(TCanvas* canvas, TRect rect, TColor groundLineColor, TColor groundFillColor,
                              const cOptions& options) const
 {
-    if (canvas)
-        velmarond::DrawChartDiagram(*canvas, rect, groundLineColor, groundFillColor,
-                                    velmarond::ChartDiagramInputOf(*this, options.GetRopeColor()));
+    if (!canvas)
+        return;
+    // The boom is drawn as it stands: its lines are built for the drawing.
+    if (m_lines != nullptr && m_boom != nullptr) {
+        m_lines->Clear();
+        m_boom->BuildLines(m_lines);
+    }
+    velmarond::DrawChartDiagram(*canvas, rect, groundLineColor, groundFillColor,
+                                velmarond::ChartDiagramInputOf(*this, options.GetRopeColor()));
 }
 
 void cKranChart::FillGrid(velmarond::ChartCellTable& table, int mode, const cLanguage& language) const

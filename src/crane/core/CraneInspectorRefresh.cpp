@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace velmarond {
 
 namespace {
@@ -40,28 +42,28 @@ QString Figure(double value, const char* pattern = "0.00")
 
 // A load label: the load with "0.00" and the exact number behind it for
 // the verdicts, or "-.-" when there is none.
-void ShowLoad(PlanWindowModel& panel, const char* label, bool shown, double load)
+void ShowLoad(PlanWindowModel& panel, const QString& label, bool shown, double load)
 {
     if (shown)
-        panel.SetFigure(QLatin1String(label), Figure(load), load);
+        panel.SetFigure(label, Figure(load), load);
     else
-        panel.SetCaption(QLatin1String(label), NoFigureText());
+        panel.SetCaption(label, NoFigureText());
 }
 
-void SelectText(PlanWindowModel& panel, const char* row, const QString& text)
+void SelectText(PlanWindowModel& panel, const QString& row, const QString& text)
 {
-    if (InspectorModel* inspector = panel.InspectorOf(QLatin1String(row)))
-        inspector->SelectText(QLatin1String(row), text);
+    if (InspectorModel* inspector = panel.InspectorOf(row))
+        inspector->SelectText(row, text);
 }
 
-void Caption(PlanWindowModel& panel, const char* control, const QString& text)
+void Caption(PlanWindowModel& panel, const QString& control, const QString& text)
 {
-    panel.SetCaption(QLatin1String(control), text);
+    panel.SetCaption(control, text);
 }
 
-void Value(PlanWindowModel& panel, const char* row, const QString& text)
+void Value(PlanWindowModel& panel, const QString& row, const QString& text)
 {
-    panel.SetValue(QLatin1String(row), text);
+    panel.SetValue(row, text);
 }
 
 void RefreshHook(const cKranHook& hook, PlanWindowModel& panel)
@@ -81,30 +83,30 @@ void RefreshHook(const cKranHook& hook, PlanWindowModel& panel)
 void RefreshChoiceRows(const cKran& crane, PlanWindowModel& panel)
 {
     const cKranChart& chart = *crane.GetChart();
-    SelectText(panel, "nxcboBoomType", QString::number(crane.GetBoom()->GetType()));
-    SelectText(panel, "nxcboAddOn", chart.GetBoomAddOn());
-    SelectText(panel, "nxcboOperationMode", chart.GetBoomOperationMode());
-    SelectText(panel, "nxcboCounterweight", chart.GetCounterweight());
-    SelectText(panel, "nxcboCentralCounterweight", chart.GetCentralCounterweight());
-    SelectText(panel, "nxcboSuspendCounterweight", chart.GetSuspendCounterweight());
-    SelectText(panel, "nxcboWorkingArea", chart.GetWorkingArea());
-    SelectText(panel, "nxcboOutriggerBase", chart.GetOutriggerBase());
-    SelectText(panel, "nxcboTippingLoad", chart.GetTippingLoad());
+    SelectText(panel, u"nxcboBoomType"_s, QString::number(crane.GetBoom()->GetType()));
+    SelectText(panel, u"nxcboAddOn"_s, chart.GetBoomAddOn());
+    SelectText(panel, u"nxcboOperationMode"_s, chart.GetBoomOperationMode());
+    SelectText(panel, u"nxcboCounterweight"_s, chart.GetCounterweight());
+    SelectText(panel, u"nxcboCentralCounterweight"_s, chart.GetCentralCounterweight());
+    SelectText(panel, u"nxcboSuspendCounterweight"_s, chart.GetSuspendCounterweight());
+    SelectText(panel, u"nxcboWorkingArea"_s, chart.GetWorkingArea());
+    SelectText(panel, u"nxcboOutriggerBase"_s, chart.GetOutriggerBase());
+    SelectText(panel, u"nxcboTippingLoad"_s, chart.GetTippingLoad());
 }
 
 void RefreshOptionRows(const cKran& crane, PlanWindowModel& panel)
 {
     const cKranOutriggerbase& base = *crane.GetOutriggerbase();
-    Value(panel, "nxcolorChassis", ColorToString(crane.GetChassis()->GetColorFill()));
-    Value(panel, "nxcolorSuperstructure", ColorToString(crane.GetSuperstructure()->GetColorFill()));
-    Value(panel, "nxspinOutriggerbaseToTerrain", Format("0.00", base.GetYOffset()));
-    Value(panel, "nxspinOutriggerbaseToWheels", Format("0.00", base.GetWheelYOffset()));
+    Value(panel, u"nxcolorChassis"_s, ColorToString(crane.GetChassis()->GetColorFill()));
+    Value(panel, u"nxcolorSuperstructure"_s, ColorToString(crane.GetSuperstructure()->GetColorFill()));
+    Value(panel, u"nxspinOutriggerbaseToTerrain"_s, Format("0.00", base.GetYOffset()));
+    Value(panel, u"nxspinOutriggerbaseToWheels"_s, Format("0.00", base.GetWheelYOffset()));
     panel.Choose(QStringLiteral("nxcboOutriggerPadsTypes"), base.GetPadsType());
-    Value(panel, "NxSpinItemOutriggerPadsDiameter", Format("0.00", base.GetPadsDiameter()));
-    Value(panel, "NxSpinItemOutriggerPadsLength", Format("0.00", base.GetPadsLength()));
-    Value(panel, "NxSpinItemOutriggerPadsWidth", Format("0.00", base.GetPadsWidth()));
-    Value(panel, "NxSpinItemOutriggerPadsHeight", Format("0.00", base.GetPadsHeight()));
-    Value(panel, "NxColorItemOutriggerPadsColor", ColorToString(base.GetPadsColor()));
+    Value(panel, u"NxSpinItemOutriggerPadsDiameter"_s, Format("0.00", base.GetPadsDiameter()));
+    Value(panel, u"NxSpinItemOutriggerPadsLength"_s, Format("0.00", base.GetPadsLength()));
+    Value(panel, u"NxSpinItemOutriggerPadsWidth"_s, Format("0.00", base.GetPadsWidth()));
+    Value(panel, u"NxSpinItemOutriggerPadsHeight"_s, Format("0.00", base.GetPadsHeight()));
+    Value(panel, u"NxColorItemOutriggerPadsColor"_s, ColorToString(base.GetPadsColor()));
 }
 
 void RefreshBoomRows(const cKranBoom& boom, PlanWindowModel& panel)
@@ -118,31 +120,31 @@ void RefreshBoomRows(const cKranBoom& boom, PlanWindowModel& panel)
     case 21:
     case 30:
     case 31:
-        SelectText(panel, "nxcboMainBoomLength", boom.GetMainLengthText());
-        SelectText(panel, "nxcboMainboomAddOnLength", addOn);
-        SelectText(panel, "nxcboJibAngle", boom.GetJibAngleText());
+        SelectText(panel, u"nxcboMainBoomLength"_s, boom.GetMainLengthText());
+        SelectText(panel, u"nxcboMainboomAddOnLength"_s, addOn);
+        SelectText(panel, u"nxcboJibAngle"_s, boom.GetJibAngleText());
         return;
     case 20:
-        SelectText(panel, "nxcboMainBoomLength", boom.GetMainLengthText());
-        SelectText(panel, "nxcboMainboomAddOnLength", addOn);
-        SelectText(panel, "nxcboHydraulicAngle", boom.GetJibAngleText());
+        SelectText(panel, u"nxcboMainBoomLength"_s, boom.GetMainLengthText());
+        SelectText(panel, u"nxcboMainboomAddOnLength"_s, addOn);
+        SelectText(panel, u"nxcboHydraulicAngle"_s, boom.GetJibAngleText());
         return;
     case 40:
-        SelectText(panel, "nxcboMainBoomLength", Format("0.0#", boom.GetMainLength()));
-        SelectText(panel, "nxcboMainboomAddOnLength", addOn);
-        SelectText(panel, "nxcboMainboomAngle", Format("0.0##", boom.GetMainAngle()));
-        SelectText(panel, "nxcboJibAngleAfter", boom.GetJibAngle2Text());
+        SelectText(panel, u"nxcboMainBoomLength"_s, Format("0.0#", boom.GetMainLength()));
+        SelectText(panel, u"nxcboMainboomAddOnLength"_s, addOn);
+        SelectText(panel, u"nxcboMainboomAngle"_s, Format("0.0##", boom.GetMainAngle()));
+        SelectText(panel, u"nxcboJibAngleAfter"_s, boom.GetJibAngle2Text());
         return;
     case 50:
     case 51:
-        SelectText(panel, "nxcboJibLength", boom.GetJibLengthText());
-        SelectText(panel, "nxcboMainboomAddOnLength", addOn);
-        SelectText(panel, "nxcboJibAngle", boom.GetJibAngleText());
+        SelectText(panel, u"nxcboJibLength"_s, boom.GetJibLengthText());
+        SelectText(panel, u"nxcboMainboomAddOnLength"_s, addOn);
+        SelectText(panel, u"nxcboJibAngle"_s, boom.GetJibAngleText());
         return;
     case 60:
-        SelectText(panel, "nxcboMinUK", boom.GetHeightText());
-        SelectText(panel, "nxcboJibAngle", boom.GetJibAngleText());
-        Caption(panel, "pnlSelfErectingMobilCraneRopePosition", RadiusText("0.00", boom));
+        SelectText(panel, u"nxcboMinUK"_s, boom.GetHeightText());
+        SelectText(panel, u"nxcboJibAngle"_s, boom.GetJibAngleText());
+        Caption(panel, u"pnlSelfErectingMobilCraneRopePosition"_s, RadiusText("0.00", boom));
         return;
     default:
         return;
@@ -158,12 +160,12 @@ bool HasSelectedTelescope(const cKranChart& chart)
 
 // The first line of a length row that reads as `length`; none: the choice
 // stays.
-void ChooseLength(PlanWindowModel& panel, const char* row, double length)
+void ChooseLength(PlanWindowModel& panel, const QString& row, double length)
 {
-    const QStringList lines = panel.Choices(QLatin1String(row)).lines;
+    const QStringList& lines = panel.Choices(row).lines;
     for (int i = 0; i < lines.size(); ++i) {
         if (StrToFloatLocale(lines.at(i)) == length) {
-            panel.Choose(QLatin1String(row), i);
+            panel.Choose(row, i);
             return;
         }
     }
@@ -188,16 +190,16 @@ void ShowChartResults(const cKranChart& chart, PlanWindowModel& panel)
                                                   QString::number(chart.GetTelescopeCellX())));
     }
     const bool chartLoad = chart.GetChartLoad() != -1.0;
-    ShowLoad(panel, "lblChartLoad", chartLoad, chart.GetChartLoad());
-    Caption(panel, "lblChartRadius", chartLoad ? Figure(chart.GetChartRadius()) : NoFigureText());
+    ShowLoad(panel, u"lblChartLoad"_s, chartLoad, chart.GetChartLoad());
+    Caption(panel, u"lblChartRadius"_s, chartLoad ? Figure(chart.GetChartRadius()) : NoFigureText());
     const auto suffix = [&](double variable) {
         return chartLoad && variable != -1.0 ? Format("0.0", variable) : QString();
     };
     panel.SetSuffixValue(QStringLiteral("nxcboCounterweight"), suffix(chart.GetVarCounterweight()));
     panel.SetSuffixValue(QStringLiteral("nxcboSuspendCounterweight"), suffix(chart.GetVarSuspendCounterweight()));
-    ShowLoad(panel, "lblInfoLoadMax", load, chart.GetLoad());
+    ShowLoad(panel, u"lblInfoLoadMax"_s, load, chart.GetLoad());
     const double force = chart.GetChartOutriggerLoad();
-    Caption(panel, "lblInfoPressureChartLoad", load && force > 0.0 ? Format("0.00", force) : NoFigureText());
+    Caption(panel, u"lblInfoPressureChartLoad"_s, load && force > 0.0 ? Format("0.00", force) : NoFigureText());
 }
 
 } // namespace
@@ -211,18 +213,18 @@ void RefreshCraneInspector(const cKran& crane, PlanWindowModel& panel)
 {
     panel.CraneInspector().EndEditing();
     const QString title = crane.GetManufacturer() + QStringLiteral("  ::  ") + crane.GetCraneTitle();
-    Caption(panel, "NxFlipPanelObject", title);
+    Caption(panel, u"NxFlipPanelObject"_s, title);
     panel.CraneInspector().SetCaption(QStringLiteral("nxtbarCrane"), title);
-    Caption(panel, "lblChassisAngle", Format("0.0", crane.GetChassis()->GetAngle()));
-    Caption(panel, "lblSuperstructureAngle", Format("0.0", crane.GetSuperstructure()->GetAngle()));
+    Caption(panel, u"lblChassisAngle"_s, Format("0.0", crane.GetChassis()->GetAngle()));
+    Caption(panel, u"lblSuperstructureAngle"_s, Format("0.0", crane.GetSuperstructure()->GetAngle()));
     const cKranChart& chart = *crane.GetChart();
     panel.SetChecked(QStringLiteral("nxchkAutomaticBestTelescope"), chart.GetAutomaticTelescope());
-    SelectText(panel, "nxcboTelescope", QString::number(chart.GetTelescopeCellX()));
+    SelectText(panel, u"nxcboTelescope"_s, QString::number(chart.GetTelescopeCellX()));
     panel.SetDown(QStringLiteral("actObjectSuperstructureCircle"), crane.GetShowSuperstructureCircle());
     panel.SetDown(QStringLiteral("actObjectRadiusCircle"), crane.GetShowRadiusCircle());
     panel.SetDown(QStringLiteral("actObjectRadiusInView"), crane.GetShowRadiusCircleInViews());
     panel.SetDown(QStringLiteral("actObjectFreeCircle"), crane.GetShowFreeCircle());
-    Caption(panel, "edtFreeCircleRadius", Format("0.00#", crane.GetFreeCircleRadius()));
+    Caption(panel, u"edtFreeCircleRadius"_s, Format("0.00#", crane.GetFreeCircleRadius()));
     RefreshHook(*crane.GetBoom()->GetLoad()->GetHook(), panel);
     RefreshLoadInspector(crane, panel);
     RefreshChoiceRows(crane, panel);
@@ -237,8 +239,8 @@ void RefreshLoadInspector(const cKran& crane, PlanWindowModel& panel)
     const cKranLoad& load = *crane.GetBoom()->GetLoad();
     // A weight left unknown makes no current load.
     const std::optional<double> current = load.GetLiftedWeight();
-    ShowLoad(panel, "lblInfoLoadCurrent", current.has_value(), current.value_or(0.0));
-    Caption(panel, "lblLoadAngle", Format("0.0##", load.GetAngle()));
+    ShowLoad(panel, u"lblInfoLoadCurrent"_s, current.has_value(), current.value_or(0.0));
+    Caption(panel, u"lblLoadAngle"_s, Format("0.0##", load.GetAngle()));
     inspector.SetItemIndex(QStringLiteral("nxcboLoadType"), load.GetType());
     const std::pair<const char*, QString> values[] = {
         {"nxcalcLoadWeight", load.GetWeightText(cKranLoad::Weight::Load)},
@@ -262,29 +264,31 @@ void RefreshChartInspector(cKran& crane, PlanWindowModel& panel)
     if (!HasSelectedTelescope(chart)) {
         chart.ClearResults();
         ShowChartResults(chart, panel);
-        for (const char* label : {"lblMainboomLength", "lblMainboomAngle", "lblJibLength", "lblJibAngle",
-                                  "lblInfoRadius", "lblInfoRadiusHeight"})
+        for (const QString& label : {u"lblMainboomLength"_s, u"lblMainboomAngle"_s, u"lblJibLength"_s,
+                                     u"lblJibAngle"_s, u"lblInfoRadius"_s, u"lblInfoRadiusHeight"_s})
             Caption(panel, label, NoFigureText());
         return;
     }
     chart.ClampBoomAngle();
-    crane.AttachLinesToBoom();
     cKranBoom& boom = *crane.GetBoom();
-    Caption(panel, "lblMainboomLength", boom.GetMainLengthText());
-    Caption(panel, "lblMainboomAngle", FloatToStr(boom.GetMainAngle()));
+    // The radius shown and read is the geometry's; the lines are built
+    // where they are drawn.
+    boom.UpdateHookPoint();
+    Caption(panel, u"lblMainboomLength"_s, boom.GetMainLengthText());
+    Caption(panel, u"lblMainboomAngle"_s, FloatToStr(boom.GetMainAngle()));
     const int boomType = chart.GetBoomType();
     if (boomType == 0 || boomType == 50 || boomType == 51)
-        ChooseLength(panel, "nxcboMainBoomLength", StrToFloatLocale(boom.GetMainLengthText()));
+        ChooseLength(panel, u"nxcboMainBoomLength"_s, StrToFloatLocale(boom.GetMainLengthText()));
     else
-        ChooseLength(panel, "nxcboJibLength", boom.GetJibLength());
+        ChooseLength(panel, u"nxcboJibLength"_s, boom.GetJibLength());
     if (boomType != 40 && boomType != 60)
         panel.SetValue(QStringLiteral("nxspinMainboomAngle"), FloatToStr(boom.GetMainAngle()));
     const QString radius = RadiusText("0.0#", boom);
-    Caption(panel, "lblInfoRadius", radius);
-    Caption(panel, "pnlSelfErectingMobilCraneRopePosition", radius);
-    Caption(panel, "lblInfoRadiusHeight", Format("0.0#", boom.GetRadiusHeight()));
-    Caption(panel, "lblJibLength", boom.GetJibLengthText());
-    Caption(panel, "lblJibAngle", boom.GetJibAngleText());
+    Caption(panel, u"lblInfoRadius"_s, radius);
+    Caption(panel, u"pnlSelfErectingMobilCraneRopePosition"_s, radius);
+    Caption(panel, u"lblInfoRadiusHeight"_s, Format("0.0#", boom.GetRadiusHeight()));
+    Caption(panel, u"lblJibLength"_s, boom.GetJibLengthText());
+    Caption(panel, u"lblJibAngle"_s, boom.GetJibAngleText());
     chart.Update();
     ShowChartResults(chart, panel);
 }
