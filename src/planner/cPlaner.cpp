@@ -112,17 +112,16 @@ cPlaner::cPlaner(IPlanerWindow* owner, const cPlanerServices& services) : m_serv
     const int unit = m_services.DatabaseUnit ? m_services.DatabaseUnit() : 0;
     OpenGL = std::make_unique<cOpenGL>(ViewSettings::FromOptions(*m_services.Options, unit));
     Project = std::make_unique<cProject>();
-    ImageStorage = std::make_unique<cImageStorage>();
-    ImageStorage->SetBrokenPicturesReport([this](const QStringList& names) {
-        if (OwnerForm != nullptr)
-            OwnerForm->ShowErrorMessage(QString::fromLatin1(cImageStorage::kSkippedPicturesKey),
-                                        names.join(QStringLiteral(", ")));
-    });
-    ImageStorage->SetTooLargePicturesReport([this](const QStringList& names) {
-        if (OwnerForm != nullptr)
-            OwnerForm->ShowErrorMessage(QString::fromLatin1(cImageStorage::kTooLargePicturesKey),
-                                        names.join(QStringLiteral(", ")));
-    });
+    ImageStorage = std::make_unique<cImageStorage>(m_services.Pictures);
+    const auto tell = [this](const char* key) {
+        return [this, key](const QStringList& names) {
+            if (OwnerForm != nullptr)
+                OwnerForm->ShowErrorMessage(QString::fromLatin1(key), names.join(QStringLiteral(", ")));
+        };
+    };
+    ImageStorage->SetBrokenPicturesReport(tell(cImageStorage::kSkippedPicturesKey));
+    ImageStorage->SetTooLargePicturesReport(tell(cImageStorage::kTooLargePicturesKey));
+    ImageStorage->SetCoarserPicturesReport(tell(cImageStorage::kCoarserPicturesKey));
     // Pictures decoded in the background arrive after the views were drawn.
     ImageStorage->SetRepaint([this] {
         if (OwnerForm != nullptr && !UpdatesLocked)

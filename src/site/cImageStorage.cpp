@@ -99,20 +99,32 @@ bool cImageStorage::CodeUnitLess::operator()(const QString& a, const QString& b)
     return std::lexicographical_compare(pa, pa + a.size(), pb, pb + b.size());
 }
 
-cImageStorage::cImageStorage() : cImageStorage(velmarond::PictureMemoryBudget()) {}
+cImageStorage::cImageStorage() : cImageStorage(ProgramCache()) {}
 
-cImageStorage::cImageStorage(qint64 budget)
-    : m_cache(std::make_unique<cPictureCache>(budget)),
+cImageStorage::cImageStorage(qint64 budget) : cImageStorage(std::make_shared<cPictureCache>(budget)) {}
+
+cImageStorage::cImageStorage(std::shared_ptr<cPictureCache> cache)
+    : m_cache(cache ? std::move(cache) : ProgramCache()),
       m_decoder(std::make_unique<cPictureDecoder>(
           [this](cPictureDecoder::Result result) { Arrived(std::move(result)); })),
       m_context(std::make_unique<QObject>())
 {
 }
 
-// The decoder goes first: nothing arrives into a store half gone.
+// The decoder goes first: nothing arrives into a store half gone. The
+// cache may serve other stores: this one's pictures leave it.
 cImageStorage::~cImageStorage()
 {
     m_decoder.reset();
+    for (const auto& entry : m_entries)
+        m_cache->Forget(entry.second.id);
+}
+
+std::shared_ptr<cPictureCache> cImageStorage::ProgramCache()
+{
+    static const std::shared_ptr<cPictureCache> cache =
+        std::make_shared<cPictureCache>(velmarond::PictureMemoryBudget());
+    return cache;
 }
 
 cApp::MemberFactory cImageStorage::Factory()
@@ -150,7 +162,7 @@ bool cImageStorage::Store(const QString& name, const QImage& picture, const QByt
     if (const auto it = m_entries.find(name); it != m_entries.end())
         Forget(it->second);
     Entry entry;
-    entry.id = ++m_lastId;
+    entry.id = m_cache->NewPicture();
     entry.state = State::Ready;
     entry.size = picture.size();
     entry.source = base64;
@@ -322,6 +334,14 @@ bool cImageStorage::Decoding() const
 
 qint64 cImageStorage::DecodedBytes() const
 {
+    qint64 bytes = 0;
+    for (const auto& entry : m_entries)
+        bytes += m_cache->BytesOf(entry.second.id);
+    return bytes;
+}
+
+qint64 cImageStorage::SharedDecodedBytes() const
+{
     return m_cache->Bytes();
 }
 
@@ -361,7 +381,13 @@ namespace {
 cPictureDecoder::Request MakeRequest(std::uint64_t id, int level, QSize natural, const QByteArray& text,
                                      qsizetype offset, qsizetype length, cPictureCache& cache)
 {
-    cPictureDecoder::Request request{id, level, natural, text, offset, length, QImage(), 0};
+    cPictureDecoder::Request request;
+    request.picture = id;
+    request.level = level;
+    request.natural = natural;
+    request.text = text;
+    request.offset = offset;
+    request.length = length;
     for (int finer = level - 1; finer >= 0; --finer)
         if (cache.Holds(id, finer)) {
             request.finer = *cache.Use(id, finer);
@@ -438,8 +464,10 @@ void cImageStorage::KeepLevels(const Entry& entry, const std::vector<QImage>& le
         finest = level + int(i);
     }
     m_cache->ForgetParts(entry.id);
-    if (finest > level)
+    if (finest > level) {
         m_cache->SetCeiling(entry.id, finest);
+        NoteCoarser(entry.id);
+    }
 }
 
 // The stamp of the cache when the present drawing began: a refresh draws
@@ -660,6 +688,15 @@ void cImageStorage::NoteTooLarge(const QString& name) const
     ScheduleReport();
 }
 
+void cImageStorage::NoteCoarser(std::uint64_t id) const
+{
+    const Entries::value_type* found = FindId(id);
+    if (m_toldCoarser || !m_coarserReport || !found || m_coarser.contains(found->first))
+        return;
+    m_coarser << found->first;
+    ScheduleReport();
+}
+
 void cImageStorage::ScheduleReport() const
 {
     if (m_reportPending)
@@ -673,10 +710,13 @@ void cImageStorage::ReportBroken() const
     m_reportPending = false;
     const QStringList broken = std::exchange(m_broken, {});
     const QStringList tooLarge = std::exchange(m_tooLarge, {});
+    const QStringList coarser = std::exchange(m_coarser, {});
     if (m_report && !broken.isEmpty())
         m_report(broken);
     if (m_tooLargeReport && !tooLarge.isEmpty())
         m_tooLargeReport(tooLarge);
+    if (m_coarserReport && !coarser.isEmpty() && !std::exchange(m_toldCoarser, true))
+        m_coarserReport(coarser);
 }
 
 void cImageStorage::SetBrokenPicturesReport(BrokenPicturesReport report)
@@ -687,6 +727,11 @@ void cImageStorage::SetBrokenPicturesReport(BrokenPicturesReport report)
 void cImageStorage::SetTooLargePicturesReport(BrokenPicturesReport report)
 {
     m_tooLargeReport = std::move(report);
+}
+
+void cImageStorage::SetCoarserPicturesReport(BrokenPicturesReport report)
+{
+    m_coarserReport = std::move(report);
 }
 
 // --- Entries and the plan file ---
@@ -771,7 +816,7 @@ QStringList cImageStorage::LoadFromXML(pugi::xml_node element, const QByteArray&
         if (const auto it = m_entries.find(name); it != m_entries.end())
             Forget(it->second);
         Entry entry;
-        entry.id = ++m_lastId;
+        entry.id = m_cache->NewPicture();
         if (Within(source, text)) {
             entry.source = source;
             entry.offset = static_cast<qsizetype>(Address(text) - Address(source));

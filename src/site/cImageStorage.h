@@ -10,7 +10,10 @@
 // header at their first use; their pixels are decoded at the size the views
 // draw them (a level of PicturePyramid.h, the whole picture only where a
 // view or the print needs it) and kept in a cache of a fixed budget, the
-// least recently drawn let go first. A picture that would take more than
+// least recently drawn let go first. The stores of the program's plans share
+// one cache, so the open plans together stay within one budget: a plan
+// whose pictures find no room beside those drawn meanwhile draws them at a
+// coarser level and says so once; its pictures' text stays whole. A picture that would take more than
 // kMaxPictureBytes decoded is never decoded: it is reported once, drawn as
 // its frame and written back as it was read. A picture whose text does not
 // decode keeps its text, is written back as it was read, and is reported
@@ -70,6 +73,8 @@ public:
     static constexpr const char* kSkippedPicturesKey = "msg.pictures.skipped";
     // The same for the pictures too large to decode.
     static constexpr const char* kTooLargePicturesKey = "msg.pictures.toolarge";
+    // The same for the pictures drawn coarser for want of room.
+    static constexpr const char* kCoarserPicturesKey = "msg.pictures.coarser";
     // Files larger than this are not read as pictures.
     static constexpr qint64 kMaxPictureFileBytes = 512LL * 1024 * 1024;
     // No picture that takes more than this once decoded whole is decoded.
@@ -87,9 +92,13 @@ public:
     // again.
     using Repaint = std::function<void()>;
 
-    // Decoded pictures take at most a quarter of the memory.
+    // Shares the program's cache: the decoded pictures of all its stores
+    // take at most a quarter of the memory together.
     cImageStorage();
+    // A cache of its own.
     explicit cImageStorage(qint64 budget);
+    // Shares the cache given (null: the program's).
+    explicit cImageStorage(std::shared_ptr<cPictureCache> cache);
     ~cImageStorage() override;
     cImageStorage(const cImageStorage&) = delete;
     cImageStorage& operator=(const cImageStorage&) = delete;
@@ -114,6 +123,9 @@ public:
 
     void SetBrokenPicturesReport(BrokenPicturesReport report);
     void SetTooLargePicturesReport(BrokenPicturesReport report);
+    // Called, once in the store's life, with the pictures first drawn at a
+    // coarser level than wanted because the shared budget had no room.
+    void SetCoarserPicturesReport(BrokenPicturesReport report);
     void SetRepaint(Repaint repaint);
 
     // Drawing decodes in the background (see above) or at once.
@@ -138,9 +150,13 @@ public:
     bool ScalesQuickly() const { return m_quick; }
     // Whether decodes asked for in the background are still on their way.
     bool Decoding() const;
-    // The bytes the decoded pictures take now, and what they may take.
+    // The bytes this store's decoded pictures take now; those of every
+    // store sharing the cache; what these may take.
     qint64 DecodedBytes() const;
+    qint64 SharedDecodedBytes() const;
     qint64 Budget() const;
+    // The program's cache of decoded pictures, of a quarter of the memory.
+    static std::shared_ptr<cPictureCache> ProgramCache();
 
     bool Contains(const QString& name) const;
     // A copy of the entry, its picture decoded whole (at once, whatever the
@@ -264,6 +280,7 @@ private:
     void ZoomRested();
     void NoteBroken(const QString& name) const;
     void NoteTooLarge(const QString& name) const;
+    void NoteCoarser(std::uint64_t id) const;
     void ScheduleReport() const;
     void ReportBroken() const;
     bool Store(const QString& name, const QImage& picture, const QByteArray& base64);
@@ -272,9 +289,9 @@ private:
     QObject* Context() const;
 
     Entries m_entries;
-    std::uint64_t m_lastId = 0;
     BrokenPicturesReport m_report;
     BrokenPicturesReport m_tooLargeReport;
+    BrokenPicturesReport m_coarserReport;
     Repaint m_repaint;
     bool m_background = false;
     mutable int m_foreground = 0;
@@ -285,7 +302,7 @@ private:
     mutable bool m_repaintPending = false;
     // When each level on its way was asked for (for the cache's rule).
     mutable std::map<std::pair<std::uint64_t, int>, std::uint64_t> m_askedAt;
-    mutable std::unique_ptr<cPictureCache> m_cache;
+    std::shared_ptr<cPictureCache> m_cache;
     mutable std::unique_ptr<cPictureDecoder> m_decoder;
     std::unique_ptr<QTimer> m_zoomRest;
     // The pictures found broken or too large and not reported yet; the
@@ -293,6 +310,8 @@ private:
     // store.
     mutable QStringList m_broken;
     mutable QStringList m_tooLarge;
+    mutable QStringList m_coarser;
+    mutable bool m_toldCoarser = false;
     mutable bool m_reportPending = false;
     std::unique_ptr<QObject> m_context;
 };
