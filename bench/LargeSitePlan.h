@@ -14,13 +14,17 @@
 #include "core/cPropertyList.h"
 #include "crane/core/cCranes.h"
 #include "db/cSqliteDB.h"
+#include "planner/IPlanViewSurfaces.h"
 #include "planner/PlanFileResults.h"
+#include "planner/PlanRefresh.h"
+#include "planner/PlanViewPages.h"
 #include "planner/cPlaner.h"
 #include "platform/TCanvas.h"
 #include "site/cBackgroundPicture.h"
 #include "site/cDraw.h"
 #include "site/cImageStorage.h"
 #include "site/cObjectList.h"
+#include "site/cPictureRepaint.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -33,26 +37,68 @@
 
 namespace bench {
 
+// The window's top-view page over a picture, its canvas kept until shown
+// as a view control keeps it.
+class TopViewSurfaces : public velmarond::IPlanViewSurfaces
+{
+public:
+    explicit TopViewSurfaces(QImage& view) : m_view(view) {}
+
+    TCanvas* Canvas(Surface surface) override
+    {
+        if (surface != TopView)
+            return nullptr;
+        if (!m_canvas)
+            m_canvas = std::make_unique<TCanvas>(&m_view);
+        return m_canvas.get();
+    }
+    TRect Client(Surface) const override { return TRect(0, 0, m_view.width(), m_view.height()); }
+    void Show(Surface) override { m_canvas.reset(); }
+    int ViewPage() const override { return velmarond::PageTop; }
+    int HelpViewPage() const override { return velmarond::HelpPage3D; }
+    bool PrintPreviewShows() const override { return false; }
+    bool MiniViewFolded() const override { return true; }
+    bool OutriggerLoadShown() const override { return false; }
+    int ChartTableKind() const override { return -1; }
+    velmarond::ChartCellTable* ChartTable(bool) override { return nullptr; }
+    void ShowChartTable(bool) override {}
+    const cLanguage* Language() const override { return nullptr; }
+    bool RotateAutomatically() const override { return false; }
+    QString SuperstructureAngleText() const override { return QString(); }
+    QString ChassisAngleText() const override { return QString(); }
+    void FollowRotation(int) override {}
+
+private:
+    QImage& m_view;
+    std::unique_ptr<TCanvas> m_canvas;
+};
+
 class TopViewWindow : public SilentPlanWindow
 {
 public:
-    static constexpr int kTopView = 1;
-
     void RefreshAll() override
     {
         ++refreshes;
-        if (plan && !plan->UpdatesLocked)
-            DrawTopView();
+        if (plan)
+            velmarond::RefreshPlan(*plan, m_surfaces, m_mouseLines);
     }
-    void DrawTopView()
+    // As the plan window: where the pictures lie, or all of it.
+    void RefreshPictures(const cPictureRepaint& area) override
     {
-        TCanvas canvas(&view);
-        plan->DrawView(&canvas, kTopView, TRect(0, 0, view.width(), view.height()));
+        if (plan && !velmarond::RefreshPlanPictures(*plan, m_surfaces, area))
+            RefreshAll();
+        else
+            ++refreshes;
     }
+    void DrawTopView() { RefreshAll(); }
 
     cPlaner* plan = nullptr;
     QImage view{1600, 1000, QImage::Format_RGB32};
     int refreshes = 0;
+
+private:
+    TopViewSurfaces m_surfaces{view};
+    cVector2D m_mouseLines;
 };
 
 class LargeSitePlan

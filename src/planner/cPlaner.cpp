@@ -123,9 +123,9 @@ cPlaner::cPlaner(IPlanerWindow* owner, const cPlanerServices& services) : m_serv
     ImageStorage->SetTooLargePicturesReport(tell(cImageStorage::kTooLargePicturesKey));
     ImageStorage->SetCoarserPicturesReport(tell(cImageStorage::kCoarserPicturesKey));
     // Pictures decoded in the background arrive after the views were drawn.
-    ImageStorage->SetRepaint([this] {
+    ImageStorage->SetRepaint([this](const cPictureRepaint& area) {
         if (OwnerForm != nullptr && !UpdatesLocked)
-            OwnerForm->RefreshAll();
+            OwnerForm->RefreshPictures(area);
     });
     cGLParam* param = OpenGL->GetGLParam();
     auto cranes = std::make_unique<cCranes>(param, OpenGL->GetScene(), *m_services.Database, *m_services.Options);

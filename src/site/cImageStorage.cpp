@@ -352,7 +352,8 @@ qint64 cImageStorage::Budget() const
 
 // The level wanted, decoded at once or asked for; in the background the
 // nearest level at hand meanwhile, coarser ones first.
-cImageStorage::Level cImageStorage::FindLevel(const Entry& entry, int level, const TCanvas& canvas) const
+cImageStorage::Level cImageStorage::FindLevel(const Entry& entry, int level, const TCanvas& canvas,
+                                              const TRect& target) const
 {
     if (const QImage* image = m_cache->Use(entry.id, level))
         return {image, level};
@@ -365,6 +366,7 @@ cImageStorage::Level cImageStorage::FindLevel(const Entry& entry, int level, con
             return {image, level};
     }
     Ask(entry, level);
+    NoteWaiting(entry, canvas, target);
     const int coarsest = pyramid::CoarsestLevel(entry.size);
     for (int other = level + 1; other <= coarsest; ++other)
         if (const QImage* image = m_cache->Use(entry.id, other))
@@ -449,6 +451,39 @@ void cImageStorage::Arrived(cPictureDecoder::Result result)
     } else {
         KeepLevels(found->second, levels, level, since);
     }
+    if (!ScaleOnArrival(found->second))
+        NoteArrived(found->second);
+}
+
+// A level wanted for a part arrived: the part is scaled smoothly on a
+// worker at once, and the views are drawn again only when it arrives, not
+// once for the level with a quick stand-in and again for the part.
+bool cImageStorage::ScaleOnArrival(const Entry& entry) const
+{
+    const std::optional<PendingPart> pending = std::exchange(entry.scaleOnArrival, std::nullopt);
+    if (!pending || m_quick || m_decoder->AskedPart(entry.id))
+        return false;
+    const QImage* image = m_cache->Use(entry.id, pending->level);
+    if (!image)
+        return false;
+    const std::optional<pyramid::Part> shown =
+        pyramid::VisiblePart(entry.size, image->size(), pending->part, pending->box, pending->visible);
+    if (!shown)
+        return false;
+    AskPart(entry, {image, pending->level}, *shown);
+    return true;
+}
+
+void cImageStorage::NoteWaiting(const Entry& entry, const TCanvas& canvas, const TRect& target) const
+{
+    if (const std::optional<QRect> area = canvas.DeviceArea(target))
+        entry.waiting.Add(canvas.DeviceKey(), *area);
+}
+
+// Where the picture waited is drawn again.
+void cImageStorage::NoteArrived(const Entry& entry)
+{
+    m_repaintArea.Add(std::exchange(entry.waiting, cPictureRepaint()));
     ScheduleRepaint();
 }
 
@@ -487,15 +522,17 @@ void cImageStorage::SetRepaint(Repaint repaint)
     m_repaint = std::move(repaint);
 }
 
+// What arrives within a frame is drawn again at once.
 void cImageStorage::ScheduleRepaint() const
 {
-    if (m_repaintPending)
+    if (m_repaintPending || m_repaintArea.IsEmpty())
         return;
     m_repaintPending = true;
-    QTimer::singleShot(0, Context(), [this] {
+    QTimer::singleShot(kFrameMs, Context(), [this] {
         m_repaintPending = false;
+        const cPictureRepaint area = std::exchange(m_repaintArea, cPictureRepaint());
         if (m_repaint)
-            m_repaint();
+            m_repaint(area);
     });
 }
 
@@ -514,8 +551,10 @@ void cImageStorage::ZoomStep()
 void cImageStorage::ZoomRested()
 {
     m_quick = false;
-    if (std::exchange(m_drewQuickly, false))
+    if (std::exchange(m_drewQuickly, false)) {
+        m_repaintArea.AddEverything();
         ScheduleRepaint();
+    }
 }
 
 // --- Drawing ---
@@ -543,7 +582,7 @@ void cImageStorage::Draw(const QString& name, TCanvas* canvas, int left, int top
     const int level = entry->state == State::Ready && area
                           ? pyramid::LevelFor(entry->size, entry->size, DeviceSize(target, area->pixelsPerUnit))
                           : 0;
-    const Level found = entry->state == State::Ready ? FindLevel(*entry, level, *canvas) : Level();
+    const Level found = entry->state == State::Ready ? FindLevel(*entry, level, *canvas, target) : Level();
     if (found.image)
         canvas->StretchDraw(target, *found.image);
     else
@@ -561,7 +600,7 @@ void cImageStorage::DrawStretched(const QString& name, TCanvas* canvas, const TR
     const int level = entry->state == State::Ready && area
                           ? pyramid::LevelFor(entry->size, part.size(), DeviceSize(target, area->pixelsPerUnit))
                           : 0;
-    const Level found = entry->state == State::Ready ? FindLevel(*entry, level, *canvas) : Level();
+    const Level found = entry->state == State::Ready ? FindLevel(*entry, level, *canvas, target) : Level();
     if (!found.image) {
         DrawMissing(canvas, *entry, target);
         return;
@@ -586,22 +625,26 @@ void cImageStorage::DrawScaled(const QString& name, TCanvas* canvas, const TRect
         DrawStretched(name, canvas, target, source);
         return;
     }
-    const Level found = FindLevel(*entry, pyramid::LevelFor(entry->size, part.size(), box.size()), *canvas);
+    const int wanted = pyramid::LevelFor(entry->size, part.size(), box.size());
+    const Level found = FindLevel(*entry, wanted, *canvas, target);
+    const QRect visible = area && area->visible ? pyramid::ToQRect(*area->visible) : box;
+    if ((!found.image || found.level != wanted) && m_decoder->Asked(entry->id, wanted))
+        entry->scaleOnArrival = PendingPart{wanted, part, box, visible};
     if (!found.image) {
         DrawMissing(canvas, *entry, target);
         return;
     }
-    const QRect visible = area && area->visible ? pyramid::ToQRect(*area->visible) : box;
     const std::optional<pyramid::Part> shown = pyramid::VisiblePart(entry->size, found.image->size(), part, box, visible);
     if (shown)
         canvas->Draw(shown->shown.left(), shown->shown.top(),
-                     ScaledPart(*entry, found, *shown, !DecodesAtOnce(*canvas)));
+                     ScaledPart(*entry, found, *shown, *canvas, target));
 }
 
 // A part scaled before at the same level, cut and scale is taken as it is.
 QImage cImageStorage::ScaledPart(const Entry& entry, const Level& level, const pyramid::Part& part,
-                                 bool mayWait) const
+                                 const TCanvas& canvas, const TRect& target) const
 {
+    const bool mayWait = !DecodesAtOnce(canvas);
     const bool smooth = !m_quick;
     const PartKey key{level.level, part.cut, part.place, part.shown, smooth};
     if (const QImage* kept = KeptPart(entry, key))
@@ -609,6 +652,7 @@ QImage cImageStorage::ScaledPart(const Entry& entry, const Level& level, const p
     if (smooth && mayWait) {
         // The smooth part comes from a worker; the quick one shows meanwhile.
         AskPart(entry, level, part);
+        NoteWaiting(entry, canvas, target);
         const PartKey quick{level.level, part.cut, part.place, part.shown, false};
         if (const QImage* kept = KeptPart(entry, quick))
             return *kept;
@@ -664,7 +708,7 @@ void cImageStorage::PartArrived(const Entry& entry, int level, const pyramid::Pa
             entry.nextPart = i;
         }
     KeepPart(entry, {level, part.cut, part.place, part.shown, true}, scaled, m_cache->Now());
-    ScheduleRepaint();
+    NoteArrived(entry);
 }
 
 // --- Reports ---

@@ -36,6 +36,7 @@
 #include "platform/TRect.h"
 #include "site/PicturePyramid.h"
 #include "site/cPictureDecoder.h"
+#include "site/cPictureRepaint.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -88,9 +89,11 @@ public:
     // one call for all pictures found meanwhile.
     using BrokenPicturesReport = std::function<void(const QStringList& names)>;
     // Called from the event loop when pictures drawn before they were ready
-    // have arrived, or the zoom has come to rest: the views should be drawn
-    // again.
-    using Repaint = std::function<void()>;
+    // have arrived, with the areas they cover on the devices they were drawn
+    // on, or when the zoom has come to rest (everything): those should be
+    // drawn again. Arrivals within one frame make one call.
+    using Repaint = std::function<void(const cPictureRepaint& area)>;
+    static constexpr int kFrameMs = 16;
 
     // Shares the program's cache: the decoded pictures of all its stores
     // take at most a quarter of the memory together.
@@ -222,6 +225,15 @@ private:
         bool smooth = true;
         bool operator==(const PartKey&) const = default;
     };
+    // A part a view wanted of a level on its way: the picture's part, its
+    // box and what the view showed of it.
+    struct PendingPart
+    {
+        int level = 0;
+        QRect part;
+        QRect box;
+        QRect visible;
+    };
     // Reading the header changes no value the store shows, so it happens
     // behind the const look-ups.
     struct Entry
@@ -241,6 +253,9 @@ private:
         // Room for the parts of a few views showing the picture at once.
         mutable std::array<PartKey, 4> parts;
         mutable int nextPart = 0;
+        // Where the picture was drawn waiting for what is on its way.
+        mutable cPictureRepaint waiting;
+        mutable std::optional<PendingPart> scaleOnArrival;
 
         QByteArray EncodedText() const;
     };
@@ -259,15 +274,18 @@ private:
     const Entry* Readable(const QString& name) const;
     void ReadHeader(const Entries::value_type& entry) const;
     bool DecodesAtOnce(const TCanvas& canvas) const;
-    Level FindLevel(const Entry& entry, int level, const TCanvas& canvas) const;
+    Level FindLevel(const Entry& entry, int level, const TCanvas& canvas, const TRect& target) const;
+    void NoteWaiting(const Entry& entry, const TCanvas& canvas, const TRect& target) const;
+    void NoteArrived(const Entry& entry);
+    bool ScaleOnArrival(const Entry& entry) const;
     Level DecodeNow(const Entry& entry, int level, bool halvings) const;
     void Ask(const Entry& entry, int level) const;
     void Arrived(cPictureDecoder::Result result);
     void KeepLevels(const Entry& entry, const std::vector<QImage>& levels, int level, std::uint64_t since) const;
-    // With `mayWait`, a smooth part not scaled yet is scaled on a worker
-    // and the quick one drawn meanwhile.
+    // Drawn on a canvas that may wait, a smooth part not scaled yet is
+    // scaled on a worker and the quick one drawn meanwhile into the target.
     QImage ScaledPart(const Entry& entry, const Level& level, const velmarond::PicturePyramid::Part& part,
-                      bool mayWait) const;
+                      const TCanvas& canvas, const TRect& target) const;
     const QImage* KeptPart(const Entry& entry, const PartKey& key) const;
     void AskPart(const Entry& entry, const Level& level, const velmarond::PicturePyramid::Part& part) const;
     void KeepPart(const Entry& entry, const PartKey& key, const QImage& scaled, std::uint64_t since) const;
@@ -300,6 +318,7 @@ private:
     mutable bool m_passOpen = false;
     mutable std::uint64_t m_passStart = 0;
     mutable bool m_repaintPending = false;
+    mutable cPictureRepaint m_repaintArea;
     // When each level on its way was asked for (for the cache's rule).
     mutable std::map<std::pair<std::uint64_t, int>, std::uint64_t> m_askedAt;
     std::shared_ptr<cPictureCache> m_cache;

@@ -10,6 +10,11 @@
 #include "site/cImage.h"
 #include "site/cImageStorage.h"
 #include "site/cPictureCache.h"
+#include "site/cPictureDecoder.h"
+#include "site/cPictureRepaint.h"
+#include "planner/IPlanViewSurfaces.h"
+#include "planner/PlanRefresh.h"
+#include "planner/PlanViewPages.h"
 #include "site/cObjectList.h"
 
 #include <QCoreApplication>
@@ -267,6 +272,134 @@ TEST_F(PlanerTest, TwoPlansHoldOneBudgetTheLaterDrawsCoarserSaysSoOnceAndSavesIt
     std::unique_ptr<cPlaner> reopened = NewPlan(&windowC);
     ASSERT_EQ(reopened->LoadFromFile(again).outcome, PlanLoadResult::Read);
     EXPECT_EQ(reopened->ImageStorage->Get(QStringLiteral("Image0")).Picture, photo);
+}
+
+} // namespace planertest
+
+namespace planertest {
+
+namespace {
+
+// The window's top-view page over a picture, its canvas kept until shown
+// as a view control keeps it.
+class TopPageSurfaces : public velmarond::IPlanViewSurfaces
+{
+public:
+    TCanvas* Canvas(Surface surface) override
+    {
+        if (surface != TopView)
+            return nullptr;
+        if (!canvas)
+            canvas = std::make_unique<TCanvas>(&view);
+        return canvas.get();
+    }
+    TRect Client(Surface) const override { return TRect(0, 0, view.width(), view.height()); }
+    void Show(Surface) override { canvas.reset(); }
+    int ViewPage() const override { return velmarond::PageTop; }
+    int HelpViewPage() const override { return velmarond::HelpPage3D; }
+    bool PrintPreviewShows() const override { return false; }
+    bool MiniViewFolded() const override { return true; }
+    bool OutriggerLoadShown() const override { return false; }
+    int ChartTableKind() const override { return -1; }
+    velmarond::ChartCellTable* ChartTable(bool) override { return nullptr; }
+    void ShowChartTable(bool) override {}
+    const cLanguage* Language() const override { return nullptr; }
+    bool RotateAutomatically() const override { return false; }
+    QString SuperstructureAngleText() const override { return QString(); }
+    QString ChassisAngleText() const override { return QString(); }
+    void FollowRotation(int) override {}
+
+    QImage view{400, 300, QImage::Format_RGB32};
+    std::unique_ptr<TCanvas> canvas;
+};
+
+// A window that draws again where pictures arrived, as the plan window does.
+class PictureWindow : public PlanerWindowRecorder
+{
+public:
+    void RefreshAll() override
+    {
+        PlanerWindowRecorder::RefreshAll();
+        if (plan)
+            velmarond::RefreshPlan(*plan, surfaces, mouseLines);
+    }
+    void RefreshPictures(const cPictureRepaint& area) override
+    {
+        areas.push_back(area);
+        drewThePart.push_back(plan && velmarond::RefreshPlanPictures(*plan, surfaces, area));
+    }
+
+    cPlaner* plan = nullptr;
+    TopPageSurfaces surfaces;
+    cVector2D mouseLines;
+    std::vector<cPictureRepaint> areas;
+    std::vector<bool> drewThePart;
+};
+
+QImage Filled(QColor colour)
+{
+    QImage image(300, 200, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+} // namespace
+
+// Pictures that arrive within one frame make one redraw, of the parts of the
+// view they cover; the rest of the view is left as it was.
+TEST_F(PlanerTest, PicturesArrivingInOneFrameAreDrawnAgainOnceWhereTheyLie)
+{
+    cObjectList& list = *plan->DrawLayer->GetObjectList();
+    for (cImage* picture : {list.AddImage(Filled(Qt::red), 1, {-6, -4}, {-2, -1}),
+                            list.AddImage(Filled(Qt::blue), 1, {2, 1}, {6, 4})}) {
+        ASSERT_NE(picture, nullptr);
+        picture->SetProportional(false);
+    }
+    const QString path = PathOf(QStringLiteral("pictures.plan"));
+    ASSERT_EQ(plan->SaveToFile(path), velmarond::PlanSaveResult::Saved);
+
+    PictureWindow window;
+    std::unique_ptr<cPlaner> opened = NewPlan(&window);
+    opened->ImageStorage->SetDecodingInBackground(true);
+    ASSERT_EQ(opened->LoadFromFile(path).outcome, PlanLoadResult::Read);
+    window.plan = opened.get();
+    window.RefreshAll();
+    QImage& view = window.surfaces.view;
+    const QPoint marked(view.width() - 6, 6);
+    view.setPixelColor(marked, Qt::green);  // what a redraw of the whole view would take away
+
+    // Both decodes done before the event loop turns: they arrive together.
+    cPictureDecoder::WaitForWorkers();
+    const QDeadlineTimer deadline(60000);
+    while (window.areas.empty() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    ASSERT_EQ(window.areas.size(), 1u);
+    EXPECT_TRUE(window.drewThePart.front());
+    const QRegion area = window.areas.front().On(&view);
+    EXPECT_EQ(area.rectCount(), 2);
+    EXPECT_FALSE(window.areas.front().Everything());
+    EXPECT_LT(area.boundingRect().width() * area.boundingRect().height(), view.width() * view.height() / 2);
+    EXPECT_EQ(view.pixelColor(marked), QColor(Qt::green));
+    int red = 0;
+    int blue = 0;
+    for (int y = 0; y < view.height(); ++y)
+        for (int x = 0; x < view.width(); ++x) {
+            const QColor colour = view.pixelColor(x, y);
+            if (colour != QColor(Qt::red) && colour != QColor(Qt::blue))
+                continue;
+            (colour == QColor(Qt::red) ? red : blue) += 1;
+            EXPECT_TRUE(area.contains(QPoint(x, y))) << x << "," << y;
+        }
+    EXPECT_GT(red, 100);
+    EXPECT_GT(blue, 100);
+
+    // Nothing more comes: one redraw was all.
+    while (opened->ImageStorage->Decoding() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 3 * cImageStorage::kFrameMs);
+    EXPECT_EQ(window.areas.size(), 1u);
+    EXPECT_EQ(window.refreshes, 1);
+    window.plan = nullptr;
 }
 
 } // namespace planertest

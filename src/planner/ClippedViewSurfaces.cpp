@@ -1,0 +1,39 @@
+#include "planner/ClippedViewSurfaces.h"
+
+#include "platform/TCanvas.h"
+#include "site/cPictureRepaint.h"
+
+namespace velmarond {
+
+ClippedViewSurfaces::ClippedViewSurfaces(IPlanViewSurfaces& surfaces, const cPictureRepaint& area)
+    : m_surfaces(surfaces), m_area(area)
+{
+}
+
+bool ClippedViewSurfaces::DrewEveryDevice() const
+{
+    for (const void* device : m_area.Devices())
+        if (!m_drawn.count(device))
+            return false;
+    return true;
+}
+
+TCanvas* ClippedViewSurfaces::Canvas(Surface surface)
+{
+    TCanvas* canvas = m_surfaces.Canvas(surface);
+    const QRegion part = canvas ? m_area.On(canvas->DeviceKey()) : QRegion();
+    if (part.isEmpty())
+        return nullptr;
+    canvas->SetDeviceClip(part);
+    m_drawn.insert(canvas->DeviceKey());
+    return canvas;
+}
+
+void ClippedViewSurfaces::Show(Surface surface)
+{
+    if (TCanvas* canvas = m_surfaces.Canvas(surface))
+        canvas->SetDeviceClip(QRegion());
+    m_surfaces.Show(surface);
+}
+
+} // namespace velmarond
