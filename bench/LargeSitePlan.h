@@ -3,8 +3,9 @@
 // (about 6 MB): 10 cranes, 1,000 site objects of every kind over the part of
 // the site the views show, and three JPEG pictures, the ground plan of
 // 4000 x 3000 pixels under the top view and two picture objects in it of
-// 4000 x 3000 and 2000 x 1500 (or another size for the second). A plan window for it draws the top view at
-// each refresh, as the window's central refresh does.
+// 4000 x 3000 and 2000 x 1500 (or another size for the second). A plan
+// window for it shows the top-view page and refreshes it as the plan window
+// does: the whole page at a refresh, only where pictures arrived otherwise.
 #include "PhotoPictures.h"
 #include "SampleDatabaseCopy.h"
 #include "SilentPlanWindow.h"
@@ -14,7 +15,7 @@
 #include "core/cPropertyList.h"
 #include "crane/core/cCranes.h"
 #include "db/cSqliteDB.h"
-#include "planner/IPlanViewSurfaces.h"
+#include "planner/PictureViewSurfaces.h"
 #include "planner/PlanFileResults.h"
 #include "planner/PlanRefresh.h"
 #include "planner/PlanViewPages.h"
@@ -37,42 +38,6 @@
 
 namespace bench {
 
-// The window's top-view page over a picture, its canvas kept until shown
-// as a view control keeps it.
-class TopViewSurfaces : public velmarond::IPlanViewSurfaces
-{
-public:
-    explicit TopViewSurfaces(QImage& view) : m_view(view) {}
-
-    TCanvas* Canvas(Surface surface) override
-    {
-        if (surface != TopView)
-            return nullptr;
-        if (!m_canvas)
-            m_canvas = std::make_unique<TCanvas>(&m_view);
-        return m_canvas.get();
-    }
-    TRect Client(Surface) const override { return TRect(0, 0, m_view.width(), m_view.height()); }
-    void Show(Surface) override { m_canvas.reset(); }
-    int ViewPage() const override { return velmarond::PageTop; }
-    int HelpViewPage() const override { return velmarond::HelpPage3D; }
-    bool PrintPreviewShows() const override { return false; }
-    bool MiniViewFolded() const override { return true; }
-    bool OutriggerLoadShown() const override { return false; }
-    int ChartTableKind() const override { return -1; }
-    velmarond::ChartCellTable* ChartTable(bool) override { return nullptr; }
-    void ShowChartTable(bool) override {}
-    const cLanguage* Language() const override { return nullptr; }
-    bool RotateAutomatically() const override { return false; }
-    QString SuperstructureAngleText() const override { return QString(); }
-    QString ChassisAngleText() const override { return QString(); }
-    void FollowRotation(int) override {}
-
-private:
-    QImage& m_view;
-    std::unique_ptr<TCanvas> m_canvas;
-};
-
 class TopViewWindow : public SilentPlanWindow
 {
 public:
@@ -93,11 +58,10 @@ public:
     void DrawTopView() { RefreshAll(); }
 
     cPlaner* plan = nullptr;
-    QImage view{1600, 1000, QImage::Format_RGB32};
     int refreshes = 0;
 
 private:
-    TopViewSurfaces m_surfaces{view};
+    velmarond::PictureViewSurfaces m_surfaces{{1600, 1000}, velmarond::PageTop};
     cVector2D m_mouseLines;
 };
 

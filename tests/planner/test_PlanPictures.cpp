@@ -12,7 +12,7 @@
 #include "site/cPictureCache.h"
 #include "site/cPictureDecoder.h"
 #include "site/cPictureRepaint.h"
-#include "planner/IPlanViewSurfaces.h"
+#include "planner/PictureViewSurfaces.h"
 #include "planner/PlanRefresh.h"
 #include "planner/PlanViewPages.h"
 #include "site/cObjectList.h"
@@ -280,39 +280,6 @@ namespace planertest {
 
 namespace {
 
-// The window's top-view page over a picture, its canvas kept until shown
-// as a view control keeps it.
-class TopPageSurfaces : public velmarond::IPlanViewSurfaces
-{
-public:
-    TCanvas* Canvas(Surface surface) override
-    {
-        if (surface != TopView)
-            return nullptr;
-        if (!canvas)
-            canvas = std::make_unique<TCanvas>(&view);
-        return canvas.get();
-    }
-    TRect Client(Surface) const override { return TRect(0, 0, view.width(), view.height()); }
-    void Show(Surface) override { canvas.reset(); }
-    int ViewPage() const override { return velmarond::PageTop; }
-    int HelpViewPage() const override { return velmarond::HelpPage3D; }
-    bool PrintPreviewShows() const override { return false; }
-    bool MiniViewFolded() const override { return true; }
-    bool OutriggerLoadShown() const override { return false; }
-    int ChartTableKind() const override { return -1; }
-    velmarond::ChartCellTable* ChartTable(bool) override { return nullptr; }
-    void ShowChartTable(bool) override {}
-    const cLanguage* Language() const override { return nullptr; }
-    bool RotateAutomatically() const override { return false; }
-    QString SuperstructureAngleText() const override { return QString(); }
-    QString ChassisAngleText() const override { return QString(); }
-    void FollowRotation(int) override {}
-
-    QImage view{400, 300, QImage::Format_RGB32};
-    std::unique_ptr<TCanvas> canvas;
-};
-
 // A window that draws again where pictures arrived, as the plan window does.
 class PictureWindow : public PlanerWindowRecorder
 {
@@ -330,7 +297,7 @@ public:
     }
 
     cPlaner* plan = nullptr;
-    TopPageSurfaces surfaces;
+    velmarond::PictureViewSurfaces surfaces{{400, 300}, velmarond::PageTop};
     cVector2D mouseLines;
     std::vector<cPictureRepaint> areas;
     std::vector<bool> drewThePart;
@@ -364,7 +331,7 @@ TEST_F(PlanerTest, PicturesArrivingInOneFrameAreDrawnAgainOnceWhereTheyLie)
     ASSERT_EQ(opened->LoadFromFile(path).outcome, PlanLoadResult::Read);
     window.plan = opened.get();
     window.RefreshAll();
-    QImage& view = window.surfaces.view;
+    QImage& view = window.surfaces.Picture(velmarond::IPlanViewSurfaces::TopView);
     const QPoint marked(view.width() - 6, 6);
     view.setPixelColor(marked, Qt::green);  // what a redraw of the whole view would take away
 
