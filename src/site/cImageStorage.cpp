@@ -433,8 +433,11 @@ void cImageStorage::Arrived(cPictureDecoder::Result result)
     const int level = result.level;
     std::vector<QImage>& levels = result.levels;
     if (result.part) {
+        // A part that could not be scaled is scaled by the next drawing.
         if (const Entries::value_type* found = FindId(id); found && !levels.empty())
             PartArrived(found->second, level, *result.part, levels.front());
+        else if (found)
+            NoteArrived(found->second);
         return;
     }
     const auto asked = m_askedAt.find({id, level});
