@@ -13,18 +13,19 @@
 // least recently drawn let go first. The stores of the program's plans share
 // one cache, so the open plans together stay within one budget: a plan
 // whose pictures find no room beside those drawn meanwhile draws them at a
-// coarser level and says so once; its pictures' text stays whole. A picture that would take more than
-// kMaxPictureBytes decoded is never decoded: it is reported once, drawn as
-// its frame and written back as it was read. A picture whose text does not
-// decode keeps its text, is written back as it was read, and is reported
-// once, when it is first used.
+// coarser level and says so once; its pictures' text stays whole. A picture
+// that would take more than kMaxPictureBytes decoded is never decoded: it
+// is reported once, drawn as its frame and written back as it was read. A
+// picture whose text does not decode keeps its text, is written back as it
+// was read, and is reported once, when it is first used.
 //
 // Drawing decodes at once by default. With decoding in the background (the
 // plan window's views) a drawing into a picture in memory never waits: it
 // takes the nearest level at hand, or draws the picture's frame, and the
 // levels it wants are decoded on worker threads; when they arrive, the store
-// asks for a repaint. Printers, PDF writers and recordings always get their
-// pictures at once.
+// asks for a repaint of the area the pictures cover, once for all that
+// arrive within a frame. Printers, PDF writers and recordings always get
+// their pictures at once.
 //
 // The store is used from the UI thread only.
 //
