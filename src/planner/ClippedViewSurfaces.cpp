@@ -24,7 +24,9 @@ TCanvas* ClippedViewSurfaces::Canvas(Surface surface)
     const QRegion part = canvas ? m_area.On(canvas->DeviceKey()) : QRegion();
     if (part.isEmpty())
         return nullptr;
-    canvas->SetDeviceClip(part);
+    // One rectangle round the part keeps the painter on its quick path; a
+    // region of several would slow every line and text drawn under it.
+    canvas->SetDeviceClip(QRegion(part.boundingRect()));
     m_drawn.insert(canvas->DeviceKey());
     return canvas;
 }

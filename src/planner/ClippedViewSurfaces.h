@@ -1,8 +1,8 @@
 #pragma once
 // The plan window's surfaces narrowed to where pictures arrived: a
 // surface's canvas only when its device has a part to draw again, limited
-// to that part until the surface is shown; no chart table. The rest is the
-// window's own.
+// to the rectangle round that part until the surface is shown; no chart
+// table. The rest is the window's own.
 #include "planner/IPlanViewSurfaces.h"
 
 #include <set>

@@ -703,7 +703,11 @@ void TCanvas::SetDeviceClip(const QRegion& region)
         return;
     }
     const QTransform toDevice = m_painter->combinedTransform();
-    if (toDevice.isInvertible())
+    if (!toDevice.isInvertible())
+        return;
+    if (region.rectCount() == 1 && toDevice.type() <= QTransform::TxTranslate)
+        m_painter->setClipRect(toDevice.inverted().mapRect(region.boundingRect()));
+    else
         m_painter->setClipRegion(toDevice.inverted().map(region));
 }
 
