@@ -10,6 +10,13 @@ ClippedViewSurfaces::ClippedViewSurfaces(IPlanViewSurfaces& surfaces, const cPic
 {
 }
 
+ClippedViewSurfaces::~ClippedViewSurfaces()
+{
+    for (Surface surface : m_clipped)
+        if (TCanvas* canvas = m_surfaces.Canvas(surface))
+            canvas->SetDeviceClip(QRegion());
+}
+
 bool ClippedViewSurfaces::DrewEveryDevice() const
 {
     for (const void* device : m_area.Devices())
@@ -28,13 +35,15 @@ TCanvas* ClippedViewSurfaces::Canvas(Surface surface)
     // region of several would slow every line and text drawn under it.
     canvas->SetDeviceClip(QRegion(part.boundingRect()));
     m_drawn.insert(canvas->DeviceKey());
+    m_clipped.insert(surface);
     return canvas;
 }
 
 void ClippedViewSurfaces::Show(Surface surface)
 {
-    if (TCanvas* canvas = m_surfaces.Canvas(surface))
-        canvas->SetDeviceClip(QRegion());
+    if (m_clipped.erase(surface) != 0)
+        if (TCanvas* canvas = m_surfaces.Canvas(surface))
+            canvas->SetDeviceClip(QRegion());
     m_surfaces.Show(surface);
 }
 

@@ -15,6 +15,10 @@ class ClippedViewSurfaces : public IPlanViewSurfaces
 {
 public:
     ClippedViewSurfaces(IPlanViewSurfaces& surfaces, const cPictureRepaint& area);
+    // A surface not shown (its drawing failed) has its limit lifted.
+    ~ClippedViewSurfaces() override;
+    ClippedViewSurfaces(const ClippedViewSurfaces&) = delete;
+    ClippedViewSurfaces& operator=(const ClippedViewSurfaces&) = delete;
 
     // Whether each device of the area was a surface drawn on.
     bool DrewEveryDevice() const;
@@ -41,6 +45,7 @@ private:
     IPlanViewSurfaces& m_surfaces;
     const cPictureRepaint& m_area;
     std::set<const void*> m_drawn;
+    std::set<Surface> m_clipped;
 };
 
 } // namespace velmarond
