@@ -3,8 +3,9 @@
 // (about 6 MB): 10 cranes, 1,000 site objects of every kind over the part of
 // the site the views show, and three JPEG pictures, the ground plan of
 // 4000 x 3000 pixels under the top view and two picture objects in it of
-// 4000 x 3000 and 2000 x 1500 (or another size for the second). A plan window for it draws the top view at
-// each refresh, as the window's central refresh does.
+// 4000 x 3000 and 2000 x 1500 (or another size for the second). A plan
+// window for it shows the top-view page and refreshes it as the plan window
+// does: the whole page at a refresh, only where pictures arrived otherwise.
 #include "PhotoPictures.h"
 #include "SampleDatabaseCopy.h"
 #include "SilentPlanWindow.h"
@@ -14,13 +15,17 @@
 #include "core/cPropertyList.h"
 #include "crane/core/cCranes.h"
 #include "db/cSqliteDB.h"
+#include "planner/PictureViewSurfaces.h"
 #include "planner/PlanFileResults.h"
+#include "planner/PlanRefresh.h"
+#include "planner/PlanViewPages.h"
 #include "planner/cPlaner.h"
 #include "platform/TCanvas.h"
 #include "site/cBackgroundPicture.h"
 #include "site/cDraw.h"
 #include "site/cImageStorage.h"
 #include "site/cObjectList.h"
+#include "site/cPictureRepaint.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -36,23 +41,28 @@ namespace bench {
 class TopViewWindow : public SilentPlanWindow
 {
 public:
-    static constexpr int kTopView = 1;
-
     void RefreshAll() override
     {
         ++refreshes;
-        if (plan && !plan->UpdatesLocked)
-            DrawTopView();
+        if (plan)
+            velmarond::RefreshPlan(*plan, m_surfaces, m_mouseLines);
     }
-    void DrawTopView()
+    // As the plan window: where the pictures lie, or all of it.
+    void RefreshPictures(const cPictureRepaint& area) override
     {
-        TCanvas canvas(&view);
-        plan->DrawView(&canvas, kTopView, TRect(0, 0, view.width(), view.height()));
+        if (plan && !velmarond::RefreshPlanPictures(*plan, m_surfaces, area))
+            RefreshAll();
+        else
+            ++refreshes;
     }
+    void DrawTopView() { RefreshAll(); }
 
     cPlaner* plan = nullptr;
-    QImage view{1600, 1000, QImage::Format_RGB32};
     int refreshes = 0;
+
+private:
+    velmarond::PictureViewSurfaces m_surfaces{{1600, 1000}, velmarond::PageTop};
+    cVector2D m_mouseLines;
 };
 
 class LargeSitePlan

@@ -2,13 +2,16 @@
 // decoded in the background as the window has them:
 //
 // BM_FirstTopView: the plan opened and its top view drawn for the first
-// time (the pictures may still be arriving): "first_view_ms" (the figure to
-// hold at 150 ms at most), of it "open_ms"; then the event loop runs until
-// every picture has arrived and the view was drawn again: "arrived_ms", and
-// "longest_stall_ms", the longest the event loop went without turning
+// time (the pictures may still be arriving), one block of the UI thread:
+// "first_view_ms" (the figure to hold at 150 ms at most), of it "open_ms";
+// then the event loop runs until every picture has arrived and was drawn:
+// "arrived_ms", "redraws" (the window's refreshes for the arrivals, per
+// open: arrivals within a frame make one, of the area the pictures cover),
+// and "longest_stall_ms", the longest the event loop went without turning
 // (a timer that wants to run every 2 ms; nothing on the UI thread waits for
-// a decode, so this is the longest drawing). With the argument 4000 the
-// plan's three pictures are all of 12 megapixels.
+// a decode, so this is the longest drawing; the figure to hold at 16 ms).
+// "longest_block_ms" is the longest of the first view and the stalls. With
+// the argument 4000 the plan's three pictures are all of 12 megapixels.
 //
 // BM_ZoomStep: a wheel zoom step (the grid dimension one step on, pictures
 // scaled quickly while the wheel turns) against the same view drawn again
@@ -73,7 +76,8 @@ double Settle(cPlaner& plan)
 void BM_FirstTopView(benchmark::State& state)
 {
     bench::LargeSitePlan& large = Plan(int(state.range(0)));
-    double openTotal = 0, firstTotal = 0, arrivedTotal = 0, stallMax = 0;
+    double openTotal = 0, firstTotal = 0, arrivedTotal = 0, stallMax = 0, blockMax = 0;
+    int redraws = 0;
     for (auto _ : state) {
         bench::TopViewWindow window;
         const auto start = Clock::now();
@@ -81,6 +85,7 @@ void BM_FirstTopView(benchmark::State& state)
         const auto opened = Clock::now();
         window.DrawTopView();
         const auto drawn = Clock::now();
+        const int before = window.refreshes;
         const double stall = Settle(*plan);
         const auto arrived = Clock::now();
         state.SetIterationTime(std::chrono::duration<double>(drawn - start).count());
@@ -88,13 +93,17 @@ void BM_FirstTopView(benchmark::State& state)
         firstTotal += Ms(drawn - start);
         arrivedTotal += Ms(arrived - drawn);
         stallMax = std::max(stallMax, stall);
+        blockMax = std::max({blockMax, stall, Ms(drawn - start)});
+        redraws += window.refreshes - before;
         window.plan = nullptr;
     }
     const double n = double(state.iterations());
     state.counters["open_ms"] = benchmark::Counter(openTotal / n);
     state.counters["first_view_ms"] = benchmark::Counter(firstTotal / n);
     state.counters["arrived_ms"] = benchmark::Counter(arrivedTotal / n);
+    state.counters["redraws"] = benchmark::Counter(redraws / n);
     state.counters["longest_stall_ms"] = benchmark::Counter(stallMax);
+    state.counters["longest_block_ms"] = benchmark::Counter(blockMax);
     state.counters["plan_MB"] = benchmark::Counter(double(large.fileBytes) / 1e6);
 }
 

@@ -15,6 +15,7 @@
 
 class ITerrainControls;
 class TCanvas;
+class cPictureRepaint;
 class cPrintPage;
 
 namespace velmarond {
@@ -58,6 +59,10 @@ public:
     virtual bool AskToLoadPicture(const QString& path) = 0;
     // Everything the window shows of the plan, drawn again.
     virtual void RefreshAll() {}
+    // Pictures drawn before they were ready have arrived: where they lie on
+    // the window's views is drawn again (everything, unless the window knows
+    // better).
+    virtual void RefreshPictures(const cPictureRepaint& /*area*/) { RefreshAll(); }
     // The plan has read a crane model again whose records were written in
     // the crane database: the window shows the plan anew and tells the user.
     virtual void CraneDataChanged(const QString& /*craneTitle*/) {}

@@ -3,6 +3,7 @@
 #include "crane/boom/cKranChart.h"
 #include "crane/core/cCranes.h"
 #include "crane/core/cKran.h"
+#include "planner/ClippedViewSurfaces.h"
 #include "planner/IPlanViewSurfaces.h"
 #include "planner/PlanViewPages.h"
 #include "planner/PlanWindowRules.h"
@@ -12,6 +13,7 @@
 #include "scene/cScene.h"
 #include "scene/cTerrain.h"
 #include "site/cDraw.h"
+#include "site/cPictureRepaint.h"
 
 namespace velmarond {
 
@@ -143,6 +145,21 @@ void RefreshPlan(cPlaner& plan, IPlanViewSurfaces& surfaces, cVector2D& mouseLin
         plan.DrawHelpView();
     if (surfaces.OutriggerLoadShown())
         DrawOutriggerLoad(plan, surfaces);
+}
+
+bool RefreshPlanPictures(cPlaner& plan, IPlanViewSurfaces& surfaces, const cPictureRepaint& area)
+{
+    if (plan.UpdatesLocked)
+        return true;
+    if (area.Everything() || surfaces.PrintPreviewShows())
+        return false;
+    ClippedViewSurfaces clipped(surfaces, area);
+    try {
+        DrawPage(plan, clipped);
+    } catch (...) {
+        // As in the whole refresh: the view keeps its last picture.
+    }
+    return clipped.DrewEveryDevice();
 }
 
 } // namespace velmarond

@@ -6,6 +6,7 @@
 #include "core/cVector2D.h"
 
 class cPlaner;
+class cPictureRepaint;
 
 namespace velmarond {
 
@@ -16,5 +17,12 @@ inline const cVector2D kNoMouseLine(-1000000.0, -1000000.0);
 
 // mouseLinePos is reset: a redraw takes the guide lines away.
 void RefreshPlan(cPlaner& plan, IPlanViewSurfaces& surfaces, cVector2D& mouseLinePos);
+
+// Pictures drawn before they were ready have arrived: only the parts of the
+// current page's views they cover are drawn again. False when that is not
+// enough (the area is everything, or lies also on a device the page does
+// not draw on, or the print preview shows): the plan is then to be
+// refreshed whole.
+bool RefreshPlanPictures(cPlaner& plan, IPlanViewSurfaces& surfaces, const cPictureRepaint& area);
 
 } // namespace velmarond

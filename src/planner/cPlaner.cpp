@@ -112,21 +112,20 @@ cPlaner::cPlaner(IPlanerWindow* owner, const cPlanerServices& services) : m_serv
     const int unit = m_services.DatabaseUnit ? m_services.DatabaseUnit() : 0;
     OpenGL = std::make_unique<cOpenGL>(ViewSettings::FromOptions(*m_services.Options, unit));
     Project = std::make_unique<cProject>();
-    ImageStorage = std::make_unique<cImageStorage>();
-    ImageStorage->SetBrokenPicturesReport([this](const QStringList& names) {
-        if (OwnerForm != nullptr)
-            OwnerForm->ShowErrorMessage(QString::fromLatin1(cImageStorage::kSkippedPicturesKey),
-                                        names.join(QStringLiteral(", ")));
-    });
-    ImageStorage->SetTooLargePicturesReport([this](const QStringList& names) {
-        if (OwnerForm != nullptr)
-            OwnerForm->ShowErrorMessage(QString::fromLatin1(cImageStorage::kTooLargePicturesKey),
-                                        names.join(QStringLiteral(", ")));
-    });
+    ImageStorage = std::make_unique<cImageStorage>(m_services.Pictures);
+    const auto tell = [this](const char* key) {
+        return [this, key](const QStringList& names) {
+            if (OwnerForm != nullptr)
+                OwnerForm->ShowErrorMessage(QString::fromLatin1(key), names.join(QStringLiteral(", ")));
+        };
+    };
+    ImageStorage->SetBrokenPicturesReport(tell(cImageStorage::kSkippedPicturesKey));
+    ImageStorage->SetTooLargePicturesReport(tell(cImageStorage::kTooLargePicturesKey));
+    ImageStorage->SetCoarserPicturesReport(tell(cImageStorage::kCoarserPicturesKey));
     // Pictures decoded in the background arrive after the views were drawn.
-    ImageStorage->SetRepaint([this] {
+    ImageStorage->SetRepaint([this](const cPictureRepaint& area) {
         if (OwnerForm != nullptr && !UpdatesLocked)
-            OwnerForm->RefreshAll();
+            OwnerForm->RefreshPictures(area);
     });
     cGLParam* param = OpenGL->GetGLParam();
     auto cranes = std::make_unique<cCranes>(param, OpenGL->GetScene(), *m_services.Database, *m_services.Options);

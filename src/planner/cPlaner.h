@@ -27,6 +27,7 @@ class cBackgroundPicture;
 class cCranes;
 class cDraw;
 class cImageStorage;
+class cPictureCache;
 class cLanguage;
 class cLastOpenFiles;
 class cOpenGL;
@@ -67,6 +68,9 @@ struct cPlanerServices
     // The language table the crane's text functions and the printed page
     // read; null: the page prints no crane data or captions.
     const cLanguage* Language = nullptr;
+    // The decoded pictures' cache the plan's image store shares; null: the
+    // program's, which all its plans share.
+    std::shared_ptr<cPictureCache> Pictures;
 
     // The application's own.
     static cPlanerServices FromApp();

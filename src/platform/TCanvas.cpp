@@ -665,7 +665,7 @@ std::optional<TCanvas::PaintArea> TCanvas::PaintedArea() const
     std::optional<QRectF> visible;
     if (m_device->devType() != QInternal::Picture && toDevice.isInvertible())
         visible = toDevice.inverted().mapRect(QRectF(0, 0, m_device->width(), m_device->height()));
-    if (m_painter->hasClipping()) {
+    if (m_painter->hasClipping() && !m_deviceClipped) {
         const QRectF clip = m_painter->clipBoundingRect();
         visible = visible ? visible->intersected(clip) : clip;
     }
@@ -674,6 +674,36 @@ std::optional<TCanvas::PaintArea> TCanvas::PaintedArea() const
         area.visible = TRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
     }
     return area;
+}
+
+std::optional<QRect> TCanvas::DeviceArea(const TRect& rect) const
+{
+    if (!IsActive() || m_device->devType() == QInternal::Picture)
+        return std::nullopt;
+    const TRect r = rect.Normalized();
+    const QRect mapped =
+        m_painter->combinedTransform().mapRect(QRectF(r.Left, r.Top, r.Width(), r.Height())).toAlignedRect();
+    // A pixel more each way for the rounding of the painting itself.
+    const QRect area = mapped.adjusted(-1, -1, 1, 1).intersected(QRect(0, 0, m_device->width(), m_device->height()));
+    return area.isEmpty() ? std::nullopt : std::optional<QRect>(area);
+}
+
+void TCanvas::SetDeviceClip(const QRegion& region)
+{
+    if (!IsActive())
+        return;
+    m_deviceClipped = !region.isEmpty();
+    if (!m_deviceClipped) {
+        m_painter->setClipping(false);
+        return;
+    }
+    const QTransform toDevice = m_painter->combinedTransform();
+    if (!toDevice.isInvertible())
+        return;
+    if (region.rectCount() == 1 && toDevice.type() <= QTransform::TxTranslate)
+        m_painter->setClipRect(toDevice.inverted().mapRect(region.boundingRect()));
+    else
+        m_painter->setClipRegion(toDevice.inverted().map(region));
 }
 
 QImage* TCanvas::RasterImage() const

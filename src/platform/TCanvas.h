@@ -34,6 +34,8 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QPoint>
+#include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <QString>
 #include <cstdint>
@@ -166,6 +168,17 @@ public:
         double pixelsPerUnit = 1.0;
     };
     std::optional<PaintArea> PaintedArea() const;
+    // The device pixels a rectangle of this canvas's coordinates covers,
+    // within the device's bounds; none on canvases without a painter or
+    // devices without bounds.
+    std::optional<QRect> DeviceArea(const TRect& rect) const;
+    // Painting lands only inside the region, given in device pixels
+    // whatever the viewport origin; an empty region lifts the limit. The
+    // limit only spares drawing what has not changed: PaintedArea leaves it
+    // out, so what is drawn inside it is drawn as without it.
+    void SetDeviceClip(const QRegion& region);
+    // The device painted on, as a key to name it by.
+    const void* DeviceKey() const { return m_device; }
 
     // A number no other canvas of this run has had: what was measured on
     // this canvas may be kept under it.
@@ -230,6 +243,7 @@ private:
     std::unique_ptr<QPainter> m_ownPainter;
     QPainter* m_painter = nullptr;
     QPaintDevice* m_device = nullptr;
+    bool m_deviceClipped = false;
     int m_pixelsPerInch = 96;
     bool m_rasterOps = false;
     TPen m_pen;

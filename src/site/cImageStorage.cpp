@@ -99,20 +99,32 @@ bool cImageStorage::CodeUnitLess::operator()(const QString& a, const QString& b)
     return std::lexicographical_compare(pa, pa + a.size(), pb, pb + b.size());
 }
 
-cImageStorage::cImageStorage() : cImageStorage(velmarond::PictureMemoryBudget()) {}
+cImageStorage::cImageStorage() : cImageStorage(ProgramCache()) {}
 
-cImageStorage::cImageStorage(qint64 budget)
-    : m_cache(std::make_unique<cPictureCache>(budget)),
+cImageStorage::cImageStorage(qint64 budget) : cImageStorage(std::make_shared<cPictureCache>(budget)) {}
+
+cImageStorage::cImageStorage(std::shared_ptr<cPictureCache> cache)
+    : m_cache(cache ? std::move(cache) : ProgramCache()),
       m_decoder(std::make_unique<cPictureDecoder>(
           [this](cPictureDecoder::Result result) { Arrived(std::move(result)); })),
       m_context(std::make_unique<QObject>())
 {
 }
 
-// The decoder goes first: nothing arrives into a store half gone.
+// The decoder goes first: nothing arrives into a store half gone. The
+// cache may serve other stores: this one's pictures leave it.
 cImageStorage::~cImageStorage()
 {
     m_decoder.reset();
+    for (const auto& entry : m_entries)
+        m_cache->Forget(entry.second.id);
+}
+
+std::shared_ptr<cPictureCache> cImageStorage::ProgramCache()
+{
+    static const std::shared_ptr<cPictureCache> cache =
+        std::make_shared<cPictureCache>(velmarond::PictureMemoryBudget());
+    return cache;
 }
 
 cApp::MemberFactory cImageStorage::Factory()
@@ -150,7 +162,7 @@ bool cImageStorage::Store(const QString& name, const QImage& picture, const QByt
     if (const auto it = m_entries.find(name); it != m_entries.end())
         Forget(it->second);
     Entry entry;
-    entry.id = ++m_lastId;
+    entry.id = m_cache->NewPicture();
     entry.state = State::Ready;
     entry.size = picture.size();
     entry.source = base64;
@@ -322,6 +334,14 @@ bool cImageStorage::Decoding() const
 
 qint64 cImageStorage::DecodedBytes() const
 {
+    qint64 bytes = 0;
+    for (const auto& entry : m_entries)
+        bytes += m_cache->BytesOf(entry.second.id);
+    return bytes;
+}
+
+qint64 cImageStorage::SharedDecodedBytes() const
+{
     return m_cache->Bytes();
 }
 
@@ -332,7 +352,8 @@ qint64 cImageStorage::Budget() const
 
 // The level wanted, decoded at once or asked for; in the background the
 // nearest level at hand meanwhile, coarser ones first.
-cImageStorage::Level cImageStorage::FindLevel(const Entry& entry, int level, const TCanvas& canvas) const
+cImageStorage::Level cImageStorage::FindLevel(const Entry& entry, int level, const TCanvas& canvas,
+                                              const TRect& target) const
 {
     if (const QImage* image = m_cache->Use(entry.id, level))
         return {image, level};
@@ -345,6 +366,7 @@ cImageStorage::Level cImageStorage::FindLevel(const Entry& entry, int level, con
             return {image, level};
     }
     Ask(entry, level);
+    NoteWaiting(entry, canvas, target);
     const int coarsest = pyramid::CoarsestLevel(entry.size);
     for (int other = level + 1; other <= coarsest; ++other)
         if (const QImage* image = m_cache->Use(entry.id, other))
@@ -361,7 +383,13 @@ namespace {
 cPictureDecoder::Request MakeRequest(std::uint64_t id, int level, QSize natural, const QByteArray& text,
                                      qsizetype offset, qsizetype length, cPictureCache& cache)
 {
-    cPictureDecoder::Request request{id, level, natural, text, offset, length, QImage(), 0};
+    cPictureDecoder::Request request;
+    request.picture = id;
+    request.level = level;
+    request.natural = natural;
+    request.text = text;
+    request.offset = offset;
+    request.length = length;
     for (int finer = level - 1; finer >= 0; --finer)
         if (cache.Holds(id, finer)) {
             request.finer = *cache.Use(id, finer);
@@ -405,8 +433,11 @@ void cImageStorage::Arrived(cPictureDecoder::Result result)
     const int level = result.level;
     std::vector<QImage>& levels = result.levels;
     if (result.part) {
+        // A part that could not be scaled is scaled by the next drawing.
         if (const Entries::value_type* found = FindId(id); found && !levels.empty())
             PartArrived(found->second, level, *result.part, levels.front());
+        else if (found)
+            NoteArrived(found->second);
         return;
     }
     const auto asked = m_askedAt.find({id, level});
@@ -423,6 +454,39 @@ void cImageStorage::Arrived(cPictureDecoder::Result result)
     } else {
         KeepLevels(found->second, levels, level, since);
     }
+    if (!ScaleOnArrival(found->second))
+        NoteArrived(found->second);
+}
+
+// A level wanted for a part arrived: the part is scaled smoothly on a
+// worker at once, and the views are drawn again only when it arrives, not
+// once for the level with a quick stand-in and again for the part.
+bool cImageStorage::ScaleOnArrival(const Entry& entry) const
+{
+    const std::optional<PendingPart> pending = std::exchange(entry.scaleOnArrival, std::nullopt);
+    if (!pending || m_quick || m_decoder->AskedPart(entry.id))
+        return false;
+    const QImage* image = m_cache->Use(entry.id, pending->level);
+    if (!image)
+        return false;
+    const std::optional<pyramid::Part> shown =
+        pyramid::VisiblePart(entry.size, image->size(), pending->part, pending->box, pending->visible);
+    if (!shown)
+        return false;
+    AskPart(entry, {image, pending->level}, *shown);
+    return true;
+}
+
+void cImageStorage::NoteWaiting(const Entry& entry, const TCanvas& canvas, const TRect& target) const
+{
+    if (const std::optional<QRect> area = canvas.DeviceArea(target))
+        entry.waiting.Add(canvas.DeviceKey(), *area);
+}
+
+// Where the picture waited is drawn again.
+void cImageStorage::NoteArrived(const Entry& entry)
+{
+    m_repaintArea.Add(std::exchange(entry.waiting, cPictureRepaint()));
     ScheduleRepaint();
 }
 
@@ -438,8 +502,10 @@ void cImageStorage::KeepLevels(const Entry& entry, const std::vector<QImage>& le
         finest = level + int(i);
     }
     m_cache->ForgetParts(entry.id);
-    if (finest > level)
+    if (finest > level) {
         m_cache->SetCeiling(entry.id, finest);
+        NoteCoarser(entry.id);
+    }
 }
 
 // The stamp of the cache when the present drawing began: a refresh draws
@@ -459,15 +525,17 @@ void cImageStorage::SetRepaint(Repaint repaint)
     m_repaint = std::move(repaint);
 }
 
+// What arrives within a frame is drawn again at once.
 void cImageStorage::ScheduleRepaint() const
 {
-    if (m_repaintPending)
+    if (m_repaintPending || m_repaintArea.IsEmpty())
         return;
     m_repaintPending = true;
-    QTimer::singleShot(0, Context(), [this] {
+    QTimer::singleShot(kFrameMs, Context(), [this] {
         m_repaintPending = false;
+        const cPictureRepaint area = std::exchange(m_repaintArea, cPictureRepaint());
         if (m_repaint)
-            m_repaint();
+            m_repaint(area);
     });
 }
 
@@ -486,8 +554,10 @@ void cImageStorage::ZoomStep()
 void cImageStorage::ZoomRested()
 {
     m_quick = false;
-    if (std::exchange(m_drewQuickly, false))
+    if (std::exchange(m_drewQuickly, false)) {
+        m_repaintArea.AddEverything();
         ScheduleRepaint();
+    }
 }
 
 // --- Drawing ---
@@ -515,7 +585,7 @@ void cImageStorage::Draw(const QString& name, TCanvas* canvas, int left, int top
     const int level = entry->state == State::Ready && area
                           ? pyramid::LevelFor(entry->size, entry->size, DeviceSize(target, area->pixelsPerUnit))
                           : 0;
-    const Level found = entry->state == State::Ready ? FindLevel(*entry, level, *canvas) : Level();
+    const Level found = entry->state == State::Ready ? FindLevel(*entry, level, *canvas, target) : Level();
     if (found.image)
         canvas->StretchDraw(target, *found.image);
     else
@@ -533,7 +603,7 @@ void cImageStorage::DrawStretched(const QString& name, TCanvas* canvas, const TR
     const int level = entry->state == State::Ready && area
                           ? pyramid::LevelFor(entry->size, part.size(), DeviceSize(target, area->pixelsPerUnit))
                           : 0;
-    const Level found = entry->state == State::Ready ? FindLevel(*entry, level, *canvas) : Level();
+    const Level found = entry->state == State::Ready ? FindLevel(*entry, level, *canvas, target) : Level();
     if (!found.image) {
         DrawMissing(canvas, *entry, target);
         return;
@@ -558,22 +628,26 @@ void cImageStorage::DrawScaled(const QString& name, TCanvas* canvas, const TRect
         DrawStretched(name, canvas, target, source);
         return;
     }
-    const Level found = FindLevel(*entry, pyramid::LevelFor(entry->size, part.size(), box.size()), *canvas);
+    const int wanted = pyramid::LevelFor(entry->size, part.size(), box.size());
+    const Level found = FindLevel(*entry, wanted, *canvas, target);
+    const QRect visible = area && area->visible ? pyramid::ToQRect(*area->visible) : box;
+    if ((!found.image || found.level != wanted) && m_decoder->Asked(entry->id, wanted))
+        entry->scaleOnArrival = PendingPart{wanted, part, box, visible};
     if (!found.image) {
         DrawMissing(canvas, *entry, target);
         return;
     }
-    const QRect visible = area && area->visible ? pyramid::ToQRect(*area->visible) : box;
     const std::optional<pyramid::Part> shown = pyramid::VisiblePart(entry->size, found.image->size(), part, box, visible);
     if (shown)
         canvas->Draw(shown->shown.left(), shown->shown.top(),
-                     ScaledPart(*entry, found, *shown, !DecodesAtOnce(*canvas)));
+                     ScaledPart(*entry, found, *shown, *canvas, target));
 }
 
 // A part scaled before at the same level, cut and scale is taken as it is.
 QImage cImageStorage::ScaledPart(const Entry& entry, const Level& level, const pyramid::Part& part,
-                                 bool mayWait) const
+                                 const TCanvas& canvas, const TRect& target) const
 {
+    const bool mayWait = !DecodesAtOnce(canvas);
     const bool smooth = !m_quick;
     const PartKey key{level.level, part.cut, part.place, part.shown, smooth};
     if (const QImage* kept = KeptPart(entry, key))
@@ -581,6 +655,7 @@ QImage cImageStorage::ScaledPart(const Entry& entry, const Level& level, const p
     if (smooth && mayWait) {
         // The smooth part comes from a worker; the quick one shows meanwhile.
         AskPart(entry, level, part);
+        NoteWaiting(entry, canvas, target);
         const PartKey quick{level.level, part.cut, part.place, part.shown, false};
         if (const QImage* kept = KeptPart(entry, quick))
             return *kept;
@@ -636,7 +711,7 @@ void cImageStorage::PartArrived(const Entry& entry, int level, const pyramid::Pa
             entry.nextPart = i;
         }
     KeepPart(entry, {level, part.cut, part.place, part.shown, true}, scaled, m_cache->Now());
-    ScheduleRepaint();
+    NoteArrived(entry);
 }
 
 // --- Reports ---
@@ -660,6 +735,15 @@ void cImageStorage::NoteTooLarge(const QString& name) const
     ScheduleReport();
 }
 
+void cImageStorage::NoteCoarser(std::uint64_t id) const
+{
+    const Entries::value_type* found = FindId(id);
+    if (m_toldCoarser || !m_coarserReport || !found || m_coarser.contains(found->first))
+        return;
+    m_coarser << found->first;
+    ScheduleReport();
+}
+
 void cImageStorage::ScheduleReport() const
 {
     if (m_reportPending)
@@ -673,10 +757,13 @@ void cImageStorage::ReportBroken() const
     m_reportPending = false;
     const QStringList broken = std::exchange(m_broken, {});
     const QStringList tooLarge = std::exchange(m_tooLarge, {});
+    const QStringList coarser = std::exchange(m_coarser, {});
     if (m_report && !broken.isEmpty())
         m_report(broken);
     if (m_tooLargeReport && !tooLarge.isEmpty())
         m_tooLargeReport(tooLarge);
+    if (m_coarserReport && !coarser.isEmpty() && !std::exchange(m_toldCoarser, true))
+        m_coarserReport(coarser);
 }
 
 void cImageStorage::SetBrokenPicturesReport(BrokenPicturesReport report)
@@ -687,6 +774,11 @@ void cImageStorage::SetBrokenPicturesReport(BrokenPicturesReport report)
 void cImageStorage::SetTooLargePicturesReport(BrokenPicturesReport report)
 {
     m_tooLargeReport = std::move(report);
+}
+
+void cImageStorage::SetCoarserPicturesReport(BrokenPicturesReport report)
+{
+    m_coarserReport = std::move(report);
 }
 
 // --- Entries and the plan file ---
@@ -771,7 +863,7 @@ QStringList cImageStorage::LoadFromXML(pugi::xml_node element, const QByteArray&
         if (const auto it = m_entries.find(name); it != m_entries.end())
             Forget(it->second);
         Entry entry;
-        entry.id = ++m_lastId;
+        entry.id = m_cache->NewPicture();
         if (Within(source, text)) {
             entry.source = source;
             entry.offset = static_cast<qsizetype>(Address(text) - Address(source));

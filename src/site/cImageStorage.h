@@ -10,18 +10,22 @@
 // header at their first use; their pixels are decoded at the size the views
 // draw them (a level of PicturePyramid.h, the whole picture only where a
 // view or the print needs it) and kept in a cache of a fixed budget, the
-// least recently drawn let go first. A picture that would take more than
-// kMaxPictureBytes decoded is never decoded: it is reported once, drawn as
-// its frame and written back as it was read. A picture whose text does not
-// decode keeps its text, is written back as it was read, and is reported
-// once, when it is first used.
+// least recently drawn let go first. The stores of the program's plans share
+// one cache, so the open plans together stay within one budget: a plan
+// whose pictures find no room beside those drawn meanwhile draws them at a
+// coarser level and says so once; its pictures' text stays whole. A picture
+// that would take more than kMaxPictureBytes decoded is never decoded: it
+// is reported once, drawn as its frame and written back as it was read. A
+// picture whose text does not decode keeps its text, is written back as it
+// was read, and is reported once, when it is first used.
 //
 // Drawing decodes at once by default. With decoding in the background (the
 // plan window's views) a drawing into a picture in memory never waits: it
 // takes the nearest level at hand, or draws the picture's frame, and the
 // levels it wants are decoded on worker threads; when they arrive, the store
-// asks for a repaint. Printers, PDF writers and recordings always get their
-// pictures at once.
+// asks for a repaint of the area the pictures cover, once for all that
+// arrive within a frame. Printers, PDF writers and recordings always get
+// their pictures at once.
 //
 // The store is used from the UI thread only.
 //
@@ -33,6 +37,7 @@
 #include "platform/TRect.h"
 #include "site/PicturePyramid.h"
 #include "site/cPictureDecoder.h"
+#include "site/cPictureRepaint.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -70,6 +75,8 @@ public:
     static constexpr const char* kSkippedPicturesKey = "msg.pictures.skipped";
     // The same for the pictures too large to decode.
     static constexpr const char* kTooLargePicturesKey = "msg.pictures.toolarge";
+    // The same for the pictures drawn coarser for want of room.
+    static constexpr const char* kCoarserPicturesKey = "msg.pictures.coarser";
     // Files larger than this are not read as pictures.
     static constexpr qint64 kMaxPictureFileBytes = 512LL * 1024 * 1024;
     // No picture that takes more than this once decoded whole is decoded.
@@ -83,13 +90,19 @@ public:
     // one call for all pictures found meanwhile.
     using BrokenPicturesReport = std::function<void(const QStringList& names)>;
     // Called from the event loop when pictures drawn before they were ready
-    // have arrived, or the zoom has come to rest: the views should be drawn
-    // again.
-    using Repaint = std::function<void()>;
+    // have arrived, with the areas they cover on the devices they were drawn
+    // on, or when the zoom has come to rest (everything): those should be
+    // drawn again. Arrivals within one frame make one call.
+    using Repaint = std::function<void(const cPictureRepaint& area)>;
+    static constexpr int kFrameMs = 16;
 
-    // Decoded pictures take at most a quarter of the memory.
+    // Shares the program's cache: the decoded pictures of all its stores
+    // take at most a quarter of the memory together.
     cImageStorage();
+    // A cache of its own.
     explicit cImageStorage(qint64 budget);
+    // Shares the cache given (null: the program's).
+    explicit cImageStorage(std::shared_ptr<cPictureCache> cache);
     ~cImageStorage() override;
     cImageStorage(const cImageStorage&) = delete;
     cImageStorage& operator=(const cImageStorage&) = delete;
@@ -114,6 +127,9 @@ public:
 
     void SetBrokenPicturesReport(BrokenPicturesReport report);
     void SetTooLargePicturesReport(BrokenPicturesReport report);
+    // Called, once in the store's life, with the pictures first drawn at a
+    // coarser level than wanted because the shared budget had no room.
+    void SetCoarserPicturesReport(BrokenPicturesReport report);
     void SetRepaint(Repaint repaint);
 
     // Drawing decodes in the background (see above) or at once.
@@ -138,9 +154,13 @@ public:
     bool ScalesQuickly() const { return m_quick; }
     // Whether decodes asked for in the background are still on their way.
     bool Decoding() const;
-    // The bytes the decoded pictures take now, and what they may take.
+    // The bytes this store's decoded pictures take now; those of every
+    // store sharing the cache; what these may take.
     qint64 DecodedBytes() const;
+    qint64 SharedDecodedBytes() const;
     qint64 Budget() const;
+    // The program's cache of decoded pictures, of a quarter of the memory.
+    static std::shared_ptr<cPictureCache> ProgramCache();
 
     bool Contains(const QString& name) const;
     // A copy of the entry, its picture decoded whole (at once, whatever the
@@ -206,6 +226,15 @@ private:
         bool smooth = true;
         bool operator==(const PartKey&) const = default;
     };
+    // A part a view wanted of a level on its way: the picture's part, its
+    // box and what the view showed of it.
+    struct PendingPart
+    {
+        int level = 0;
+        QRect part;
+        QRect box;
+        QRect visible;
+    };
     // Reading the header changes no value the store shows, so it happens
     // behind the const look-ups.
     struct Entry
@@ -225,6 +254,9 @@ private:
         // Room for the parts of a few views showing the picture at once.
         mutable std::array<PartKey, 4> parts;
         mutable int nextPart = 0;
+        // Where the picture was drawn waiting for what is on its way.
+        mutable cPictureRepaint waiting;
+        mutable std::optional<PendingPart> scaleOnArrival;
 
         QByteArray EncodedText() const;
     };
@@ -243,15 +275,18 @@ private:
     const Entry* Readable(const QString& name) const;
     void ReadHeader(const Entries::value_type& entry) const;
     bool DecodesAtOnce(const TCanvas& canvas) const;
-    Level FindLevel(const Entry& entry, int level, const TCanvas& canvas) const;
+    Level FindLevel(const Entry& entry, int level, const TCanvas& canvas, const TRect& target) const;
+    void NoteWaiting(const Entry& entry, const TCanvas& canvas, const TRect& target) const;
+    void NoteArrived(const Entry& entry);
+    bool ScaleOnArrival(const Entry& entry) const;
     Level DecodeNow(const Entry& entry, int level, bool halvings) const;
     void Ask(const Entry& entry, int level) const;
     void Arrived(cPictureDecoder::Result result);
     void KeepLevels(const Entry& entry, const std::vector<QImage>& levels, int level, std::uint64_t since) const;
-    // With `mayWait`, a smooth part not scaled yet is scaled on a worker
-    // and the quick one drawn meanwhile.
+    // Drawn on a canvas that may wait, a smooth part not scaled yet is
+    // scaled on a worker and the quick one drawn meanwhile into the target.
     QImage ScaledPart(const Entry& entry, const Level& level, const velmarond::PicturePyramid::Part& part,
-                      bool mayWait) const;
+                      const TCanvas& canvas, const TRect& target) const;
     const QImage* KeptPart(const Entry& entry, const PartKey& key) const;
     void AskPart(const Entry& entry, const Level& level, const velmarond::PicturePyramid::Part& part) const;
     void KeepPart(const Entry& entry, const PartKey& key, const QImage& scaled, std::uint64_t since) const;
@@ -264,6 +299,7 @@ private:
     void ZoomRested();
     void NoteBroken(const QString& name) const;
     void NoteTooLarge(const QString& name) const;
+    void NoteCoarser(std::uint64_t id) const;
     void ScheduleReport() const;
     void ReportBroken() const;
     bool Store(const QString& name, const QImage& picture, const QByteArray& base64);
@@ -272,9 +308,9 @@ private:
     QObject* Context() const;
 
     Entries m_entries;
-    std::uint64_t m_lastId = 0;
     BrokenPicturesReport m_report;
     BrokenPicturesReport m_tooLargeReport;
+    BrokenPicturesReport m_coarserReport;
     Repaint m_repaint;
     bool m_background = false;
     mutable int m_foreground = 0;
@@ -283,9 +319,10 @@ private:
     mutable bool m_passOpen = false;
     mutable std::uint64_t m_passStart = 0;
     mutable bool m_repaintPending = false;
+    mutable cPictureRepaint m_repaintArea;
     // When each level on its way was asked for (for the cache's rule).
     mutable std::map<std::pair<std::uint64_t, int>, std::uint64_t> m_askedAt;
-    mutable std::unique_ptr<cPictureCache> m_cache;
+    std::shared_ptr<cPictureCache> m_cache;
     mutable std::unique_ptr<cPictureDecoder> m_decoder;
     std::unique_ptr<QTimer> m_zoomRest;
     // The pictures found broken or too large and not reported yet; the
@@ -293,6 +330,8 @@ private:
     // store.
     mutable QStringList m_broken;
     mutable QStringList m_tooLarge;
+    mutable QStringList m_coarser;
+    mutable bool m_toldCoarser = false;
     mutable bool m_reportPending = false;
     std::unique_ptr<QObject> m_context;
 };

@@ -84,6 +84,15 @@ void cPictureCache::Forget(std::uint64_t picture)
     m_ceilings.erase(picture);
 }
 
+qint64 cPictureCache::BytesOf(std::uint64_t picture) const
+{
+    qint64 bytes = 0;
+    for (auto it = m_items.lower_bound({picture, std::numeric_limits<int>::min()});
+         it != m_items.end() && it->first.first == picture; ++it)
+        bytes += it->second.bytes;
+    return bytes;
+}
+
 void cPictureCache::ForgetParts(std::uint64_t picture)
 {
     for (auto it = m_items.lower_bound({picture, std::numeric_limits<int>::min()});

@@ -11,6 +11,10 @@
 // want more than the budget settle on coarser levels instead of decoding
 // again and again. The smallest levels are always kept.
 //
+// One cache may serve several image stores (the program's open plans share
+// one budget): each store numbers its pictures by NewPicture, so that no two
+// stores' pictures meet under one number.
+//
 // Used from one thread only.
 #include <QImage>
 
@@ -29,6 +33,11 @@ public:
 
     qint64 Budget() const { return m_budget; }
     qint64 Bytes() const { return m_bytes; }
+    // The bytes the items of one picture take.
+    qint64 BytesOf(std::uint64_t picture) const;
+
+    // A number no picture of this cache has had.
+    std::uint64_t NewPicture() { return ++m_lastPicture; }
 
     // The item, marked as drawn now; null when the cache does not hold it.
     const QImage* Use(std::uint64_t picture, int slot);
@@ -66,6 +75,7 @@ private:
     qint64 m_budget;
     qint64 m_bytes = 0;
     std::uint64_t m_clock = 0;
+    std::uint64_t m_lastPicture = 0;
     std::map<Key, Item> m_items;
     std::map<std::uint64_t, int> m_ceilings;
 };

@@ -80,6 +80,11 @@ void cPictureDecoder::Ask(Request request)
     });
 }
 
+void cPictureDecoder::WaitForWorkers()
+{
+    DecodePool().waitForDone();
+}
+
 bool cPictureDecoder::Asked(std::uint64_t picture, int level) const
 {
     return m_asked.count(Key(picture, level, false)) != 0;

@@ -71,6 +71,11 @@ public:
     // Results still to come for the picture are dropped.
     void Forget(std::uint64_t picture);
 
+    // Blocks until the workers have done every decode asked of them, of
+    // any decoder: their results are then on their way through the event
+    // loop, to arrive in one turn of it.
+    static void WaitForWorkers();
+
     // The decoding itself, the same on any thread.
     static Result Decode(const Request& request);
 

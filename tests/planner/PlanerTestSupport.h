@@ -100,6 +100,15 @@ public:
     QStringList craneDataChanged;  // the titles of cranes read again
 };
 
+// The text of the picture's "Storage" element in a saved plan.
+inline QByteArray PictureText(const QByteArray& file, const QByteArray& name)
+{
+    const QByteArray open = "<Storage Name=\"" + name + "\" Type=\"Image\">";
+    const qsizetype from = file.indexOf(open) + open.size();
+    EXPECT_GT(from, open.size());
+    return file.mid(from, file.indexOf("</Storage>", from) - from);
+}
+
 // The text of the picture's "Storage" element in a saved plan replaced.
 inline QByteArray WithPictureText(QByteArray file, const QByteArray& name, const QByteArray& text)
 {

@@ -174,7 +174,10 @@ TEST_F(PyramidDrawing, AViewDrawnSmallDecodesThePictureAtTheSizeItNeedsOnly)
 TEST_F(PyramidDrawing, AZoomInProgressScalesQuicklyAndRepaintsSmoothlyWhenItRests)
 {
     int repaints = 0;
-    store.SetRepaint([&repaints] { ++repaints; });
+    store.SetRepaint([&repaints](const cPictureRepaint& area) {
+        EXPECT_TRUE(area.Everything());
+        ++repaints;
+    });
     const QImage smooth = Draw(2.2, {300, 220}, {10, 10});
     store.ZoomStep();
     EXPECT_TRUE(store.ScalesQuickly());

@@ -15,6 +15,7 @@
 #include "planner/ComboValuePainter.h"
 #include "planner/PlanInspectorHandlers.h"
 #include "planner/PlanRefresh.h"
+#include "planner/ViewInputState.h"
 #include "planner/GroundPlanCommand.h"
 #include "planner/IPlanWindowHost.h"
 #include "planner/PlanFileCommands.h"
@@ -1352,6 +1353,17 @@ void TFormPlaner::RefreshAll()
         RefreshPlan(*Planer, *m_surfaces, InputState().MouseLinePos);
     if (m_printPreview)
         m_printPreview->PlanChanged();
+}
+
+// The guide lines on the rulers are drawn over the views: a part drawn
+// again would cut them, so with lines shown the views are drawn whole.
+void TFormPlaner::RefreshPictures(const cPictureRepaint& area)
+{
+    const cVector2D& lines = InputState().MouseLinePos;
+    const bool linesShown = Planer && Planer->DrawLayer && Planer->DrawLayer->ShowRuler
+                            && !(lines == kNoMouseLine) && !(lines == kMouseLineOutside);
+    if (!Planer || !m_surfaces || linesShown || !RefreshPlanPictures(*Planer, *m_surfaces, area))
+        RefreshAll();
 }
 
 void TFormPlaner::CraneDataChanged(const QString& craneTitle)

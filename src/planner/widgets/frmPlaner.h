@@ -220,6 +220,7 @@ public:
     velmarond::PlanWindowModel* CranePanelModel() override { return &m_cranePanel; }
     velmarond::DrawObjectInspector* DrawObjectPanel() override { return &m_drawObjectPanel; }
     void RefreshAll() override;
+    void RefreshPictures(const cPictureRepaint& area) override;
     void CraneDataChanged(const QString& craneTitle) override;
     HelpView HelpViewTarget() override;
     void RepaintHelpView() override;
