@@ -114,6 +114,16 @@ bool CraneImportStream::Count(qint64& counter, const ImportLimit& limit)
     return false;
 }
 
+std::optional<QString> CraneImportStream::FileVersion()
+{
+    if (!Count(m_fileVersions, velmarond::exchange::kFileVersions))
+        return std::nullopt;
+    QString text = TextOnly().value_or(QString());
+    if (m_stopped)
+        return std::nullopt;
+    return text;
+}
+
 void CraneImportStream::Refuse(const QString& message)
 {
     if (m_stopped)
