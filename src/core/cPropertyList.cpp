@@ -183,10 +183,15 @@ void cPropertyList::Changed()
     m_revision = ++lastRevision;
 }
 
+void cPropertyList::ChangedIf(bool changed)
+{
+    if (changed)
+        Changed();
+}
+
 void cPropertyList::SetText(cProperty& entry, const QString& text)
 {
-    if (entry.m_held != cProperty::Held::Text || entry.type != cProperty::TypeString || entry.text != text)
-        Changed();
+    ChangedIf(entry.m_held != cProperty::Held::Text || entry.type != cProperty::TypeString || entry.text != text);
     entry.SetString(text);
 }
 
@@ -213,16 +218,8 @@ void cPropertyList::SetProperty(const QString& key, const cProperty& property)
 }
 
 void cPropertyList::SetString(const QString& key, const QString& text) { SetText(Entry(key), text); }
-void cPropertyList::SetDouble(const QString& key, double value)
-{
-    if (Entry(key).HoldDouble(value))
-        Changed();
-}
-void cPropertyList::SetInteger(const QString& key, int value)
-{
-    if (Entry(key).HoldInteger(value))
-        Changed();
-}
+void cPropertyList::SetDouble(const QString& key, double value) { ChangedIf(Entry(key).HoldDouble(value)); }
+void cPropertyList::SetInteger(const QString& key, int value) { ChangedIf(Entry(key).HoldInteger(value)); }
 void cPropertyList::SetColor(const QString& key, TColor color) { SetColor(key, cColor(color)); }
 void cPropertyList::SetColor(const QString& key, const cColor& color)
 {
@@ -231,16 +228,8 @@ void cPropertyList::SetColor(const QString& key, const cColor& color)
 }
 
 void cPropertyList::SetString(const Key& key, const QString& text) { SetText(Entry(key), text); }
-void cPropertyList::SetDouble(const Key& key, double value)
-{
-    if (Entry(key).HoldDouble(value))
-        Changed();
-}
-void cPropertyList::SetInteger(const Key& key, int value)
-{
-    if (Entry(key).HoldInteger(value))
-        Changed();
-}
+void cPropertyList::SetDouble(const Key& key, double value) { ChangedIf(Entry(key).HoldDouble(value)); }
+void cPropertyList::SetInteger(const Key& key, int value) { ChangedIf(Entry(key).HoldInteger(value)); }
 void cPropertyList::SetColor(const Key& key, TColor color)
 {
     Entry(key).SetColor(cColor(color));

@@ -177,6 +177,7 @@ private:
     // The entry, when it can be written where it is.
     cProperty* InPlace(const Key& key);
     void Changed();
+    void ChangedIf(bool changed);
     void SetText(cProperty& entry, const QString& text);
 
     // Where the entries of key groups are. Emptied whenever entries may

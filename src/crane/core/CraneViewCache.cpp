@@ -43,11 +43,22 @@ TRect Box(const QList<int>& c) { return TRect(c[0], c[1], c[2], c[3]); }
 
 } // namespace
 
-void CraneViewCache::Paint(View view, TCanvas& canvas, const std::function<Key(const TCanvas&)>& keyOf,
+CraneViewCache::CanvasState CraneViewCache::CanvasState::Of(const TCanvas& canvas)
+{
+    return {canvas.Pen(),          canvas.Brush(),         canvas.Font(),          canvas.PenPos(),
+            canvas.ArcDirection(), canvas.PixelsPerInch(), canvas.SupportsNotXor()};
+}
+
+void CraneViewCache::Paint(View view, TCanvas& canvas, const std::function<Key()>& keyOf,
                            const std::function<void(TCanvas&)>& draw)
 {
     std::optional<Kept>& kept = m_kept[static_cast<size_t>(view)];
-    const Key key = keyOf(canvas);
+    const auto keyNow = [&] {
+        Key key = keyOf();
+        key.canvas = CanvasState::Of(canvas);
+        return key;
+    };
+    const Key key = keyNow();
     if (kept && kept->key == key) {
         if (kept->keepable)
             Replay(*kept, canvas);
@@ -60,7 +71,7 @@ void CraneViewCache::Paint(View view, TCanvas& canvas, const std::function<Key(c
     std::optional<std::vector<Shape>> shapes;
     if (!recording.Asked())
         shapes = ShapesOf(recording.Calls());
-    Kept made{keyOf(canvas), shapes.has_value(), shapes ? std::move(*shapes) : std::vector<Shape>{},
+    Kept made{keyNow(), shapes.has_value(), shapes ? std::move(*shapes) : std::vector<Shape>{},
               recording.PenPos()};
     if (made.keepable)
         Replay(made, canvas);
@@ -70,12 +81,6 @@ void CraneViewCache::Paint(View view, TCanvas& canvas, const std::function<Key(c
     if (made.key == key)
         kept = std::move(made);
     else
-        kept.reset();
-}
-
-void CraneViewCache::Forget()
-{
-    for (std::optional<Kept>& kept : m_kept)
         kept.reset();
 }
 

@@ -26,6 +26,22 @@ class CraneViewCache
 public:
     enum class View { Side, Top };
 
+    // The state of the canvas a drawing starts from.
+    struct CanvasState
+    {
+        TPen pen;
+        TBrush brush;
+        TFont font;
+        QPoint penPos;
+        TArcDirection arcDirection = TArcDirection::CounterClockwise;
+        int pixelsPerInch = 96;
+        bool rasterOps = true;
+
+        static CanvasState Of(const TCanvas& canvas);
+        bool operator==(const CanvasState& other) const = default;
+    };
+
+    // What a view is drawn from besides the canvas.
     struct Key
     {
         quint64 craneRevision = 0;
@@ -37,24 +53,17 @@ public:
         double originY = 0.0;
         double viewAngle = 0.0;
         int dimensionMode = -1;
-        TPen pen;
-        TBrush brush;
-        TFont font;
-        QPoint penPos;
-        TArcDirection arcDirection = TArcDirection::CounterClockwise;
-        int pixelsPerInch = 96;
-        bool rasterOps = true;
+        CanvasState canvas;  // filled in by Paint
 
         bool operator==(const Key& other) const = default;
     };
 
-    // Paints the view onto `canvas`: the shapes kept when the key `keyOf`
-    // gives for the canvas is the one they were kept under, otherwise the
-    // drawing of `draw`, kept when it can be and when drawing changed
-    // nothing of what the key holds.
-    void Paint(View view, TCanvas& canvas, const std::function<Key(const TCanvas&)>& keyOf,
+    // Paints the view onto `canvas`: the shapes kept when what `keyOf`
+    // gives, with the canvas's state, is what they were kept under;
+    // otherwise the drawing of `draw`, kept when it can be and when drawing
+    // changed nothing of what the key holds.
+    void Paint(View view, TCanvas& canvas, const std::function<Key()>& keyOf,
                const std::function<void(TCanvas&)>& draw);
-    void Forget();
 
 private:
     enum class Kind { Line, Polyline, Polygon, Rectangle, Ellipse, FillRect, FrameRect, Arc, Pie, ArcDirection };

@@ -369,25 +369,12 @@ bool cKran::DrawSide(TCanvas* canvas, double scale, double originX, double origi
 void cKran::PaintView(bool top, TCanvas* canvas, double scale, double originX, double originY, int dimensionMode,
                       double viewAngle)
 {
-    const auto keyOf = [&](const TCanvas& target) {
-        CraneViewCache::Key key;
-        key.craneRevision = m_keys.List()->Revision();
-        key.optionsRevision = m_options->Revision();
-        key.databaseUnit = m_options->GetDatabaseUnit();
-        key.axleDistances = m_wheelChain->AxleDistances();
-        key.scale = scale;
-        key.originX = originX;
-        key.originY = originY;
-        key.viewAngle = viewAngle;
-        key.dimensionMode = dimensionMode;
-        key.pen = target.Pen();
-        key.brush = target.Brush();
-        key.font = target.Font();
-        key.penPos = target.PenPos();
-        key.arcDirection = target.ArcDirection();
-        key.pixelsPerInch = target.PixelsPerInch();
-        key.rasterOps = target.SupportsNotXor();
-        return key;
+    const auto keyOf = [&] {
+        return CraneViewCache::Key{m_keys.List()->Revision(),   m_options->Revision(),
+                                   m_options->GetDatabaseUnit(), m_wheelChain->AxleDistances(),
+                                   scale,                        originX,
+                                   originY,                      viewAngle,
+                                   dimensionMode,                {}};
     };
     m_viewCache->Paint(top ? CraneViewCache::View::Top : CraneViewCache::View::Side, *canvas, keyOf,
                        [&](TCanvas& target) {
