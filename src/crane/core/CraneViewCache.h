@@ -14,7 +14,9 @@
 #include "platform/TRecordingCanvas.h"
 
 #include <QList>
+#include <QStringList>
 #include <QPoint>
+#include <QPointF>
 
 #include <array>
 #include <functional>
@@ -47,10 +49,13 @@ public:
         quint64 craneRevision = 0;
         quint64 optionsRevision = 0;
         int databaseUnit = 0;
-        std::vector<double> axleDistances;  // the wheels' spacing, kept beside the crane's values
+        // Values the parts keep beside the crane's property list: the wheels'
+        // spacing, the boom's record values and its lattices' names.
+        std::vector<double> axleDistances;
+        std::vector<double> boomNumbers;
+        QStringList latticeNames;
         double scale = 0.0;
-        double originX = 0.0;
-        double originY = 0.0;
+        QPointF origin;
         double viewAngle = 0.0;
         int dimensionMode = -1;
         CanvasState canvas;  // filled in by Paint

@@ -370,11 +370,18 @@ void cKran::PaintView(bool top, TCanvas* canvas, double scale, double originX, d
                       double viewAngle)
 {
     const auto keyOf = [&] {
-        return CraneViewCache::Key{m_keys.List()->Revision(),   m_options->Revision(),
-                                   m_options->GetDatabaseUnit(), m_wheelChain->AxleDistances(),
-                                   scale,                        originX,
-                                   originY,                      viewAngle,
-                                   dimensionMode,                {}};
+        CraneViewCache::Key key;
+        key.craneRevision = m_keys.List()->Revision();
+        key.optionsRevision = m_options->Revision();
+        key.databaseUnit = m_options->GetDatabaseUnit();
+        key.axleDistances = m_wheelChain->AxleDistances();
+        key.boomNumbers = m_boom->RecordNumbers();
+        key.latticeNames = m_boom->LatticeNames();
+        key.scale = scale;
+        key.origin = {originX, originY};
+        key.viewAngle = viewAngle;
+        key.dimensionMode = dimensionMode;
+        return key;
     };
     m_viewCache->Paint(top ? CraneViewCache::View::Top : CraneViewCache::View::Side, *canvas, keyOf,
                        [&](TCanvas& target) {
