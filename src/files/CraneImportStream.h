@@ -79,7 +79,9 @@ private:
 
     QXmlStreamReader m_xml;
     QString m_fileName;
-    QHash<QString, QString> m_shared;
+    // Each text once, found by its characters: the key views the text it
+    // finds, whose characters stay where they are while the text is held.
+    QHash<QStringView, QString> m_shared;
     qint64 m_fileVersions = 0;
     bool m_stopped = false;
 };
