@@ -103,6 +103,8 @@ cOptions::cOptions(cPropertyList* config, const cLanguage* language, std::functi
 {
 }
 
+quint64 cOptions::Revision() const { return m_config->Revision(); }
+
 int cOptions::GetUnit() const
 {
     return m_config->GetInteger(QStringLiteral("app.unit"), 0);

@@ -43,6 +43,8 @@ public:
     // The unit the open crane database stores its values in (1 imperial), 0
     // without a database.
     int GetDatabaseUnit() const;
+    // Changes with every change of the options (cPropertyList::Revision).
+    quint64 Revision() const;
 
     QString GetSavePath() const;
     void SetSavePath(const QString& value);

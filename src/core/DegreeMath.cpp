@@ -46,18 +46,3 @@ double ArcTanDeg(double x)
 {
     return ToDegrees(std::atan(x));
 }
-
-namespace velmarond {
-
-int TruncToInt(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    if (value >= static_cast<double>(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (value <= static_cast<double>(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
-}
-
-} // namespace velmarond

@@ -54,33 +54,42 @@ int cProperty::AsInteger() const { return velmarond::TruncToInt(AsDouble()); }
 
 bool cProperty::AsBool() const { return AsInteger() != 0; }
 
-void cProperty::HoldDouble(double value)
+bool cProperty::HoldDouble(double value)
 {
     // "INF" and "NAN" are written for people to see and read back as 0:
     // such a value keeps its text.
     if (!std::isfinite(value)) {
         SetDouble(value);
-        return;
+        return true;
     }
-    m_number = StorageNumber(value);
+    const double number = StorageNumber(value);
     // A number held so before has no text and the default colour already.
-    if (m_held == Held::Double)
-        return;
+    if (m_held == Held::Double) {
+        const bool changed = number != m_number;
+        m_number = number;
+        return changed;
+    }
+    m_number = number;
     m_held = Held::Double;
     text.clear();
     color = cColor();
     type = TypeDouble;
+    return true;
 }
 
-void cProperty::HoldInteger(int value)
+bool cProperty::HoldInteger(int value)
 {
+    if (m_held == Held::Integer) {
+        const bool changed = m_number != value;
+        m_number = value;
+        return changed;
+    }
     m_number = value;
-    if (m_held == Held::Integer)
-        return;
     m_held = Held::Integer;
     text.clear();
     color = cColor();
     type = TypeInteger;
+    return true;
 }
 
 double cProperty::Number() const

@@ -40,8 +40,9 @@ private:
     // The number that the storage text of `value` reads back as, so that a
     // value held as a number reads as its text would.
     static double StorageNumber(double value);
-    void HoldDouble(double value);
-    void HoldInteger(int value);
+    // True when the value held before was another.
+    bool HoldDouble(double value);
+    bool HoldInteger(int value);
     // The value as AsDouble reads it, and the text as it is or would be stored.
     double Number() const;
     QString Text() const;

@@ -159,7 +159,10 @@ cProperty& cPropertyList::Entry(const QString& key)
         return *entry;
     m_located.Forget();
     const auto found = m_items.find(Key::Borrowed(key));
-    return found != m_items.end() ? found.value() : m_items.insert(Key(key), cProperty()).value();
+    if (found != m_items.end())
+        return found.value();
+    Changed();
+    return m_items.insert(Key(key), cProperty()).value();
 }
 
 cProperty& cPropertyList::Entry(const Key& key)
@@ -167,10 +170,35 @@ cProperty& cPropertyList::Entry(const Key& key)
     if (cProperty* entry = InPlace(key))
         return *entry;
     m_located.Forget();
-    return m_items[key];
+    const auto found = m_items.find(key);
+    if (found != m_items.end())
+        return found.value();
+    Changed();
+    return m_items.insert(key, cProperty()).value();
 }
 
-cPropertyList::cPropertyList() = default;
+void cPropertyList::Changed()
+{
+    static std::atomic<quint64> lastRevision{0};
+    m_revision = ++lastRevision;
+}
+
+void cPropertyList::ChangedIf(bool changed)
+{
+    if (changed)
+        Changed();
+}
+
+void cPropertyList::SetText(cProperty& entry, const QString& text)
+{
+    ChangedIf(entry.m_held != cProperty::Held::Text || entry.type != cProperty::TypeString || entry.text != text);
+    entry.SetString(text);
+}
+
+cPropertyList::cPropertyList()
+{
+    Changed();
+}
 
 cPropertyList::~cPropertyList() = default;
 
@@ -186,18 +214,27 @@ cProperty cPropertyList::GetProperty(const QString& key)
 void cPropertyList::SetProperty(const QString& key, const cProperty& property)
 {
     Entry(key) = property;
+    Changed();
 }
 
-void cPropertyList::SetString(const QString& key, const QString& text) { Entry(key).SetString(text); }
-void cPropertyList::SetDouble(const QString& key, double value) { Entry(key).HoldDouble(value); }
-void cPropertyList::SetInteger(const QString& key, int value) { Entry(key).HoldInteger(value); }
-void cPropertyList::SetColor(const QString& key, TColor color) { Entry(key).SetColor(cColor(color)); }
-void cPropertyList::SetColor(const QString& key, const cColor& color) { Entry(key).SetColor(color); }
+void cPropertyList::SetString(const QString& key, const QString& text) { SetText(Entry(key), text); }
+void cPropertyList::SetDouble(const QString& key, double value) { ChangedIf(Entry(key).HoldDouble(value)); }
+void cPropertyList::SetInteger(const QString& key, int value) { ChangedIf(Entry(key).HoldInteger(value)); }
+void cPropertyList::SetColor(const QString& key, TColor color) { SetColor(key, cColor(color)); }
+void cPropertyList::SetColor(const QString& key, const cColor& color)
+{
+    Entry(key).SetColor(color);
+    Changed();
+}
 
-void cPropertyList::SetString(const Key& key, const QString& text) { Entry(key).SetString(text); }
-void cPropertyList::SetDouble(const Key& key, double value) { Entry(key).HoldDouble(value); }
-void cPropertyList::SetInteger(const Key& key, int value) { Entry(key).HoldInteger(value); }
-void cPropertyList::SetColor(const Key& key, TColor color) { Entry(key).SetColor(cColor(color)); }
+void cPropertyList::SetString(const Key& key, const QString& text) { SetText(Entry(key), text); }
+void cPropertyList::SetDouble(const Key& key, double value) { ChangedIf(Entry(key).HoldDouble(value)); }
+void cPropertyList::SetInteger(const Key& key, int value) { ChangedIf(Entry(key).HoldInteger(value)); }
+void cPropertyList::SetColor(const Key& key, TColor color)
+{
+    Entry(key).SetColor(cColor(color));
+    Changed();
+}
 
 QString cPropertyList::GetString(const QString& key, const QString& defaultValue) const
 {
@@ -268,13 +305,15 @@ std::vector<std::pair<const QString*, const cProperty*>> cPropertyList::Sorted()
 void cPropertyList::Remove(const QString& key)
 {
     m_located.Forget();
-    m_items.remove(Key::Borrowed(key));
+    if (m_items.remove(Key::Borrowed(key)))
+        Changed();
 }
 
 void cPropertyList::Clear()
 {
     m_located.Forget();
     m_items.clear();
+    Changed();
 }
 
 int cPropertyList::Count() const { return static_cast<int>(m_items.size()); }

@@ -140,6 +140,12 @@ public:
     int Count() const;
     QStringList Keys() const;  // in key order
 
+    // Changes with every change of the entries (one added or removed, a
+    // value stored that differs from the one held): what was made from the
+    // list under one revision holds as long as the list keeps it. No two
+    // lists share a revision unless one is a copy of the other, unchanged.
+    quint64 Revision() const { return m_revision; }
+
     // One "item" child per entry, in key order.
     void WriteItems(pugi::xml_node parent) const;
     // Stores every "item" child. A bad value (a colour that is not "#RRGGBB")
@@ -170,6 +176,9 @@ private:
     cProperty& Entry(const Key& key);
     // The entry, when it can be written where it is.
     cProperty* InPlace(const Key& key);
+    void Changed();
+    void ChangedIf(bool changed);
+    void SetText(cProperty& entry, const QString& text);
 
     // Where the entries of key groups are. Emptied whenever entries may
     // move (added, removed, the table copied before a change); a copy of
@@ -200,6 +209,7 @@ private:
     // and only the files want them in order.
     QHash<Key, cProperty> m_items;
     mutable Located m_located;
+    quint64 m_revision;
     bool m_loadFailed = false;
     int m_badItems = 0;
 };

@@ -7,7 +7,6 @@
 #include "files/CraneImportXML.h"
 
 #include <QFile>
-#include <QStringList>
 
 #include <optional>
 
@@ -18,40 +17,6 @@ using namespace velmarond::exchange;
 QString Unreadable(const CraneExchangeContext& context, const QString& fileName, const QString& why)
 {
     return context.TextWith(QStringLiteral("msg.import.unreadable"), fileName) + QLatin1Char('\n') + why;
-}
-
-struct FileOutline
-{
-    QStringList versions;  // the texts of the FileVersion elements, empty for one without a text alone
-    int craneChildren = 0; // the elements of the first Crane
-};
-
-// What the root holds, read through once; none when the file is no whole
-// XML or names its version too often (told).
-std::optional<FileOutline> ReadOutline(const CraneExchangeContext& context, QFile& file)
-{
-    CraneImportStream stream(context, file, file.fileName());
-    FileOutline outline;
-    qint64 versions = 0;
-    bool craneSeen = false;
-    if (!stream.EnterRoot())
-        return std::nullopt;
-    while (stream.NextChild()) {
-        if (stream.Named("FileVersion")) {
-            if (!stream.Count(versions, kFileVersions))
-                return std::nullopt;
-            outline.versions << stream.TextOnly().value_or(QString());
-        } else if (stream.Named("Crane") && !craneSeen) {
-            craneSeen = true;
-            for (; stream.NextChild(); stream.Skip())
-                ++outline.craneChildren;
-        } else {
-            stream.Skip();
-        }
-    }
-    if (stream.Stopped())
-        return std::nullopt;
-    return outline;
 }
 
 bool OpenFile(const CraneExchangeContext& context, QFile& file)
@@ -68,6 +33,16 @@ bool OpenFile(const CraneExchangeContext& context, QFile& file)
     return true;
 }
 
+bool ReadOn(int version, CraneImportStream& stream)
+{
+    return version == 1 ? CraneImportOld::ParseImportOld(stream) : CraneImportXML::ParseImportXML(stream);
+}
+
+bool KnownVersion(int version)
+{
+    return version >= 1 && version <= 3;
+}
+
 } // namespace
 
 bool CraneImportFile::ImportFile(const CraneExchangeContext& context, const QString& fileName)
@@ -76,20 +51,31 @@ bool CraneImportFile::ImportFile(const CraneExchangeContext& context, const QStr
     QFile file(fileName);
     if (!OpenFile(context, file))
         return false;
-    const std::optional<FileOutline> outline = ReadOutline(context, file);
-    if (!outline)
+    CraneImportStream stream(context, file, fileName);
+    if (!stream.EnterRoot())
         return false;
-    bool stored = false;
-    for (const QString& text : outline->versions) {
-        const int version = velmarond::StrToIntDef(text, 0);
-        if (version == 1) {
-            stored = CraneImportOld::ParseImportOld(context, file, fileName) || stored;
-        } else if (version == 2 || version == 3) {
-            stored = CraneImportXML::ParseImportXML(context, file, fileName, outline->craneChildren) || stored;
-        } else {
-            context.report.Error(context.text(QStringLiteral("msg.neednewerversion")));
-            return stored;
+    bool contentBefore = false;
+    while (stream.NextChild()) {
+        if (!stream.Named("FileVersion")) {
+            contentBefore = true;
+            stream.Skip();
+            continue;
         }
+        const std::optional<QString> text = stream.FileVersion();
+        if (!text)
+            return false;
+        const int version = velmarond::StrToIntDef(*text, 0);
+        if (!KnownVersion(version)) {
+            context.report.Error(context.text(QStringLiteral("msg.neednewerversion")));
+            return false;
+        }
+        if (!contentBefore)
+            return ReadOn(version, stream);
+        // The elements before the version were passed over unread.
+        if (!file.seek(0))
+            return false;
+        CraneImportStream again(context, file, fileName);
+        return again.EnterRoot() && ReadOn(version, again);
     }
-    return stored;
+    return false;
 }

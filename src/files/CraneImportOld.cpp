@@ -62,6 +62,8 @@ public:
 private:
     bool ReadChild()
     {
+        if (m_stream.Named("FileVersion"))
+            return m_stream.FileVersion().has_value();
         if (m_stream.Named("Unit"))
             return ReadUnit();
         if (m_stream.Named("kranlast")) {
@@ -149,14 +151,21 @@ std::optional<TDBCraneImport> CraneImportOld::Read(const CraneExchangeContext& c
     if (!device.seek(0))
         return std::nullopt;
     CraneImportStream stream(context, device, fileName);
-    TDBCraneImport crane;
-    if (!stream.EnterRoot() || !OldCraneReader(stream, crane).Read())
+    if (!stream.EnterRoot())
         return std::nullopt;
-    return context.AcceptUnitOf(crane) ? std::optional(std::move(crane)) : std::nullopt;
+    return ReadRest(stream);
 }
 
-bool CraneImportOld::ParseImportOld(const CraneExchangeContext& context, QIODevice& device, const QString& fileName)
+std::optional<TDBCraneImport> CraneImportOld::ReadRest(CraneImportStream& stream)
 {
-    std::optional<TDBCraneImport> crane = Read(context, device, fileName);
-    return crane && CraneImportStore::InsertImportIntoDB(context, *crane);
+    TDBCraneImport crane;
+    if (!OldCraneReader(stream, crane).Read())
+        return std::nullopt;
+    return stream.context.AcceptUnitOf(crane) ? std::optional(std::move(crane)) : std::nullopt;
+}
+
+bool CraneImportOld::ParseImportOld(CraneImportStream& stream)
+{
+    std::optional<TDBCraneImport> crane = ReadRest(stream);
+    return crane && CraneImportStore::InsertImportIntoDB(stream.context, *crane);
 }

@@ -10,6 +10,7 @@
 
 #include <optional>
 
+class CraneImportStream;
 class QIODevice;
 
 class CraneImportOld
@@ -22,6 +23,10 @@ public:
     static std::optional<TDBCraneImport> Read(const CraneExchangeContext& context, QIODevice& device,
                                               const QString& fileName = {});
 
-    // Reads the file and stores the crane; true when it was stored.
-    static bool ParseImportOld(const CraneExchangeContext& context, QIODevice& device, const QString& fileName);
+    // The same of the root's children still to come: `stream` stands inside
+    // the root, where the file's dispatch found its version.
+    static std::optional<TDBCraneImport> ReadRest(CraneImportStream& stream);
+
+    // Reads the rest of the file and stores the crane; true when it was stored.
+    static bool ParseImportOld(CraneImportStream& stream);
 };

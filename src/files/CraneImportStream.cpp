@@ -98,12 +98,12 @@ std::optional<QString> CraneImportStream::Attribute(QLatin1StringView name)
 
 QString CraneImportStream::Shared(QStringView text)
 {
-    QString key = text.toString();
-    const auto found = m_shared.constFind(key);
+    const auto found = m_shared.constFind(text);
     if (found != m_shared.cend())
         return *found;
-    m_shared.insert(key, key);
-    return key;
+    QString kept = text.toString();
+    m_shared.insert(QStringView(kept), kept);
+    return kept;
 }
 
 bool CraneImportStream::Count(qint64& counter, const ImportLimit& limit)
@@ -112,6 +112,16 @@ bool CraneImportStream::Count(qint64& counter, const ImportLimit& limit)
         return true;
     Refuse(context.TextWith(QString::fromLatin1(limit.messageKey), QString::number(limit.value)));
     return false;
+}
+
+std::optional<QString> CraneImportStream::FileVersion()
+{
+    if (!Count(m_fileVersions, velmarond::exchange::kFileVersions))
+        return std::nullopt;
+    QString text = TextOnly().value_or(QString());
+    if (m_stopped)
+        return std::nullopt;
+    return text;
 }
 
 void CraneImportStream::Refuse(const QString& message)

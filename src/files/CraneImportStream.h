@@ -60,6 +60,10 @@ public:
     // One more of what `limit` bounds; false (told, the reading stops)
     // when the count passes it.
     bool Count(qint64& counter, const velmarond::exchange::ImportLimit& limit);
+    // The FileVersion element the stream stands at, counted against its
+    // limit over the whole file and read to its end: its text, empty when
+    // it holds no text alone; none when the reading stopped (told).
+    std::optional<QString> FileVersion();
     // Stops the reading with that message (told).
     void Refuse(const QString& message);
     // The XML's own description of its fault, with line and column; empty
@@ -75,6 +79,9 @@ private:
 
     QXmlStreamReader m_xml;
     QString m_fileName;
-    QHash<QString, QString> m_shared;
+    // Each text once, found by its characters: the key views the text it
+    // finds, whose characters stay where they are while the text is held.
+    QHash<QStringView, QString> m_shared;
+    qint64 m_fileVersions = 0;
     bool m_stopped = false;
 };

@@ -51,7 +51,7 @@ class CraneReader
 public:
     CraneReader(CraneImportStream& stream, TDBCraneImport& crane) : m_stream(stream), m_crane(crane) {}
 
-    bool ReadCrane(int childCount)
+    bool ReadCrane()
     {
         const CraneExchangeContext& context = m_stream.context;
         if (const std::optional<QString> unit = m_stream.Attribute(QLatin1StringView("Unit"))) {
@@ -62,19 +62,30 @@ public:
         }
         if (!ReadCraneValues())
             return false;
+        // The elements are counted as they come: the whole count is known,
+        // and shown, once the last one is read.
         const QString read = context.text(QStringLiteral("msg.import.read")) + QStringLiteral("  ");
-        for (int index = 0; m_stream.NextChild(); ++index) {
-            if (index < kStatusEach || index % kStatusEach == 0 || index == childCount - 1) {
-                context.report.Status(read + QString::number(index) + QLatin1Char('/') + QString::number(childCount - 1));
-                context.report.Repaint();
-            }
+        int index = 0;
+        for (; m_stream.NextChild(); ++index) {
+            if (index < kStatusEach || index % kStatusEach == 0)
+                ShowStatus(read + QString::number(index));
             if (!ReadChild())
                 return false;
         }
-        return !m_stream.Stopped();
+        if (m_stream.Stopped())
+            return false;
+        if (index > 0)
+            ShowStatus(read + QString::number(index - 1) + QLatin1Char('/') + QString::number(index - 1));
+        return true;
     }
 
 private:
+    void ShowStatus(const QString& text)
+    {
+        m_stream.context.report.Status(text);
+        m_stream.context.report.Repaint();
+    }
+
     bool ReadCraneValues()
     {
         if (const std::optional<QString> uuid = m_stream.Attribute(QLatin1StringView("UUID")))
@@ -141,43 +152,30 @@ private:
     qint64 m_cells = 0;
 };
 
-// The element children of the first Crane, for the status lines.
-int CraneChildCount(const CraneExchangeContext& context, QIODevice& device)
-{
-    CraneImportStream stream(context, device);
-    int count = 0;
-    if (!stream.EnterRoot())
-        return 0;
-    while (stream.NextChild()) {
-        if (!stream.Named("Crane")) {
-            stream.Skip();
-            continue;
-        }
-        while (stream.NextChild()) {
-            ++count;
-            stream.Skip();
-        }
-        break;
-    }
-    return count;
-}
-
 } // namespace
 
 std::optional<TDBCraneImport> CraneImportXML::Read(const CraneExchangeContext& context, QIODevice& device,
-                                                   const QString& fileName, int craneChildren)
+                                                   const QString& fileName)
 {
     if (!device.seek(0))
         return std::nullopt;
-    const int childCount = craneChildren >= 0 ? craneChildren : CraneChildCount(context, device);
-    if (!device.seek(0))
-        return std::nullopt;
     CraneImportStream stream(context, device, fileName);
-    TDBCraneImport crane;
-    bool craneSeen = false;
     if (!stream.EnterRoot())
         return std::nullopt;
+    return ReadRest(stream);
+}
+
+std::optional<TDBCraneImport> CraneImportXML::ReadRest(CraneImportStream& stream)
+{
+    const CraneExchangeContext& context = stream.context;
+    TDBCraneImport crane;
+    bool craneSeen = false;
     while (stream.NextChild()) {
+        if (stream.Named("FileVersion")) {
+            if (!stream.FileVersion())
+                return std::nullopt;
+            continue;
+        }
         if (!stream.Named("Crane")) {
             stream.Skip();
             continue;
@@ -190,7 +188,7 @@ std::optional<TDBCraneImport> CraneImportXML::Read(const CraneExchangeContext& c
         craneSeen = true;
         context.report.Status(QString());
         context.report.Repaint();
-        if (!CraneReader(stream, crane).ReadCrane(childCount))
+        if (!CraneReader(stream, crane).ReadCrane())
             return std::nullopt;
     }
     if (stream.Stopped())
@@ -198,9 +196,8 @@ std::optional<TDBCraneImport> CraneImportXML::Read(const CraneExchangeContext& c
     return context.AcceptUnitOf(crane) ? std::optional(std::move(crane)) : std::nullopt;
 }
 
-bool CraneImportXML::ParseImportXML(const CraneExchangeContext& context, QIODevice& device, const QString& fileName,
-                                    int craneChildren)
+bool CraneImportXML::ParseImportXML(CraneImportStream& stream)
 {
-    std::optional<TDBCraneImport> crane = Read(context, device, fileName, craneChildren);
-    return crane && CraneImportStore::InsertImportIntoDB(context, *crane);
+    std::optional<TDBCraneImport> crane = ReadRest(stream);
+    return crane && CraneImportStore::InsertImportIntoDB(stream.context, *crane);
 }

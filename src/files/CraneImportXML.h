@@ -10,6 +10,7 @@
 
 #include <optional>
 
+class CraneImportStream;
 class QIODevice;
 
 class CraneImportXML
@@ -18,13 +19,13 @@ public:
     // The crane the file holds; none when it is refused (told to the user):
     // a unit system other than the database's, a Unit that is no integer,
     // two Crane elements, a limit passed, or no Unit and the user says no.
-    // `device` is read from its start; `fileName` names it in messages;
-    // `craneChildren`, the elements of its Crane for the status lines, is
-    // counted in a pass of its own when not known (-1).
+    // `device` is read from its start; `fileName` names it in messages.
     static std::optional<TDBCraneImport> Read(const CraneExchangeContext& context, QIODevice& device,
-                                              const QString& fileName = {}, int craneChildren = -1);
+                                              const QString& fileName = {});
+    // The same of the root's children still to come: `stream` stands inside
+    // the root, where the file's dispatch found its version.
+    static std::optional<TDBCraneImport> ReadRest(CraneImportStream& stream);
 
-    // Reads the file and stores the crane; true when it was stored.
-    static bool ParseImportXML(const CraneExchangeContext& context, QIODevice& device, const QString& fileName,
-                               int craneChildren);
+    // Reads the rest of the file and stores the crane; true when it was stored.
+    static bool ParseImportXML(CraneImportStream& stream);
 };

@@ -6,6 +6,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPicture>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -14,6 +15,29 @@
 using velmarond::ToQColor;
 
 namespace {
+
+// A thin line as the painter draws it, the same pixels in both directions:
+// from its start up to, not including, its end. The painter covers the
+// lower end and leaves out the upper one, so a line running backwards is
+// drawn from one step short of its end up to its start, and its start
+// pixel is set on its own.
+struct ThinLine
+{
+    QLineF line;
+    std::optional<QPoint> start;  // set apart, for a line running backwards
+};
+
+ThinLine ThinLineOf(QPoint from, QPoint to)
+{
+    const int dx = to.x() - from.x();
+    const int dy = to.y() - from.y();
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    const bool backwards = std::abs(dx) >= std::abs(dy) ? dx < 0 : dy < 0;
+    if (steps == 0 || !backwards)
+        return {QLineF(from, to), std::nullopt};
+    const QPointF step(-static_cast<double>(dx) / steps, -static_cast<double>(dy) / steps);
+    return {QLineF(QPointF(to) + step, QPointF(from)), from};
+}
 
 // Dash lengths of the one-pixel pens, in pixels: long dashes, short gaps.
 QList<qreal> DashPattern(TPenStyle style)
@@ -430,20 +454,13 @@ TextMetricsCache::Entry& TCanvas::PrepareText()
 
 void TCanvas::PaintLine(QPoint from, QPoint to)
 {
-    const int dx = to.x() - from.x();
-    const int dy = to.y() - from.y();
-    const int steps = std::max(std::abs(dx), std::abs(dy));
-    const bool backwards = std::abs(dx) >= std::abs(dy) ? dx < 0 : dy < 0;
-    if (steps == 0 || !backwards || std::max(1, m_pen.Width()) > 1) {
+    const ThinLine thin = ThinLineOf(from, to);
+    if (!thin.start || std::max(1, m_pen.Width()) > 1) {
         m_painter->drawLine(from, to);
         return;
     }
-    // The painter covers the same pixels in both directions, with the lower
-    // end in and the upper end out. Running backwards, draw from one step
-    // short of the end up to the start, then set the start pixel.
-    const QPointF step(-static_cast<double>(dx) / steps, -static_cast<double>(dy) / steps);
-    m_painter->drawLine(QPointF(to) + step, QPointF(from));
-    m_painter->drawPoint(from);
+    m_painter->drawLine(thin.line);
+    m_painter->drawPoint(*thin.start);
 }
 
 void TCanvas::DoLine(QPoint from, QPoint to)
@@ -463,8 +480,20 @@ void TCanvas::DoPolyline(const QList<QPoint>& points)
         m_painter->drawPolyline(points.constData(), static_cast<int>(points.size()));
         return;
     }
-    for (qsizetype i = 1; i < points.size(); ++i)
-        PaintLine(points[i - 1], points[i]);
+    // Each segment covers the pixels of a line of its own; the painter
+    // takes them all in one call, and then the start pixels of those that
+    // run backwards.
+    QVarLengthArray<QLineF, 64> lines;
+    QVarLengthArray<QPoint, 64> starts;
+    for (qsizetype i = 1; i < points.size(); ++i) {
+        const ThinLine thin = ThinLineOf(points[i - 1], points[i]);
+        lines.push_back(thin.line);
+        if (thin.start)
+            starts.push_back(*thin.start);
+    }
+    m_painter->drawLines(lines.constData(), static_cast<int>(lines.size()));
+    if (!starts.isEmpty())
+        m_painter->drawPoints(starts.constData(), static_cast<int>(starts.size()));
 }
 
 void TCanvas::DoPolygon(const QList<QPoint>& points)

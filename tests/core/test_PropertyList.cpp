@@ -10,6 +10,7 @@
 #include <pugixml.hpp>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <random>
 #include <vector>
@@ -526,3 +527,51 @@ TEST(PropertyList, FoundEntriesReadAsTheGetters)
     EXPECT_STREQ(found[1].Utf8Text(), "1234.5");
     EXPECT_FALSE(found[4].Exists());
 }
+
+namespace {
+
+// What is made from a list holds while its revision stays: a value stored
+// again unchanged keeps it; any other change moves it, and no other list
+// takes it on but a copy.
+TEST(PropertyList, TheRevisionMovesWithEveryChangeOnly)
+{
+    cPropertyList list;
+    list.SetDouble(QStringLiteral("Boom.Radius"), 12.5);
+    list.SetInteger(QStringLiteral("Boom.Type"), 3);
+    list.SetString(QStringLiteral("Title"), QStringLiteral("OB 28"));
+    const cPropertyList::Key radius(QStringLiteral("Boom.Radius"));
+    struct Case
+    {
+        const char* name;
+        std::function<void(cPropertyList&)> change;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"the same number", [&](cPropertyList& l) { l.SetDouble(radius, 12.5); }, false},
+        {"the same integer", [](cPropertyList& l) { l.SetInteger(QStringLiteral("Boom.Type"), 3); }, false},
+        {"the same text", [](cPropertyList& l) { l.SetString(QStringLiteral("Title"), QStringLiteral("OB 28")); }, false},
+        {"a key read that is there", [](cPropertyList& l) { l.GetProperty(QStringLiteral("Title")); }, false},
+        {"another number", [&](cPropertyList& l) { l.SetDouble(radius, 12.75); }, true},
+        {"another integer", [](cPropertyList& l) { l.SetInteger(QStringLiteral("Boom.Type"), 4); }, true},
+        {"another text", [](cPropertyList& l) { l.SetString(QStringLiteral("Title"), QStringLiteral("OB 30")); }, true},
+        {"a number stored as text", [](cPropertyList& l) { l.SetString(QStringLiteral("Boom.Type"), QStringLiteral("4")); }, true},
+        {"a colour", [](cPropertyList& l) { l.SetColor(QStringLiteral("Color"), TColor(0x00FF00)); }, true},
+        {"a key read that was missing", [](cPropertyList& l) { l.GetProperty(QStringLiteral("New")); }, true},
+        {"a key removed", [](cPropertyList& l) { l.Remove(QStringLiteral("Title")); }, true},
+        {"all cleared", [](cPropertyList& l) { l.Clear(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const quint64 before = list.Revision();
+        c.change(list);
+        EXPECT_EQ(list.Revision() != before, c.moves);
+    }
+    cPropertyList other;
+    EXPECT_NE(other.Revision(), list.Revision());
+    other = list;
+    EXPECT_EQ(other.Revision(), list.Revision());
+    other.SetDouble(radius, 1.0);
+    EXPECT_NE(other.Revision(), list.Revision());
+}
+
+} // namespace

@@ -17,6 +17,9 @@
 #include "crane/undercarriage/cKranOutriggerbase.h"
 #include "crane/undercarriage/cKranWheelChain.h"
 
+#include <QImage>
+
+#include <functional>
 #include <vector>
 
 namespace {
@@ -54,7 +57,13 @@ protected:
     {
         PlanCranesTest::SetUp();
         ASSERT_TRUE(cranes.AddCrane(1, -1));
-        cranes.ApplyLoadChartConfiguration(1);
+        Configure(1);
+    }
+
+    // The active crane on a chart of its own, lifted on its outriggers.
+    void Configure(int chart)
+    {
+        cranes.ApplyLoadChartConfiguration(chart);
         Crane().FindLoadChartID(db);
         Crane().GetChart()->ClampBoomAngle();
         Crane().GetChart()->Update();
@@ -86,8 +95,15 @@ protected:
     // The part views a side view is made of, with the case's angles and order.
     QStringList ExpectedSide(const SideCase& c)
     {
-        cKran& crane = Crane();
         cranetest::ViewCanvas canvas;
+        DrawExpectedSide(&canvas, c);
+        return canvas.Log();
+    }
+
+    void DrawExpectedSide(TCanvas* target, const SideCase& c)
+    {
+        cKran& crane = Crane();
+        TCanvas& canvas = *target;
         crane.GetOutriggerbase()->DrawSide(&canvas, kScale, kOriginX, kOriginY, c.a, kWheelLift, true);
         crane.GetWheelChain()->DrawSide(&canvas, kScale, kOriginX, kBaseY, c.a, true);
         const auto chassis = [&] { crane.GetChassis()->DrawSide(&canvas, kScale, kOriginX, kBaseY, c.a); };
@@ -111,14 +127,20 @@ protected:
             lines();
             DrawLoad(&canvas, kBaseY, c.b, c.view, false);
         }
-        return canvas.Log();
     }
 
     // The part views a top view is made of, with the case's angles.
     QStringList ExpectedTop(const TopCase& c, bool withBoom, int dimensionMode = -1)
     {
-        cKran& crane = Crane();
         cranetest::ViewCanvas canvas;
+        DrawExpectedTop(&canvas, c, withBoom, dimensionMode);
+        return canvas.Log();
+    }
+
+    void DrawExpectedTop(TCanvas* target, const TopCase& c, bool withBoom, int dimensionMode = -1)
+    {
+        cKran& crane = Crane();
+        TCanvas& canvas = *target;
         crane.GetOutriggerbase()->DrawTop(&canvas, kScale, kOriginX, kOriginY, c.a);
         crane.GetChassis()->DrawTop(&canvas, kScale, kOriginX, kOriginY, c.a);
         crane.GetWheelChain()->DrawTop(&canvas, kScale, kOriginX, kOriginY, c.a);
@@ -129,7 +151,6 @@ protected:
         }
         if (dimensionMode != -1)
             crane.DrawTopDimensions(&canvas, kScale, kOriginX, kOriginY, dimensionMode, c.view);
-        return canvas.Log();
     }
 };
 
@@ -290,6 +311,119 @@ TEST_F(CraneViews, TheCanvasIsAsTheCallerLeftItAfterEitherView)
         EXPECT_TRUE(canvas.Pen() == pen) << c.top << "/" << c.dimensionMode;
         EXPECT_TRUE(canvas.Brush() == brush) << c.top << "/" << c.dimensionMode;
         EXPECT_TRUE(canvas.Font() == font) << c.top << "/" << c.dimensionMode;
+    }
+}
+
+// The picture of a view drawn through the crane, and of its parts drawn one
+// by one as the crane draws them.
+QImage Painted(const std::function<void(TCanvas&)>& draw)
+{
+    QImage image(800, 600, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    TCanvas canvas(&image);
+    draw(canvas);
+    return image;
+}
+
+void StartParts(TCanvas& canvas)
+{
+    canvas.Brush().SetStyle(TBrushStyle::Solid);
+    canvas.Brush().SetColor(clWhite);
+    canvas.Pen().SetStyle(TPenStyle::Solid);
+    canvas.Pen().SetColor(clBlack);
+    canvas.Pen().SetWidth(1);
+}
+
+TEST_F(CraneViews, ARepaintOfAnUnchangedCraneShowsThePixelsOfItsParts)
+{
+    Turn(30, 45);
+    Crane().AttachLinesToBoom();
+    const QImage side = Painted([&](TCanvas& canvas) {
+        StartParts(canvas);
+        DrawExpectedSide(&canvas, {"", 30, 45, 0, 330, -75, false, Boom::LinesFirst});
+    });
+    const QImage top = Painted([&](TCanvas& canvas) {
+        StartParts(canvas);
+        DrawExpectedTop(&canvas, {"", 30, 45, 0, 330, -75}, true);
+    });
+    for (int paint = 0; paint < 3; ++paint) {
+        SCOPED_TRACE(paint);
+        EXPECT_EQ(Painted([&](TCanvas& c) { Crane().DrawSide(&c, kScale, kOriginX, kOriginY, -1, 0); }), side);
+        EXPECT_EQ(Painted([&](TCanvas& c) { Crane().DrawTop(&c, kScale, kOriginX, kOriginY, -1, 0); }), top);
+    }
+    // Each paint leaves the line list with the boom's lines, as drawn.
+    EXPECT_GT(Crane().GetLines()->Count(), 0);
+}
+
+// After every change of what the views show, the next paint of a crane
+// painted before shows what a crane given the same change shows at its
+// first paint, and no longer what it showed before.
+TEST_F(CraneViews, EachChangeOfTheCraneOrOfTheViewShowsAtTheNextPaint)
+{
+    cKran& painted = Crane();
+    ASSERT_TRUE(cranes.AddCrane(1, -1));
+    cranes.SetActiveCrane(1);
+    Configure(1);
+    cKran& fresh = Crane();
+    ASSERT_NE(&painted, &fresh);
+    struct View
+    {
+        double scale = kScale;
+        double angle = 0;
+    };
+    View view;
+    struct Case
+    {
+        const char* name;
+        std::function<void(cKran&)> change;  // to either crane, before its paint
+        std::function<void()> viewChange;
+    };
+    const auto rechart = [&](cKran& crane, int chart) {
+        cranes.SetActiveCrane(&crane == &painted ? 0 : 1);
+        Configure(chart);
+    };
+    const Case cases[] = {
+        {"another chart", [&](cKran& crane) { rechart(crane, 5); }, {}},
+        {"the boom luffed down", [](cKran& crane) {
+             crane.GetBoom()->SetMainAngle(crane.GetBoom()->GetMainAngle() - 15);
+             crane.GetChart()->Update();
+         }, {}},
+        {"the chassis turned", [](cKran& crane) { crane.GetChassis()->SetAngle(40); }, {}},
+        {"the superstructure slewed", [](cKran& crane) { crane.GetSuperstructure()->SetAngle(120); }, {}},
+        {"other colours", [](cKran& crane) {
+             crane.GetChassis()->SetColorFill(0x0000FF);
+             crane.GetSuperstructure()->SetColorFill(0x00FF00);
+         }, {}},
+        {"a larger view scale", {}, [&] { view.scale = 14; }},
+        {"another view angle", {}, [&] { view.angle = 30; }},
+    };
+    const auto paint = [&](cKran& crane, bool top) {
+        return Painted([&](TCanvas& c) {
+            if (top)
+                crane.DrawTop(&c, view.scale, kOriginX, kOriginY, -1, view.angle);
+            else
+                crane.DrawSide(&c, view.scale, kOriginX, kOriginY, -1, view.angle);
+        });
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage sideBefore = paint(painted, false);
+        const QImage topBefore = paint(painted, true);
+        if (c.change) {
+            c.change(painted);
+            c.change(fresh);
+        } else {
+            c.viewChange();
+        }
+        const QImage side = paint(painted, false);
+        const QImage top = paint(painted, true);
+        EXPECT_NE(side, sideBefore);
+        EXPECT_NE(top, topBefore);
+        EXPECT_EQ(side, paint(fresh, false));
+        EXPECT_EQ(top, paint(fresh, true));
+        // And again: the second paint after the change shows the same.
+        EXPECT_EQ(paint(painted, false), side);
+        EXPECT_EQ(paint(painted, true), top);
     }
 }
 

@@ -277,8 +277,11 @@ TEST_F(CraneImportTest, ProgressEveryTenthChartAndPerElementRead)
         charts += "<Load BoomType=\"0\"/>";
     ASSERT_TRUE(Import(WriteCrane(QStringLiteral("many.kran"), kPlainCrane, charts)));
     EXPECT_EQ(m_recorder.statuses.first(), QStringLiteral("0"));
-    EXPECT_TRUE(m_recorder.statuses.contains(QStringLiteral("msg.import.read  0/24")));
+    // Counted as they come; the whole count once the last one is read.
+    EXPECT_TRUE(m_recorder.statuses.contains(QStringLiteral("msg.import.read  0")));
+    EXPECT_TRUE(m_recorder.statuses.contains(QStringLiteral("msg.import.read  23")));
     EXPECT_TRUE(m_recorder.statuses.contains(QStringLiteral("msg.import.read  24/24")));
+    EXPECT_EQ(m_recorder.statuses.filter(QStringLiteral("/24")).size(), 1);
     const QStringList counted = m_recorder.statuses.filter(QStringLiteral("/25"));
     EXPECT_EQ(counted, (QStringList{QStringLiteral("msg.import.createconfig 10/25"),
                                     QStringLiteral("msg.import.createconfig 20/25"),
@@ -300,6 +303,9 @@ TEST_F(CraneImportTest, EachFileStandsOnItsOwn)
                        " LoadCapacity=\"1\" MaxMainBoom=\"1\"/></CraneExportFile>", nullptr},
         {"newer.kran", "<CraneExportFile><FileVersion>4</FileVersion></CraneExportFile>", "msg.neednewerversion"},
         {"nonumber.kran", "<CraneExportFile><FileVersion>x</FileVersion></CraneExportFile>", "msg.neednewerversion"},
+        {"version-last.kran", "<CraneExportFile><Crane Unit=\"0\" UUID=\"{LAST}\" Manufacturer=\"Quarnel\" Title=\"Version last\""
+                              " LoadCapacity=\"1\" MaxMainBoom=\"1\"/><FileVersion>3</FileVersion></CraneExportFile>",
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -313,6 +319,7 @@ TEST_F(CraneImportTest, EachFileStandsOnItsOwn)
     }
     EXPECT_GT(CraneIdOf(m_db, QStringLiteral("New one")), 0);
     EXPECT_GT(CraneIdOf(m_db, QStringLiteral("Third")), 0);
+    EXPECT_GT(CraneIdOf(m_db, QStringLiteral("Version last")), 0);
     // No FileVersion: nothing, silently; a missing file is told.
     const QStringList before = AllRows(m_db);
     m_recorder.errors.clear();
@@ -405,6 +412,57 @@ TEST_F(CraneImportTest, FilesPastALimitAreRefusedWithTheMessageOfThatLimit)
     m_recorder = {};
     EXPECT_FALSE(Import(large.fileName()));
     EXPECT_EQ(m_recorder.errors, QStringList{QString::fromLatin1(kFileMegabytes.messageKey)});
+}
+
+// A file read whole, once: what is wrong with it after a crane's worth of
+// charts and cells still refuses it, with its one message, nothing stored
+// and no question asked.
+TEST_F(CraneImportTest, AFaultLateInTheFileStillStoresNothing)
+{
+    using namespace velmarond::exchange;
+    QByteArray charts;
+    for (int chart = 0; chart < 30; ++chart) {
+        charts += "<Load BoomType=\"0\" CounterWeight=\"" + QByteArray::number(chart) + "\"><Telescope CellX=\"1\" BoomLength=\"10\"/>";
+        for (int cell = 0; cell < 200; ++cell)
+            charts += "<LoadData CellX=\"1\" CellY=\"" + QByteArray::number(cell) + "\" Load=\"5\" BoomLength=\"10\" Radius=\"3\"/>";
+        charts += "</Load>";
+    }
+    QByteArray hooks;
+    for (qint64 i = 0; i <= kHooks.value; ++i)
+        hooks += "<Hook Title=\"h\" Rope=\"1\" Load=\"1\" Weight=\"1\" Height=\"1\"/>";
+    const QByteArray start = QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<CraneExportFile>"
+                                        "<FileVersion>3</FileVersion><Crane ") + kPlainCrane + ">" + charts;
+    struct Case
+    {
+        const char* name;
+        QByteArray file;
+        QString error;  // the message, or its start
+    };
+    const Case cases[] = {
+        {"hooks past their limit after the charts", start + hooks + "</Crane></CraneExportFile>",
+         QString::fromLatin1(kHooks.messageKey)},
+        {"a second version after the crane", start + "</Crane><FileVersion>3</FileVersion></CraneExportFile>",
+         QString::fromLatin1(kFileVersions.messageKey)},
+        {"a second crane after the first", start + "</Crane><Crane Unit=\"0\"/></CraneExportFile>",
+         QStringLiteral("msg.import.twocranes")},
+        {"broken XML after the crane", start + "</Crane><Other></CraneExportFile>", QStringLiteral("msg.import.unreadable")},
+    };
+    const QStringList before = AllRows(m_db);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_recorder = {};
+        EXPECT_FALSE(Import(WriteFile(QStringLiteral("late.kran"), c.file)));
+        ASSERT_EQ(m_recorder.errors.size(), 1);
+        EXPECT_TRUE(m_recorder.errors.first().startsWith(c.error)) << m_recorder.errors.first().toStdString();
+        EXPECT_TRUE(m_recorder.questions.isEmpty());
+        EXPECT_EQ(AllRows(m_db), before);
+    }
+    // The same charts without the fault are stored, all of them.
+    m_recorder = {};
+    ASSERT_TRUE(Import(WriteFile(QStringLiteral("whole.kran"), start + "</Crane></CraneExportFile>")));
+    EXPECT_EQ(FirstValue(m_db, QStringLiteral("SELECT count(*) FROM kranlastdaten d JOIN kranlast l ON d.idkranlast=l.id"
+                                              " JOIN kran k ON l.idkran=k.id WHERE k.uuid='{NEW-1}';")),
+              QStringLiteral("6000"));
 }
 
 } // namespace

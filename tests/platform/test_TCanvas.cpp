@@ -10,6 +10,7 @@
 #include <QPdfWriter>
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <initializer_list>
 
 namespace {
@@ -79,6 +80,54 @@ TEST(CanvasPixels, PolylineLeavesOutOnlyItsLastPixel)
         canvas.Polyline({QPoint(2, 30), QPoint(10, 30), QPoint(10, 22)});
     }
     ExpectPixels(image, {{2, 30, clBlack}, {10, 30, clBlack}, {10, 23, clBlack}, {10, 22, clWhite}});
+}
+
+// A polyline covers exactly the pixels of its segments drawn one by one as
+// lines (each leaving out its end, the next one's start): forwards and
+// backwards, steep and flat, zero long and retraced, with every thin pen
+// style and in not-xor mode, where a pixel two segments share is inverted
+// twice.
+TEST(CanvasPixels, PolylineCoversThePixelsOfItsSegmentsDrawnOneByOne)
+{
+    const QList<QPoint> points = {QPoint(5, 5),   QPoint(70, 9),  QPoint(12, 60), QPoint(12, 60), QPoint(12, 20),
+                                  QPoint(75, 75), QPoint(40, 3),  QPoint(3, 40),  QPoint(78, 41), QPoint(3, 41),
+                                  QPoint(60, 78), QPoint(61, 10), QPoint(5, 5)};
+    struct Case
+    {
+        const char* name;
+        TPenStyle style;
+        TPenMode mode;
+    };
+    const Case cases[] = {
+        {"solid", TPenStyle::Solid, TPenMode::Copy},          {"dashes", TPenStyle::Dash, TPenMode::Copy},
+        {"dots", TPenStyle::Dot, TPenMode::Copy},             {"dash-dot", TPenStyle::DashDot, TPenMode::Copy},
+        {"dash-dot-dot", TPenStyle::DashDotDot, TPenMode::Copy}, {"not-xor", TPenStyle::Solid, TPenMode::NotXor},
+        {"dashed not-xor", TPenStyle::Dash, TPenMode::NotXor},
+    };
+    QImage background(80, 80, QImage::Format_RGB32);
+    for (int y = 0; y < background.height(); ++y)
+        for (int x = 0; x < background.width(); ++x)
+            background.setPixelColor(x, y, QColor(x * 3, y * 3, 90));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto draw = [&](const std::function<void(TCanvas&)>& lines) {
+            QImage image = background.copy();
+            TCanvas canvas(&image);
+            canvas.Pen().SetStyle(c.style);
+            canvas.Pen().SetMode(c.mode);
+            canvas.Pen().SetColor(clRed);
+            lines(canvas);
+            return image;
+        };
+        const QImage whole = draw([&](TCanvas& canvas) { canvas.Polyline(points); });
+        const QImage oneByOne = draw([&](TCanvas& canvas) {
+            canvas.MoveTo(points[0].x(), points[0].y());
+            for (qsizetype i = 1; i < points.size(); ++i)
+                canvas.LineTo(points[i].x(), points[i].y());
+        });
+        EXPECT_NE(whole, background);
+        EXPECT_EQ(whole, oneByOne);
+    }
 }
 
 TEST(CanvasPixels, RectangleCoversItsBoxWithoutTheRightAndBottomEdge)

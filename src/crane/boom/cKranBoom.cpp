@@ -265,6 +265,32 @@ void cKranBoom::SetColors()
     m_keys.SetColor(QStringLiteral("Color.Rope"), kRopeColor);
 }
 
+std::vector<double> cKranBoom::RecordNumbers() const
+{
+    std::vector<double> numbers{double(LJibStyle), double(SEMCStyle)};
+    numbers.insert(numbers.end(), LJibValues.begin(), LJibValues.end());
+    numbers.insert(numbers.end(), SEMCValues.begin(), SEMCValues.end());
+    for (const cSuspendCounterweight& c : SuspendCounterweights)
+        numbers.insert(numbers.end(), {c.Weight, double(c.Type), c.Length1, c.Length2, c.Length3});
+    for (const cKranBoomLattice& lattice : Lattices) {
+        numbers.insert(numbers.end(), {double(lattice.MainStyle), double(lattice.JibStyle)});
+        numbers.insert(numbers.end(), lattice.MainValues.begin(), lattice.MainValues.end());
+        numbers.insert(numbers.end(), lattice.JibValues.begin(), lattice.JibValues.end());
+    }
+    for (const cKranBoomFreeMovement& m : FreeMovements)
+        numbers.insert(numbers.end(), {m.LengthFrom, m.LengthTo, m.AngleFrom, m.AngleTo, m.Width,
+                                       double(m.Color.GetColor())});
+    return numbers;
+}
+
+QStringList cKranBoom::LatticeNames() const
+{
+    QStringList names;
+    for (const cKranBoomLattice& lattice : Lattices)
+        names << lattice.GetName();
+    return names;
+}
+
 std::vector<const cKranBoomLattice*> cKranBoom::CurrentLattices() const
 {
     std::vector<const cKranBoomLattice*> current;

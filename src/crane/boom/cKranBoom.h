@@ -61,6 +61,12 @@ public:
     cKranBoom(cBase3DObject* parent, cPropertyList* properties, const cOptions& options);
     ~cKranBoom() override;
 
+    // The values above, kept beside the property list, as numbers and the
+    // lattices' names: two booms whose numbers and names are equal draw alike
+    // from the same keys.
+    std::vector<double> RecordNumbers() const;
+    QStringList LatticeNames() const;
+
     // Empties the three lists and zeroes the data-text values, the
     // suspended counterweight, the rotation point and the add-on struts;
     // type, lengths, angles, colours and widths stay.

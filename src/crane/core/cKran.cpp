@@ -15,6 +15,7 @@
 #include "crane/core/CraneRecord.h"
 #include "crane/core/RotationCenterRecord.h"
 #include "crane/core/CraneViewAngles.h"
+#include "crane/core/CraneViewCache.h"
 #include "crane/core/DimensionLine.h"
 #include "crane/core/cKranLines.h"
 #include "crane/core/cKranMeasurementsView.h"
@@ -101,6 +102,7 @@ cKran::cKran(cBase3DObject* parent, const cOptions& options)
     m_wheelChain = std::make_unique<cKranWheelChain>(parent, properties);
     m_outriggerLoad = std::make_unique<cKranOutriggerLoad>(properties);
     m_measurementsView = std::make_unique<cKranMeasurementsView>();
+    m_viewCache = std::make_unique<CraneViewCache>();
     m_chart = std::make_unique<cKranChart>(properties, m_boom.get(), m_lines.get(), m_superstructure.get(),
                                            m_outriggerbase.get(), m_wheelChain.get());
 
@@ -360,6 +362,39 @@ bool cKran::DrawSide(TCanvas* canvas, double scale, double originX, double origi
     if (GetCraneID() == -1)
         return false;
     const TCanvasStateGuard keep(canvas);
+    PaintView(false, canvas, scale, originX, originY, dimensionMode, viewAngle);
+    return true;
+}
+
+void cKran::PaintView(bool top, TCanvas* canvas, double scale, double originX, double originY, int dimensionMode,
+                      double viewAngle)
+{
+    const auto keyOf = [&] {
+        CraneViewCache::Key key;
+        key.craneRevision = m_keys.List()->Revision();
+        key.optionsRevision = m_options->Revision();
+        key.databaseUnit = m_options->GetDatabaseUnit();
+        key.axleDistances = m_wheelChain->AxleDistances();
+        key.boomNumbers = m_boom->RecordNumbers();
+        key.latticeNames = m_boom->LatticeNames();
+        key.scale = scale;
+        key.origin = {originX, originY};
+        key.viewAngle = viewAngle;
+        key.dimensionMode = dimensionMode;
+        return key;
+    };
+    m_viewCache->Paint(top ? CraneViewCache::View::Top : CraneViewCache::View::Side, *canvas, keyOf,
+                       [&](TCanvas& target) {
+                           if (top)
+                               DrawTopView(&target, scale, originX, originY, dimensionMode, viewAngle);
+                           else
+                               DrawSideView(&target, scale, originX, originY, dimensionMode, viewAngle);
+                       });
+}
+
+void cKran::DrawSideView(TCanvas* canvas, double scale, double originX, double originY, int dimensionMode,
+                         double viewAngle)
+{
     const int wheelLift = velmarond::ViewPixels(m_outriggerbase->GetWheelYOffset(), scale);
     const int lift = velmarond::ViewPixels(m_outriggerbase->GetYOffset(), scale) + wheelLift;
     const double baseY = originY - lift;
@@ -379,7 +414,6 @@ bool cKran::DrawSide(TCanvas* canvas, double scale, double originX, double origi
             DrawSideDimensions(canvas, scale, originX, originY, dimensionMode, viewAngle);
     } catch (...) {
     }
-    return true;
 }
 
 void cKran::DrawSideParts(TCanvas* canvas, double scale, double originX, double originY, const SideLift& lift,
@@ -447,12 +481,18 @@ bool cKran::DrawTop(TCanvas* canvas, double scale, double originX, double origin
     if (GetCraneID() == -1)
         return false;
     const TCanvasStateGuard keep(canvas);
+    PaintView(true, canvas, scale, originX, originY, dimensionMode, viewAngle);
+    return true;
+}
+
+void cKran::DrawTopView(TCanvas* canvas, double scale, double originX, double originY, int dimensionMode,
+                        double viewAngle)
+{
     // A part that fails abandons the rest of the drawing, not the caller's.
     try {
         DrawTopParts(canvas, scale, originX, originY, dimensionMode, viewAngle);
     } catch (...) {
     }
-    return true;
 }
 
 void cKran::DrawTopParts(TCanvas* canvas, double scale, double originX, double originY, int dimensionMode,

@@ -13,6 +13,7 @@
 #include <memory>
 #include <pugixml.hpp>
 
+class CraneViewCache;
 class TCanvas;
 class cKranBoom;
 class cKranChart;
@@ -265,6 +266,13 @@ private:
     void DrawSideBoomAndLoad(TCanvas* canvas, double scale, double originX, double baseY, double viewAngle);
     void DrawTopParts(TCanvas* canvas, double scale, double originX, double originY, int dimensionMode,
                       double viewAngle);
+    void DrawSideView(TCanvas* canvas, double scale, double originX, double originY, int dimensionMode,
+                      double viewAngle);
+    void DrawTopView(TCanvas* canvas, double scale, double originX, double originY, int dimensionMode,
+                     double viewAngle);
+    // Paints one of the two views, kept until the crane or the view changes.
+    void PaintView(bool top, TCanvas* canvas, double scale, double originX, double originY, int dimensionMode,
+                   double viewAngle);
 
     velmarond::PartKeys m_keys;
     const cOptions* m_options;
@@ -278,4 +286,5 @@ private:
     std::unique_ptr<cKranBoom> m_boom;
     std::unique_ptr<cKranMeasurementsView> m_measurementsView;
     std::unique_ptr<cKranOutriggerLoad> m_outriggerLoad;
+    std::unique_ptr<CraneViewCache> m_viewCache;
 };

@@ -84,6 +84,7 @@ public:
     // last axle to rear end); 0 outside the list.
     double GetAxleDistance(int i) const;
     int GetAxleDistanceCount() const;
+    const std::vector<double>& AxleDistances() const { return m_axleDistances; }
     // x of axle i in the crane's frame: the chassis front end plus d_0..d_i.
     double GetAxlePosition(int i) const;
 
