@@ -27,7 +27,16 @@ QPixmap Blank(QSize size)
 
 QPixmap Standard(QStyle::StandardPixmap which)
 {
-    return QApplication::style()->standardIcon(which).pixmap(16, 16);
+    const QStyle* style = QApplication::style();
+    // The Fusion style's 16-pixel standard pictures are the 16-pixel files
+    // of its icons: read alone, not with every other size of the icon. Its
+    // home folder icon is the one drawn from another size.
+    if (style->name() == QLatin1String("fusion") && which != QStyle::SP_DirHomeIcon) {
+        const QPixmap alone = style->standardPixmap(which);
+        if (!alone.isNull() && alone.width() <= 16 && alone.height() <= 16)
+            return alone;
+    }
+    return style->standardIcon(which).pixmap(16, 16);
 }
 
 // A standard picture of the style, taken at its first use: the style reads
