@@ -30,9 +30,10 @@ QPixmap Standard(QStyle::StandardPixmap which)
     const QStyle* style = QApplication::style();
     // The Fusion style's 16-pixel standard pictures are the 16-pixel files
     // of its icons: read alone, not with every other size of the icon. Its
-    // home folder icon is the one drawn from another size.
-    if (style->name() == QLatin1String("fusion") && which != QStyle::SP_DirHomeIcon) {
-        const QPixmap alone = style->standardPixmap(which);
+    // home folder icon is its closed folder's (its home picture drawn alone
+    // is another one).
+    if (style->name() == QLatin1String("fusion")) {
+        const QPixmap alone = style->standardPixmap(which == QStyle::SP_DirHomeIcon ? QStyle::SP_DirClosedIcon : which);
         if (!alone.isNull() && alone.width() <= 16 && alone.height() <= 16)
             return alone;
     }
