@@ -1,8 +1,16 @@
-// The floor of the start-up figure: a bare Qt Widgets program that shows a
+// The floors of the start-up figure: a bare Qt Widgets program that shows a
 // maximised QMainWindow with a menu bar, a tool bar and a tab strip, and ends
 // as soon as the window has been painted and control is back in the event
-// loop, without a tear-down, as the program does when it is timed.
+// loop, without a tear-down, as the program does when it is timed. With
+// --start-dialog it first shows a start dialog with a text box and two
+// buttons and waits until that is painted, as the program's start screen
+// stands before its main window is built.
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
@@ -71,11 +79,49 @@ QWidget* TabStripOver(QWidget* area)
     return central;
 }
 
+// Quits a wait once the watched dialog has been painted.
+class QuitAtPaint : public QObject
+{
+public:
+    explicit QuitAtPaint(QEventLoop& wait) : m_wait(wait) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, &m_wait, &QEventLoop::quit);
+        return false;
+    }
+
+private:
+    QEventLoop& m_wait;
+};
+
+// A start dialog with a text box and two buttons, shown and painted.
+void ShowStartDialogPainted(QDialog& dialog)
+{
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLineEdit(QStringLiteral("Licence holder"), &dialog));
+    auto* buttons = new QDialogButtonBox(&dialog);
+    buttons->addButton(new QPushButton(QStringLiteral("Start")), QDialogButtonBox::AcceptRole);
+    buttons->addButton(new QPushButton(QStringLiteral("Quit")), QDialogButtonBox::RejectRole);
+    layout->addWidget(buttons);
+    QEventLoop wait;
+    QuitAtPaint quit(wait);
+    dialog.installEventFilter(&quit);
+    dialog.show();
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+    dialog.removeEventFilter(&quit);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    QDialog start;
+    if (QCoreApplication::arguments().contains(QStringLiteral("--start-dialog")))
+        ShowStartDialogPainted(start);
     QMainWindow window;
     AddMenus(window);
     AddToolBar(window);
@@ -84,5 +130,6 @@ int main(int argc, char** argv)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window.setGeometry(screen->availableGeometry());
     window.showMaximized();
+    start.raise();
     return app.exec();
 }

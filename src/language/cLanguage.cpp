@@ -34,10 +34,23 @@ QString RedirectionTarget(const QString& text)
 
 bool cLanguage::Table::Load(const velmarond::LanguageFolders& folders, const QString& fileName)
 {
+    if (!Read(folders, fileName))
+        return false;
+    Index();
+    return true;
+}
+
+bool cLanguage::Table::Read(const velmarond::LanguageFolders& folders, const QString& fileName)
+{
     values.clear();
     firstLine.clear();
-    if (!folders.ReadTable(fileName, lines))
-        return false;
+    return folders.ReadTable(fileName, lines);
+}
+
+void cLanguage::Table::Index()
+{
+    values.clear();
+    firstLine.clear();
     values.reserve(lines.size());
     firstLine.reserve(lines.size());
     for (int i = 0; i < lines.size(); ++i) {
@@ -52,7 +65,19 @@ bool cLanguage::Table::Load(const velmarond::LanguageFolders& folders, const QSt
         if (!firstLine.contains(folded))
             firstLine.insert(folded, i);
     }
-    return true;
+}
+
+// The value of the first line with the key, from the lines alone: a table
+// only read for its name is not indexed.
+QString cLanguage::Table::ReadValue(const QString& key) const
+{
+    const QString folded = FoldKey(key);
+    for (const QString& line : lines) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq > 0 && eq == folded.size() && FoldKey(line.left(eq)) == folded)
+            return line.mid(eq + 1);
+    }
+    return QString();
 }
 
 int cLanguage::Table::IndexOf(const QString& key) const
@@ -82,8 +107,8 @@ cLanguage::cLanguage(cPropertyList* config, const QString& languageFolder, const
         language.FileName = file;
         language.Code = QFileInfo(file).completeBaseName();
         Table table;
-        if (table.Load(m_folders, file)) {
-            language.DisplayName = table.Value(kDisplayNameKey);
+        if (table.Read(m_folders, file)) {
+            language.DisplayName = table.ReadValue(kDisplayNameKey);
             m_justRead.emplace(file, std::move(table));
         }
         m_languages.push_back(language);
@@ -153,6 +178,7 @@ bool cLanguage::LoadTable(Table& table, const QString& fileName)
         return table.Load(m_folders, fileName);
     table = std::move(kept->second);
     m_justRead.erase(kept);
+    table.Index();
     return true;
 }
 

@@ -84,6 +84,9 @@ private:
         QStringList values;           // per line; empty for lines without "="
         QHash<QString, int> firstLine;  // case-folded key -> first line
         bool Load(const velmarond::LanguageFolders& folders, const QString& fileName);
+        bool Read(const velmarond::LanguageFolders& folders, const QString& fileName);
+        void Index();
+        QString ReadValue(const QString& key) const;
         int IndexOf(const QString& key) const;
         QString Value(const QString& key) const;
     };

@@ -27,7 +27,17 @@ QPixmap Blank(QSize size)
 
 QPixmap Standard(QStyle::StandardPixmap which)
 {
-    return QApplication::style()->standardIcon(which).pixmap(16, 16);
+    const QStyle* style = QApplication::style();
+    // The Fusion style's 16-pixel standard pictures are the 16-pixel files
+    // of its icons: read alone, not with every other size of the icon. Its
+    // home folder icon is its closed folder's (its home picture drawn alone
+    // is another one).
+    if (style->name() == QLatin1String("fusion")) {
+        const QPixmap alone = style->standardPixmap(which == QStyle::SP_DirHomeIcon ? QStyle::SP_DirClosedIcon : which);
+        if (!alone.isNull() && alone.width() <= 16 && alone.height() <= 16)
+            return alone;
+    }
+    return style->standardIcon(which).pixmap(16, 16);
 }
 
 // A standard picture of the style, taken at its first use: the style reads
@@ -97,6 +107,9 @@ void DrawCraneSymbol(QPainter& p, const QRectF& box)
     p.drawLine(QPointF(box.left() + 0.88 * w, box.top() + 0.12 * h), QPointF(box.left() + 0.88 * w, box.top() + 0.5 * h));
 }
 
+// The letter pictures' text: the application's font in bold, 11 pixels.
+constexpr int kLetterPixels = 11;
+
 QPixmap Letter(QChar letter, const QColor& colour)
 {
     QPixmap pixmap = Blank(QSize(16, 16));
@@ -106,7 +119,7 @@ QPixmap Letter(QChar letter, const QColor& colour)
     p.setBrush(colour);
     p.drawRoundedRect(QRectF(1, 1, 14, 14), 3, 3);
     QFont font = QApplication::font();
-    font.setPixelSize(11);
+    font.setPixelSize(kLetterPixels);
     font.setBold(true);
     p.setFont(font);
     p.setPen(Qt::white);
@@ -249,17 +262,56 @@ QRect LogoTextBox(QSize size)
     return QRect(symbol + 8, 0, size.width() - symbol - 10, size.height());
 }
 
-bool NameFits(QFont font, int pixels, int width)
+// The last pixel size of a font at which the name was measured, and its width there.
+struct Measured
 {
-    font.setPixelSize(pixels);
-    return QFontMetrics(font).horizontalAdvance(LogoName()) <= width;
+    int pixels = 0;
+    int advance = 0;
+};
+
+QHash<QString, Measured>& LastMeasured()
+{
+    static QHash<QString, Measured> last;
+    return last;
+}
+
+// The name's width at one pixel size of the font. Every size measured
+// loads a font engine, the costly part: each width is kept for the run.
+int NameAdvance(const QFont& font, int pixels)
+{
+    static QHash<QString, int> known;
+    QFont sized = font;
+    sized.setPixelSize(pixels);
+    const QString key = sized.key();
+    if (const auto found = known.constFind(key); found != known.constEnd())
+        return *found;
+    const int advance = QFontMetrics(sized).horizontalAdvance(LogoName());
+    known.insert(key, advance);
+    LastMeasured().insert(font.key(), {pixels, advance});
+    return advance;
+}
+
+// The pixel size at which the name would take `width` if its width grew in
+// proportion to the size, from the size of the font measured last; at first
+// from the letter pictures' size, whose font engine they load anyway.
+int ProportionalPixelSize(const QFont& font, int width)
+{
+    if (!LastMeasured().contains(font.key()))
+        LastMeasured().insert(font.key(), {kLetterPixels, NameAdvance(font, kLetterPixels)});
+    const Measured last = LastMeasured().value(font.key());
+    return last.advance > 0 ? int(qint64(last.pixels) * std::max(width, 0) / last.advance) : last.pixels;
+}
+
+bool NameFits(const QFont& font, int pixels, int width)
+{
+    return NameAdvance(font, pixels) <= width;
 }
 
 // The largest pixel size from `largest` down to 7 at which the name fits
 // `width`, 7 when none does, 0 (the font's own size) when `largest` is
-// below 7. Every size tried loads a font engine: the name's width at the
-// largest size gives the size to try, and only its neighbours are tried
-// besides. Each answer is kept for the run.
+// below 7. The search walks from about the proportional size to the
+// answer: the answer and the size above it are measured, and seldom any
+// other. Each answer is kept for the run.
 int LogoPixelSize(const QFont& font, int width, int largest)
 {
     constexpr int kSmallest = 7;
@@ -270,22 +322,16 @@ int LogoPixelSize(const QFont& font, int width, int largest)
         + QString::number(largest);
     if (const auto found = known.constFind(key); found != known.constEnd())
         return *found;
-    QFont widest = font;
-    widest.setPixelSize(largest);
-    const int advance = QFontMetrics(widest).horizontalAdvance(LogoName());
-    int pixels = largest;
-    if (advance > width && largest > kSmallest) {
-        pixels = std::clamp(int(qint64(largest) * std::max(width, 0) / advance), kSmallest, largest - 1);
-        if (NameFits(font, pixels, width)) {
-            while (pixels + 1 < largest && NameFits(font, pixels + 1, width))
-                ++pixels;
-        } else {
-            while (pixels > kSmallest) {
-                --pixels;
-                if (NameFits(font, pixels, width))
-                    break;
-            }
-        }
+    // The proportional size falls short by a pixel about as often as it is
+    // right: the search starts one above it.
+    int pixels = std::clamp(ProportionalPixelSize(font, width) + 1, kSmallest, largest);
+    if (NameFits(font, pixels, width)) {
+        while (pixels < largest && NameFits(font, pixels + 1, width))
+            ++pixels;
+    } else {
+        while (pixels > kSmallest && !NameFits(font, pixels - 1, width))
+            --pixels;
+        pixels = std::max(kSmallest, pixels - 1);
     }
     known.insert(key, pixels);
     return pixels;

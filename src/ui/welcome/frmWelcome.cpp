@@ -253,6 +253,8 @@ void TFormWelcome::BuildRecentTab()
     lvLastOpenFiles->setObjectName(QStringLiteral("lvLastOpenFiles"));
     lvLastOpenFiles->setColumnCount(velmarond::kRecentListColumns);
     lvLastOpenFiles->setRootIsDecorated(false);
+    // Every row is one line with the plan picture: one row's height is all rows'.
+    lvLastOpenFiles->setUniformRowHeights(true);
     lvLastOpenFiles->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvLastOpenFiles->setSelectionMode(QAbstractItemView::SingleSelection);
     lvLastOpenFiles->setEditTriggers(QAbstractItemView::NoEditTriggers);
