@@ -106,6 +106,8 @@ TEST_F(PrintPreviewModelTest, APageStepKeepsTheViewsAndAPlanChangeMeasuresThemAg
         other.Rebuild(window.controls);
         return window.preview;
     };
+    // The pages are compared to the pixel: no clock on them.
+    plan->PrintPage->DateTime = false;
     PrintPreviewModel model(*plan);
     window.controls = baseline;
     ASSERT_TRUE(Rebuild(model));
