@@ -1,6 +1,7 @@
 #include "crane/core/CranePlanElement.h"
 
 #include "app/ErrorLog.h"
+#include "core/DegreeMath.h"
 #include "core/NumberText.h"
 #include "core/cPropertyList.h"
 #include "crane/boom/cKranBoom.h"
@@ -72,6 +73,7 @@ struct Value
 
 using Apply = void (*)(Reading&, const Value&);
 using Compute = QString (*)(const cKran&);
+using ComputeNumber = double (*)(const cKran&);
 using Condition = bool (*)(const cKran&);
 
 // A key made once, with its hash, for a table that is read on every save.
@@ -81,12 +83,13 @@ cPropertyList::Key PlanKey(const QString& text) { return cPropertyList::Key(text
 struct Field
 {
     const char* name = nullptr;
-    cPropertyList::Key key;  // written from; empty where `compute` gives the text
+    cPropertyList::Key key;  // written from; empty where `compute` or `number` gives the value
     Form form = Form::Text;
     Rule rule = Rule::None;
     Apply apply = nullptr;
     int fallback = 0;  // of Rule::IntegerOr
     Compute compute = nullptr;
+    ComputeNumber number = nullptr;  // written in the field's form
     Condition written = nullptr;  // null: always written
     int slot = -1;  // of `key` in the writer's key group
 };
@@ -145,12 +148,12 @@ std::vector<Field> AttributeFields()
          .rule = Rule::Number, .apply = [](Reading& r, const Value& v) { r.crane.SetFreeCircleRadius(v.number); }},
         {.name = "CraneID", .key = {}, .form = Form::Integer, .rule = Rule::Integer,
          .apply = [](Reading& r, const Value& v) { r.identity.craneId = v.integer; },
-         .compute = [](const cKran& c) { return QString::number(c.GetCraneID()); }},
+         .number = [](const cKran& c) { return double(c.GetCraneID()); }},
         {.name = "UUID", .key = PlanKey("UUID"), .form = Form::Text, .rule = Rule::Text,
          .apply = [](Reading& r, const Value& v) { r.identity.uuid = v.text; }},
         {.name = "Version", .key = {}, .form = Form::Integer, .rule = Rule::Integer,
          .apply = [](Reading& r, const Value& v) { r.identity.version = v.integer; },
-         .compute = [](const cKran& c) { return QString::number(c.GetVersion()); }},
+         .number = [](const cKran& c) { return double(c.GetVersion()); }},
         {.name = "FleetID", .key = PlanKey("FleetID"), .form = Form::Integer, .rule = Rule::Integer,
          .apply = [](Reading& r, const Value& v) { r.crane.SetFleetID(v.integer); }},
         {.name = "Manufacturer", .key = PlanKey("Manufacturer"), .form = Form::Text, .rule = Rule::Text,
@@ -305,7 +308,7 @@ std::vector<Child> ChildRows()
            .apply = [](Reading& r, const Value& v) { Boom(r).SetJibAngle2(v.text, false); }}}},
         {"BoomLength",
          {{.key = {}, .form = Form::General,
-           .compute = [](const cKran& c) { return FloatToStrDot(c.GetChart()->GetTelescopeBoomLength()); }}}},
+           .number = [](const cKran& c) { return c.GetChart()->GetTelescopeBoomLength(); }}}},
         // "CellX" counts only for a manual column: "Auto" comes first.
         {"Telescope",
          {{.name = "Auto", .key = PlanKey("Chart.AutomaticTelescope"), .form = Form::Boolean,
@@ -409,11 +412,27 @@ void PutText(pugi::xml_node element, const Field& field, const QString& text)
         WriteText(element, text);
 }
 
-// Flags and whole numbers go in as numbers: "true"/"false" and plain decimal
-// digits; decimal numbers as their storage text made straight in UTF-8.
-void WriteValue(const Field& field, const cPropertyList::Found& value, pugi::xml_node element)
+// Whole numbers go in as plain decimal digits; decimal numbers as their
+// storage text made straight in UTF-8.
+void WriteNumber(const Field& field, double value, pugi::xml_node element)
 {
     static const QString fixed = QStringLiteral("0.000");
+    switch (field.form) {
+    case Form::Integer:
+        Put(element, field, TruncToInt(value));
+        return;
+    case Form::Fixed:
+        Put(element, field, FormatFloatUtf8Dot(fixed, value));
+        return;
+    default:
+        Put(element, field, FloatToUtf8Dot(value));
+        return;
+    }
+}
+
+// Flags go in as "true"/"false", numbers as WriteNumber writes them.
+void WriteValue(const Field& field, const cPropertyList::Found& value, pugi::xml_node element)
+{
     switch (field.form) {
     case Form::Boolean:
         Put(element, field, value.Bool());
@@ -425,10 +444,8 @@ void WriteValue(const Field& field, const cPropertyList::Found& value, pugi::xml
         Put(element, field, value.Color().GetColor());
         return;
     case Form::Fixed:
-        Put(element, field, FormatFloatUtf8Dot(fixed, value.Double()));
-        return;
     case Form::General:
-        Put(element, field, FloatToUtf8Dot(value.Double()));
+        WriteNumber(field, value.Double(), element);
         return;
     case Form::DotText:
         Put(element, field, value.Utf8DotText());
@@ -445,7 +462,9 @@ void WriteFields(const cKran& crane, const cPropertyList::Found* values, const s
     for (const Field& field : fields) {
         if (field.written != nullptr && !field.written(crane))
             continue;
-        if (field.compute != nullptr)
+        if (field.number != nullptr)
+            WriteNumber(field, field.number(crane), element);
+        else if (field.compute != nullptr)
             PutText(element, field, field.compute(crane));
         else
             WriteValue(field, values[field.slot], element);
@@ -592,11 +611,12 @@ void SaveCraneElement(const cKran& crane, pugi::xml_node parent)
             child.write(crane, element);
         else
             WriteFields(crane, values, child.fields, element.append_child(child.name));
-        // A part's writer may have changed the list.
+        // A part's writer may have changed the list; what is left of the
+        // values was asked for at the start.
         if (child.afterWrite != nullptr)
             child.afterWrite(crane, element);
         if (child.write != nullptr || child.afterWrite != nullptr)
-            values = list.Locate(tables.keys);
+            values = list.Locate(tables.keys, false);
     }
 }
 

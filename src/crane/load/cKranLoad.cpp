@@ -181,7 +181,7 @@ void WriteNumbers(const cPropertyList::Found* values, pugi::xml_node element,
                   const std::array<NumberAttribute, N>& numbers)
 {
     for (size_t i = 0; i < N; ++i) {
-        const bool unknown = numbers[i].weight && values[i].Text().isEmpty();
+        const bool unknown = numbers[i].weight && values[i].TextIsEmpty();
         element.append_attribute(numbers[i].name).set_value(unknown ? "" : FloatToUtf8Dot(values[i].Double()));
     }
 }
