@@ -11,6 +11,7 @@
 #include "language/cLanguage.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace velmarond {
@@ -165,8 +166,15 @@ public:
     }
 
     bool Next() { return m_statement.Step(); }
-    // The column's place, found by its name once for the whole statement.
-    int Column(QAnyStringView name) const { return m_statement.ColumnIndex(name); }
+    // The places of the named columns, found once for the whole statement.
+    template <size_t N>
+    std::array<int, N> Columns(const char* const (&names)[N]) const
+    {
+        std::array<int, N> places{};
+        for (size_t i = 0; i < N; ++i)
+            places[i] = m_statement.ColumnIndex(QLatin1String(names[i]));
+        return places;
+    }
     QString Value(int column) const { return m_statement.Text(column); }
 
 private:
@@ -448,12 +456,8 @@ void ChartEditorModel::LoadPageValues(const sqlite_fields& row)
 void ChartEditorModel::LoadTelescopes(int id)
 {
     ChartRows rows(m_db, "teleskopzustand", id);
-    const int cellX = rows.Column(u"cellx");
-    const int boomLength = rows.Column(u"auslegerlaenge");
-    const int telescopeNumber = rows.Column(u"teleskopnr");
-    const int tableNumber = rows.Column(u"tabellennr");
-    const int other = rows.Column(u"sonstiges");
-    const int state = rows.Column(u"zustand");
+    const auto [cellX, boomLength, telescopeNumber, tableNumber, other, state] =
+        rows.Columns({"cellx", "auslegerlaenge", "teleskopnr", "tabellennr", "sonstiges", "zustand"});
     int skipped = 0;
     while (rows.Next()) {
         const int c = StrToIntDef(rows.Value(cellX), 0);
@@ -487,12 +491,8 @@ void ChartEditorModel::LoadTelescopes(int id)
 void ChartEditorModel::LoadCells(int id)
 {
     ChartRows rows(m_db, "kranlastdaten", id);
-    const int cellX = rows.Column(u"cellx");
-    const int cellY = rows.Column(u"celly");
-    const int radiusColumn = rows.Column(u"ausladung");
-    const int load = rows.Column(u"traglast");
-    const int force = rows.Column(u"stuetzkraft");
-    const int otherColumn = rows.Column(u"sonstiges");
+    const auto [cellX, cellY, radiusColumn, load, force, otherColumn] =
+        rows.Columns({"cellx", "celly", "ausladung", "traglast", "stuetzkraft", "sonstiges"});
     const bool variable = IsVariableCounterweight(counterweight);
     const bool suspendVariable = IsVariableCounterweight(suspendCounterweight);
     int skipped = 0;
