@@ -88,6 +88,7 @@ struct Field
     Rule rule = Rule::None;
     Apply apply = nullptr;
     int fallback = 0;  // of Rule::IntegerOr
+    int missing = 0;   // the whole number written for a key without entry
     Compute compute = nullptr;
     ComputeNumber number = nullptr;  // written in the field's form
     Condition written = nullptr;  // null: always written
@@ -146,14 +147,12 @@ std::vector<Field> AttributeFields()
          .rule = Rule::Boolean, .apply = [](Reading& r, const Value& v) { r.crane.SetShowFreeCircle(v.flag); }},
         {.name = "FreeCircleRadius", .key = PlanKey("FreeCircleRadius"), .form = Form::Fixed,
          .rule = Rule::Number, .apply = [](Reading& r, const Value& v) { r.crane.SetFreeCircleRadius(v.number); }},
-        {.name = "CraneID", .key = {}, .form = Form::Integer, .rule = Rule::Integer,
-         .apply = [](Reading& r, const Value& v) { r.identity.craneId = v.integer; },
-         .number = [](const cKran& c) { return double(c.GetCraneID()); }},
+        {.name = "CraneID", .key = PlanKey("CraneID"), .form = Form::Integer, .rule = Rule::Integer,
+         .apply = [](Reading& r, const Value& v) { r.identity.craneId = v.integer; }, .missing = -1},
         {.name = "UUID", .key = PlanKey("UUID"), .form = Form::Text, .rule = Rule::Text,
          .apply = [](Reading& r, const Value& v) { r.identity.uuid = v.text; }},
-        {.name = "Version", .key = {}, .form = Form::Integer, .rule = Rule::Integer,
-         .apply = [](Reading& r, const Value& v) { r.identity.version = v.integer; },
-         .number = [](const cKran& c) { return double(c.GetVersion()); }},
+        {.name = "Version", .key = PlanKey("Version"), .form = Form::Integer, .rule = Rule::Integer,
+         .apply = [](Reading& r, const Value& v) { r.identity.version = v.integer; }},
         {.name = "FleetID", .key = PlanKey("FleetID"), .form = Form::Integer, .rule = Rule::Integer,
          .apply = [](Reading& r, const Value& v) { r.crane.SetFleetID(v.integer); }},
         {.name = "Manufacturer", .key = PlanKey("Manufacturer"), .form = Form::Text, .rule = Rule::Text,
@@ -438,7 +437,7 @@ void WriteValue(const Field& field, const cPropertyList::Found& value, pugi::xml
         Put(element, field, value.Bool());
         return;
     case Form::Integer:
-        Put(element, field, value.Integer());
+        Put(element, field, value.Integer(field.missing));
         return;
     case Form::Colour:
         Put(element, field, value.Color().GetColor());
