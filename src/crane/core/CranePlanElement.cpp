@@ -15,6 +15,7 @@
 #include "crane/undercarriage/cKranOutriggerbase.h"
 
 #include <cstring>
+#include <stdexcept>
 #include <vector>
 
 namespace velmarond {
@@ -72,9 +73,17 @@ struct Value
 };
 
 using Apply = void (*)(Reading&, const Value&);
-using Compute = QString (*)(const cKran&);
-using ComputeNumber = double (*)(const cKran&);
-using Condition = bool (*)(const cKran&);
+// What a written field is made of: the crane, and the values of the plan's
+// keys found for this save (by the slots of the key group).
+struct Writing
+{
+    const cKran& crane;
+    const cPropertyList::Found* values;
+};
+
+using Compute = QString (*)(const Writing&);
+using ComputeNumber = double (*)(const Writing&);
+using Condition = bool (*)(const Writing&);
 
 // A key made once, with its hash, for a table that is read on every save.
 cPropertyList::Key PlanKey(const QString& text) { return cPropertyList::Key(text); }
@@ -123,6 +132,23 @@ void SetEveryPad(Reading& r, void (cOutriggerPad::*set)(T), T value)
 }
 
 bool ManualTelescope(const cKran& crane) { return !crane.GetChart()->GetAutomaticTelescope(); }
+
+int PlanSlot(const char* key);
+
+// The value of a plan key found for this save.
+const cPropertyList::Found& ValueAt(const Writing& w, int slot) { return w.values[slot]; }
+
+int TelescopeCellX(const Writing& w)
+{
+    static const int slot = PlanSlot("Chart.TelescopeCellX");
+    return ValueAt(w, slot).Integer();
+}
+
+bool ManualTelescope(const Writing& w)
+{
+    static const int slot = PlanSlot("Chart.AutomaticTelescope");
+    return !ValueAt(w, slot).Bool();
+}
 
 std::vector<Field> AttributeFields()
 {
@@ -307,7 +333,7 @@ std::vector<Child> ChildRows()
            .apply = [](Reading& r, const Value& v) { Boom(r).SetJibAngle2(v.text, false); }}}},
         {"BoomLength",
          {{.key = {}, .form = Form::General,
-           .number = [](const cKran& c) { return c.GetChart()->GetTelescopeBoomLength(); }}}},
+           .number = [](const Writing& w) { return w.crane.GetChart()->GetTelescopeBoomLength(TelescopeCellX(w)); }}}},
         // "CellX" counts only for a manual column: "Auto" comes first.
         {"Telescope",
          {{.name = "Auto", .key = PlanKey("Chart.AutomaticTelescope"), .form = Form::Boolean,
@@ -319,9 +345,9 @@ std::vector<Child> ChildRows()
                    if (ManualTelescope(r.crane))
                        Chart(r).SetTelescopeCellX(v.integer);
                },
-           .written = ManualTelescope},
+           .written = [](const Writing& w) { return ManualTelescope(w); }},
           {.key = {}, .form = Form::Text,
-           .compute = [](const cKran& c) { return c.GetChart()->GetTelescopeState(); }}}},
+           .compute = [](const Writing& w) { return w.crane.GetChart()->GetTelescopeState(TelescopeCellX(w)); }}}},
         {"BoomHeight",
          {{.key = PlanKey("Boom.Height"), .form = Form::DotText, .rule = Rule::Lengths,
            .apply = [](Reading& r, const Value& v) { Boom(r).SetHeight(v.text, false); }}}},
@@ -380,6 +406,16 @@ const Tables& PlanTables()
 }
 
 const std::vector<Field>& Attributes() { return PlanTables().attributes; }
+
+int PlanSlot(const char* key)
+{
+    const std::vector<cPropertyList::Key>& keys = PlanTables().keys.Keys();
+    for (size_t slot = 0; slot < keys.size(); ++slot) {
+        if (keys[slot].Text() == QLatin1String(key))
+            return static_cast<int>(slot);
+    }
+    throw std::logic_error(key);
+}
 const std::vector<Child>& Children() { return PlanTables().children; }
 
 const Child* FindChild(const char* name)
@@ -459,12 +495,13 @@ void WriteFields(const cKran& crane, const cPropertyList::Found* values, const s
                  pugi::xml_node element)
 {
     for (const Field& field : fields) {
-        if (field.written != nullptr && !field.written(crane))
+        const Writing w{crane, values};
+        if (field.written != nullptr && !field.written(w))
             continue;
         if (field.number != nullptr)
-            WriteNumber(field, field.number(crane), element);
+            WriteNumber(field, field.number(w), element);
         else if (field.compute != nullptr)
-            PutText(element, field, field.compute(crane));
+            PutText(element, field, field.compute(w));
         else
             WriteValue(field, values[field.slot], element);
     }
