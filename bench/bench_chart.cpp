@@ -16,7 +16,9 @@
 //    target <= 1.3).
 //  - cKran::LoadFromDB of a sample crane against the bare reads it makes
 //    (the crane's row and its manufacturer's name, prepared and stepped as
-//    it does, every value read as text): counter "ratio", target <= 2.
+//    it does, every value read as text) and the cut of the dimension text
+//    into the fields of its sections that the crane's parts are handed:
+//    counter "ratio", target <= 2.
 // Targets: "ratio_typed" of the load <= 1.5.
 #include <benchmark/benchmark.h>
 
@@ -40,6 +42,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -454,15 +457,43 @@ BENCHMARK(BM_RadiusStepWith3DViewAgainstBoomBuild)->Unit(benchmark::kNanosecond)
 
 namespace {
 
-size_t BareRows(sqlite3* db, const char* sql, int id)
+// A dimension text cut as the crane's parts are handed it: the fields of
+// each section that is not blank, every ":" and "," a cut.
+QList<QStringList> BareSections(const QString& text)
+{
+    QList<QStringList> sections;
+    for (const QStringView section : QStringView(text).split(u';')) {
+        if (section.trimmed().isEmpty())
+            continue;
+        QStringList fields;
+        qsizetype start = 0;
+        for (qsizetype i = 0; i <= section.size(); ++i) {
+            if (i == section.size() || section[i] == u':' || section[i] == u',') {
+                fields << section.mid(start, i - start).toString();
+                start = i + 1;
+            }
+        }
+        sections << fields;
+    }
+    return sections;
+}
+
+// Every value of the rows read as text; the column named `dimensions`, where
+// given, also cut into its sections' fields.
+size_t BareRows(sqlite3* db, const char* sql, int id, const char* dimensions = nullptr)
 {
     RawStatementOf query(db, sql, id);
     size_t bytes = 0;
     while (sqlite3_step(query.get()) == SQLITE_ROW) {
         const int columns = sqlite3_column_count(query.get());
         for (int i = 0; i < columns; ++i) {
-            benchmark::DoNotOptimize(sqlite3_column_text(query.get(), i));
-            bytes += size_t(sqlite3_column_bytes(query.get(), i));
+            const char* text = reinterpret_cast<const char*>(sqlite3_column_text(query.get(), i));
+            const int size = sqlite3_column_bytes(query.get(), i);
+            benchmark::DoNotOptimize(text);
+            bytes += size_t(size);
+            if (dimensions != nullptr && text != nullptr
+                && std::strcmp(sqlite3_column_name(query.get(), i), dimensions) == 0)
+                bytes += size_t(BareSections(QString::fromUtf8(text, size)).size());
         }
     }
     return bytes;
@@ -487,7 +518,7 @@ void BM_LoadFromDBAgainstRawReads(benchmark::State& state)
         const auto t0 = Clock::now();
         const bool loaded = bench->crane.LoadFromDB(bench->db, id);
         const auto t1 = Clock::now();
-        benchmark::DoNotOptimize(BareRows(raw, "SELECT * FROM kran WHERE id=?;", id));
+        benchmark::DoNotOptimize(BareRows(raw, "SELECT * FROM kran WHERE id=?;", id, "abmessungen"));
         benchmark::DoNotOptimize(BareRows(raw, "SELECT name FROM hersteller WHERE id=?;", manufacturer));
         const auto t2 = Clock::now();
         if (!loaded) {

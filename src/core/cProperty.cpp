@@ -3,6 +3,8 @@
 #include "core/DecimalRounding.h"
 #include "core/NumberText.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 
 double cProperty::StorageNumber(double value)
@@ -112,9 +114,21 @@ QString cProperty::Text() const
 
 const char* cProperty::Utf8Text(bool dot) const
 {
-    // Text held as text is read where it is, with no copy on the way.
-    if (m_held != Held::Text)
-        return dot ? DecimalSeparatorToDotUtf8(Text()) : TextToUtf8(Text());
+    // Text held as text is read where it is, with no copy on the way; a
+    // number's storage text has "." and no other separator, so it is the
+    // same with `dot` and without.
+    switch (m_held) {
+    case Held::Double:
+        return FloatToUtf8Dot(m_number);
+    case Held::Integer: {
+        thread_local std::array<char, 16> digits;
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size() - 1, static_cast<int>(m_number));
+        *end.ptr = '\0';
+        return digits.data();
+    }
+    case Held::Text:
+        break;
+    }
     return dot ? DecimalSeparatorToDotUtf8(text) : TextToUtf8(text);
 }
 

@@ -46,6 +46,8 @@ private:
     // The value as AsDouble reads it, and the text as it is or would be stored.
     double Number() const;
     QString Text() const;
+    // Whether that text is empty; a number held as one never is.
+    bool TextIsEmpty() const { return m_held == Held::Text && text.isEmpty(); }
     // That text straight in UTF-8, with the display separator as "." when
     // `dot` (DecimalSeparatorToDot); in a buffer of the thread until its next
     // use.

@@ -76,6 +76,11 @@ void cPropertyList::Found::Prefetch() const
     }
 }
 
+bool cPropertyList::Found::TextIsEmpty() const
+{
+    return m_entry == nullptr || m_entry->TextIsEmpty();
+}
+
 QString cPropertyList::Found::Text(const QString& defaultValue) const
 {
     return m_entry ? m_entry->Text() : defaultValue;
@@ -125,12 +130,11 @@ void cPropertyList::Located::Keep(quint64 group, std::vector<Found> entries)
     m_groups.emplace_back(group, std::move(entries));
 }
 
-const cPropertyList::Found* cPropertyList::Locate(const KeyGroup& group) const
+const cPropertyList::Found* cPropertyList::Locate(const KeyGroup& group, bool ahead) const
 {
     if (const Found* known = m_located.Of(group.m_id)) {
-        // The caller is about to read them all: their memory is asked for
-        // at once rather than one entry after the other.
-        for (size_t i = 0; i < group.m_keys.size(); ++i)
+        // Asked for at once rather than one entry after the other.
+        for (size_t i = 0; ahead && i < group.m_keys.size(); ++i)
             known[i].Prefetch();
         return known;
     }

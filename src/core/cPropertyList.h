@@ -70,6 +70,8 @@ public:
     public:
         Found() = default;
         bool Exists() const { return m_entry != nullptr; }
+        // Whether Text() would be empty, without making the text.
+        bool TextIsEmpty() const;
         QString Text(const QString& defaultValue = QString()) const;
         double Double(double defaultValue = 0.0) const;
         int Integer(int defaultValue = 0) const;
@@ -132,8 +134,9 @@ public:
     // they are until an entry is added or removed or the table is copied,
     // so a caller that reads the same keys again finds them without looking
     // each up. Valid until the next change of the list; a list read so must
-    // not be read by two threads at once.
-    const Found* Locate(const KeyGroup& group) const;
+    // not be read by two threads at once. Unless `ahead` is false, their
+    // memory is asked for at once: the caller is about to read them all.
+    const Found* Locate(const KeyGroup& group, bool ahead = true) const;
 
     void Remove(const QString& key);
     void Clear();

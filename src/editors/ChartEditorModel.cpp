@@ -11,6 +11,7 @@
 #include "language/cLanguage.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace velmarond {
@@ -104,8 +105,8 @@ QString AngleDigits(const QString& stored, int from)
 // a rounded (perhaps larger) load.
 QString Shown(const QString& format, const QString& stored)
 {
-    const QString shown = FormatFloatFromDB(format, stored);
     const double value = StrToFloatLocale(stored);
+    const QString shown = FormatFloat(format, value);
     return StrToFloatLocale(shown) == value ? shown : FloatToStr(value);
 }
 
@@ -165,7 +166,16 @@ public:
     }
 
     bool Next() { return m_statement.Step(); }
-    QString Value(QAnyStringView column) const { return m_statement.Text(m_statement.ColumnIndex(column)); }
+    // The places of the named columns, found once for the whole statement.
+    template <size_t N>
+    std::array<int, N> Columns(const char* const (&names)[N]) const
+    {
+        std::array<int, N> places{};
+        for (size_t i = 0; i < N; ++i)
+            places[i] = m_statement.ColumnIndex(QLatin1String(names[i]));
+        return places;
+    }
+    QString Value(int column) const { return m_statement.Text(column); }
 
 private:
     cSqliteDB::Statement m_statement;
@@ -446,9 +456,11 @@ void ChartEditorModel::LoadPageValues(const sqlite_fields& row)
 void ChartEditorModel::LoadTelescopes(int id)
 {
     ChartRows rows(m_db, "teleskopzustand", id);
+    const auto [cellX, boomLength, telescopeNumber, tableNumber, other, state] =
+        rows.Columns({"cellx", "auslegerlaenge", "teleskopnr", "tabellennr", "sonstiges", "zustand"});
     int skipped = 0;
     while (rows.Next()) {
-        const int c = StrToIntDef(rows.Value(u"cellx"), 0);
+        const int c = StrToIntDef(rows.Value(cellX), 0);
         if (c < 1 || c > kMaxChartColumns) {
             ++skipped;
             continue;
@@ -457,14 +469,14 @@ void ChartEditorModel::LoadTelescopes(int id)
             boomLengths.SetColumnCount(c + 2);
         for (ChartGridModel* grid : {&loads, &pressures, &counterweights, &suspendCounterweights, &telescopes, &cellKeys})
             grid->SetColumnCount(boomLengths.columnCount() - 1);
-        const QString length = Shown(kNumber, rows.Value(u"auslegerlaenge"));
+        const QString length = Shown(kNumber, rows.Value(boomLength));
         for (ChartGridModel* grid : {&boomLengths, &loads, &pressures, &counterweights, &suspendCounterweights, &telescopes})
             grid->SetText(c, 0, length);
-        telescopes.SetText(c, 8, rows.Value(u"teleskopnr"));
-        telescopes.SetText(c, 9, rows.Value(u"tabellennr"));
-        telescopes.SetText(c, 10, GetOtherValue(rows.Value(u"sonstiges"), QStringLiteral("wind"), false)
+        telescopes.SetText(c, 8, rows.Value(telescopeNumber));
+        telescopes.SetText(c, 9, rows.Value(tableNumber));
+        telescopes.SetText(c, 10, GetOtherValue(rows.Value(other), QStringLiteral("wind"), false)
                                       .replace(QLatin1Char('.'), DecimalSeparator()));
-        const QStringList states = rows.Value(u"zustand").split(QLatin1Char(';'));
+        const QStringList states = rows.Value(state).split(QLatin1Char(';'));
         if (states.size() > kTelescopeSections && !states.mid(kTelescopeSections).join(QString()).isEmpty())
             WriteErrorLog(QStringLiteral("Load chart %1, column %2: telescoping states beyond section %3 left out")
                               .arg(id).arg(c).arg(kTelescopeSections));
@@ -479,12 +491,14 @@ void ChartEditorModel::LoadTelescopes(int id)
 void ChartEditorModel::LoadCells(int id)
 {
     ChartRows rows(m_db, "kranlastdaten", id);
+    const auto [cellX, cellY, radiusColumn, load, force, otherColumn] =
+        rows.Columns({"cellx", "celly", "ausladung", "traglast", "stuetzkraft", "sonstiges"});
     const bool variable = IsVariableCounterweight(counterweight);
     const bool suspendVariable = IsVariableCounterweight(suspendCounterweight);
     int skipped = 0;
     while (rows.Next()) {
-        const int c = StrToIntDef(rows.Value(u"cellx"), -1);
-        const int y = StrToIntDef(rows.Value(u"celly"), 0);
+        const int c = StrToIntDef(rows.Value(cellX), -1);
+        const int y = StrToIntDef(rows.Value(cellY), 0);
         if (c < 0 || c > kMaxChartColumns || y < 1 || y > kMaxChartRows) {
             ++skipped;
             continue;
@@ -495,14 +509,14 @@ void ChartEditorModel::LoadCells(int id)
                 grid->SetRowCount(loads.rowCount() - 1);
         }
         if (c == 0) {
-            const QString radius = Shown(kNumber, rows.Value(u"ausladung"));
+            const QString radius = Shown(kNumber, rows.Value(radiusColumn));
             for (ChartGridModel* grid : {&loads, &pressures, &counterweights, &suspendCounterweights})
                 grid->SetText(0, y, radius);
             continue;
         }
-        loads.SetText(c, y, Shown(kNumber, rows.Value(u"traglast")));
-        pressures.SetText(c, y, Shown(kNumber, rows.Value(u"stuetzkraft")));
-        const QString other = rows.Value(u"sonstiges");
+        loads.SetText(c, y, Shown(kNumber, rows.Value(load)));
+        pressures.SetText(c, y, Shown(kNumber, rows.Value(force)));
+        const QString other = rows.Value(otherColumn);
         if (variable)
             counterweights.SetText(c, y, ShownCounterweight(other, QStringLiteral("cw")));
         if (suspendVariable)

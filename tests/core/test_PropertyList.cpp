@@ -499,33 +499,45 @@ TEST(PropertyList, LocatedEntriesFollowEveryChangeOfTheList)
 }
 
 // Found entries read as the getters do, their text straight in UTF-8 with
-// the display separator as "." where asked.
+// the display separator as "." where asked, whether the list holds a value
+// as text or as a number.
 TEST(PropertyList, FoundEntriesReadAsTheGetters)
 {
-    const ScopedDecimalSeparator comma(QLatin1Char(','));
     static const cPropertyList::KeyGroup group(
         {cPropertyList::Key(Key("Length")), cPropertyList::Key(Key("Mass")), cPropertyList::Key(Key("Count")),
-         cPropertyList::Key(Key("Title")), cPropertyList::Key(Key("Absent"))});
-    cPropertyList list;
-    list.SetString(Key("Length"), Key("35,25"));
-    list.SetDouble(Key("Mass"), 1234.5);
-    list.SetInteger(Key("Count"), -4);
-    list.SetString(Key("Title"), QStringLiteral("Kran 3,5 t \u00d6l"));
-    const cPropertyList::Found* found = list.Locate(group);
-    const char* names[] = {"Length", "Mass", "Count", "Title", "Absent"};
-    for (int i = 0; i < 5; ++i) {
-        SCOPED_TRACE(names[i]);
-        const QString key = Key(names[i]);
-        EXPECT_EQ(found[i].Text(), list.GetString(key));
-        EXPECT_EQ(found[i].Double(), list.GetDouble(key));
-        EXPECT_EQ(found[i].Integer(), list.GetInteger(key));
-        EXPECT_EQ(found[i].Bool(), list.GetBool(key));
-        EXPECT_EQ(QString::fromUtf8(found[i].Utf8Text()), list.GetString(key));
-        EXPECT_EQ(QString::fromUtf8(found[i].Utf8DotText()), DecimalSeparatorToDot(list.GetString(key)));
+         cPropertyList::Key(Key("Title")), cPropertyList::Key(Key("Absent")), cPropertyList::Key(Key("Tiny")),
+         cPropertyList::Key(Key("Lowest")), cPropertyList::Key(Key("Empty"))});
+    for (const QChar separator : {QLatin1Char(','), QLatin1Char('.')}) {
+        const ScopedDecimalSeparator scoped(separator);
+        cPropertyList list;
+        list.SetString(Key("Length"), separator == QLatin1Char(',') ? Key("35,25") : Key("35.25"));
+        list.SetDouble(Key("Mass"), 1234.5);
+        list.SetInteger(Key("Count"), -4);
+        list.SetString(Key("Title"), QStringLiteral("Kran 3,5 t \u00d6l"));
+        list.SetDouble(Key("Tiny"), -1.25e-7);
+        list.SetInteger(Key("Lowest"), std::numeric_limits<int>::min());
+        list.SetString(Key("Empty"), QString());
+        const cPropertyList::Found* found = list.Locate(group);
+        const char* names[] = {"Length", "Mass", "Count", "Title", "Absent", "Tiny", "Lowest", "Empty"};
+        for (int i = 0; i < 8; ++i) {
+            SCOPED_TRACE(names[i]);
+            const QString key = Key(names[i]);
+            EXPECT_EQ(found[i].Text(), list.GetString(key));
+            EXPECT_EQ(found[i].TextIsEmpty(), list.GetString(key).isEmpty());
+            EXPECT_EQ(found[i].Double(), list.GetDouble(key));
+            EXPECT_EQ(found[i].Integer(), list.GetInteger(key));
+            EXPECT_EQ(found[i].Bool(), list.GetBool(key));
+            EXPECT_EQ(QString::fromUtf8(found[i].Utf8Text()), list.GetString(key));
+            EXPECT_EQ(QString::fromUtf8(found[i].Utf8DotText()), DecimalSeparatorToDot(list.GetString(key)));
+        }
+        EXPECT_STREQ(found[0].Utf8DotText(), "35.25");
+        EXPECT_STREQ(found[1].Utf8Text(), "1234.5");
+        EXPECT_STREQ(found[2].Utf8DotText(), "-4");
+        EXPECT_STREQ(found[6].Utf8Text(), "-2147483648");
+        EXPECT_FALSE(found[4].Exists());
+        EXPECT_TRUE(found[4].TextIsEmpty());
+        EXPECT_TRUE(found[7].TextIsEmpty());
     }
-    EXPECT_STREQ(found[0].Utf8DotText(), "35.25");
-    EXPECT_STREQ(found[1].Utf8Text(), "1234.5");
-    EXPECT_FALSE(found[4].Exists());
 }
 
 namespace {

@@ -262,6 +262,36 @@ TEST_F(CranePlanElement, TheColumnCountsOnlyForManualTelescoping)
     }
 }
 
+// A save after the crane changed writes what it holds now: the crane's id,
+// the column chosen and its length and state, the automatic choice.
+TEST_F(CranePlanElement, ASecondSaveWritesTheCranesValuesAsTheyAreThen)
+{
+    cCranes plan(&view, nullptr, db, defaults.options);
+    cKran& crane = AddConfiguredCrane(plan);
+    const auto expectWritten = [&crane](const std::string& text) {
+        pugi::xml_document document;
+        ASSERT_TRUE(document.load_string(text.c_str()));
+        const pugi::xml_node element = document.child("Plan").child("Crane");
+        cKranChart& chart = *crane.GetChart();
+        EXPECT_EQ(element.attribute("CraneID").as_int(), crane.GetCraneID());
+        EXPECT_EQ(element.attribute("Version").as_int(), crane.GetVersion());
+        EXPECT_DOUBLE_EQ(element.child("BoomLength").text().as_double(), chart.GetTelescopeBoomLength());
+        const pugi::xml_node telescope = element.child("Telescope");
+        EXPECT_EQ(telescope.attribute("Auto").as_bool(), chart.GetAutomaticTelescope());
+        EXPECT_EQ(telescope.attribute("CellX").empty(), chart.GetAutomaticTelescope());
+        if (!chart.GetAutomaticTelescope())
+            EXPECT_EQ(telescope.attribute("CellX").as_int(), chart.GetTelescopeCellX());
+        EXPECT_EQ(QString::fromUtf8(telescope.text().get()), chart.GetTelescopeState());
+    };
+    expectWritten(SavedPlan(plan));
+    ASSERT_NE(crane.GetChart()->GetTelescopeBoomLength(1), crane.GetChart()->GetTelescopeBoomLength(3));
+    crane.GetChart()->SetTelescopeCellX(1);
+    crane.SetVersion(7);
+    expectWritten(SavedPlan(plan));
+    crane.GetChart()->SetAutomaticTelescope(true);
+    expectWritten(SavedPlan(plan));
+}
+
 TEST_F(CranePlanElement, ChildrenApplyInDocumentOrder)
 {
     // The working area "over the front" turns a slewing angle read before it.

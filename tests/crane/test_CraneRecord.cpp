@@ -54,6 +54,33 @@ TEST(CraneRecord, ItemsGoToTheirKeysByPosition)
     }
 }
 
+TEST(CraneRecord, OnlyTheStorageFormOfANumberIsReadAsOne)
+{
+    struct Case
+    {
+        const char* item;
+        bool read;
+        double value;  // the value after reading; it starts at 7
+    };
+    const Case cases[] = {
+        {"12.5", true, 12.5}, {"+3", true, 3},     {"-.5", true, -0.5},  {"5.", true, 5},
+        {"1e3", true, 1000},  {"2.5E-1", true, 0.25}, {" 8 ", true, 8}, {"", true, 0},
+        {".", false, 7},      {"1.2.3", false, 7}, {"e5", false, 7},     {"1e", false, 7},
+        {"1e+", false, 7},    {"--1", false, 7},   {"12a", false, 7},    {"inf", false, 7},
+        {"0x10", false, 7},   {"1 5", false, 7},   {"\u0663", false, 7},
+    };
+    for (QChar separator : {QLatin1Char('.'), QLatin1Char(',')}) {
+        const testsupport::ScopedDecimalSeparator scoped(separator);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.item);
+            double value = 7;
+            const QStringList items{QStringLiteral("UW"), QString::fromUtf8(c.item)};
+            EXPECT_EQ(velmarond::ReadRecordNumber(items, 1, value), c.read);
+            EXPECT_DOUBLE_EQ(value, c.value);
+        }
+    }
+}
+
 TEST(CraneRecord, TypedValuesThatWouldBreakTheRecordAreRefused)
 {
     const testsupport::ScopedDecimalSeparator comma(QLatin1Char(','));

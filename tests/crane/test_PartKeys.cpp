@@ -7,6 +7,7 @@
 #include "crane/core/PartKeys.h"
 
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -31,6 +32,27 @@ TEST(PartKeys, AReusedBufferOfRawCharactersReadsTheNameItHoldsNow)
             buffer[static_cast<size_t>(i)] = QLatin1Char(c.characters[i]);
         EXPECT_DOUBLE_EQ(keys.Double(QString::fromRawData(buffer.data(), c.size)), c.value);
     }
+}
+
+TEST(PartKeys, ResetNamesInABufferUsedAgainGoToTheNameItHoldsNow)
+{
+    cPropertyList properties;
+    const velmarond::PartKeys keys(&properties, QStringLiteral("Part."));
+    char buffer[] = "AB";
+    for (const char* name : {"AB", "CD", "AB"}) {
+        SCOPED_TRACE(name);
+        std::strcpy(buffer, name);
+        keys.SetDoubles({buffer, "Fixed"}, 4.5);
+        EXPECT_DOUBLE_EQ(properties.GetDouble(QStringLiteral("Part.") + QLatin1String(name)), 4.5);
+        keys.SetTexts({buffer, "Fixed"}, QStringLiteral("x"));
+        EXPECT_EQ(properties.GetString(QStringLiteral("Part.") + QLatin1String(name)), QStringLiteral("x"));
+        EXPECT_EQ(properties.GetString(QStringLiteral("Part.Fixed")), QStringLiteral("x"));
+    }
+    EXPECT_EQ(properties.Count(), 3);
+    // A list cleared and filled again is written through the same literal.
+    properties.Clear();
+    keys.SetDoubles({"Fixed"}, 2.0);
+    EXPECT_DOUBLE_EQ(keys.Double(QStringLiteral("Fixed")), 2.0);
 }
 
 TEST(PartKeys, NumberedValuesGoToTheirOwnKeysAndFollowTheList)

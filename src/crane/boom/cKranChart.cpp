@@ -776,13 +776,23 @@ void cKranChart::SelectTelescopeByText(double length, const QString& state)
 
 double cKranChart::GetTelescopeBoomLength() const
 {
-    const TTelescope* column = SelectedTelescope();
-    return column ? column->BoomLength : 0.0;
+    return GetTelescopeBoomLength(GetTelescopeCellX());
 }
 
 QString cKranChart::GetTelescopeState() const
 {
-    const TTelescope* column = SelectedTelescope();
+    return GetTelescopeState(GetTelescopeCellX());
+}
+
+double cKranChart::GetTelescopeBoomLength(int cellX) const
+{
+    const TTelescope* column = FindTelescope(cellX);
+    return column ? column->BoomLength : 0.0;
+}
+
+QString cKranChart::GetTelescopeState(int cellX) const
+{
+    const TTelescope* column = FindTelescope(cellX);
     return column ? column->State : QString();
 }
 

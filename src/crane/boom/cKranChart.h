@@ -135,6 +135,9 @@ public:
     void SelectTelescopeByText(double length, const QString& state);
     double GetTelescopeBoomLength() const;
     QString GetTelescopeState() const;
+    // The same of column cellX (0 and empty for none).
+    double GetTelescopeBoomLength(int cellX) const;
+    QString GetTelescopeState(int cellX) const;
     QString GetTelescopeTable() const;
     QString GetTelescopeNumber() const;
     QString GetTelescopeWind() const;

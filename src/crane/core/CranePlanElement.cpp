@@ -1,6 +1,7 @@
 #include "crane/core/CranePlanElement.h"
 
 #include "app/ErrorLog.h"
+#include "core/DegreeMath.h"
 #include "core/NumberText.h"
 #include "core/cPropertyList.h"
 #include "crane/boom/cKranBoom.h"
@@ -14,6 +15,7 @@
 #include "crane/undercarriage/cKranOutriggerbase.h"
 
 #include <cstring>
+#include <stdexcept>
 #include <vector>
 
 namespace velmarond {
@@ -71,8 +73,17 @@ struct Value
 };
 
 using Apply = void (*)(Reading&, const Value&);
-using Compute = QString (*)(const cKran&);
-using Condition = bool (*)(const cKran&);
+// What a written field is made of: the crane, and the values of the plan's
+// keys found for this save (by the slots of the key group).
+struct Writing
+{
+    const cKran& crane;
+    const cPropertyList::Found* values;
+};
+
+using Compute = QString (*)(const Writing&);
+using ComputeNumber = double (*)(const Writing&);
+using Condition = bool (*)(const Writing&);
 
 // A key made once, with its hash, for a table that is read on every save.
 cPropertyList::Key PlanKey(const QString& text) { return cPropertyList::Key(text); }
@@ -81,12 +92,14 @@ cPropertyList::Key PlanKey(const QString& text) { return cPropertyList::Key(text
 struct Field
 {
     const char* name = nullptr;
-    cPropertyList::Key key;  // written from; empty where `compute` gives the text
+    cPropertyList::Key key;  // written from; empty where `compute` or `number` gives the value
     Form form = Form::Text;
     Rule rule = Rule::None;
     Apply apply = nullptr;
     int fallback = 0;  // of Rule::IntegerOr
+    int missing = 0;   // the whole number written for a key without entry
     Compute compute = nullptr;
+    ComputeNumber number = nullptr;  // written in the field's form
     Condition written = nullptr;  // null: always written
     int slot = -1;  // of `key` in the writer's key group
 };
@@ -120,6 +133,23 @@ void SetEveryPad(Reading& r, void (cOutriggerPad::*set)(T), T value)
 
 bool ManualTelescope(const cKran& crane) { return !crane.GetChart()->GetAutomaticTelescope(); }
 
+int PlanSlot(const char* key);
+
+// The value of a plan key found for this save.
+const cPropertyList::Found& ValueAt(const Writing& w, int slot) { return w.values[slot]; }
+
+int TelescopeCellX(const Writing& w)
+{
+    static const int slot = PlanSlot("Chart.TelescopeCellX");
+    return ValueAt(w, slot).Integer();
+}
+
+bool ManualTelescope(const Writing& w)
+{
+    static const int slot = PlanSlot("Chart.AutomaticTelescope");
+    return !ValueAt(w, slot).Bool();
+}
+
 std::vector<Field> AttributeFields()
 {
     return {
@@ -143,14 +173,12 @@ std::vector<Field> AttributeFields()
          .rule = Rule::Boolean, .apply = [](Reading& r, const Value& v) { r.crane.SetShowFreeCircle(v.flag); }},
         {.name = "FreeCircleRadius", .key = PlanKey("FreeCircleRadius"), .form = Form::Fixed,
          .rule = Rule::Number, .apply = [](Reading& r, const Value& v) { r.crane.SetFreeCircleRadius(v.number); }},
-        {.name = "CraneID", .key = {}, .form = Form::Integer, .rule = Rule::Integer,
-         .apply = [](Reading& r, const Value& v) { r.identity.craneId = v.integer; },
-         .compute = [](const cKran& c) { return QString::number(c.GetCraneID()); }},
+        {.name = "CraneID", .key = PlanKey("CraneID"), .form = Form::Integer, .rule = Rule::Integer,
+         .apply = [](Reading& r, const Value& v) { r.identity.craneId = v.integer; }, .missing = -1},
         {.name = "UUID", .key = PlanKey("UUID"), .form = Form::Text, .rule = Rule::Text,
          .apply = [](Reading& r, const Value& v) { r.identity.uuid = v.text; }},
-        {.name = "Version", .key = {}, .form = Form::Integer, .rule = Rule::Integer,
-         .apply = [](Reading& r, const Value& v) { r.identity.version = v.integer; },
-         .compute = [](const cKran& c) { return QString::number(c.GetVersion()); }},
+        {.name = "Version", .key = PlanKey("Version"), .form = Form::Integer, .rule = Rule::Integer,
+         .apply = [](Reading& r, const Value& v) { r.identity.version = v.integer; }},
         {.name = "FleetID", .key = PlanKey("FleetID"), .form = Form::Integer, .rule = Rule::Integer,
          .apply = [](Reading& r, const Value& v) { r.crane.SetFleetID(v.integer); }},
         {.name = "Manufacturer", .key = PlanKey("Manufacturer"), .form = Form::Text, .rule = Rule::Text,
@@ -305,7 +333,7 @@ std::vector<Child> ChildRows()
            .apply = [](Reading& r, const Value& v) { Boom(r).SetJibAngle2(v.text, false); }}}},
         {"BoomLength",
          {{.key = {}, .form = Form::General,
-           .compute = [](const cKran& c) { return FloatToStrDot(c.GetChart()->GetTelescopeBoomLength()); }}}},
+           .number = [](const Writing& w) { return w.crane.GetChart()->GetTelescopeBoomLength(TelescopeCellX(w)); }}}},
         // "CellX" counts only for a manual column: "Auto" comes first.
         {"Telescope",
          {{.name = "Auto", .key = PlanKey("Chart.AutomaticTelescope"), .form = Form::Boolean,
@@ -317,9 +345,9 @@ std::vector<Child> ChildRows()
                    if (ManualTelescope(r.crane))
                        Chart(r).SetTelescopeCellX(v.integer);
                },
-           .written = ManualTelescope},
+           .written = [](const Writing& w) { return ManualTelescope(w); }},
           {.key = {}, .form = Form::Text,
-           .compute = [](const cKran& c) { return c.GetChart()->GetTelescopeState(); }}}},
+           .compute = [](const Writing& w) { return w.crane.GetChart()->GetTelescopeState(TelescopeCellX(w)); }}}},
         {"BoomHeight",
          {{.key = PlanKey("Boom.Height"), .form = Form::DotText, .rule = Rule::Lengths,
            .apply = [](Reading& r, const Value& v) { Boom(r).SetHeight(v.text, false); }}}},
@@ -378,6 +406,16 @@ const Tables& PlanTables()
 }
 
 const std::vector<Field>& Attributes() { return PlanTables().attributes; }
+
+int PlanSlot(const char* key)
+{
+    const std::vector<cPropertyList::Key>& keys = PlanTables().keys.Keys();
+    for (size_t slot = 0; slot < keys.size(); ++slot) {
+        if (keys[slot].Text() == QLatin1String(key))
+            return static_cast<int>(slot);
+    }
+    throw std::logic_error(key);
+}
 const std::vector<Child>& Children() { return PlanTables().children; }
 
 const Child* FindChild(const char* name)
@@ -409,26 +447,40 @@ void PutText(pugi::xml_node element, const Field& field, const QString& text)
         WriteText(element, text);
 }
 
-// Flags and whole numbers go in as numbers: "true"/"false" and plain decimal
-// digits; decimal numbers as their storage text made straight in UTF-8.
-void WriteValue(const Field& field, const cPropertyList::Found& value, pugi::xml_node element)
+// Whole numbers go in as plain decimal digits; decimal numbers as their
+// storage text made straight in UTF-8.
+void WriteNumber(const Field& field, double value, pugi::xml_node element)
 {
     static const QString fixed = QStringLiteral("0.000");
+    switch (field.form) {
+    case Form::Integer:
+        Put(element, field, TruncToInt(value));
+        return;
+    case Form::Fixed:
+        Put(element, field, FormatFloatUtf8Dot(fixed, value));
+        return;
+    default:
+        Put(element, field, FloatToUtf8Dot(value));
+        return;
+    }
+}
+
+// Flags go in as "true"/"false", numbers as WriteNumber writes them.
+void WriteValue(const Field& field, const cPropertyList::Found& value, pugi::xml_node element)
+{
     switch (field.form) {
     case Form::Boolean:
         Put(element, field, value.Bool());
         return;
     case Form::Integer:
-        Put(element, field, value.Integer());
+        Put(element, field, value.Integer(field.missing));
         return;
     case Form::Colour:
         Put(element, field, value.Color().GetColor());
         return;
     case Form::Fixed:
-        Put(element, field, FormatFloatUtf8Dot(fixed, value.Double()));
-        return;
     case Form::General:
-        Put(element, field, FloatToUtf8Dot(value.Double()));
+        WriteNumber(field, value.Double(), element);
         return;
     case Form::DotText:
         Put(element, field, value.Utf8DotText());
@@ -443,10 +495,13 @@ void WriteFields(const cKran& crane, const cPropertyList::Found* values, const s
                  pugi::xml_node element)
 {
     for (const Field& field : fields) {
-        if (field.written != nullptr && !field.written(crane))
+        const Writing w{crane, values};
+        if (field.written != nullptr && !field.written(w))
             continue;
-        if (field.compute != nullptr)
-            PutText(element, field, field.compute(crane));
+        if (field.number != nullptr)
+            WriteNumber(field, field.number(w), element);
+        else if (field.compute != nullptr)
+            PutText(element, field, field.compute(w));
         else
             WriteValue(field, values[field.slot], element);
     }
@@ -592,11 +647,12 @@ void SaveCraneElement(const cKran& crane, pugi::xml_node parent)
             child.write(crane, element);
         else
             WriteFields(crane, values, child.fields, element.append_child(child.name));
-        // A part's writer may have changed the list.
+        // A part's writer may have changed the list; what is left of the
+        // values was asked for at the start.
         if (child.afterWrite != nullptr)
             child.afterWrite(crane, element);
         if (child.write != nullptr || child.afterWrite != nullptr)
-            values = list.Locate(tables.keys);
+            values = list.Locate(tables.keys, false);
     }
 }
 

@@ -3,18 +3,46 @@
 #include "core/NumberText.h"
 #include "crane/core/PartKeys.h"
 
-#include <QRegularExpression>
 
 namespace velmarond {
 
 namespace {
 
-// The storage form of a number: "." as decimal separator, no grouping.
-bool IsStoredNumber(const QString& text)
+// The digits 0 to 9 from `at` on; `at` ends after them.
+qsizetype SkipDigits(QStringView text, qsizetype& at)
 {
-    static const QRegularExpression number(
-        QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
-    return number.match(text).hasMatch();
+    const qsizetype from = at;
+    while (at < text.size() && text[at] >= u'0' && text[at] <= u'9')
+        ++at;
+    return at - from;
+}
+
+bool IsSign(QStringView text, qsizetype at)
+{
+    return at < text.size() && (text[at] == u'+' || text[at] == u'-');
+}
+
+// The storage form of a number: "." as decimal separator, no grouping. An
+// optional sign, digits with an optional "." among or before them, then an
+// optional exponent ("e" or "E", an optional sign, digits).
+bool IsStoredNumber(QStringView text)
+{
+    qsizetype at = IsSign(text, 0) ? 1 : 0;
+    qsizetype digits = SkipDigits(text, at);
+    if (at < text.size() && text[at] == u'.') {
+        ++at;
+        digits += SkipDigits(text, at);
+    }
+    if (digits == 0)
+        return false;
+    if (at < text.size() && (text[at] == u'e' || text[at] == u'E')) {
+        ++at;
+        if (IsSign(text, at))
+            ++at;
+        if (SkipDigits(text, at) == 0)
+            return false;
+    }
+    return at == text.size();
 }
 
 } // namespace

@@ -53,7 +53,7 @@ int CollectReadOnlySegments(dl_phdr_info* info, size_t, void* data)
     return 1;
 }
 
-bool IsProgramLiteral(const QChar* text, qsizetype size)
+bool IsProgramLiteral(const void* text, size_t bytes)
 {
     static const AddressRanges segments = [] {
         AddressRanges found;
@@ -61,7 +61,7 @@ bool IsProgramLiteral(const QChar* text, qsizetype size)
         return found;
     }();
     const auto begin = reinterpret_cast<std::uintptr_t>(text);
-    const std::uintptr_t end = begin + static_cast<std::uintptr_t>(size) * sizeof(QChar);
+    const std::uintptr_t end = begin + bytes;
     for (const auto& [from, to] : segments) {
         if (begin >= from && end <= to)
             return true;
@@ -126,8 +126,25 @@ const cPropertyList::Key& PartKeys::FullKey(const QString& name, int index) cons
                 Remember(std::move(known));
         }
     }
-    return Remember({name.constData(), name.size(), index, IsProgramLiteral(name.constData(), name.size()),
+    const bool literal = IsProgramLiteral(name.constData(), static_cast<size_t>(name.size()) * sizeof(QChar));
+    return Remember({name.constData(), name.size(), index, literal,
                      m_properties->Kept(cPropertyList::Key(MadeText(name, index)))});
+}
+
+const cPropertyList::Key& PartKeys::FullKey(const char* name) const
+{
+    for (const auto& [literal, key] : m_literalKeys) {
+        if (literal == name)
+            return key;
+    }
+    const QString made = MadeText(QString::fromLatin1(name), 0);
+    // Characters that may change are looked up by their text every time.
+    if (!IsProgramLiteral(name, std::strlen(name) + 1)) {
+        m_madeKey = cPropertyList::Key(made);
+        return m_madeKey;
+    }
+    m_literalKeys.emplace_back(name, m_properties->Kept(cPropertyList::Key(made)));
+    return m_literalKeys.back().second;
 }
 
 const cPropertyList::Key& PartKeys::Remember(KnownKey known) const
@@ -210,13 +227,13 @@ void PartKeys::SetNumberedDouble(const QString& name, int index, int count, doub
 void PartKeys::SetDoubles(std::initializer_list<const char*> names, double value) const
 {
     for (const char* name : names)
-        SetDouble(QString::fromLatin1(name), value);
+        m_properties->SetDouble(FullKey(name), value);
 }
 
 void PartKeys::SetTexts(std::initializer_list<const char*> names, const QString& value) const
 {
     for (const char* name : names)
-        SetText(QString::fromLatin1(name), value);
+        m_properties->SetString(FullKey(name), value);
 }
 
 } // namespace velmarond

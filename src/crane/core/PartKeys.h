@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace velmarond {
@@ -52,6 +53,8 @@ private:
     // The prefix joined with name (and the index, when above 0); valid
     // until the next call.
     const cPropertyList::Key& FullKey(const QString& name, int index = 0) const;
+    // The same for a name in Latin-1; a literal's key is made once.
+    const cPropertyList::Key& FullKey(const char* name) const;
     QString MadeText(const QString& name, int index) const;
 
     struct KnownKey
@@ -72,6 +75,8 @@ private:
     mutable std::vector<KnownKey> m_known;  // open addressing by `name`, a power of two long
     mutable qsizetype m_knownCount = 0;
     mutable cPropertyList::Key m_madeKey;
+    // The keys of the Latin-1 literals named so far, by their address.
+    mutable std::vector<std::pair<const char*, cPropertyList::Key>> m_literalKeys;
 };
 
 } // namespace velmarond

@@ -150,6 +150,11 @@ void cKran::Reset()
     SetDBDimensions(QString());
     SetDBOther(QString());
     SetDBColors(QString());
+    ResetParts();
+}
+
+void cKran::ResetParts()
+{
     m_chassis->Reset();
     m_superstructure->Reset();
     m_outriggerbase->Reset();
@@ -165,11 +170,12 @@ void cKran::AssignProperties(const cKran& source)
 
 void cKran::getFromDBFieldsVars()
 {
-    m_chassis->Reset();
-    m_superstructure->Reset();
-    m_outriggerbase->Reset();
-    m_wheelChain->Clear();
-    m_boom->Reset();
+    ResetParts();
+    ReadParts();
+}
+
+void cKran::ReadParts()
+{
     // A failing section spoils only itself and those after it.
     try {
         for (const QStringList& items : velmarond::SplitDimensionText(GetDBDimensions()))
@@ -224,7 +230,8 @@ void cKran::ReadRecord(cSqliteDB& db, const sqlite_fields& row)
     SetCraneMaxMainBoomLength(FormatFloatFromDB(maxPattern, row.value(u"auslegerlaenge")));
     SetDBDimensions(row.value(u"abmessungen"));
     SetDBColors(row.value(u"farben"));
-    getFromDBFieldsVars();
+    // The load has just reset the parts.
+    ReadParts();
 }
 
 bool cKran::CheckOutriggerSupport(QString& messageKey) const

@@ -245,6 +245,11 @@ public:
 
 private:
     void ReadRecord(cSqliteDB& db, const sqlite_fields& row);
+    // The parts back to their constructed state.
+    void ResetParts();
+    // The parts built from "DBDimensions" and "DBColors", on parts just
+    // reset.
+    void ReadParts();
     // The steps of FromEditForm.
     QString EditFormDimensions(const velmarond::IFormFields& form) const;
     void SetEditFormKeys(const velmarond::IFormFields& form, cSqliteDB& db);

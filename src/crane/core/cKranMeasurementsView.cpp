@@ -73,7 +73,7 @@ void cKranMeasurementsView::DragSelected(const cVector2D& from, const cVector2D&
 
 void cKranMeasurementsView::SaveToPlan(pugi::xml_node element) const
 {
-    velmarond::WriteAttribute(element, "Zoom", FloatToStrDot(Zoom));
+    element.append_attribute("Zoom").set_value(FloatToUtf8Dot(Zoom));
     Entities->SaveToXML(element.append_child("Entities"));
 }
 

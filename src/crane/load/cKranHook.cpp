@@ -48,7 +48,7 @@ const cPropertyList::KeyGroup& WrittenKeys()
 void WriteValue(pugi::xml_node element, const char* name, const std::optional<QStringView>& rowValue,
                 const cPropertyList::Found& own)
 {
-    const char* ownValue = own.Text().isEmpty() ? "" : FloatToUtf8Dot(own.Double());
+    const char* ownValue = own.TextIsEmpty() ? "" : FloatToUtf8Dot(own.Double());
     element.append_attribute(name).set_value(rowValue ? DecimalSeparatorToDotUtf8(*rowValue) : ownValue);
 }
 

@@ -158,8 +158,9 @@ const std::array<NumberAttribute, 3> kGearWeights = {{
 }};
 
 // The load's values that its plan elements write, found together: "Type",
-// "Visible", then the numbers of both tables in their order.
+// "Visible", the numbers of both tables in their order, the rope length.
 enum WrittenSlot { kTypeSlot, kVisibleSlot, kFirstNumberSlot };
+constexpr size_t kRopeSlot = kFirstNumberSlot + kLoadNumbers.size() + kGearWeights.size();
 
 const cPropertyList::KeyGroup& WrittenKeys()
 {
@@ -169,6 +170,7 @@ const cPropertyList::KeyGroup& WrittenKeys()
             names.push_back(QString::fromLatin1(n.value));
         for (const NumberAttribute& n : kGearWeights)
             names.push_back(QString::fromLatin1(n.value));
+        names.push_back(QStringLiteral("RopeToLoad"));
         return velmarond::PartKeys::Joined(QStringLiteral("Load."), names);
     }());
     return keys;
@@ -181,7 +183,7 @@ void WriteNumbers(const cPropertyList::Found* values, pugi::xml_node element,
                   const std::array<NumberAttribute, N>& numbers)
 {
     for (size_t i = 0; i < N; ++i) {
-        const bool unknown = numbers[i].weight && values[i].Text().isEmpty();
+        const bool unknown = numbers[i].weight && values[i].TextIsEmpty();
         element.append_attribute(numbers[i].name).set_value(unknown ? "" : FloatToUtf8Dot(values[i].Double()));
     }
 }
@@ -615,11 +617,11 @@ void cKranLoad::DrawOutline(TCanvas* canvas, double scale, double x0, double y0,
 
 void cKranLoad::SaveToPlan(pugi::xml_node craneElement) const
 {
-    // The rope length first: it may keep a minimum in the list.
-    const double ropeToLoad = GetRopeToLoad();
+    // The rope length's minimum first: it may be kept in the list.
+    KeepDeferredRopeMinimum();
     const cPropertyList::Found* values = m_keys.List()->Locate(WrittenKeys());
     SaveLoadElement(craneElement, values);
-    craneElement.append_child("RopeLength").text().set(FloatToUtf8Dot(ropeToLoad));
+    craneElement.append_child("RopeLength").text().set(FloatToUtf8Dot(values[kRopeSlot].Double()));
     WriteNumbers(values + kFirstNumberSlot + kLoadNumbers.size(), craneElement.append_child("Weight"),
                  kGearWeights);
     m_hook->SaveToPlan(craneElement);
