@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace fuzzinput {
 
@@ -25,6 +26,9 @@ struct Process
     QByteArray sampleDatabase;
     bool sampleChecked = false;
     std::unique_ptr<cSqliteDB> scratch;
+    // The scratch connection's own commits when the input's transaction
+    // began.
+    quint64 scratchCommits = 0;
 };
 
 // Never destroyed: the application object must outlive every static of Qt
@@ -76,6 +80,36 @@ QString WriteFile(const QString& name, const QByteArray& bytes)
     return path;
 }
 
+namespace {
+
+// The last input's writes undone: its transaction rolled back and the next
+// one begun. False when the input ended that transaction or committed
+// anything: then only a fresh copy is the sample again.
+bool RollBack(cSqliteDB& db, quint64 commits)
+{
+    const std::optional<cSqliteDB::Commits> seen = db.CommitsSeen();
+    return db.IsOpen() && db.InTransaction() && seen && seen->own == commits
+        && db.Exec(QStringLiteral("ROLLBACK;")) && db.Exec(QStringLiteral("BEGIN;"));
+}
+
+bool FreshCopy(Process& process)
+{
+    cSqliteDB& db = *process.scratch;
+    db.Close();
+    // The journal of the last input's connection must not be taken for this
+    // copy's.
+    QFile::remove(Folder() + QStringLiteral("crane.dat-journal"));
+    const QString path = WriteFile(QStringLiteral("crane.dat"), process.sampleDatabase);
+    const auto check = process.sampleChecked ? cSqliteDB::StructureCheck::Skip : cSqliteDB::StructureCheck::Run;
+    if (!db.Open(path, {}, check) || db.IntegrityFailed() || !db.Exec(QStringLiteral("PRAGMA synchronous = OFF"))
+        || !db.Exec(QStringLiteral("BEGIN;")))
+        return false;
+    process.sampleChecked = true;
+    return true;
+}
+
+} // namespace
+
 cSqliteDB* ScratchDatabase()
 {
     Process& process = TheProcess();
@@ -84,15 +118,10 @@ cSqliteDB* ScratchDatabase()
     if (!process.scratch)
         process.scratch = std::make_unique<cSqliteDB>();
     cSqliteDB& db = *process.scratch;
-    db.Close();
-    // The journal of the last input's connection must not be taken for this
-    // copy's.
-    QFile::remove(Folder() + QStringLiteral("crane.dat-journal"));
-    const QString path = WriteFile(QStringLiteral("crane.dat"), process.sampleDatabase);
-    const auto check = process.sampleChecked ? cSqliteDB::StructureCheck::Skip : cSqliteDB::StructureCheck::Run;
-    if (!db.Open(path, {}, check) || db.IntegrityFailed() || !db.Exec(QStringLiteral("PRAGMA synchronous = OFF")))
+    if (!RollBack(db, process.scratchCommits) && !FreshCopy(process))
         return nullptr;
-    process.sampleChecked = true;
+    const std::optional<cSqliteDB::Commits> seen = db.CommitsSeen();
+    process.scratchCommits = seen ? seen->own : 0;
     return &db;
 }
 

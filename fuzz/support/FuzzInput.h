@@ -27,10 +27,13 @@ QString WriteFile(const QString& name, const QByteArray& bytes);
 
 // The process's scratch database, reset for this input: the metric sample
 // crane database as it was built, so one input never sees what an earlier
-// one stored. The same connection object serves every input (a plan
-// document may keep it until the next reset); the sample's structure is
-// checked once per process, not at every reset, and the copy is written
-// without waiting for the disk. Null when the sample is missing or broken.
+// one stored. The same connection serves every input (a plan document may
+// keep it until the next reset), open on a copy of the sample, and each
+// input runs in a transaction of its own that the next reset rolls back:
+// the file is copied, opened and its schema read again only when an input
+// ended that transaction or committed. The sample's structure is checked
+// once per process, and the copy is written without waiting for the disk.
+// Null when the sample is missing or broken.
 cSqliteDB* ScratchDatabase();
 
 // A broken promise of a reader (a round trip that changed a value): the

@@ -2,10 +2,13 @@
 
 #include "core/cPropertyList.h"
 
+#include <QHash>
+
 #include <link.h>
 
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -207,16 +210,29 @@ void PartKeys::SetNumberedDouble(const QString& name, int index, int count, doub
         m_properties->SetDouble(FullKey(name, index), value);
 }
 
+const cPropertyList::Key& PartKeys::ResetKey(const char* name) const
+{
+    // Never destroyed: keys are handed out by reference for the whole run.
+    static std::mutex lock;
+    static auto* const keys = new QHash<ResetName, cPropertyList::Key>;
+    const std::lock_guard<std::mutex> held(lock);
+    const ResetName wanted{m_prefix, name};
+    auto it = keys->constFind(wanted);
+    if (it == keys->constEnd())
+        it = keys->insert(wanted, cPropertyList::Key(m_prefix + QLatin1StringView(name)));
+    return it.value();
+}
+
 void PartKeys::SetDoubles(std::initializer_list<const char*> names, double value) const
 {
     for (const char* name : names)
-        SetDouble(QString::fromLatin1(name), value);
+        m_properties->SetDouble(ResetKey(name), value);
 }
 
 void PartKeys::SetTexts(std::initializer_list<const char*> names, const QString& value) const
 {
     for (const char* name : names)
-        SetText(QString::fromLatin1(name), value);
+        m_properties->SetString(ResetKey(name), value);
 }
 
 } // namespace velmarond

@@ -9,6 +9,7 @@
 #include "core/cColor.h"
 #include "core/cPropertyList.h"
 
+#include <QHashFunctions>
 #include <QString>
 #include <initializer_list>
 #include <vector>
@@ -44,7 +45,8 @@ public:
     double NumberedDouble(const QString& name, int index, int count) const;
     void SetNumberedDouble(const QString& name, int index, int count, double value) const;
 
-    // One value for many keys, in the order given (the resets).
+    // One value for many keys, in the order given (the resets); the names
+    // are literals written in the code.
     void SetDoubles(std::initializer_list<const char*> names, double value) const;
     void SetTexts(std::initializer_list<const char*> names, const QString& value) const;
 
@@ -65,6 +67,25 @@ private:
         cPropertyList::Key key;
     };
     bool Matches(const KnownKey& known, const QString& name, int index) const;
+
+    // A name the resets pass, under a part's prefix: the name's characters
+    // lie in the program, so its address tells it.
+    struct ResetName
+    {
+        QString prefix;
+        const char* name = nullptr;
+        friend bool operator==(const ResetName& a, const ResetName& b)
+        {
+            return a.name == b.name && a.prefix == b.prefix;
+        }
+        friend size_t qHash(const ResetName& key, size_t seed)
+        {
+            return qHashMulti(seed, key.prefix, reinterpret_cast<quintptr>(key.name));
+        }
+    };
+    // The whole key of such a name, made once for the run (the resets run
+    // at every crane's construction, with parts of their own).
+    const cPropertyList::Key& ResetKey(const char* name) const;
     const cPropertyList::Key& Remember(KnownKey known) const;
 
     cPropertyList* m_properties;
