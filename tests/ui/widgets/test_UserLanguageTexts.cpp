@@ -1,16 +1,26 @@
 // A table in the user's language folder is outside input: its texts are
 // shown as they are written, and markup in them (a picture, a style sheet)
-// reads no file, on the welcome page and on the start screen alike.
+// reads no file, on the welcome page and on the start screen alike, and in
+// the labels and tool tips of every kind of window.
 #include <gtest/gtest.h>
 
+#include "app/cAction.h"
 #include "app/cOptions.h"
 #include "app/widgets/WindowTestApp.h"
 #include "core/TextCodec.h"
 #include "db/cSqliteDB.h"
+#include "planner/widgets/frmPlaner.h"
+#include "scene/widgets/TOGLPanel.h"
+#include "ui/assistant/frmAssistant.h"
+#include "ui/frmInfo.h"
+#include "ui/frmMain.h"
+#include "ui/frmOptions.h"
 #include "ui/frmSplat.h"
 #include "ui/welcome/frmWelcome.h"
 #include "ui/widgets/FileOpenWatch.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -20,6 +30,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -67,9 +78,51 @@ protected:
         ASSERT_TRUE(test.app->Language->SetLanguage(QStringLiteral("English")));
     }
 
+    // Every text of the user's English table with the markup before it
+    // (a redirection stays one, so it finds a marked text).
+    void MarkEveryText(const QString& markup)
+    {
+        QString text;
+        ASSERT_TRUE(velmarond::ReadTextFile(test.common + QStringLiteral("language/en.lang"), text));
+        QStringList lines;
+        for (const QString& line : velmarond::SplitTextLines(text)) {
+            const qsizetype split = line.indexOf(QLatin1Char('='));
+            const QString value = line.mid(split + 1);
+            const bool kept = split < 0 || line.startsWith(QLatin1String("_language="))
+                || (value.startsWith(QLatin1String("[=")) && value.endsWith(QLatin1String("=]")));
+            lines << (kept ? line : line.left(split + 1) + markup + value);
+        }
+        WriteUserTable(lines);
+    }
+
     WindowTestApp test;
     QString outside;
 };
+
+// What a window shows as markup of the table: a label that would lay out a
+// text holding it as rich text, or a tool tip that would.
+QStringList MarkupShown(QWidget& window)
+{
+    QStringList shown;
+    const auto rich = [](const QString& text) {
+        return text.contains(QLatin1String("<img")) && Qt::mightBeRichText(text);
+    };
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->textFormat() != Qt::PlainText && rich(label->text()))
+            shown << QStringLiteral("label ") + label->objectName() + QLatin1Char(' ') + label->text();
+    }
+    QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    widgets << &window;
+    for (QWidget* widget : widgets) {
+        if (rich(widget->toolTip()))
+            shown << QStringLiteral("tool tip of ") + widget->objectName() + QLatin1Char(' ') + widget->toolTip();
+    }
+    for (QAction* action : window.findChildren<QAction*>()) {
+        if (rich(action->toolTip()))
+            shown << QStringLiteral("tool tip of ") + action->objectName() + QLatin1Char(' ') + action->toolTip();
+    }
+    return shown;
+}
 
 TEST_F(UserLanguageTextsTest, MarkupInTheUsersTableIsShownAsTextAndReadsNoFile)
 {
@@ -114,6 +167,47 @@ TEST_F(UserLanguageTextsTest, MarkupInTheUsersTableIsShownAsTextAndReadsNoFile)
     EXPECT_EQ(welcome->lblWelcome->text(), markup);
     welcome->grab();
     EXPECT_EQ(watch.Opened().join(QLatin1Char(' ')).toStdString(), "");
+}
+
+TEST_F(UserLanguageTextsTest, EveryKindOfWindowShowsTheUsersMarkupAsTextAndReadsNoFile)
+{
+    TOGLPanel::SetContextProbe([] { return false; });
+    cAction action{test.bin, test.common, test.bin};
+    test.app->Action = &action;
+    const QString markup = QStringLiteral("<img src=\"%1picture.png\"><b>").arg(outside);
+    MarkEveryText(markup);
+    ASSERT_EQ(test.Text("word.copyright").left(markup.size()), markup);
+    FileOpenWatch watch(outside);
+    ASSERT_TRUE(watch.Watching());
+
+    const struct
+    {
+        const char* kind;
+        std::function<std::unique_ptr<QWidget>()> make;
+    } windows[] = {
+        {"main window", [] { return std::make_unique<TVLMMain>(); }},
+        {"plan window",
+         [] {
+             auto plan = std::make_unique<TFormPlaner>(nullptr);
+             plan->SetTag(2);
+             plan->OpenFile(QString(), 1, -1);
+             return plan;
+         }},
+        {"assistant", [] { return std::make_unique<TFormAssistant>(); }},
+        {"options", [] { return std::make_unique<TFormOptions>(); }},
+        {"about", [] { return std::make_unique<TFormInfo>(); }},
+    };
+    for (const auto& c : windows) {
+        std::unique_ptr<QWidget> window = c.make();
+        window->resize(1200, 800);
+        window->show();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(window->grab().isNull()) << c.kind;
+        EXPECT_EQ(MarkupShown(*window).join(QStringLiteral(", ")).toStdString(), "") << c.kind;
+        EXPECT_EQ(watch.Opened().join(QLatin1Char(' ')).toStdString(), "") << c.kind;
+    }
+    test.app->Action = nullptr;
+    TOGLPanel::SetContextProbe(nullptr);
 }
 
 } // namespace
