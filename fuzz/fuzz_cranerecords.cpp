@@ -70,7 +70,7 @@ bool StoreLines(cSqliteDB& db, const QByteArray& input)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    cSqliteDB* scratch = fuzzinput::ScratchDatabase();
+    cSqliteDB* scratch = fuzzinput::RolledBackScratchDatabase();
     if (!scratch || !scratch->Transaction([&] { return StoreLines(*scratch, fuzzinput::Bytes(data, size)); }))
         return 0;
     cSqliteDB& db = *scratch;

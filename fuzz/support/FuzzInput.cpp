@@ -101,11 +101,19 @@ bool FreshCopy(Process& process)
     QFile::remove(Folder() + QStringLiteral("crane.dat-journal"));
     const QString path = WriteFile(QStringLiteral("crane.dat"), process.sampleDatabase);
     const auto check = process.sampleChecked ? cSqliteDB::StructureCheck::Skip : cSqliteDB::StructureCheck::Run;
-    if (!db.Open(path, {}, check) || db.IntegrityFailed() || !db.Exec(QStringLiteral("PRAGMA synchronous = OFF"))
-        || !db.Exec(QStringLiteral("BEGIN;")))
+    if (!db.Open(path, {}, check) || db.IntegrityFailed() || !db.Exec(QStringLiteral("PRAGMA synchronous = OFF")))
         return false;
     process.sampleChecked = true;
     return true;
+}
+
+cSqliteDB* Scratch(Process& process)
+{
+    if (process.sampleDatabase.isEmpty())
+        return nullptr;
+    if (!process.scratch)
+        process.scratch = std::make_unique<cSqliteDB>();
+    return process.scratch.get();
 }
 
 } // namespace
@@ -113,16 +121,19 @@ bool FreshCopy(Process& process)
 cSqliteDB* ScratchDatabase()
 {
     Process& process = TheProcess();
-    if (process.sampleDatabase.isEmpty())
+    cSqliteDB* db = Scratch(process);
+    return db && FreshCopy(process) ? db : nullptr;
+}
+
+cSqliteDB* RolledBackScratchDatabase()
+{
+    Process& process = TheProcess();
+    cSqliteDB* db = Scratch(process);
+    if (!db || (!RollBack(*db, process.scratchCommits) && !(FreshCopy(process) && db->Exec(QStringLiteral("BEGIN;")))))
         return nullptr;
-    if (!process.scratch)
-        process.scratch = std::make_unique<cSqliteDB>();
-    cSqliteDB& db = *process.scratch;
-    if (!RollBack(db, process.scratchCommits) && !FreshCopy(process))
-        return nullptr;
-    const std::optional<cSqliteDB::Commits> seen = db.CommitsSeen();
+    const std::optional<cSqliteDB::Commits> seen = db->CommitsSeen();
     process.scratchCommits = seen ? seen->own : 0;
-    return &db;
+    return db;
 }
 
 void Require(bool holds, const char* what)

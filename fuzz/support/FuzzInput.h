@@ -27,14 +27,18 @@ QString WriteFile(const QString& name, const QByteArray& bytes);
 
 // The process's scratch database, reset for this input: the metric sample
 // crane database as it was built, so one input never sees what an earlier
-// one stored. The same connection serves every input (a plan document may
-// keep it until the next reset), open on a copy of the sample, and each
-// input runs in a transaction of its own that the next reset rolls back:
-// the file is copied, opened and its schema read again only when an input
-// ended that transaction or committed. The sample's structure is checked
-// once per process, and the copy is written without waiting for the disk.
-// Null when the sample is missing or broken.
+// one stored. The same connection object serves every input (a plan
+// document may keep it until the next reset); the sample's structure is
+// checked once per process, not at every reset, and the copy is written
+// without waiting for the disk. Null when the sample is missing or broken.
 cSqliteDB* ScratchDatabase();
+// The same for a target whose readers write nothing themselves: the
+// connection stays open on its copy and each input runs in a transaction
+// of its own that the next reset rolls back, so the file is copied, opened
+// and its schema read again only when an input ended that transaction or
+// committed. A save under test would run inside that transaction, without
+// its own rollback on failure: such targets take ScratchDatabase.
+cSqliteDB* RolledBackScratchDatabase();
 
 // A broken promise of a reader (a round trip that changed a value): the
 // text goes to standard error and the process aborts, which libFuzzer and
