@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -100,12 +101,15 @@ protected:
 };
 
 // What a window shows as markup of the table: a label that would lay out a
-// text holding it as rich text, or a tool tip that would.
+// text holding it as rich text, or a tool tip that would (or that shows it
+// escaped twice).
 QStringList MarkupShown(QWidget& window)
 {
     QStringList shown;
+    // Rich, or escaped twice (then the tip shows the escape itself).
     const auto rich = [](const QString& text) {
-        return text.contains(QLatin1String("<img")) && Qt::mightBeRichText(text);
+        return (text.contains(QLatin1String("<img")) && Qt::mightBeRichText(text))
+            || text.contains(QLatin1String("&amp;lt;img"));
     };
     for (QLabel* label : window.findChildren<QLabel*>()) {
         if (label->textFormat() != Qt::PlainText && rich(label->text()))
@@ -180,31 +184,44 @@ TEST_F(UserLanguageTextsTest, EveryKindOfWindowShowsTheUsersMarkupAsTextAndReads
     FileOpenWatch watch(outside);
     ASSERT_TRUE(watch.Watching());
 
+    // Each window made, then translated again as a switch of language does.
     const struct
     {
         const char* kind;
         std::function<std::unique_ptr<QWidget>()> make;
+        std::function<void(QWidget&)> translate;
     } windows[] = {
-        {"main window", [] { return std::make_unique<TVLMMain>(); }},
+        {"main window", [] { return std::make_unique<TVLMMain>(); },
+         [](QWidget& w) { static_cast<TVLMMain&>(w).Translate(); }},
         {"plan window",
          [] {
              auto plan = std::make_unique<TFormPlaner>(nullptr);
              plan->SetTag(2);
              plan->OpenFile(QString(), 1, -1);
              return plan;
-         }},
-        {"assistant", [] { return std::make_unique<TFormAssistant>(); }},
-        {"options", [] { return std::make_unique<TFormOptions>(); }},
-        {"about", [] { return std::make_unique<TFormInfo>(); }},
+         },
+         [](QWidget& w) { static_cast<TFormPlaner&>(w).SetLanguage(); }},
+        {"assistant", [] { return std::make_unique<TFormAssistant>(); },
+         [](QWidget& w) { static_cast<TFormAssistant&>(w).Translate(); }},
+        {"options", [] { return std::make_unique<TFormOptions>(); },
+         [](QWidget& w) { static_cast<TFormOptions&>(w).Translate(); }},
+        {"about", [] { return std::make_unique<TFormInfo>(); },
+         [](QWidget& w) { static_cast<TFormInfo&>(w).Translate(); }},
     };
     for (const auto& c : windows) {
         std::unique_ptr<QWidget> window = c.make();
         window->resize(1200, 800);
         window->show();
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(window->grab().isNull()) << c.kind;
-        EXPECT_EQ(MarkupShown(*window).join(QStringLiteral(", ")).toStdString(), "") << c.kind;
-        EXPECT_EQ(watch.Opened().join(QLatin1Char(' ')).toStdString(), "") << c.kind;
+        for (const char* pass : {"made", "translated again"}) {
+            if (std::string_view(pass) != "made") {
+                ASSERT_TRUE(test.app->Language->SetLanguage(QStringLiteral("English")));
+                c.translate(*window);
+            }
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(window->grab().isNull()) << c.kind << ", " << pass;
+            EXPECT_EQ(MarkupShown(*window).join(QStringLiteral(", ")).toStdString(), "") << c.kind << ", " << pass;
+            EXPECT_EQ(watch.Opened().join(QLatin1Char(' ')).toStdString(), "") << c.kind << ", " << pass;
+        }
     }
     test.app->Action = nullptr;
     TOGLPanel::SetContextProbe(nullptr);
