@@ -534,8 +534,9 @@ void TFormLoadData::Translate()
     for (const auto& [action, key] : std::as_const(m_menuTexts)) {
         action->setText(language.GetText(key));
         if (key == QLatin1String("word.insert"))
-            action->setToolTip(language.GetText(key + QStringLiteral(".hint")));
+            action->setToolTip(velmarond::PlainToolTip(language.GetText(key + QStringLiteral(".hint"))));
     }
+    velmarond::KeepTextToolTipsPlain(this);
     if (lvBoomFreeMovement) {
         lvBoomFreeMovement->setHeaderLabels({QStringLiteral("ID"), language.GetText(QStringLiteral("word.length")),
                                              language.GetText(QStringLiteral("word.angle")),

@@ -7,11 +7,16 @@
 #include "app/cAction.h"
 #include "app/cOptions.h"
 #include "app/widgets/WindowTestApp.h"
+#include "crane/load/widgets/frmRigging.h"
 #include "core/TextCodec.h"
 #include "db/cSqliteDB.h"
+#include "editors/frmLoadData.h"
+#include "editors/widgets/frmObjectEdit.h"
 #include "planner/widgets/frmPlaner.h"
 #include "scene/widgets/TOGLPanel.h"
 #include "ui/assistant/frmAssistant.h"
+#include "ui/catalogue/frmFavorite.h"
+#include "ui/catalogue/frmObjectOverview.h"
 #include "ui/frmInfo.h"
 #include "ui/frmMain.h"
 #include "ui/frmOptions.h"
@@ -207,6 +212,26 @@ TEST_F(UserLanguageTextsTest, EveryKindOfWindowShowsTheUsersMarkupAsTextAndReads
          [](QWidget& w) { static_cast<TFormOptions&>(w).Translate(); }},
         {"about", [] { return std::make_unique<TFormInfo>(); },
          [](QWidget& w) { static_cast<TFormInfo&>(w).Translate(); }},
+        {"crane catalogue", [] { return std::make_unique<TFormObjectOverview>(); },
+         [](QWidget& w) { static_cast<TFormObjectOverview&>(w).Translate(); }},
+        {"fleet entry", [] { return std::make_unique<TFormFavorite>(); },
+         [](QWidget& w) { static_cast<TFormFavorite&>(w).Translate(); }},
+        {"rigging", [] { return std::make_unique<TFormRigging>(); },
+         [](QWidget& w) { static_cast<TFormRigging&>(w).Translate(); }},
+        {"crane editor",
+         [] {
+             auto editor = std::make_unique<TFormObjectEdit>();
+             EXPECT_TRUE(editor->LoadCrane(1));
+             return editor;
+         },
+         [](QWidget& w) { static_cast<TFormObjectEdit&>(w).Translate(); }},
+        {"chart editor",
+         [] {
+             auto editor = std::make_unique<TFormLoadData>();
+             EXPECT_TRUE(editor->LoadChart(1));
+             return editor;
+         },
+         [](QWidget& w) { static_cast<TFormLoadData&>(w).Translate(); }},
     };
     for (const auto& c : windows) {
         std::unique_ptr<QWidget> window = c.make();

@@ -398,7 +398,7 @@ void TFormRigging::Translate()
     velmarond::SetPlainText(lblLastto, App().GetWeightUnitText());
     velmarond::SetPlainText(lbl_m1, App().GetLengthUnitText());
     for (QLabel* copy : {lbl_m2, lbl_m3, lbl_m4})
-        copy->setText(lbl_m1->text());
+        velmarond::SetPlainText(copy, lbl_m1->text());
     velmarond::SetPlainText(lblUnit, Text("word.unit") + colon);
     velmarond::SetPlainText(lblRopeLength, Text("word.length"));
     velmarond::SetPlainText(lblRopeAngle, Text("word.angle"));
