@@ -40,10 +40,12 @@ bench: configure
 
 # Fuzzes every reader of outside input with clang's libFuzzer (build-fuzz/),
 # FUZZ_SECONDS each (default 60), and lists each target's inputs a second and
-# any crash, leak or timeout; clang is installed when missing.
+# any crash, leak or timeout; clang is installed when missing. FUZZ_PARALLEL
+# targets run at once (default 1).
 FUZZ_SECONDS ?= 60
+FUZZ_PARALLEL ?= 1
 fuzz: deps
-	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) fuzz/run-fuzz
+	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_PARALLEL=$(FUZZ_PARALLEL) JOBS=$(JOBS) fuzz/run-fuzz
 
 # The whole suite built with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer (build-sanitize/); clang is installed when

@@ -1,4 +1,4 @@
-// The rows of one load chart, built from the input in a fresh copy of the
+// The rows of one load chart, built from the input in the scratch copy of the
 // sample database: sample crane 1's first chart gets the input's
 // telescoping columns and cells, is chosen for the crane of a new plan and
 // looked up at the boom's radius in every column, drawn as diagram and table, and the crane's
@@ -141,7 +141,7 @@ void DrawDiagram(const cKranChart& chart, const cOptions& options)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    cSqliteDB* scratch = fuzzinput::ScratchDatabase();
+    cSqliteDB* scratch = fuzzinput::RolledBackScratchDatabase();
     if (!scratch)
         return 0;
     cSqliteDB& db = *scratch;

@@ -2,13 +2,17 @@
 // dimension records of boom, superstructure, undercarriage and wheels, the
 // fleet entry's settings, the charts' key/value and angle texts, the
 // telescoping states and the hook titles. Each input line replaces one of
-// those texts of sample crane 1 in a fresh database copy; the crane is then
-// placed in a new plan, configured, drawn and saved, and the saved plan is
-// read again.
+// those texts of sample crane 1 in the scratch database; the crane is then
+// placed in a new plan (with its fleet entry when the input has an even
+// number of bytes, else on its own), configured, drawn and saved, and the
+// saved plan is read again (once per process for each saved plan).
 #include "support/FuzzInput.h"
 #include "support/FuzzPlanDocument.h"
 
 #include "db/cSqliteDB.h"
+
+#include <QCryptographicHash>
+#include <QSet>
 
 #include <array>
 
@@ -35,6 +39,23 @@ constexpr std::array kColumns = {
     "UPDATE kran SET krantyp = ?1 WHERE id = 1",
 };
 
+// Whether the saved plan is one this process has not read back yet. Most
+// inputs save a plan an earlier one saved already (records that read as
+// the same values), and the crane's records were just read by the new plan
+// itself: reading that plan again would repeat the same paths.
+bool FirstTimeSaved(const QByteArray& saved)
+{
+    constexpr qsizetype kMaxKept = 1 << 16;
+    static QSet<QByteArray> kept;
+    if (kept.size() >= kMaxKept)
+        kept.clear();
+    const QByteArray digest = QCryptographicHash::hash(saved, QCryptographicHash::Sha256);
+    if (kept.contains(digest))
+        return false;
+    kept.insert(digest);
+    return true;
+}
+
 bool StoreLines(cSqliteDB& db, const QByteArray& input)
 {
     const QList<QByteArray> lines = input.split('\n');
@@ -49,21 +70,21 @@ bool StoreLines(cSqliteDB& db, const QByteArray& input)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    cSqliteDB* scratch = fuzzinput::ScratchDatabase();
+    cSqliteDB* scratch = fuzzinput::RolledBackScratchDatabase();
     if (!scratch || !scratch->Transaction([&] { return StoreLines(*scratch, fuzzinput::Bytes(data, size)); }))
         return 0;
     cSqliteDB& db = *scratch;
     QByteArray saved;
     {
         fuzzinput::PlanDocument document(db);
-        (void)document.plan->LoadFromFile(QString(), kCraneId, kFleetId);
-        document.plan->AddCrane(kCraneId, -1);
+        (void)document.plan->LoadFromFile(QString(), kCraneId, size % 2 == 0 ? kFleetId : -1);
         document.plan->UpdateCraneConfiguration(0);
         fuzzinput::DrawCraneViews(*document.plan);
         saved = document.plan->SaveToBytes();
     }
     fuzzinput::Require(!saved.isEmpty(), "a new plan is saved");
-    const QByteArray again = fuzzinput::ReadAndSave(db, fuzzinput::WriteFile(QStringLiteral("records.plan"), saved));
-    fuzzinput::Require(!again.isEmpty(), "a saved plan is read whole");
+    if (FirstTimeSaved(saved))
+        fuzzinput::Require(fuzzinput::ReadsWhole(db, fuzzinput::WriteFile(QStringLiteral("records.plan"), saved)),
+                           "a saved plan is read whole");
     return 0;
 }

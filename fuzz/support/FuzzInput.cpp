@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace fuzzinput {
 
@@ -25,6 +26,9 @@ struct Process
     QByteArray sampleDatabase;
     bool sampleChecked = false;
     std::unique_ptr<cSqliteDB> scratch;
+    // The scratch connection's own commits when the input's transaction
+    // began.
+    quint64 scratchCommits = 0;
 };
 
 // Never destroyed: the application object must outlive every static of Qt
@@ -76,13 +80,20 @@ QString WriteFile(const QString& name, const QByteArray& bytes)
     return path;
 }
 
-cSqliteDB* ScratchDatabase()
+namespace {
+
+// The last input's writes undone: its transaction rolled back and the next
+// one begun. False when the input ended that transaction or committed
+// anything: then only a fresh copy is the sample again.
+bool RollBack(cSqliteDB& db, quint64 commits)
 {
-    Process& process = TheProcess();
-    if (process.sampleDatabase.isEmpty())
-        return nullptr;
-    if (!process.scratch)
-        process.scratch = std::make_unique<cSqliteDB>();
+    const std::optional<cSqliteDB::Commits> seen = db.CommitsSeen();
+    return db.IsOpen() && db.InTransaction() && seen && seen->own == commits
+        && db.Exec(QStringLiteral("ROLLBACK;")) && db.Exec(QStringLiteral("BEGIN;"));
+}
+
+bool FreshCopy(Process& process)
+{
     cSqliteDB& db = *process.scratch;
     db.Close();
     // The journal of the last input's connection must not be taken for this
@@ -91,9 +102,38 @@ cSqliteDB* ScratchDatabase()
     const QString path = WriteFile(QStringLiteral("crane.dat"), process.sampleDatabase);
     const auto check = process.sampleChecked ? cSqliteDB::StructureCheck::Skip : cSqliteDB::StructureCheck::Run;
     if (!db.Open(path, {}, check) || db.IntegrityFailed() || !db.Exec(QStringLiteral("PRAGMA synchronous = OFF")))
-        return nullptr;
+        return false;
     process.sampleChecked = true;
-    return &db;
+    return true;
+}
+
+cSqliteDB* Scratch(Process& process)
+{
+    if (process.sampleDatabase.isEmpty())
+        return nullptr;
+    if (!process.scratch)
+        process.scratch = std::make_unique<cSqliteDB>();
+    return process.scratch.get();
+}
+
+} // namespace
+
+cSqliteDB* ScratchDatabase()
+{
+    Process& process = TheProcess();
+    cSqliteDB* db = Scratch(process);
+    return db && FreshCopy(process) ? db : nullptr;
+}
+
+cSqliteDB* RolledBackScratchDatabase()
+{
+    Process& process = TheProcess();
+    cSqliteDB* db = Scratch(process);
+    if (!db || (!RollBack(*db, process.scratchCommits) && !(FreshCopy(process) && db->Exec(QStringLiteral("BEGIN;")))))
+        return nullptr;
+    const std::optional<cSqliteDB::Commits> seen = db->CommitsSeen();
+    process.scratchCommits = seen ? seen->own : 0;
+    return db;
 }
 
 void Require(bool holds, const char* what)

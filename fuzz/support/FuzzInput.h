@@ -32,6 +32,13 @@ QString WriteFile(const QString& name, const QByteArray& bytes);
 // checked once per process, not at every reset, and the copy is written
 // without waiting for the disk. Null when the sample is missing or broken.
 cSqliteDB* ScratchDatabase();
+// The same for a target whose readers write nothing themselves: the
+// connection stays open on its copy and each input runs in a transaction
+// of its own that the next reset rolls back, so the file is copied, opened
+// and its schema read again only when an input ended that transaction or
+// committed. A save under test would run inside that transaction, without
+// its own rollback on failure: such targets take ScratchDatabase.
+cSqliteDB* RolledBackScratchDatabase();
 
 // A broken promise of a reader (a round trip that changed a value): the
 // text goes to standard error and the process aborts, which libFuzzer and

@@ -31,6 +31,12 @@ PlanDocument::PlanDocument(cSqliteDB& db)
     plan = std::make_unique<cPlaner>(&window, services);
 }
 
+bool ReadsWhole(cSqliteDB& db, const QString& path)
+{
+    PlanDocument document(db);
+    return document.plan->LoadFromFile(path).outcome == velmarond::PlanLoadResult::Read;
+}
+
 QByteArray ReadAndSave(cSqliteDB& db, const QString& path)
 {
     PlanDocument document(db);
@@ -54,8 +60,10 @@ void DrawCraneViews(cPlaner& plan)
 {
     cDraw& layer = *plan.DrawLayer;
     const bool rulers = std::exchange(layer.ShowRuler, false);
+    const int grid = std::exchange(layer.GridMode, 0);
     DrawPlanViews(plan);
     layer.ShowRuler = rulers;
+    layer.GridMode = grid;
 }
 
 } // namespace fuzzinput

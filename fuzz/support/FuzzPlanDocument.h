@@ -25,6 +25,8 @@ struct PlanDocument
     std::unique_ptr<cPlaner> plan;
 };
 
+// Whether the plan file is read whole.
+bool ReadsWhole(cSqliteDB& db, const QString& path);
 // The plan read from the file and saved; empty when it was not read whole.
 QByteArray ReadAndSave(cSqliteDB& db, const QString& path);
 
@@ -32,8 +34,8 @@ QByteArray ReadAndSave(cSqliteDB& db, const QString& path);
 // into a small picture, as the plan window's pages do.
 void DrawPlanViews(cPlaner& plan);
 // The same for an input that changes a crane, its chart or its load but
-// not the plan's scale: without the rulers, which show only that scale
-// (and their labels cost more to draw than all the rest).
+// not the plan's scale: without the rulers and the grid, which show only
+// that scale (and cost more to draw than all the rest).
 void DrawCraneViews(cPlaner& plan);
 
 } // namespace fuzzinput

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 using velmarond::StrToIntDef;
@@ -61,19 +63,44 @@ std::vector<int> ChildFolders(cSqliteDB& db, int parentId)
     return ids;
 }
 
-// Parent id -> its folders (id, text), each list ordered by text. A parent
-// that is no integer matches no folder.
-using FolderLevels = QHash<int, std::vector<std::pair<int, QString>>>;
+// Every folder under an integer parent, ordered by parent and, under one
+// parent, by text; a parent's folders are one run of them (a parent out of
+// int range, as any that is no integer, counts as -1). Read with typed
+// columns into one list, so that a fleet of many folders costs no text per
+// number and no list per parent.
+struct FolderRow
+{
+    int parentId;
+    int id;
+    QString text;
+};
+using FolderLevels = std::vector<FolderRow>;
 
 FolderLevels ReadFolderLevels(cSqliteDB& db)
 {
     FolderLevels levels;
-    const sqlite_result rows = db.Query(QStringLiteral(
+    cSqliteDB::Statement rows = db.Prepare(QStringLiteral(
         "SELECT id, idparent, text FROM fleettree WHERE typeof(idparent) = 'integer' ORDER BY text;"));
-    for (const sqlite_fields& row : rows)
-        levels[StrToIntDef(row.value(u"idparent"), -1)].emplace_back(StrToIntDef(row.value(u"id"), -1),
-                                                                     row.value(u"text"));
+    while (rows.IsValid() && rows.Step()) {
+        // A row with a NULL is left out, as a query's rows leave it out.
+        if (!rows.IsNull(0) && !rows.IsNull(2))
+            levels.push_back({rows.Integer(1, -1), rows.Integer(0, -1), rows.Text(2)});
+    }
+    std::stable_sort(levels.begin(), levels.end(),
+                     [](const FolderRow& a, const FolderRow& b) { return a.parentId < b.parentId; });
     return levels;
+}
+
+// The folders of that parent, in their order.
+std::pair<FolderLevels::const_iterator, FolderLevels::const_iterator> FoldersOf(const FolderLevels& levels,
+                                                                                  int parentId)
+{
+    const auto byParent = [](const FolderRow& row, int id) { return row.parentId < id; };
+    const auto first = std::lower_bound(levels.cbegin(), levels.cend(), parentId, byParent);
+    auto last = first;
+    while (last != levels.cend() && last->parentId == parentId)
+        ++last;
+    return {first, last};
 }
 
 } // namespace
@@ -114,16 +141,15 @@ std::vector<FleetFolder> ReadFleetTree(cSqliteDB& db, int parentId)
     while (!pending.empty()) {
         const Level level = pending.back();
         pending.pop_back();
-        const auto found = levels.constFind(level.parentId);
-        if (found == levels.constEnd())
-            continue;
-        for (const auto& [id, text] : *found) {
+        const auto [first, last] = FoldersOf(levels, level.parentId);
+        for (auto row = first; row != last; ++row) {
+            const int id = row->id;
             if (id != -1) {
                 if (seen.contains(id))
                     continue;
                 seen.insert(id);
             }
-            level.folders->push_back(FleetFolder{id, text, {}});
+            level.folders->push_back(FleetFolder{id, row->text, {}});
         }
         if (level.depth >= kMaxFleetFolderDepth)
             continue;

@@ -513,11 +513,11 @@ void TFormLoadData::Translate()
     };
     for (const auto& [label, key] : std::as_const(m_fieldLabels)) {
         if (key.startsWith(QLatin1Char('|'))) {
-            label->setText(unit(key.mid(1)));
+            velmarond::SetPlainText(label, unit(key.mid(1)));
             continue;
         }
         const bool colon = key.endsWith(QLatin1Char(':'));
-        label->setText(language.GetText(colon ? key.chopped(1) : key) + (colon ? QStringLiteral(":") : QString()));
+        velmarond::SetPlainText(label, language.GetText(colon ? key.chopped(1) : key) + (colon ? QStringLiteral(":") : QString()));
     }
     for (const auto& [widget, title] : std::as_const(m_titles)) {
         const QStringList parts = title.split(QLatin1Char('|'));
@@ -527,15 +527,16 @@ void TFormLoadData::Translate()
         QString text = QStringLiteral("  ") + words.join(QLatin1Char(' '));
         if (!parts.value(1).isEmpty())
             text += QStringLiteral(" (") + unit(parts.value(1)) + QStringLiteral(")");
-        static_cast<QLabel*>(widget)->setText(text);
+        velmarond::SetPlainText(static_cast<QLabel*>(widget), text);
     }
     for (const auto& [button, key] : std::as_const(m_buttonTexts))
         button->setText(language.GetText(key));
     for (const auto& [action, key] : std::as_const(m_menuTexts)) {
         action->setText(language.GetText(key));
         if (key == QLatin1String("word.insert"))
-            action->setToolTip(language.GetText(key + QStringLiteral(".hint")));
+            action->setToolTip(velmarond::PlainToolTip(language.GetText(key + QStringLiteral(".hint"))));
     }
+    velmarond::KeepTextToolTipsPlain(this);
     if (lvBoomFreeMovement) {
         lvBoomFreeMovement->setHeaderLabels({QStringLiteral("ID"), language.GetText(QStringLiteral("word.length")),
                                              language.GetText(QStringLiteral("word.angle")),

@@ -9,6 +9,7 @@
 #include "editors/NewChartRecord.h"
 #include "editors/widgets/CodeCombo.h"
 #include "language/cLanguage.h"
+#include "language/widgets/LanguageTranslator.h"
 #include "platform/Beep.h"
 #include "platform/widgets/NumericKeyEventFilter.h"
 #include "platform/widgets/WidgetColor.h"
@@ -173,9 +174,9 @@ void TFormLoadDataNew::Translate()
     const cLanguage& language = *App().Language;
     setWindowTitle(language.GetText(QStringLiteral("loaddata.newloaddata")));
     for (const auto& [label, key] : std::as_const(m_labels))
-        label->setText(language.GetText(key) + QStringLiteral(":"));
-    m_rearLabel->setText(language.GetText(QStringLiteral("word.rear")));
-    m_frontLabel->setText(language.GetText(QStringLiteral("word.front")));
+        velmarond::SetPlainText(label, language.GetText(key) + QStringLiteral(":"));
+    velmarond::SetPlainText(m_rearLabel, language.GetText(QStringLiteral("word.rear")));
+    velmarond::SetPlainText(m_frontLabel, language.GetText(QStringLiteral("word.front")));
     btnCancel->setText(language.GetText(QStringLiteral("word.cancel")));
     btnOK->setText(language.GetText(QStringLiteral("word.ok")));
 }

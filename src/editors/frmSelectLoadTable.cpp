@@ -223,7 +223,7 @@ void TFormSelectLoadTable::Translate()
     tbSelect->defaultAction()->setText(language.GetText(QStringLiteral("word.select")));
     tbCancel->defaultAction()->setText(language.GetText(QStringLiteral("word.cancel")));
     velmarond::Translate(language, tbHelp->defaultAction(), QStringLiteral("word.help"));
-    pnlFilter->setText(QStringLiteral(" ") + language.GetText(QStringLiteral("word.filter")));
+    velmarond::SetPlainText(pnlFilter, QStringLiteral(" ") + language.GetText(QStringLiteral("word.filter")));
     QStringList captions{QStringLiteral("ID")};
     for (int column = 1; column < int(std::size(kColumns)); ++column)
         captions << language.GetText(QLatin1String(kColumns[column].key));

@@ -29,9 +29,11 @@ struct ThinLine
 
 ThinLine ThinLineOf(QPoint from, QPoint to)
 {
-    const int dx = to.x() - from.x();
-    const int dy = to.y() - from.y();
-    const int steps = std::max(std::abs(dx), std::abs(dy));
+    // In 64 bits: ends at opposite edges of the int range lie further apart
+    // than an int holds.
+    const qint64 dx = qint64(to.x()) - from.x();
+    const qint64 dy = qint64(to.y()) - from.y();
+    const qint64 steps = std::max(std::abs(dx), std::abs(dy));
     const bool backwards = std::abs(dx) >= std::abs(dy) ? dx < 0 : dy < 0;
     if (steps == 0 || !backwards)
         return {QLineF(from, to), std::nullopt};

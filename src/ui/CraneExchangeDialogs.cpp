@@ -6,6 +6,7 @@
 #include "files/CraneExport.h"
 #include "files/CraneImportFile.h"
 #include "language/cLanguage.h"
+#include "language/widgets/LanguageTranslator.h"
 #include "platform/WaitCursor.h"
 #include "platform/widgets/CommonDialogs.h"
 #include "ui/frmMain.h"
@@ -79,8 +80,8 @@ void ShowProgress(TFormWait& wait, int index, int count, const QString& name)
 {
     wait.ProgressBar1->setMaximum(count);
     wait.ProgressBar1->setValue(index + 1);
-    wait.lblWas->setText(Text(QStringLiteral("msg.import.data")) + QStringLiteral("  %1/%2").arg(index + 1).arg(count));
-    wait.Label1->setText(name);
+    velmarond::SetPlainText(wait.lblWas, Text(QStringLiteral("msg.import.data")) + QStringLiteral("  %1/%2").arg(index + 1).arg(count));
+    velmarond::SetPlainText(wait.Label1, name);
     QCoreApplication::processEvents();
 }
 

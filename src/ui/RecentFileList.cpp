@@ -2,6 +2,7 @@
 
 #include "app/cApp.h"
 #include "app/cLastOpenFiles.h"
+#include "language/widgets/LanguageTranslator.h"
 #include "platform/WaitCursor.h"
 #include "platform/widgets/MainPictures.h"
 #include "ui/RecentFileNameDelegate.h"
@@ -48,7 +49,7 @@ void RecentFileList::Fill(QTreeWidget* list, const std::vector<velmarond::Recent
             texts << column;
         auto* item = new QTreeWidgetItem(texts);
         item->setIcon(0, icon);
-        item->setToolTip(0, QDir::toNativeSeparators(row.path));
+        item->setToolTip(0, velmarond::PlainToolTip(QDir::toNativeSeparators(row.path)));
         items << item;
     }
     list->addTopLevelItems(items);

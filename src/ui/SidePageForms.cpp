@@ -46,8 +46,10 @@ void TranslatePage(QWidget* page, const char* captionKey, QMenu* menu)
     const QString caption = language.GetText(key);
     page->setWindowTitle(caption);
     page->setProperty(kHelpContextProperty, language.GetHelpContext(key));
-    if (menu)
+    if (menu) {
         menu->setTitle(caption);
+        KeepTextToolTipPlain(menu->menuAction());
+    }
 }
 
 void RunPageCommand(QWidget* page, const PageCommand& command, const std::function<void(const QString&)>& open)

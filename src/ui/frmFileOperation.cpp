@@ -4,6 +4,7 @@
 #include "app/cSkin.h"
 #include "core/cColor.h"
 #include "language/cLanguage.h"
+#include "language/widgets/LanguageTranslator.h"
 #include "platform/widgets/DialogButtonPanel.h"
 #include "platform/widgets/WidgetColor.h"
 #include "platform/widgets/MainPictures.h"
@@ -124,8 +125,8 @@ TFormFileOperation::TFormFileOperation(QWidget* parent) : QDialog(parent)
 void TFormFileOperation::Translate()
 {
     setWindowTitle(Text("fileoperation"));
-    lblInfoPlannerFilename->setText(Text("word.filename") + QLatin1Char(':'));
-    lblInfoPlannerFilePath->setText(Text("word.path") + QLatin1Char(':'));
+    velmarond::SetPlainText(lblInfoPlannerFilename, Text("word.filename") + QLatin1Char(':'));
+    velmarond::SetPlainText(lblInfoPlannerFilePath, Text("word.path") + QLatin1Char(':'));
 }
 
 void TFormFileOperation::ApplyColors()
@@ -142,7 +143,7 @@ void TFormFileOperation::PreparePlannerDelete(const QString& path)
     setWindowTitle(Text("fileoperation.plannerdelete"));
     btnOK->setText(Text("word.yes"));
     btnCancel->setText(Text("word.no"));
-    lblAction->setText(windowTitle());
+    velmarond::SetPlainText(lblAction, windowTitle());
     const QFileInfo info(path);
     SetElided(lblPlannerFilename, info.fileName());
     SetElided(lblPlannerFilePath, QDir::toNativeSeparators(info.path() + QLatin1Char('/')));

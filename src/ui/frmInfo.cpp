@@ -128,11 +128,11 @@ void TFormInfo::Translate()
     const cLanguage& language = *cApp::GetInstance()->Language;
     setWindowTitle(language.GetText(QStringLiteral("word.info")) + QLatin1Char(' ') + cApp::Title());
     const TVerInfo* version = cApp::GetInstance()->VersionInfo.get();
-    lblVersion->setText(language.GetText(QStringLiteral("word.version")) + QLatin1Char(' ')
+    velmarond::SetPlainText(lblVersion, language.GetText(QStringLiteral("word.version")) + QLatin1Char(' ')
                         + (version ? version->GetValue(TVerInfo::FileVersion) : QString()));
-    lblCopyright->setText(language.GetText(QStringLiteral("word.copyright")));
-    lblEMail->setText(language.GetText(QStringLiteral("word.email")));
-    lblHomepage->setText(language.GetText(QStringLiteral("word.homepage")));
+    velmarond::SetPlainText(lblCopyright, language.GetText(QStringLiteral("word.copyright")));
+    velmarond::SetPlainText(lblEMail, language.GetText(QStringLiteral("word.email")));
+    velmarond::SetPlainText(lblHomepage, language.GetText(QStringLiteral("word.homepage")));
     velmarond::Translate(language, bOK, QStringLiteral("word.ok"));
 }
 

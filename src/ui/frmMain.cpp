@@ -494,7 +494,7 @@ void TVLMMain::FillStartScreen()
         button->setIcon(entry->icon());
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setFixedSize(80, 30);
-        button->setToolTip(entry->text());
+        button->setToolTip(velmarond::PlainToolTip(entry->text()));
         const QString name = entry->text();
         connect(button, &QToolButton::clicked, this, [this, name]() { mnuLanguageDummyClick(name); });
         m_splat->ToolBarMain->addWidget(button);
@@ -538,7 +538,7 @@ void TVLMMain::Translate()
     ShowWindowTitle();
     if (m_splat)
         m_splat->Translate();
-    lblKoord->setText(Text("word.coordinates") + u'(' + App().GetLengthUnitText() + u')');
+    velmarond::SetPlainText(lblKoord, Text("word.coordinates") + u'(' + App().GetLengthUnitText() + u')');
     FillLanguageMenu();
     ShowDatabase();
 }
@@ -916,10 +916,10 @@ void TVLMMain::ShowDatabase()
 {
     cApp& app = App();
     if (!app.Database->IsOpen()) {
-        lblDatabase->setText(app.Language->GetText(QStringLiteral("main.nodatabase")));
+        velmarond::SetPlainText(lblDatabase, app.Language->GetText(QStringLiteral("main.nodatabase")));
         return;
     }
-    lblDatabase->setText(app.Language->GetText(QStringLiteral("main.database")) + QLatin1Char(' ')
+    velmarond::SetPlainText(lblDatabase, app.Language->GetText(QStringLiteral("main.database")) + QLatin1Char(' ')
                          + TFormSplat::DatabaseFileFor(app.GetUnit()) + QStringLiteral(" (")
                          + app.GetUnitSystemName(app.GetDatabaseUnit()) + QLatin1Char(')'));
 }

@@ -566,18 +566,18 @@ void TFormOptions::Translate()
     velmarond::TranslateTree(language, this);
     const QString caption = language.GetText(QStringLiteral("main.options.settings"));
     setWindowTitle(caption);
-    lblTitle->setText(caption);
-    lblCommon->setText(sbCommon->text());
-    lblPrintLogo->setText(sbPrint->text());
-    lblPlanner->setText(language.GetText(QStringLiteral("planner")));
+    velmarond::SetPlainText(lblTitle, caption);
+    velmarond::SetPlainText(lblCommon, sbCommon->text());
+    velmarond::SetPlainText(lblPrintLogo, sbPrint->text());
+    velmarond::SetPlainText(lblPlanner, language.GetText(QStringLiteral("planner")));
     for (const auto& [label, key] : m_colonLabels)
-        label->setText(Text(key) + QLatin1Char(':'));
+        velmarond::SetPlainText(label, Text(key) + QLatin1Char(':'));
     for (const auto& [button, key] : m_hintButtons)
-        button->setToolTip(Text(key));
+        button->setToolTip(velmarond::PlainToolTip(Text(key)));
     for (QLabel* unit : m_unitLabels)
-        unit->setText(App().GetLengthUnitText());
+        velmarond::SetPlainText(unit, App().GetLengthUnitText());
     for (QLabel* degree : m_degreeLabels)
-        degree->setText(language.GetText(QStringLiteral("word.degree")));
+        velmarond::SetPlainText(degree, language.GetText(QStringLiteral("word.degree")));
 }
 
 void TFormOptions::ApplyColors()

@@ -72,6 +72,21 @@ INSTANTIATE_TEST_SUITE_P(Directions, LineEndPixel,
                                            LineCase{{5, 14}, {5, 18}, {5, 17}},
                                            LineCase{{20, 30}, {30, 20}, {29, 21}}));
 
+// Ends at opposite edges of the int range, as a far-out value of a crane
+// record gives: the line crosses the picture, running either way.
+TEST(CanvasPixels, ALineBetweenFarEndsOfTheIntRangeCrossesThePicture)
+{
+    for (const int end : {1789569664, -1789569664}) {
+        QImage image = WhiteImage();
+        {
+            TCanvas canvas(&image);
+            canvas.MoveTo(end, 20);
+            canvas.LineTo(-end, 20);
+        }
+        ExpectPixels(image, {{0, 20, clBlack}, {20, 20, clBlack}, {39, 20, clBlack}, {20, 19, clWhite}});
+    }
+}
+
 TEST(CanvasPixels, PolylineLeavesOutOnlyItsLastPixel)
 {
     QImage image = WhiteImage();

@@ -45,7 +45,8 @@ public:
     double NumberedDouble(const QString& name, int index, int count) const;
     void SetNumberedDouble(const QString& name, int index, int count, double value) const;
 
-    // One value for many keys, in the order given (the resets).
+    // One value for many keys, in the order given (the resets); the names
+    // are literals written in the code.
     void SetDoubles(std::initializer_list<const char*> names, double value) const;
     void SetTexts(std::initializer_list<const char*> names, const QString& value) const;
 

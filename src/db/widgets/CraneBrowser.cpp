@@ -92,7 +92,7 @@ cSqliteDB& CraneBrowser::Db()
 void CraneBrowser::Translate()
 {
     const cLanguage& language = *App().Language;
-    lblSearch->setText(language.GetText(QStringLiteral("word.search")) + QLatin1Char(':'));
+    velmarond::SetPlainText(lblSearch, language.GetText(QStringLiteral("word.search")) + QLatin1Char(':'));
     SetCraneListColumns(lvCranes, language, m_headers);
     // The capacity and boom length columns name their units; every shown
     // column is at least as wide as its header.

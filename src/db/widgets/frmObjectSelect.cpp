@@ -250,8 +250,8 @@ void TFormObjectSelect::Initialize()
     TranslateTree(language, this);
     setWindowTitle(language.GetText(QStringLiteral("objectselect")));
     setProperty(kHelpContextProperty, language.GetHelpContext(QStringLiteral("objectselect")));
-    lbl_t->setText(App().GetWeightUnitText());
-    lbl_m->setText(App().GetLengthUnitText());
+    velmarond::SetPlainText(lbl_t, App().GetWeightUnitText());
+    velmarond::SetPlainText(lbl_m, App().GetLengthUnitText());
     m_browser->Translate();
 }
 

@@ -51,7 +51,7 @@ void TPartDialog::TranslateDialog(const char* formKey, const char* captionKey)
     velmarond::Translate(language, this, QString::fromLatin1(formKey));
     setWindowTitle(language.GetText(QString::fromLatin1(captionKey)));
     for (const Keyed& k : m_keyed)
-        k.label->setText(language.GetText(k.key) + (k.colon ? QStringLiteral(":") : QString()));
+        velmarond::SetPlainText(k.label, language.GetText(k.key) + (k.colon ? QStringLiteral(":") : QString()));
     if (btnOK) {
         btnOK->setText(language.GetText(QStringLiteral("word.ok")));
         btnCancel->setText(language.GetText(QStringLiteral("word.cancel")));

@@ -5,6 +5,7 @@
 #include "editors/widgets/EditorPictures.h"
 #include "editors/widgets/TypeChoiceCombo.h"
 #include "language/cLanguage.h"
+#include "language/widgets/LanguageTranslator.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -96,9 +97,9 @@ void TFormCounterweight::Translate()
 {
     const cLanguage& language = *cApp::GetInstance()->Language;
     TranslateDialog("editcounterweight", "word.counterweight");
-    lblWeightType->setText(cApp::GetInstance()->GetWeightUnitText());
-    pnlTitleType->setText(QLatin1Char(' ') + language.GetText(QStringLiteral("word.drawingstyle")));
-    pnlTitlePosition->setText(QLatin1Char(' ') + language.GetText(QStringLiteral("word.position")));
+    velmarond::SetPlainText(lblWeightType, cApp::GetInstance()->GetWeightUnitText());
+    velmarond::SetPlainText(pnlTitleType, QLatin1Char(' ') + language.GetText(QStringLiteral("word.drawingstyle")));
+    velmarond::SetPlainText(pnlTitlePosition, QLatin1Char(' ') + language.GetText(QStringLiteral("word.position")));
     cbStacked->setText(language.GetText(QStringLiteral("word.stacked")));
 }
 

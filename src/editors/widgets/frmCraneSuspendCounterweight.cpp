@@ -3,6 +3,7 @@
 #include "app/cApp.h"
 #include "editors/widgets/DialogButtons.h"
 #include "language/cLanguage.h"
+#include "language/widgets/LanguageTranslator.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -42,7 +43,7 @@ void TFormCraneSuspendCounterweight::Translate()
 {
     cApp& app = *cApp::GetInstance();
     TranslateDialog("editsuspendcounterweight", "word.suspendcounterweight");
-    lblSuspendCounterweight->setText(app.Language->GetText(QStringLiteral("word.suspendcounterweight"))
+    velmarond::SetPlainText(lblSuspendCounterweight, app.Language->GetText(QStringLiteral("word.suspendcounterweight"))
                                      + QStringLiteral(" (") + app.GetWeightUnitText() + QStringLiteral("):"));
 }
 

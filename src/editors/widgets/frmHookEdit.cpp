@@ -89,12 +89,12 @@ void TFormHookEdit::Translate()
     velmarond::Translate(language, this, QStringLiteral("hookedit"));
     for (const auto& [label, key] : m_captions) {
         const QString mark = key == QLatin1String("word.height") ? QStringLiteral(" (\"D\")") : QString();
-        label->setText(language.GetText(key) + mark + QLatin1Char(':'));
+        velmarond::SetPlainText(label, language.GetText(key) + mark + QLatin1Char(':'));
     }
-    Label1->setText(language.GetText(QStringLiteral("_to")) + QLatin1Char(':'));
-    Label2->setText(App().GetWeightUnitText());
-    Label3->setText(App().GetWeightUnitText());
-    Label4->setText(App().GetLengthUnitText());
+    velmarond::SetPlainText(Label1, language.GetText(QStringLiteral("_to")) + QLatin1Char(':'));
+    velmarond::SetPlainText(Label2, App().GetWeightUnitText());
+    velmarond::SetPlainText(Label3, App().GetWeightUnitText());
+    velmarond::SetPlainText(Label4, App().GetLengthUnitText());
     velmarond::Translate(language, btnCancel, QStringLiteral("hookedit.cancel"));
     velmarond::Translate(language, btnOK, QStringLiteral("hookedit.ok"));
 }

@@ -2,6 +2,7 @@
 
 #include "app/cApp.h"
 #include "editors/widgets/DialogButtons.h"
+#include "language/widgets/LanguageTranslator.h"
 #include "platform/widgets/CommonDialogs.h"
 #include "platform/widgets/TColorPanel.h"
 
@@ -72,7 +73,7 @@ void TFormLoadDataFreeMovement::Translate()
 {
     TranslateDialog("word.freemovement", "word.freemovement");
     for (QLabel* unit : m_lengthUnits)
-        unit->setText(cApp::GetInstance()->GetLengthUnitText());
+        velmarond::SetPlainText(unit, cApp::GetInstance()->GetLengthUnitText());
 }
 
 void TFormLoadDataFreeMovement::pnlColorClick(TColorPanel* panel)

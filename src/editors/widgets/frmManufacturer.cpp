@@ -120,7 +120,7 @@ void TFormManufacturer::Translate()
     for (const auto& [button, key] : buttons)
         velmarond::Translate(language, button, QString::fromLatin1(key));
     lvManufacturer->setHeaderLabels({QStringLiteral("ID"), Text("word.manufacturer")});
-    lblManufacturer->setText(Text("word.manufacturer"));
+    velmarond::SetPlainText(lblManufacturer, Text("word.manufacturer"));
 }
 
 void TFormManufacturer::ApplyColors()

@@ -532,22 +532,22 @@ void TFormObjectEdit::Translate()
     const QString length = App().GetLengthUnitText();
     FillSourceTypes();
     auto* radius = findChild<QLabel*>(QStringLiteral("lblDrehradius"));
-    radius->setText(Text(QStringLiteral("word.rotaryradius")));
-    findChild<QLabel*>(QStringLiteral("Label52"))->setText(radius->text());
+    velmarond::SetPlainText(radius, Text(QStringLiteral("word.rotaryradius")));
+    velmarond::SetPlainText(findChild<QLabel*>(QStringLiteral("Label52")), radius->text());
     for (const ObjectEditCaption& c : m_captions) {
         auto* label = qobject_cast<QLabel*>(c.widget);
         switch (c.style) {
         case CaptionStyle::Colon:
-            label->setText(Text(c.key) + QLatin1Char(':'));
+            velmarond::SetPlainText(label, Text(c.key) + QLatin1Char(':'));
             break;
         case CaptionStyle::Blank:
-            label->setText(QLatin1Char(' ') + Text(c.key));
+            velmarond::SetPlainText(label, QLatin1Char(' ') + Text(c.key));
             break;
         case CaptionStyle::LengthUnit:
-            label->setText(length);
+            velmarond::SetPlainText(label, length);
             break;
         case CaptionStyle::Hint:
-            c.widget->setToolTip(Text(c.key));
+            c.widget->setToolTip(velmarond::PlainToolTip(Text(c.key)));
             break;
         case CaptionStyle::ToolButton:
             velmarond::Translate(language, c.widget, c.key);
@@ -560,7 +560,7 @@ void TFormObjectEdit::Translate()
             break;
         }
     }
-    findChild<QLabel*>(QStringLiteral("Label9"))->setText(Text(QStringLiteral("_to")));
+    velmarond::SetPlainText(findChild<QLabel*>(QStringLiteral("Label9")), Text(QStringLiteral("_to")));
     for (QTreeWidget* list : findChildren<QTreeWidget*>()) {
         const QStringList keys = list->property("columnKeys").toStringList();
         for (int i = 0; i < keys.size(); ++i)

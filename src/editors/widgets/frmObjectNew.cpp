@@ -96,9 +96,9 @@ void TFormObjectNew::Translate()
     const cLanguage& language = *App().Language;
     velmarond::Translate(language, this, QStringLiteral("objectnew"));
     for (const auto& [label, key] : m_captions)
-        label->setText(language.GetText(key) + QLatin1Char(':'));
-    Label2->setText(App().GetLengthUnitText());
-    spEditManufacturer->setToolTip(Text("objectedit.manufacturer.edit.hint"));
+        velmarond::SetPlainText(label, language.GetText(key) + QLatin1Char(':'));
+    velmarond::SetPlainText(Label2, App().GetLengthUnitText());
+    spEditManufacturer->setToolTip(velmarond::PlainToolTip(Text("objectedit.manufacturer.edit.hint")));
     velmarond::Translate(language, btnCancel, QStringLiteral("objectnew.cancel"));
     velmarond::Translate(language, btnOK, QStringLiteral("objectnew.ok"));
 }

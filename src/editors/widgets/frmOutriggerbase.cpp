@@ -53,7 +53,7 @@ void TFormOutriggerbase::Translate()
                                                             {btnOK, "outriggerbase.ok"}};
     for (const auto& [button, key] : buttons)
         velmarond::Translate(language, button, QString::fromLatin1(key));
-    lblm->setText(cApp::GetInstance()->GetLengthUnitText());
+    velmarond::SetPlainText(lblm, cApp::GetInstance()->GetLengthUnitText());
 }
 
 void TFormOutriggerbase::showEvent(QShowEvent* event)

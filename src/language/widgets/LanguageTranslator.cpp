@@ -97,6 +97,25 @@ void SetPlainText(QLabel* label, const QString& text)
     label->setText(text);
 }
 
+void KeepTextToolTipPlain(QAction* action)
+{
+    // The tool tip an action without one of its own shows: its text without
+    // "..." and mnemonics.
+    QString text = action->text();
+    text.remove(QStringLiteral("..."));
+    text.remove(QLatin1Char('&'));
+    const QString tip = action->toolTip();
+    if (tip == text.trimmed() && Qt::mightBeRichText(tip))
+        action->setToolTip(PlainToolTip(tip));
+}
+
+void KeepTextToolTipsPlain(QWidget* root)
+{
+    const QList<QAction*> actions = root->findChildren<QAction*>();
+    for (QAction* action : actions)
+        KeepTextToolTipPlain(action);
+}
+
 void SetLanguageKey(QObject* object, const QString& key)
 {
     object->setProperty(kLanguageKeyProperty, key);
@@ -117,6 +136,7 @@ void Translate(const cLanguage& language, QAction* action, const QString& key)
 {
     action->setText(language.GetText(key));
     action->setToolTip(ToolTip(language, key));
+    KeepTextToolTipPlain(action);
     // The status bar of a main window shows the hint while the pointer is on the action.
     action->setStatusTip(Hint(language, key));
     SetHelpContext(action, language, key);
@@ -126,6 +146,7 @@ void Translate(const cLanguage& language, QMenu* menu, const QString& key)
 {
     menu->setTitle(language.GetText(key));
     menu->setToolTip(ToolTip(language, key));
+    KeepTextToolTipPlain(menu->menuAction());
     SetHelpContext(menu, language, key);
     SetHelpContext(menu->menuAction(), language, key);
 }

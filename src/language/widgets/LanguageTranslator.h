@@ -30,6 +30,13 @@ inline constexpr char kHelpContextProperty[] = "helpContext";
 QString PlainToolTip(const QString& text);
 // The label shows the text as plain text.
 void SetPlainText(QLabel* label, const QString& text);
+// An action without a tool tip of its own shows its text as one (and so do
+// the tool buttons that show the action): when that text looks like markup,
+// it becomes the action's tool tip as written. For actions whose text is set
+// outside Translate, after it is set; KeepTextToolTipsPlain does so for
+// every action below a window.
+void KeepTextToolTipPlain(QAction* action);
+void KeepTextToolTipsPlain(QWidget* root);
 
 void SetLanguageKey(QObject* object, const QString& key);
 QString LanguageKeyOf(const QObject* object);

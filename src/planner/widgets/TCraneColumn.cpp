@@ -1,6 +1,7 @@
 #include "planner/widgets/TCraneColumn.h"
 
 #include "core/cColor.h"
+#include "language/widgets/LanguageTranslator.h"
 #include "planner/PlanToolCommands.h"
 #include "planner/widgets/TMoveValueEdit.h"
 #include "platform/PlanWindowModel.h"
@@ -357,9 +358,9 @@ void TCraneColumn::ApplyTexts()
                              : keyed.role == TextRole::LengthUnit ? m_texts.lengthUnit
                                                                   : Text(keyed.key);
         if (keyed.role == TextRole::Hint)
-            keyed.widget->setToolTip(text);
+            keyed.widget->setToolTip(velmarond::PlainToolTip(text));
         else if (auto* label = qobject_cast<QLabel*>(keyed.widget))
-            label->setText(text);
+            velmarond::SetPlainText(label, text);
         else if (auto* button = qobject_cast<QAbstractButton*>(keyed.widget))
             button->setText(text);
     }
@@ -460,7 +461,7 @@ QWidget* TCraneColumn::MakeTrolley(QWidget* parent)
 void TCraneColumn::ControlChanged(const QString& control)
 {
     if (control == QLatin1String("NxFlipPanelObject")) {
-        m_title->setText(m_panel.Caption(control));
+        velmarond::SetPlainText(m_title, m_panel.Caption(control));
         return;
     }
     QWidget* widget = m_controls.value(control);
@@ -488,7 +489,7 @@ void TCraneColumn::ControlChanged(const QString& control)
     }
     if (auto* label = qobject_cast<QLabel*>(widget); label && control.startsWith(QLatin1String("lbl"))) {
         const QString caption = m_panel.Caption(control);
-        label->setText(caption.isEmpty() ? QStringLiteral("-.-") : caption);
+        velmarond::SetPlainText(label, caption.isEmpty() ? QStringLiteral("-.-") : caption);
         const TColor color = cColor::ResolveColor(m_panel.FontColor(control));
         label->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(ColorName(color)));
     }

@@ -1,5 +1,6 @@
 #include "planner/widgets/TerrainPanelWidget.h"
 
+#include "language/widgets/LanguageTranslator.h"
 #include "planner/cPlaner.h"
 #include "platform/TCanvas.h"
 #include "platform/widgets/NumericKeyEventFilter.h"
@@ -196,7 +197,7 @@ void TerrainPanelWidget::Translate(const std::function<QString(const QString&)>&
     const QString noColor = text(QStringLiteral("word.none"));
     NxColorPickerTerrainLine->SetNoColorText(noColor);
     NxColorPickerTerrainFill->SetNoColorText(noColor);
-    sbDefaultTerrainColor->setToolTip(text(QStringLiteral("planner.defaultterraincolor.hint")));
+    sbDefaultTerrainColor->setToolTip(velmarond::PlainToolTip(text(QStringLiteral("planner.defaultterraincolor.hint"))));
 }
 
 // The preview with its edits and guides placed over it.

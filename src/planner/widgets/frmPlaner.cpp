@@ -868,9 +868,9 @@ void TFormPlaner::ApplyText(QObject* object, const QString& key, int kind)
         break;
     case TextKind::Hint:
         if (action)
-            action->setToolTip(text);
+            action->setToolTip(velmarond::PlainToolTip(text));
         else if (widget)
-            widget->setToolTip(text);
+            widget->setToolTip(velmarond::PlainToolTip(text));
         break;
     case TextKind::HintCopy: {
         QObject* source = FindObject(key);
@@ -927,7 +927,7 @@ void TFormPlaner::SetLanguage()
         if (!object)
             continue;
         if (auto* label = qobject_cast<QLabel*>(object))
-            label->setText(composed.caption);
+            velmarond::SetPlainText(label, composed.caption);
         else if (auto* button = qobject_cast<QAbstractButton*>(object))
             button->setText(composed.caption);
         else
@@ -935,6 +935,7 @@ void TFormPlaner::SetLanguage()
         if (composed.suffix != TextSuffix::None)
             object->setProperty("suffix", SuffixText(composed.suffix, length, weight));
     }
+    velmarond::KeepTextToolTipsPlain(this);
     // The chart's own texts (the table kinds with their units, the pressure
     // unit) come from the active crane's chart: written again in the new
     // language.

@@ -6,6 +6,7 @@
 #include "app/widgets/cSupporter.h"
 #include "core/cColor.h"
 #include "language/cLanguage.h"
+#include "language/widgets/LanguageTranslator.h"
 #include "platform/Beep.h"
 #include "platform/cSanePictureSource.h"
 #include "platform/widgets/WidgetColor.h"
@@ -99,9 +100,9 @@ void TFormTWAIN::Translate()
     bCancel->setText(Text("word.cancel"));
     btnStop->setText(Text("word.cancel"));
     sbSelectSource->setText(Text("planner.imagetwain.selectsource"));
-    sbSelectSource->setToolTip(Text("planner.imagetwain.selectsource.hint"));
+    sbSelectSource->setToolTip(velmarond::PlainToolTip(Text("planner.imagetwain.selectsource.hint")));
     sbAcquire->setText(Text("planner.imagetwain.acquire"));
-    sbAcquire->setToolTip(Text("planner.imagetwain.acquire.hint"));
+    sbAcquire->setToolTip(velmarond::PlainToolTip(Text("planner.imagetwain.acquire.hint")));
 }
 
 void TFormTWAIN::ApplyColors()

@@ -500,8 +500,8 @@ void TFormAssistant::ShowStep()
             ResetCraneSelection();
             break;
         case 2:
-            lblCraneLoadWeight->setText(Number(Value(edtLoadWeight)) + QLatin1Char(' ') + App().GetWeightUnitText());
-            lblCraneRadius->setText(Number(Value(edtRadius)) + QLatin1Char(' ') + App().GetLengthUnitText());
+            velmarond::SetPlainText(lblCraneLoadWeight, Number(Value(edtLoadWeight)) + QLatin1Char(' ') + App().GetWeightUnitText());
+            velmarond::SetPlainText(lblCraneRadius, Number(Value(edtRadius)) + QLatin1Char(' ') + App().GetLengthUnitText());
             btnRotateChassis->show();
             QApplication::processEvents();
             FillCraneList();
@@ -621,7 +621,7 @@ void TFormAssistant::ShowNoCraneNotice()
         const char* key = !fleet ? "assistant.nocrane"
                           : m_cranes->Candidates(AssistantCraneList::Source::Fleet).empty() ? "assistant.fleet.empty"
                                                                                             : "assistant.fleet.nocrane";
-        lblNoCrane->setText(Text(key));
+        velmarond::SetPlainText(lblNoCrane, Text(key));
     }
     lblNoCrane->setVisible(empty);
     btnSearchAllCranes->setVisible(empty && fleet);
@@ -652,8 +652,8 @@ void TFormAssistant::lvCranesChange()
     SelectedChartId = row.ChartId;
     SelectedBoomLength = row.BoomLength;
     m_selectedBoomType = row.BoomType;
-    lblBoomType->setText(AssistantCraneList::BoomTypeLabel(row.BoomType, *App().Language));
-    lblSelectCrane->setText(AssistantCraneList::CraneLabel(row));
+    velmarond::SetPlainText(lblBoomType, AssistantCraneList::BoomTypeLabel(row.BoomType, *App().Language));
+    velmarond::SetPlainText(lblSelectCrane, AssistantCraneList::CraneLabel(row));
     DrawSketch();
 }
 
@@ -845,46 +845,46 @@ void TFormAssistant::Translate()
     const QString colon = QStringLiteral(":");
     const QString length = App().GetLengthUnitText();
     setWindowTitle(Text("assistant"));
-    lblTitle->setText(windowTitle());
+    velmarond::SetPlainText(lblTitle, windowTitle());
     btnCancel->setText(Text("word.cancel"));
     btnPrevius->setText(Text("word.previous"));
     btnNext->setText(Text("word.next"));
     velmarond::Translate(language, btnHelp, QStringLiteral("word.help"));
-    btnRotateChassis->setToolTip(Text("word.chassis.rotate"));
+    btnRotateChassis->setToolTip(velmarond::PlainToolTip(Text("word.chassis.rotate")));
     for (QLabel* unit : {lbl_m, lbl_m2, lbl_m3, lbl_m4})
-        unit->setText(length);
-    lblToken->setText(QStringLiteral("(") + length + QStringLiteral(")"));
-    lblWeightToken->setText(App().GetWeightUnitText());
+        velmarond::SetPlainText(unit, length);
+    velmarond::SetPlainText(lblToken, QStringLiteral("(") + length + QStringLiteral(")"));
+    velmarond::SetPlainText(lblWeightToken, App().GetWeightUnitText());
     const std::pair<QLabel*, const char*> captions[] = {
         {lblLoadWeight, "word.weight"}, {lblRadius, "word.boomradius"}, {lblLoadType, "word.loadtype"},
         {lblLoadLength, "word.length"}, {lblLoadWidth, "word.width"},   {lblLoadHeight, "word.height"},
     };
     for (const auto& [label, key] : captions)
-        label->setText(Text(key) + colon);
-    lblTitleLoad->setText(Text("word.load"));
-    lblTitleBorderline->setText(Text("word.borderline"));
-    lblTitleCrane->setText(Text("word.crane"));
-    lblTitleProject->setText(Text("word.project"));
-    lblCraneAttention->setText(Text("assistant.attention"));
-    lblSelectCranesFrom->setText(Text("assistant.selectcrane"));
+        velmarond::SetPlainText(label, Text(key) + colon);
+    velmarond::SetPlainText(lblTitleLoad, Text("word.load"));
+    velmarond::SetPlainText(lblTitleBorderline, Text("word.borderline"));
+    velmarond::SetPlainText(lblTitleCrane, Text("word.crane"));
+    velmarond::SetPlainText(lblTitleProject, Text("word.project"));
+    velmarond::SetPlainText(lblCraneAttention, Text("assistant.attention"));
+    velmarond::SetPlainText(lblSelectCranesFrom, Text("assistant.selectcrane"));
     rbFleet->setText(Text("word.favorite"));
     rbAll->setText(Text("word.all"));
     btnSearchAllCranes->setText(Text("assistant.searchall"));
-    tbBorderlineNew->setToolTip(Text("word.new"));
-    tbBorderlineEdit->setToolTip(Text("word.edit"));
-    tbBorderlineDelete->setToolTip(Text("word.delete"));
-    lblAddDimensioningLinesToPlanner->setText(Text("assistant.add.borderline.dimensioning"));
-    lblCraneRotationAxleHint->setText(Text("word.superstructure.rotationcenter"));
-    tbEditBorderlineOK->setToolTip(Text("word.ok"));
-    tbEditBorderlineCancel->setToolTip(Text("word.cancel"));
+    tbBorderlineNew->setToolTip(velmarond::PlainToolTip(Text("word.new")));
+    tbBorderlineEdit->setToolTip(velmarond::PlainToolTip(Text("word.edit")));
+    tbBorderlineDelete->setToolTip(velmarond::PlainToolTip(Text("word.delete")));
+    velmarond::SetPlainText(lblAddDimensioningLinesToPlanner, Text("assistant.add.borderline.dimensioning"));
+    velmarond::SetPlainText(lblCraneRotationAxleHint, Text("word.superstructure.rotationcenter"));
+    tbEditBorderlineOK->setToolTip(velmarond::PlainToolTip(Text("word.ok")));
+    tbEditBorderlineCancel->setToolTip(velmarond::PlainToolTip(Text("word.cancel")));
     const QString unit = QStringLiteral(" (") + length + QStringLiteral(")");
     lvBorderline->setHeaderLabels({QStringLiteral("ID"), Text("assistant.lengthto") + unit,
                                    Text("word.length") + unit, Text("word.height") + unit});
     for (const QString& row : m_project.Rows())
         m_project.SetCaption(row, language.GetText(velmarond::PlanWindowModel::CaptionKey(row)));
-    lblCraneFilter->setText(Text("word.filter") + colon);
-    lblWeightBiggerCaption->setText(Text("word.weight") + QStringLiteral(" >="));
-    lblRadiusBiggerCaption->setText(Text("word.boomradius") + QStringLiteral(" >="));
+    velmarond::SetPlainText(lblCraneFilter, Text("word.filter") + colon);
+    velmarond::SetPlainText(lblWeightBiggerCaption, Text("word.weight") + QStringLiteral(" >="));
+    velmarond::SetPlainText(lblRadiusBiggerCaption, Text("word.boomradius") + QStringLiteral(" >="));
     lvCranes->setHeaderLabels({Text("word.manufacturer"), Text("word.title"),
                                Text("word.liftingcapacity") + QStringLiteral(" (") + App().GetWeightUnitText()
                                    + QLatin1Char(')'),

@@ -323,7 +323,7 @@ void TFormFavorite::Translate()
     setWindowTitle(language.GetText(QStringLiteral("favorite")));
     for (const Caption& caption : m_captions) {
         const QString text = language.GetText(QString::fromLatin1(caption.key));
-        caption.label->setText(caption.label == m_massText || caption.label == m_footText ? text
+        velmarond::SetPlainText(caption.label, caption.label == m_massText || caption.label == m_footText ? text
                                                                                          : text + QStringLiteral(":"));
     }
     gbOutriggerLoad->setTitle(Text("favorite.outriggerloadtext"));
@@ -331,9 +331,9 @@ void TFormFavorite::Translate()
     velmarond::Translate(language, btnHelp, QStringLiteral("word.help"));
     velmarond::Translate(language, btnCancel, QStringLiteral("favorite.cancel"));
     velmarond::Translate(language, btnOK, QStringLiteral("favorite.ok"));
-    m_massUnit->setText(App().GetWeightUnitText());
-    m_lengthUnit->setText(App().GetLengthUnitText());
-    lblOutriggerWidthUnit->setText(App().GetLengthUnitText());
+    velmarond::SetPlainText(m_massUnit, App().GetWeightUnitText());
+    velmarond::SetPlainText(m_lengthUnit, App().GetLengthUnitText());
+    velmarond::SetPlainText(lblOutriggerWidthUnit, App().GetLengthUnitText());
     sbOutriggerFootRectangleClick();
 }
 
@@ -407,8 +407,8 @@ void TFormFavorite::LoadCraneModel()
         return;
     }
     edtSerialnumber->setText(crane.GetSerialNumber());
-    lblManufacturer->setText(crane.GetManufacturer());
-    lblCraneTitle->setText(crane.GetCraneTitle());
+    velmarond::SetPlainText(lblManufacturer, crane.GetManufacturer());
+    velmarond::SetPlainText(lblCraneTitle, crane.GetCraneTitle());
     m_craneChassisColor = crane.GetChassis()->GetColorFill();
     m_craneSuperstructureColor = crane.GetSuperstructure()->GetColorFill();
     QString messageKey;
@@ -435,7 +435,7 @@ void TFormFavorite::FillFromCrane(const CraneValues& values)
 void TFormFavorite::sbOutriggerFootRectangleClick()
 {
     const bool rectangle = sbOutriggerFootRectangle->isChecked();
-    lblOutriggerDiameterLength->setText(Text(rectangle ? "word.length" : "word.diameter") + QStringLiteral(":"));
+    velmarond::SetPlainText(lblOutriggerDiameterLength, Text(rectangle ? "word.length" : "word.diameter") + QStringLiteral(":"));
     for (QWidget* width : std::initializer_list<QWidget*>{lblOutriggerWidth, edtOutriggerWidth, lblOutriggerWidthUnit})
         width->setVisible(rectangle);
 }

@@ -211,6 +211,7 @@ void TFormObjectOverview::Translate()
     setWindowTitle(caption);
     setProperty(kHelpContextProperty, language.GetHelpContext(QStringLiteral("objectoverview")));
     mnuCraneOverview->setTitle(caption);
+    KeepTextToolTipPlain(mnuCraneOverview->menuAction());
     FleetCommands->Translate();
     m_browser->Translate();
     FleetCommands->tvOverviewChange();
@@ -268,7 +269,7 @@ void TFormObjectOverview::FillListAll()
 
 void TFormObjectOverview::ShowCount()
 {
-    lblObjectsCount->setText(QString::number(lvCranes->topLevelItemCount()) + QLatin1Char(' ') + Text("word.objects"));
+    velmarond::SetPlainText(lblObjectsCount, QString::number(lvCranes->topLevelItemCount()) + QLatin1Char(' ') + Text("word.objects"));
 }
 
 void TFormObjectOverview::tvOverviewClick()

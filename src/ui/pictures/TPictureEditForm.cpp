@@ -7,6 +7,7 @@
 #include "app/widgets/cSupporter.h"
 #include "core/cColor.h"
 #include "language/cLanguage.h"
+#include "language/widgets/LanguageTranslator.h"
 #include "platform/widgets/CommonDialogs.h"
 #include "platform/widgets/NumericKeyEventFilter.h"
 #include "platform/widgets/WidgetColor.h"
@@ -149,10 +150,10 @@ void TPictureEditForm::Translate()
     actOK->setText(Text("word.ok"));
     actCancel->setText(Text("word.cancel"));
     actHelp->setText(Text("word.help"));
-    lbl_m->setText(App().GetLengthUnitText());
-    lblDistanceLength->setText(Text(m_captionKey + ".distancelength"));
+    velmarond::SetPlainText(lbl_m, App().GetLengthUnitText());
+    velmarond::SetPlainText(lblDistanceLength, Text(m_captionKey + ".distancelength"));
     actSaveImage->setText(Text(SaveTitleKey()));
-    actSaveImage->setToolTip(Text(SaveTitleKey() + ".hint"));
+    actSaveImage->setToolTip(velmarond::PlainToolTip(Text(SaveTitleKey() + ".hint")));
 }
 
 void TPictureEditForm::ApplyColors()

@@ -2,6 +2,7 @@
 
 #include "app/cApp.h"
 #include "app/widgets/Messages.h"
+#include "language/widgets/LanguageTranslator.h"
 #include "platform/Beep.h"
 #include "platform/widgets/CommonDialogs.h"
 #include "ui/pictures/TPictureEditView.h"
@@ -75,14 +76,14 @@ void TFormGroundPlanPicture::TranslateOwn()
     Translate();
     const auto set = [this](QAction* action, const QString& key) {
         action->setText(Text(key));
-        action->setToolTip(Text(key + ".hint"));
+        action->setToolTip(velmarond::PlainToolTip(Text(key + ".hint")));
     };
     set(actInsertFromFile, "planner.groundplan.edit.insertfromfile");
     set(actInsertFromClipboard, "planner.groundplan.edit.insertfromclipboard");
     set(actInsertFromTwain, "planner.groundplan.edit.insertfromscanner");
     set(actDeletePicture, "planner.groundplan.edit.deletepicture");
     set(actRotatePicture, "planner.groundplan.edit.rotatebitmap");
-    imgCenterPoint->setToolTip(Text("planner.groundplan.edit.centerpoint.hint"));
+    imgCenterPoint->setToolTip(velmarond::PlainToolTip(Text("planner.groundplan.edit.centerpoint.hint")));
     SetPanel(0, Text("planner.groundplan.edit.picturesize"));
     SetPanel(1, Editor.SizeText());
     SetPanel(2, Text("planner.groundplan.edit.centerpoint"));

@@ -3,6 +3,7 @@
 #include "app/cApp.h"
 #include "app/cSkin.h"
 #include "core/cColor.h"
+#include "language/widgets/LanguageTranslator.h"
 #include "platform/widgets/CommonDialogs.h"
 #include "platform/widgets/WidgetColor.h"
 #include "ui/pictures/TPictureEditView.h"
@@ -68,8 +69,8 @@ TFormImageEdit::TFormImageEdit(QWidget* parent)
     edtDistance->setText(Editor.DistanceText());
     Translate();
     actDimensioningImage->setText(Text("planner.imageedit.imagedimensioning"));
-    actDimensioningImage->setToolTip(Text("planner.imageedit.imagedimensioning.hint"));
-    lblDimensionColor->setText(Text("word.color") + ":");
+    actDimensioningImage->setToolTip(velmarond::PlainToolTip(Text("planner.imageedit.imagedimensioning.hint")));
+    velmarond::SetPlainText(lblDimensionColor, Text("word.color") + ":");
     SetPanel(0, Text("planner.imageedit.picturesize"));
     SetPanel(1, Editor.SizeText());
     SetPanel(2, Text("word.factor"));

@@ -430,6 +430,7 @@ void TFormWelcome::Translate()
     setWindowTitle(caption);
     setProperty(velmarond::kHelpContextProperty, language.GetHelpContext(QStringLiteral("welcome")));
     mnuWelcome->setTitle(caption);
+    velmarond::KeepTextToolTipPlain(mnuWelcome->menuAction());
     velmarond::SetPlainText(lblWelcome, language.GetText(QStringLiteral("welcome.welcometo")));
     velmarond::SetPlainText(lblWhatTo, language.GetText(QStringLiteral("welcome.whattodo")));
     pcWelcome->setTabText(pcWelcome->indexOf(tsLastEditPlannerFiles), language.GetText(QStringLiteral("welcome.lastfiles")));

@@ -383,28 +383,28 @@ void TFormRigging::Translate()
     setWindowTitle(Text("word.rigging"));
     const QString indent = QStringLiteral("   ");
     const QString colon = QStringLiteral(":");
-    pnlRiggingTitle->setText(indent + Text("word.rigging"));
-    sbCenterHook->setToolTip(Text("rigging.centerhook.hint"));
-    spCenterRigging1->setToolTip(Text("rigging.centerrigging.hint"));
-    spCenterRigging2->setToolTip(Text("rigging.centerrigging.hint"));
-    pnlTitlePosition->setText(indent + Text("rigging.hookposition"));
+    velmarond::SetPlainText(pnlRiggingTitle, indent + Text("word.rigging"));
+    sbCenterHook->setToolTip(velmarond::PlainToolTip(Text("rigging.centerhook.hint")));
+    spCenterRigging1->setToolTip(velmarond::PlainToolTip(Text("rigging.centerrigging.hint")));
+    spCenterRigging2->setToolTip(velmarond::PlainToolTip(Text("rigging.centerrigging.hint")));
+    velmarond::SetPlainText(pnlTitlePosition, indent + Text("rigging.hookposition"));
     btnOK->setText(Text("word.ok"));
     btnCancel->setText(Text("word.cancel"));
-    lblLoadTitle->setText(Text("word.load"));
-    lblLoadWeight->setText(Text("word.weight") + colon);
-    lblLoadLength->setText(Text("word.length") + colon);
-    lblLoadWidth->setText(Text("word.width") + colon);
-    lblLoadHeight->setText(Text("word.height") + colon);
-    lblLastto->setText(App().GetWeightUnitText());
-    lbl_m1->setText(App().GetLengthUnitText());
+    velmarond::SetPlainText(lblLoadTitle, Text("word.load"));
+    velmarond::SetPlainText(lblLoadWeight, Text("word.weight") + colon);
+    velmarond::SetPlainText(lblLoadLength, Text("word.length") + colon);
+    velmarond::SetPlainText(lblLoadWidth, Text("word.width") + colon);
+    velmarond::SetPlainText(lblLoadHeight, Text("word.height") + colon);
+    velmarond::SetPlainText(lblLastto, App().GetWeightUnitText());
+    velmarond::SetPlainText(lbl_m1, App().GetLengthUnitText());
     for (QLabel* copy : {lbl_m2, lbl_m3, lbl_m4})
-        copy->setText(lbl_m1->text());
-    lblUnit->setText(Text("word.unit") + colon);
-    lblRopeLength->setText(Text("word.length"));
-    lblRopeAngle->setText(Text("word.angle"));
-    pnlTopView->setText(indent + Text("planner.view.top"));
-    pnlFrontView->setText(indent + Text("planner.view.front"));
-    pnlFirstTraverse->setText(Text("rigging.insertfirsttraverse"));
+        velmarond::SetPlainText(copy, lbl_m1->text());
+    velmarond::SetPlainText(lblUnit, Text("word.unit") + colon);
+    velmarond::SetPlainText(lblRopeLength, Text("word.length"));
+    velmarond::SetPlainText(lblRopeAngle, Text("word.angle"));
+    velmarond::SetPlainText(pnlTopView, indent + Text("planner.view.top"));
+    velmarond::SetPlainText(pnlFrontView, indent + Text("planner.view.front"));
+    velmarond::SetPlainText(pnlFirstTraverse, Text("rigging.insertfirsttraverse"));
     for (QLabel* label : findChildren<QLabel*>())
         if (label->property(kFitsText).toBool())
             label->adjustSize();
