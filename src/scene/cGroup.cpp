@@ -30,6 +30,7 @@ QString cGroup::GetClassName() const
 cPart* cGroup::AddPart(const QString& name, const QString& fillColorKey,
                        const QString& wireframeColorKey)
 {
+    ++m_partsGeneration;
     auto part = std::make_unique<cPart>(GetParent(), m_vertexStore.get(), m_properties);
     part->SetName(name);
     part->SetFillColorKey(fillColorKey);
@@ -39,6 +40,7 @@ cPart* cGroup::AddPart(const QString& name, const QString& fillColorKey,
 
 void cGroup::Clear()
 {
+    ++m_partsGeneration;
     m_parts.clear();
     m_objects->Clear();
     m_vertexStore->Clear();

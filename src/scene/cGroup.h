@@ -5,6 +5,7 @@
 #include "scene/cBase3DObject.h"
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,10 @@ public:
     // Hook at the end of a rebuild; nothing to do.
     void Update();
 
+    // Moves on at every Clear and AddPart: a pointer to a part taken at one
+    // count holds while the count is the same.
+    std::uint64_t PartsGeneration() const { return m_partsGeneration; }
+
     int PartCount() const;
     cPart* GetPart(int index) const;  // null outside the list
     cVertex* GetVertexStore() const;
@@ -46,4 +51,5 @@ private:
     std::unique_ptr<cVertex> m_vertexStore;
     cPropertyList* m_properties;
     std::unique_ptr<cVLMObjectList> m_objects;
+    std::uint64_t m_partsGeneration = 0;
 };

@@ -175,6 +175,7 @@ void cKranBoom::Build3D()
                                    GetSuspendCounterweight());
     m_built = BuiltFrom(values, radii, parts.rope);
     HangLoad(parts.rope);
+    m_built->partsGeneration = PartsGeneration();
 }
 
 velmarond::TTubeRadii cKranBoom::TubeRadii() const
@@ -214,7 +215,8 @@ cKranBoom::BuiltBoom cKranBoom::BuiltFrom(const velmarond::TBoomValues& values, 
 
 bool cKranBoom::RehangLoad()
 {
-    if (!m_built || GetType() == -1)
+    // Parts cleared or added since the build: its rope may be gone.
+    if (!m_built || GetType() == -1 || m_built->partsGeneration != PartsGeneration())
         return false;
     const velmarond::TBoomValues values = StoredGeometryValues();
     const BuiltBoom now = BuiltFrom(values, TubeRadii(), m_built->rope);
@@ -233,6 +235,7 @@ bool cKranBoom::RehangLoad()
     m_built->rope->DropPrimitivesFrom(m_built->ropePrimitives);
     GetVertexStore()->DropFrom(m_built->vertices);
     HangLoad(m_built->rope);
+    m_built->partsGeneration = PartsGeneration();
     return true;
 }
 

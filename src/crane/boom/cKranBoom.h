@@ -257,6 +257,9 @@ private:
         cPart* rope = nullptr;
         size_t ropePrimitives = 0;
         int vertices = 0;
+        // The group's parts as the build left them: the rope is one of
+        // them only while they are.
+        std::uint64_t partsGeneration = 0;
     };
     BuiltBoom BuiltFrom(const velmarond::TBoomValues& values, const velmarond::TTubeRadii& radii,
                         cPart* rope) const;
