@@ -504,17 +504,19 @@ struct FixedPattern
 
 constexpr int kFixedPlacesMax = 6;
 
-bool IsFixedPattern(const QString& text, FixedPattern& fixed)
+// Text: a QString or a QLatin1String.
+template <class Text>
+bool IsFixedPattern(const Text& text, FixedPattern& fixed)
 {
     const qsizetype n = text.size();
-    const QChar* p = text.constData();
-    if (n < 3 || n > 2 + kFixedPlacesMax || p[0] != QLatin1Char('0') || p[1] != QLatin1Char('.'))
+    const auto at = [&text](qsizetype i) { return QChar(text.at(i)).unicode(); };
+    if (n < 3 || n > 2 + kFixedPlacesMax || at(0) != u'0' || at(1) != u'.')
         return false;
     qsizetype i = 2;
-    while (i < n && p[i] == QLatin1Char('0'))
+    while (i < n && at(i) == u'0')
         ++i;
     fixed.zeros = int(i - 2);
-    while (i < n && p[i] == QLatin1Char('#'))
+    while (i < n && at(i) == u'#')
         ++i;
     fixed.places = int(i - 2);
     return i == n;
@@ -759,6 +761,15 @@ void InitDecimalSeparatorFromLocale()
 QString FormatFloat(const QString& pattern, double value)
 {
     return FormatWith(pattern, value, {g_decimalSeparator, ThousandsFor(g_decimalSeparator)});
+}
+
+QString FormatFloat(QLatin1String pattern, double value)
+{
+    FixedPattern fixed;
+    TextBuffer out;
+    if (std::isfinite(value) && IsFixedPattern(pattern, fixed) && WriteFixed(fixed, value, g_decimalSeparator, out))
+        return out.Take();
+    return FormatFloat(QString(pattern), value);
 }
 
 QString FloatToStr(double value)

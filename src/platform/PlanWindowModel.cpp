@@ -422,9 +422,20 @@ void PlanWindowModel::SetCaption(const QString& control, const QString& caption)
 
 void PlanWindowModel::SetFigure(const QString& control, const QString& caption, double value)
 {
-    SetCaption(control, caption);
-    if (Control* found = FindControl(control))
-        found->figure = value;
+    Control* found = FindControl(control);
+    if (found == nullptr)
+        return;
+    found->figure = value;
+    if (found->caption != caption) {
+        found->caption = caption;
+        ControlChanged(control);
+    }
+}
+
+bool PlanWindowModel::ShowsFigure(const QString& control, double value) const
+{
+    const Control* found = FindControl(control);
+    return found && found->figure == value;
 }
 
 std::optional<double> PlanWindowModel::Figure(const QString& control) const

@@ -116,6 +116,9 @@ public:
     // it shows, for the verdicts that must not be taken from the rounding.
     void SetFigure(const QString& control, const QString& caption, double value);
     std::optional<double> Figure(const QString& control) const;
+    // The label shows `value` as its figure already (a caption written
+    // alone since shows none).
+    bool ShowsFigure(const QString& control, double value) const;
     // A label's font colour (window text at first) and a button's image
     // index (-1 at first).
     TColor FontColor(const QString& control) const;

@@ -144,6 +144,7 @@ TEST_P(NumberTextBoth, FixedDecimalsOnTheirEdges)
         const QString pattern = QString::fromLatin1(c.pattern);
         EXPECT_EQ(FormatFloatDot(pattern, c.value), QString::fromLatin1(c.storage)) << c.pattern << " " << c.value;
         EXPECT_EQ(FormatFloat(pattern, c.value), Shown(c.storage)) << c.pattern << " " << c.value;
+        EXPECT_EQ(FormatFloat(QLatin1String(c.pattern), c.value), Shown(c.storage)) << c.pattern << " " << c.value;
     }
 }
 
@@ -168,8 +169,10 @@ TEST_P(NumberTextBoth, FixedDecimalsWriteAsTheGeneralPattern)
     for (const char* pattern : patterns) {
         const QString fixed = QString::fromLatin1(pattern);
         const QString general = fixed + QStringLiteral(";-") + fixed;
-        for (const double v : values)
+        for (const double v : values) {
             ASSERT_EQ(FormatFloat(fixed, v), FormatFloat(general, v)) << pattern << " " << v;
+            ASSERT_EQ(FormatFloat(QLatin1String(pattern), v), FormatFloat(general, v)) << pattern << " " << v;
+        }
     }
 }
 

@@ -93,6 +93,28 @@ TEST_F(PlanWindowModelTest, ControlsTellTheirObserverOfEachChange)
     EXPECT_FALSE(model.Visible(QStringLiteral("imgNoChartData")));  // warnings start hidden
 }
 
+// A figure label keeps the number behind its caption until a caption is
+// written alone; the observer is told of a changed caption only.
+TEST_F(PlanWindowModelTest, AFigureIsShownUntilACaptionIsWrittenAlone)
+{
+    const QString label = QStringLiteral("lblInfoLoadMax");
+    QStringList told;
+    model.SetControlObserver([&](const QString& control) {
+        told << control;
+        EXPECT_TRUE(model.ShowsFigure(control, 10.004));  // the number is there when told
+    });
+    model.SetFigure(label, QStringLiteral("10.00"), 10.004);
+    EXPECT_TRUE(model.ShowsFigure(label, 10.004));
+    EXPECT_FALSE(model.ShowsFigure(label, 10.0));
+    model.SetControlObserver([&](const QString& control) { told << control; });
+    model.SetFigure(label, QStringLiteral("10.00"), 10.001);
+    EXPECT_EQ(model.Figure(label), 10.001);
+    model.SetCaption(label, QStringLiteral("-.-"));
+    EXPECT_FALSE(model.ShowsFigure(label, 10.001));
+    EXPECT_FALSE(model.ShowsFigure(QStringLiteral("lblNoSuchLabel"), 0.0));
+    EXPECT_EQ(told, (QStringList{label, label}));
+}
+
 TEST_F(PlanWindowModelTest, UnknownNamesReadEmptyAndDropWrites)
 {
     model.Choose(QStringLiteral("nxNoSuchRow"), 0);
