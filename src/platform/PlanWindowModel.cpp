@@ -213,8 +213,10 @@ void PlanWindowModel::AddRow(const QString& name, InspectorItemKind kind, const 
 
 void PlanWindowModel::AddControl(const QString& name)
 {
-    if (!m_controls.contains(name))
+    if (!m_controls.contains(name)) {
+        ForgetFoundControls();
         m_controls.insert(name, Control{});
+    }
 }
 
 bool PlanWindowModel::HasRow(const QString& name) const
@@ -512,14 +514,31 @@ void PlanWindowModel::SetHeaderHeight(const QString& control, int height)
 
 PlanWindowModel::Control* PlanWindowModel::FindControl(const QString& name)
 {
-    const auto it = m_controls.find(name);
-    return it == m_controls.end() ? nullptr : &it.value();
+    return const_cast<Control*>(std::as_const(*this).FindControl(name));
 }
 
 const PlanWindowModel::Control* PlanWindowModel::FindControl(const QString& name) const
 {
+    FoundControl& found = m_found[FoundSlot(name)];
+    if (found.control != nullptr && found.name.constData() == name.constData() && found.name.size() == name.size())
+        return found.control;
     const auto it = m_controls.constFind(name);
-    return it == m_controls.constEnd() ? nullptr : &it.value();
+    if (it == m_controls.constEnd())
+        return nullptr;
+    found.name = name;
+    found.control = const_cast<Control*>(&it.value());
+    return found.control;
+}
+
+size_t PlanWindowModel::FoundSlot(const QString& name)
+{
+    const auto address = reinterpret_cast<std::uintptr_t>(name.constData());
+    return ((address >> 4) ^ (address >> 10) ^ size_t(name.size())) % kFoundSlots;
+}
+
+void PlanWindowModel::ForgetFoundControls()
+{
+    m_found.fill(FoundControl{});
 }
 
 void PlanWindowModel::ControlChanged(const QString& name) const

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -153,12 +154,25 @@ private:
 
     Control* FindControl(const QString& name);
     const Control* FindControl(const QString& name) const;
+    // A control found by a name's characters: the same characters of a
+    // name held here are the same name, as the copy held keeps them from
+    // being freed or changed in place.
+    struct FoundControl
+    {
+        QString name;
+        Control* control = nullptr;
+    };
+    static constexpr size_t kFoundSlots = 64;
+    static size_t FoundSlot(const QString& name);
+    void ForgetFoundControls();
     void ControlChanged(const QString& name) const;
 
     InspectorModel m_crane;
     InspectorModel m_load;
     InspectorModel m_project;
     QHash<QString, Control> m_controls;
+    // The controls last found by name; an insertion may move them.
+    mutable std::array<FoundControl, kFoundSlots> m_found;
     ControlObserver m_controlObserver;
 };
 

@@ -115,6 +115,25 @@ TEST_F(PlanWindowModelTest, AFigureIsShownUntilACaptionIsWrittenAlone)
     EXPECT_EQ(told, (QStringList{label, label}));
 }
 
+// A control reached again by the same name, by a name made at run time,
+// and after more controls were added, is the same control.
+TEST_F(PlanWindowModelTest, AControlIsTheSameByEveryNameThatSpellsIt)
+{
+    const QString label = QStringLiteral("lblChartRadius");
+    model.SetCaption(label, QStringLiteral("12.0"));
+    EXPECT_EQ(model.Caption(label), QStringLiteral("12.0"));
+    const QString made = QStringLiteral("lblChart") + QStringLiteral("Radius");
+    model.SetCaption(made, QStringLiteral("13.0"));
+    EXPECT_EQ(model.Caption(label), QStringLiteral("13.0"));
+    for (int i = 0; i < 200; ++i)
+        model.AddControl(QStringLiteral("lblAdded%1").arg(i));
+    model.SetCaption(QStringLiteral("lblAdded7"), QStringLiteral("7"));
+    EXPECT_EQ(model.Caption(label), QStringLiteral("13.0"));
+    EXPECT_EQ(model.Caption(made), QStringLiteral("13.0"));
+    EXPECT_EQ(model.Caption(QStringLiteral("lblAdded") + QString::number(7)), QStringLiteral("7"));
+    EXPECT_TRUE(model.Caption(QStringLiteral("lblAdded8")).isEmpty());
+}
+
 TEST_F(PlanWindowModelTest, UnknownNamesReadEmptyAndDropWrites)
 {
     model.Choose(QStringLiteral("nxNoSuchRow"), 0);
