@@ -532,8 +532,10 @@ const PlanWindowModel::Control* PlanWindowModel::FindControl(const QString& name
 
 size_t PlanWindowModel::FoundSlot(const QString& name)
 {
-    const auto address = reinterpret_cast<std::uintptr_t>(name.constData());
-    return ((address >> 4) ^ (address >> 10) ^ size_t(name.size())) % kFoundSlots;
+    // Fibonacci hashing of the address: the names' characters lie close
+    // together in the program's data, the top bits of the product spread them.
+    const auto address = std::uint64_t(reinterpret_cast<std::uintptr_t>(name.constData()));
+    return size_t(((address ^ std::uint64_t(name.size())) * 0x9E3779B97F4A7C15ull) >> 56) % kFoundSlots;
 }
 
 void PlanWindowModel::ForgetFoundControls()

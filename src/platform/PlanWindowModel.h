@@ -162,7 +162,7 @@ private:
         QString name;
         Control* control = nullptr;
     };
-    static constexpr size_t kFoundSlots = 64;
+    static constexpr size_t kFoundSlots = 256;
     static size_t FoundSlot(const QString& name);
     void ForgetFoundControls();
     void ControlChanged(const QString& name) const;
