@@ -197,11 +197,13 @@ InspectorModel* PlanWindowModel::InspectorOf(const QString& row)
 
 const InspectorModel* PlanWindowModel::InspectorOf(const QString& row) const
 {
-    for (const InspectorModel* inspector : {&m_crane, &m_load, &m_project}) {
-        if (inspector->HasRow(row))
-            return inspector;
-    }
-    return nullptr;
+    return m_foundInspectors.Get(row, [this](const QString& name) -> const InspectorModel* {
+        for (const InspectorModel* inspector : {&m_crane, &m_load, &m_project}) {
+            if (inspector->HasRow(name))
+                return inspector;
+        }
+        return nullptr;
+    });
 }
 
 void PlanWindowModel::AddRow(const QString& name, InspectorItemKind kind, const QString& inspector,
@@ -214,7 +216,7 @@ void PlanWindowModel::AddRow(const QString& name, InspectorItemKind kind, const 
 void PlanWindowModel::AddControl(const QString& name)
 {
     if (!m_controls.contains(name)) {
-        ForgetFoundControls();
+        m_foundControls.Forget();
         m_controls.insert(name, Control{});
     }
 }
@@ -519,28 +521,10 @@ PlanWindowModel::Control* PlanWindowModel::FindControl(const QString& name)
 
 const PlanWindowModel::Control* PlanWindowModel::FindControl(const QString& name) const
 {
-    FoundControl& found = m_found[FoundSlot(name)];
-    if (found.control != nullptr && found.name.constData() == name.constData() && found.name.size() == name.size())
-        return found.control;
-    const auto it = m_controls.constFind(name);
-    if (it == m_controls.constEnd())
-        return nullptr;
-    found.name = name;
-    found.control = const_cast<Control*>(&it.value());
-    return found.control;
-}
-
-size_t PlanWindowModel::FoundSlot(const QString& name)
-{
-    // Fibonacci hashing of the address: the names' characters lie close
-    // together in the program's data, the top bits of the product spread them.
-    const auto address = std::uint64_t(reinterpret_cast<std::uintptr_t>(name.constData()));
-    return size_t(((address ^ std::uint64_t(name.size())) * 0x9E3779B97F4A7C15ull) >> 56) % kFoundSlots;
-}
-
-void PlanWindowModel::ForgetFoundControls()
-{
-    m_found.fill(FoundControl{});
+    return m_foundControls.Get(name, [this](const QString& control) -> Control* {
+        const auto it = m_controls.constFind(control);
+        return it == m_controls.constEnd() ? nullptr : const_cast<Control*>(&it.value());
+    });
 }
 
 void PlanWindowModel::ControlChanged(const QString& name) const

@@ -11,6 +11,7 @@
 // check, whoever made it; lines alone change no choice). Names the model
 // does not hold read as empty and hidden, and writes to them are dropped.
 #include "platform/ComboChoices.h"
+#include "platform/FoundByName.h"
 #include "platform/InspectorModel.h"
 #include "platform/TColor.h"
 
@@ -18,7 +19,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -154,25 +154,17 @@ private:
 
     Control* FindControl(const QString& name);
     const Control* FindControl(const QString& name) const;
-    // A control found by a name's characters: the same characters of a
-    // name held here are the same name, as the copy held keeps them from
-    // being freed or changed in place.
-    struct FoundControl
-    {
-        QString name;
-        Control* control = nullptr;
-    };
-    static constexpr size_t kFoundSlots = 256;
-    static size_t FoundSlot(const QString& name);
-    void ForgetFoundControls();
+
     void ControlChanged(const QString& name) const;
 
     InspectorModel m_crane;
     InspectorModel m_load;
     InspectorModel m_project;
     QHash<QString, Control> m_controls;
-    // The controls last found by name; an insertion may move them.
-    mutable std::array<FoundControl, kFoundSlots> m_found;
+    // The controls last found by name (an insertion may move them: it
+    // forgets them), and the inspectors of rows (a row is never removed).
+    mutable FoundByName<Control> m_foundControls;
+    mutable FoundByName<const InspectorModel> m_foundInspectors;
     ControlObserver m_controlObserver;
 };
 

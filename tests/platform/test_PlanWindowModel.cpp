@@ -132,6 +132,13 @@ TEST_F(PlanWindowModelTest, AControlIsTheSameByEveryNameThatSpellsIt)
     EXPECT_EQ(model.Caption(made), QStringLiteral("13.0"));
     EXPECT_EQ(model.Caption(QStringLiteral("lblAdded") + QString::number(7)), QStringLiteral("7"));
     EXPECT_TRUE(model.Caption(QStringLiteral("lblAdded8")).isEmpty());
+    // Rows the same: found in their inspector before and after rows are added.
+    const QString row = QStringLiteral("nxcalcLoadWeight");
+    ASSERT_EQ(model.InspectorOf(row), &model.LoadInspector());
+    EXPECT_EQ(model.InspectorOf(QStringLiteral("nxLoadAdded")), nullptr);
+    model.AddRow(QStringLiteral("nxLoadAdded"), velmarond::InspectorItemKind::Calc, PlanWindowModel::kCraneInspector);
+    EXPECT_EQ(model.InspectorOf(QStringLiteral("nxLoad") + QStringLiteral("Added")), &model.CraneInspector());
+    EXPECT_EQ(model.InspectorOf(row), &model.LoadInspector());
 }
 
 TEST_F(PlanWindowModelTest, UnknownNamesReadEmptyAndDropWrites)
