@@ -494,9 +494,86 @@ int ChooseSection(const Pattern& pattern, double value, const Decimal& exact, De
     return section;
 }
 
+// The fixed-decimals patterns most figures use, "0.00" and "0.0##": a
+// zero, the point, zeros and then "#" places, nothing else.
+struct FixedPattern
+{
+    int places = 0;  // digits after the point at most
+    int zeros = 0;   // of which always shown
+};
+
+constexpr int kFixedPlacesMax = 6;
+
+// Text: a QString or a QLatin1String.
+template <class Text>
+bool IsFixedPattern(const Text& text, FixedPattern& fixed)
+{
+    const qsizetype n = text.size();
+    const auto at = [&text](qsizetype i) { return QChar(text.at(i)).unicode(); };
+    if (n < 3 || n > 2 + kFixedPlacesMax || at(0) != u'0' || at(1) != u'.')
+        return false;
+    qsizetype i = 2;
+    while (i < n && at(i) == u'0')
+        ++i;
+    fixed.zeros = int(i - 2);
+    while (i < n && at(i) == u'#')
+        ++i;
+    fixed.places = int(i - 2);
+    return i == n;
+}
+
+// A fixed pattern's text straight from the scaled value, when the value
+// lies clearly off the half-way point of its last place: then its shortest
+// decimal text, within half a unit of its last bit, rounds the same
+// way. Near the half-way point, or too large for whole-number digits, it
+// is left to the general writer (false).
+template <class Out>
+bool WriteFixed(const FixedPattern& fixed, double value, QChar decimal, Out& out)
+{
+    static constexpr std::uint64_t kScale[kFixedPlacesMax + 1] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    const std::uint64_t scale = kScale[fixed.places];
+    const double scaled = std::fabs(value) * double(scale);
+    if (!(scaled < 1e15))
+        return false;
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    // A few units of the last bit, far more than the scaling and the
+    // shortest text can move the value.
+    if (std::fabs(fraction - 0.5) <= scaled * 1e-13)
+        return false;
+    const std::uint64_t digits = std::uint64_t(whole) + (fraction > 0.5 ? 1 : 0);
+    std::uint64_t decimals = digits % scale;
+    int shown = fixed.places;
+    while (shown > fixed.zeros && decimals % 10 == 0) {
+        decimals /= 10;
+        --shown;
+    }
+    char integer[24];
+    const char* integerEnd = std::to_chars(integer, integer + sizeof integer, digits / scale).ptr;
+    out.Reserve(qsizetype(integerEnd - integer) + shown + 2);
+    if (value < 0 && digits != 0)
+        out.Add(u'-');
+    for (const char* c = integer; c != integerEnd; ++c)
+        out.Add(static_cast<char16_t>(*c));
+    if (shown == 0)
+        return true;
+    out.Add(decimal);
+    char fractionDigits[kFixedPlacesMax];
+    for (int i = shown - 1; i >= 0; --i) {
+        fractionDigits[i] = char('0' + decimals % 10);
+        decimals /= 10;
+    }
+    for (int i = 0; i < shown; ++i)
+        out.Add(static_cast<char16_t>(fractionDigits[i]));
+    return true;
+}
+
 template <class Out>
 void WriteFormatted(const QString& text, double value, Separators seps, Out& out)
 {
+    FixedPattern fixed;
+    if (std::isfinite(value) && IsFixedPattern(text, fixed) && WriteFixed(fixed, value, seps.decimal, out))
+        return;
     if (text.isEmpty()) {
         WriteGeneral(value, seps.decimal, out);
         return;
@@ -684,6 +761,15 @@ void InitDecimalSeparatorFromLocale()
 QString FormatFloat(const QString& pattern, double value)
 {
     return FormatWith(pattern, value, {g_decimalSeparator, ThousandsFor(g_decimalSeparator)});
+}
+
+QString FormatFloat(QLatin1String pattern, double value)
+{
+    FixedPattern fixed;
+    TextBuffer out;
+    if (std::isfinite(value) && IsFixedPattern(pattern, fixed) && WriteFixed(fixed, value, g_decimalSeparator, out))
+        return out.Take();
+    return FormatFloat(QString(pattern), value);
 }
 
 QString FloatToStr(double value)

@@ -23,6 +23,8 @@ void InitDecimalSeparatorFromLocale();
 // rounding is half away from zero on the decimal value. An empty pattern
 // gives the general format.
 QString FormatFloat(const QString& pattern, double value);
+// The same for a pattern written in the code.
+QString FormatFloat(QLatin1String pattern, double value);
 // General format, display form: at most 15 significant digits, no trailing
 // zeros, "E" notation below 0.0001 and from 1E15 on ("1.5E-7", "1E20").
 QString FloatToStr(double value);

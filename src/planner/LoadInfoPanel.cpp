@@ -36,7 +36,9 @@ void ShowUtilisation(PlanWindowModel& panel, const QString& label, double curren
 
 double LoadFigure(const PlanWindowModel& panel, const QString& label)
 {
-    return panel.Figure(label).value_or(StrToFloatLocale(panel.Caption(label)));
+    if (const std::optional<double> figure = panel.Figure(label))
+        return *figure;
+    return StrToFloatLocale(panel.Caption(label));
 }
 
 QString UtilisationText(double current, const QString& limit, double exactLimit, bool& over)
@@ -56,7 +58,8 @@ void UpdateLoadInfoPanel(PlanWindowModel& panel)
 {
     const QString currentText = panel.Caption(QStringLiteral("lblInfoLoadCurrent"));
     const double current = FigureOf(panel, u"lblInfoLoadCurrent"_s);
-    if (currentText != NoFigureText() && !panel.Visible(QStringLiteral("imgNoChartData"))) {
+    const bool noChartData = panel.Visible(QStringLiteral("imgNoChartData"));
+    if (currentText != NoFigureText() && !noChartData) {
         const double maximum = FigureOf(panel, u"lblInfoLoadMax"_s);
         const bool within = current <= maximum;
         panel.SetFontColor(QStringLiteral("lblInfoLoadCurrent"), within ? kWindowText : clRed);
@@ -66,8 +69,7 @@ void UpdateLoadInfoPanel(PlanWindowModel& panel)
     }
     // Without a load, or without the chart's data, there is no utilisation:
     // none of an earlier chart or radius stays.
-    const bool utilised = current > 0.0 && currentText != NoFigureText()
-        && !panel.Visible(QStringLiteral("imgNoChartData"));
+    const bool utilised = current > 0.0 && currentText != NoFigureText() && !noChartData;
     if (utilised) {
         ShowUtilisation(panel, u"lblPercentCalc"_s, current, u"lblInfoLoadMax"_s);
         ShowUtilisation(panel, u"lblPercentChart"_s, current, u"lblChartLoad"_s);
@@ -77,8 +79,7 @@ void UpdateLoadInfoPanel(PlanWindowModel& panel)
     }
     // No current load (a weight unknown) gives no verdict either.
     panel.SetVisible(QStringLiteral("imgOK"), currentText != NoFigureText()
-                                                  && !panel.Visible(QStringLiteral("imgCaution"))
-                                                  && !panel.Visible(QStringLiteral("imgNoChartData")));
+                                                  && !panel.Visible(QStringLiteral("imgCaution")) && !noChartData);
 }
 
 bool FoldOutriggerLoadPanel(PlanWindowModel& panel)

@@ -197,11 +197,13 @@ InspectorModel* PlanWindowModel::InspectorOf(const QString& row)
 
 const InspectorModel* PlanWindowModel::InspectorOf(const QString& row) const
 {
-    for (const InspectorModel* inspector : {&m_crane, &m_load, &m_project}) {
-        if (inspector->HasRow(row))
-            return inspector;
-    }
-    return nullptr;
+    return m_foundInspectors.Get(row, [this](const QString& name) -> const InspectorModel* {
+        for (const InspectorModel* inspector : {&m_crane, &m_load, &m_project}) {
+            if (inspector->HasRow(name))
+                return inspector;
+        }
+        return nullptr;
+    });
 }
 
 void PlanWindowModel::AddRow(const QString& name, InspectorItemKind kind, const QString& inspector,
@@ -213,8 +215,10 @@ void PlanWindowModel::AddRow(const QString& name, InspectorItemKind kind, const 
 
 void PlanWindowModel::AddControl(const QString& name)
 {
-    if (!m_controls.contains(name))
+    if (!m_controls.contains(name)) {
+        m_foundControls.Forget();
         m_controls.insert(name, Control{});
+    }
 }
 
 bool PlanWindowModel::HasRow(const QString& name) const
@@ -422,9 +426,20 @@ void PlanWindowModel::SetCaption(const QString& control, const QString& caption)
 
 void PlanWindowModel::SetFigure(const QString& control, const QString& caption, double value)
 {
-    SetCaption(control, caption);
-    if (Control* found = FindControl(control))
-        found->figure = value;
+    Control* found = FindControl(control);
+    if (found == nullptr)
+        return;
+    found->figure = value;
+    if (found->caption != caption) {
+        found->caption = caption;
+        ControlChanged(control);
+    }
+}
+
+bool PlanWindowModel::ShowsFigure(const QString& control, double value) const
+{
+    const Control* found = FindControl(control);
+    return found && found->figure == value;
 }
 
 std::optional<double> PlanWindowModel::Figure(const QString& control) const
@@ -501,14 +516,15 @@ void PlanWindowModel::SetHeaderHeight(const QString& control, int height)
 
 PlanWindowModel::Control* PlanWindowModel::FindControl(const QString& name)
 {
-    const auto it = m_controls.find(name);
-    return it == m_controls.end() ? nullptr : &it.value();
+    return const_cast<Control*>(std::as_const(*this).FindControl(name));
 }
 
 const PlanWindowModel::Control* PlanWindowModel::FindControl(const QString& name) const
 {
-    const auto it = m_controls.constFind(name);
-    return it == m_controls.constEnd() ? nullptr : &it.value();
+    return m_foundControls.Get(name, [this](const QString& control) -> Control* {
+        const auto it = m_controls.constFind(control);
+        return it == m_controls.constEnd() ? nullptr : const_cast<Control*>(&it.value());
+    });
 }
 
 void PlanWindowModel::ControlChanged(const QString& name) const

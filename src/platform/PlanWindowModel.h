@@ -11,6 +11,7 @@
 // check, whoever made it; lines alone change no choice). Names the model
 // does not hold read as empty and hidden, and writes to them are dropped.
 #include "platform/ComboChoices.h"
+#include "platform/FoundByName.h"
 #include "platform/InspectorModel.h"
 #include "platform/TColor.h"
 
@@ -116,6 +117,9 @@ public:
     // it shows, for the verdicts that must not be taken from the rounding.
     void SetFigure(const QString& control, const QString& caption, double value);
     std::optional<double> Figure(const QString& control) const;
+    // The label shows `value` as its figure already (a caption written
+    // alone since shows none).
+    bool ShowsFigure(const QString& control, double value) const;
     // A label's font colour (window text at first) and a button's image
     // index (-1 at first).
     TColor FontColor(const QString& control) const;
@@ -150,12 +154,17 @@ private:
 
     Control* FindControl(const QString& name);
     const Control* FindControl(const QString& name) const;
+
     void ControlChanged(const QString& name) const;
 
     InspectorModel m_crane;
     InspectorModel m_load;
     InspectorModel m_project;
     QHash<QString, Control> m_controls;
+    // The controls last found by name (an insertion may move them: it
+    // forgets them), and the inspectors of rows (a row is never removed).
+    mutable FoundByName<Control> m_foundControls;
+    mutable FoundByName<const InspectorModel> m_foundInspectors;
     ControlObserver m_controlObserver;
 };
 

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 using testsupport::ScopedDecimalSeparator;
 
@@ -96,6 +97,82 @@ TEST_P(NumberTextBoth, FormatPatterns)
         if (QByteArray(c.pattern).contains('\'') || QByteArray(c.pattern).contains('"'))
             continue;  // literal text is not swapped
         EXPECT_EQ(shown, QString::fromLatin1(c.storage)) << c.pattern << " " << c.value;
+    }
+}
+
+// The fixed-decimals patterns the figures use, on their edges: half-way
+// points of the decimal value, carries, negatives that round to zero,
+// the largest and smallest magnitudes and the values beyond numbers.
+TEST_P(NumberTextBoth, FixedDecimalsOnTheirEdges)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const FormatCase cases[] = {
+        {"0.00", 0.125, "0.13"},
+        {"0.00", 0.135, "0.14"},
+        {"0.00", 0.145, "0.15"},
+        {"0.00", 1.115, "1.12"},
+        {"0.00", 0.005, "0.01"},
+        {"0.00", 0.00499999, "0.00"},
+        {"0.00", -0.005, "-0.01"},
+        {"0.00", -0.0049, "0.00"},
+        {"0.00", -0.0, "0.00"},
+        {"0.00", 99.995, "100.00"},
+        {"0.00", -99.995, "-100.00"},
+        {"0.0", 0.05, "0.1"},
+        {"0.0", 0.95, "1.0"},
+        {"0.0", -0.04, "0.0"},
+        {"0.0#", 12.304, "12.3"},
+        {"0.0#", 12.305, "12.31"},
+        {"0.0#", -3.0, "-3.0"},
+        {"0.0##", 1.0005, "1.001"},
+        {"0.0##", 2.1000001, "2.1"},
+        {"0.00#", -0.0004, "0.00"},
+        {"0.000000", 0.0000005, "0.000001"},
+        {"0.######", 1.25, "1.25"},
+        {"0.##", 7.0, "7"},
+        {"0.##", 0.004, "0"},
+        {"0.00", 9999999999999.995, "9999999999999.99"},
+        {"0.00", 12345678901234.5, "12345678901234.50"},
+        {"0.00", 1e15, "1000000000000000.00"},
+        {"0.00", -1e20, "-100000000000000000000.00"},
+        {"0.00", -std::numeric_limits<double>::min(), "0.00"},
+        {"0.00", std::nan(""), "NAN"},
+        {"0.0#", inf, "INF"},
+        {"0.0", -inf, "-INF"},
+    };
+    for (const FormatCase& c : cases) {
+        const QString pattern = QString::fromLatin1(c.pattern);
+        EXPECT_EQ(FormatFloatDot(pattern, c.value), QString::fromLatin1(c.storage)) << c.pattern << " " << c.value;
+        EXPECT_EQ(FormatFloat(pattern, c.value), Shown(c.storage)) << c.pattern << " " << c.value;
+        EXPECT_EQ(FormatFloat(QLatin1String(c.pattern), c.value), Shown(c.storage)) << c.pattern << " " << c.value;
+    }
+}
+
+// A fixed-decimals pattern writes what the same pattern with its negative
+// section spelled out writes: values at and beside the half-way points of
+// every place, and values of every magnitude.
+TEST_P(NumberTextBoth, FixedDecimalsWriteAsTheGeneralPattern)
+{
+    const char* const patterns[] = {"0.0", "0.00", "0.0#", "0.00#", "0.0##", "0.000", "0.##"};
+    std::vector<double> values;
+    std::mt19937_64 rng(3);
+    std::uniform_int_distribution<long long> whole(0, 99999999);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-20, 20);
+    for (int i = 0; i < 4000; ++i) {
+        const double places = std::pow(10.0, 1 + i % 3);
+        const double halfway = (double(whole(rng) >> (i % 27)) + 0.5) / places;
+        for (const double v : {halfway, std::nextafter(halfway, 0.0), std::nextafter(halfway, 1e300)})
+            values.insert(values.end(), {v, -v});
+        values.push_back(mantissa(rng) * std::pow(10.0, exponent(rng)));
+    }
+    for (const char* pattern : patterns) {
+        const QString fixed = QString::fromLatin1(pattern);
+        const QString general = fixed + QStringLiteral(";-") + fixed;
+        for (const double v : values) {
+            ASSERT_EQ(FormatFloat(fixed, v), FormatFloat(general, v)) << pattern << " " << v;
+            ASSERT_EQ(FormatFloat(QLatin1String(pattern), v), FormatFloat(general, v)) << pattern << " " << v;
+        }
     }
 }
 

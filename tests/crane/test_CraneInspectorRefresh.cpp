@@ -276,6 +276,34 @@ TEST_P(InspectorRefreshTest, TheTrolleyRadiusIsShownRoundedUp)
     EXPECT_EQ(Label("lblInfoRadius"), D("11.01"));
 }
 
+// The trolley moved twice: each refresh shows the loads of its radius, and
+// a label written over in between shows its figure again at the next one.
+TEST_P(InspectorRefreshTest, EachTrolleyStepShowsTheLoadsOfItsRadius)
+{
+    AddConfigured(3, 13);
+    cKranChart& chart = *Crane().GetChart();
+    ASSERT_EQ(chart.GetBoomType(), 60);
+    ASSERT_GT(chart.GetMaxRadius(), chart.GetMinRadius());
+    const auto showsChart = [&] {
+        EXPECT_EQ(Label("lblInfoLoadMax"), FormatFloat(QStringLiteral("0.00"), chart.GetLoad()));
+        EXPECT_EQ(Label("lblChartLoad"), FormatFloat(QStringLiteral("0.00"), chart.GetChartLoad()));
+        EXPECT_EQ(panel.Figure(QStringLiteral("lblInfoLoadMax")), chart.GetLoad());
+    };
+    Crane().GetBoom()->SetRadius(chart.GetMinRadius());
+    cranes.UpdateChartInspector();
+    ASSERT_NE(chart.GetLoad(), -1.0);
+    const double nearLoad = chart.GetLoad();
+    showsChart();
+    Crane().GetBoom()->SetRadius(chart.GetMaxRadius());
+    cranes.UpdateChartInspector();
+    ASSERT_NE(chart.GetLoad(), -1.0);
+    ASSERT_NE(chart.GetLoad(), nearLoad);
+    showsChart();
+    panel.SetCaption(QStringLiteral("lblInfoLoadMax"), QStringLiteral("-.-"));
+    cranes.UpdateChartInspector();
+    showsChart();
+}
+
 TEST_P(InspectorRefreshTest, LuffingJibAndSelfErectingCranesKeepTheAngleRow)
 {
     struct Case

@@ -93,6 +93,54 @@ TEST_F(PlanWindowModelTest, ControlsTellTheirObserverOfEachChange)
     EXPECT_FALSE(model.Visible(QStringLiteral("imgNoChartData")));  // warnings start hidden
 }
 
+// A figure label keeps the number behind its caption until a caption is
+// written alone; the observer is told of a changed caption only.
+TEST_F(PlanWindowModelTest, AFigureIsShownUntilACaptionIsWrittenAlone)
+{
+    const QString label = QStringLiteral("lblInfoLoadMax");
+    QStringList told;
+    model.SetControlObserver([&](const QString& control) {
+        told << control;
+        EXPECT_TRUE(model.ShowsFigure(control, 10.004));  // the number is there when told
+    });
+    model.SetFigure(label, QStringLiteral("10.00"), 10.004);
+    EXPECT_TRUE(model.ShowsFigure(label, 10.004));
+    EXPECT_FALSE(model.ShowsFigure(label, 10.0));
+    model.SetControlObserver([&](const QString& control) { told << control; });
+    model.SetFigure(label, QStringLiteral("10.00"), 10.001);
+    EXPECT_EQ(model.Figure(label), 10.001);
+    model.SetCaption(label, QStringLiteral("-.-"));
+    EXPECT_FALSE(model.ShowsFigure(label, 10.001));
+    EXPECT_FALSE(model.ShowsFigure(QStringLiteral("lblNoSuchLabel"), 0.0));
+    EXPECT_EQ(told, (QStringList{label, label}));
+}
+
+// A control reached again by the same name, by a name made at run time,
+// and after more controls were added, is the same control.
+TEST_F(PlanWindowModelTest, AControlIsTheSameByEveryNameThatSpellsIt)
+{
+    const QString label = QStringLiteral("lblChartRadius");
+    model.SetCaption(label, QStringLiteral("12.0"));
+    EXPECT_EQ(model.Caption(label), QStringLiteral("12.0"));
+    const QString made = QStringLiteral("lblChart") + QStringLiteral("Radius");
+    model.SetCaption(made, QStringLiteral("13.0"));
+    EXPECT_EQ(model.Caption(label), QStringLiteral("13.0"));
+    for (int i = 0; i < 200; ++i)
+        model.AddControl(QStringLiteral("lblAdded%1").arg(i));
+    model.SetCaption(QStringLiteral("lblAdded7"), QStringLiteral("7"));
+    EXPECT_EQ(model.Caption(label), QStringLiteral("13.0"));
+    EXPECT_EQ(model.Caption(made), QStringLiteral("13.0"));
+    EXPECT_EQ(model.Caption(QStringLiteral("lblAdded") + QString::number(7)), QStringLiteral("7"));
+    EXPECT_TRUE(model.Caption(QStringLiteral("lblAdded8")).isEmpty());
+    // Rows the same: found in their inspector before and after rows are added.
+    const QString row = QStringLiteral("nxcalcLoadWeight");
+    ASSERT_EQ(model.InspectorOf(row), &model.LoadInspector());
+    EXPECT_EQ(model.InspectorOf(QStringLiteral("nxLoadAdded")), nullptr);
+    model.AddRow(QStringLiteral("nxLoadAdded"), velmarond::InspectorItemKind::Calc, PlanWindowModel::kCraneInspector);
+    EXPECT_EQ(model.InspectorOf(QStringLiteral("nxLoad") + QStringLiteral("Added")), &model.CraneInspector());
+    EXPECT_EQ(model.InspectorOf(row), &model.LoadInspector());
+}
+
 TEST_F(PlanWindowModelTest, UnknownNamesReadEmptyAndDropWrites)
 {
     model.Choose(QStringLiteral("nxNoSuchRow"), 0);

@@ -41,12 +41,15 @@ QString Figure(double value, const char* pattern = "0.00")
 }
 
 // A load label: the load with "0.00" and the exact number behind it for
-// the verdicts, or "-.-" when there is none.
+// the verdicts, or "-.-" when there is none. The text of the number the
+// label shows already is not written again (the display separator stays
+// as the program started with it).
 void ShowLoad(PlanWindowModel& panel, const QString& label, bool shown, double load)
 {
-    if (shown)
-        panel.SetFigure(label, Figure(load), load);
-    else
+    if (shown) {
+        if (!panel.ShowsFigure(label, load))
+            panel.SetFigure(label, Figure(load), load);
+    } else
         panel.SetCaption(label, NoFigureText());
 }
 
