@@ -6,6 +6,7 @@
 #include "platform/WaitCursor.h"
 #include "platform/widgets/MainPictures.h"
 #include "ui/RecentFileNameDelegate.h"
+#include "ui/SingleLineItemDelegate.h"
 
 #include <QDir>
 
@@ -38,6 +39,8 @@ void RecentFileList::Fill(QTreeWidget* list, const std::vector<velmarond::Recent
     list->setUpdatesEnabled(false);
     list->clear();
     list->setColumnCount(kColumnCount);
+    if (!qobject_cast<SingleLineItemDelegate*>(list->itemDelegate()))
+        list->setItemDelegate(new SingleLineItemDelegate(list));
     if (!qobject_cast<RecentFileNameDelegate*>(list->itemDelegateForColumn(0)))
         list->setItemDelegateForColumn(0, new RecentFileNameDelegate(list));
     const QIcon icon = velmarond::MainIcon(velmarond::ImgNew);

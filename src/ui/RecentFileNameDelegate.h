@@ -2,13 +2,13 @@
 // The recent-plan list's first column: its text stays the plan's path (the
 // list sorts and opens by it), and the cell shows the file name first with
 // the folder after it.
-#include <QStyledItemDelegate>
+#include "ui/SingleLineItemDelegate.h"
 
-class RecentFileNameDelegate : public QStyledItemDelegate
+class RecentFileNameDelegate : public SingleLineItemDelegate
 {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using SingleLineItemDelegate::SingleLineItemDelegate;
 
     QString displayText(const QVariant& value, const QLocale& locale) const override;
 };
