@@ -610,7 +610,17 @@ void TCanvas::PaintText(int x, int y, const QString& text)
     if (m_brush.Style() != TBrushStyle::Clear)
         m_painter->fillRect(QRect(at, QSize(made.Width(text), made.Height())), PainterBrush());
     m_painter->setPen(ToQColor(m_font.Color()));
-    m_painter->drawText(at.x(), at.y() + made.Metrics().ascent(), text);
+    const int baseline = at.y() + made.Metrics().ascent();
+    // On pictures in memory the glyphs shaped before land on the same
+    // pixels as the text shaped anew.
+    const TextMetricsCache::Entry::Glyphs* glyphs = RasterImage() ? made.GlyphsOf(text, m_device) : nullptr;
+    if (glyphs) {
+        const QPointF origin(at.x(), baseline - glyphs->baseline);
+        for (const QGlyphRun& run : glyphs->runs)
+            m_painter->drawGlyphRun(origin, run);
+    } else {
+        m_painter->drawText(at.x(), baseline, text);
+    }
     if (turned)
         m_painter->restore();
 }

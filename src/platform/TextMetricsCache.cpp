@@ -1,6 +1,8 @@
 #include "platform/TextMetricsCache.h"
 
 #include <QPaintDevice>
+#include <QTextLayout>
+#include <QTextOption>
 
 namespace {
 
@@ -31,6 +33,46 @@ int TextMetricsCache::Entry::Width(const QString& text)
     const int width = m_metrics.horizontalAdvance(text);
     m_widths.insert(text, width);
     return width;
+}
+
+namespace {
+
+// Laid out as one line the text lays out as drawText lays it out; a break
+// of any kind would not.
+bool OneLine(const QString& text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7f || u == 0x2028 || u == 0x2029)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+const TextMetricsCache::Entry::Glyphs* TextMetricsCache::Entry::GlyphsOf(const QString& text, QPaintDevice* device)
+{
+    // drawText draws the lines of a decorated font with the text's whole
+    // width, glyph runs with their own.
+    if (m_made.underline() || m_made.overline() || m_made.strikeOut() || text.isEmpty() || !OneLine(text))
+        return nullptr;
+    const auto found = m_glyphs.constFind(text);
+    if (found != m_glyphs.constEnd())
+        return &*found;
+    if (m_glyphs.size() >= kMaxTextsPerFont)
+        m_glyphs.clear();
+    QTextLayout layout(text, m_made, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setPosition(QPointF(0.0, 0.0));
+    layout.endLayout();
+    Glyphs glyphs{layout.glyphRuns(), line.ascent()};
+    return &*m_glyphs.insert(text, std::move(glyphs));
 }
 
 TextMetricsCache& TextMetricsCache::ForThisThread()

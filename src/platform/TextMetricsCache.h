@@ -4,12 +4,15 @@
 // again and again (ruler figures, crane numbers, dimension texts) in a
 // handful of fonts; resolving a font and shaping a text is most of a
 // label's cost, and neither depends on anything but the font, the device's
-// resolution and the text.
+// resolution and the text. The glyphs of a text are kept too, laid out once
+// as QPainter::drawText lays them out at every call.
 #include "platform/TFont.h"
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -33,6 +36,19 @@ public:
         int Height() const { return m_height; }
         int Width(const QString& text);
 
+        // A text shaped in this font: its glyph runs and how far below the
+        // runs' origin their baseline lies.
+        struct Glyphs
+        {
+            QList<QGlyphRun> runs;
+            qreal baseline = 0.0;
+        };
+        // The text's glyphs, shaped for the device on first use; null for
+        // what only drawText itself draws alike: a font with lines under,
+        // over or through the text, a text with control characters or
+        // separators of lines.
+        const Glyphs* GlyphsOf(const QString& text, QPaintDevice* device);
+
     private:
         TFont m_font;
         int m_dpi = 0;
@@ -40,6 +56,7 @@ public:
         QFontMetrics m_metrics;
         int m_height = 0;
         QHash<QString, int> m_widths;
+        QHash<QString, Glyphs> m_glyphs;
     };
 
     // The drawing thread's cache.

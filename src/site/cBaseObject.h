@@ -8,6 +8,8 @@
 #include <QString>
 #include <pugixml.hpp>
 
+class cObject2D_TwoPoint;
+class cObject3D_TwoPoint;
 class cPlanReadReport;
 namespace velmarond {
 struct ObjectKind;
@@ -24,6 +26,10 @@ public:
     cBaseObject& operator=(const cBaseObject&) = delete;
 
     virtual bool Is3D() const = 0;
+    // The object as a solid between two corners, or as a flat shape between
+    // two points; null for the kinds that are not.
+    virtual const cObject3D_TwoPoint* AsSolidTwoPoint() const { return nullptr; }
+    virtual const cObject2D_TwoPoint* AsFlatTwoPoint() const { return nullptr; }
     QString GetName() const;
     // The language text of the kind's word key.
     QString GetDisplayName() const;

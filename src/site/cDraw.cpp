@@ -261,7 +261,7 @@ void cDraw::DrawPictures(TCanvas* canvas, cObjectList* list, int view, double vi
         return;
     for (int i = 0; i < list->Count(); ++i) {
         const cBaseObject* object = list->GetObject(i);
-        if (dynamic_cast<const cImage*>(object) && object->GetViewIn() == view)
+        if (object->GetType() == otImage && object->GetViewIn() == view)
             DrawObject(canvas, list, i, view, viewAngle);
     }
 }
@@ -272,8 +272,7 @@ void cDraw::DrawObjects(TCanvas* canvas, cObjectList* list, int view, double vie
         return;
     for (int i = 0; i < list->Count(); ++i) {
         const cBaseObject* object = list->GetObject(i);
-        if (object->GetName() != QLatin1String("Image")
-            && (object->GetViewIn() == view || object->GetViewIn() == 3))
+        if (object->GetType() != otImage && (object->GetViewIn() == view || object->GetViewIn() == 3))
             DrawObject(canvas, list, i, view, viewAngle);
     }
 }
@@ -283,12 +282,14 @@ void cDraw::DrawSolidFills(TCanvas* canvas, cObjectList* list, int view, double 
     if (!canvas || !list)
         return;
     for (int i = 0; i < list->Count(); ++i) {
-        const auto* cuboid = dynamic_cast<const cCuboid*>(list->GetObject(i));
-        if (cuboid && (cuboid->GetViewIn() == view || cuboid->GetViewIn() == 3))
-            cuboid->DrawFill(*canvas,
-                             ProjectSolid(*this, cuboid->GetP1(), cuboid->GetP2(), cuboid->GetRotationY(), view,
-                                          viewAngle),
-                             view);
+        const cBaseObject* object = list->GetObject(i);
+        if (object->GetType() != otCuboid || (object->GetViewIn() != view && object->GetViewIn() != 3))
+            continue;
+        // Only a cuboid is of the cuboid's kind.
+        const auto* cuboid = static_cast<const cCuboid*>(object);
+        cuboid->DrawFill(*canvas,
+                         ProjectSolid(*this, cuboid->GetP1(), cuboid->GetP2(), cuboid->GetRotationY(), view, viewAngle),
+                         view);
     }
 }
 
@@ -308,11 +309,11 @@ void cDraw::DrawObject(TCanvas* canvas, cObjectList* list, int index, int view, 
         DrawText(canvas, list, index, view, gripKind);
     else if (type == otImage)
         DrawPicture(canvas, list, index, view, gripKind);
-    else if (const auto* solid = dynamic_cast<const cObject3D_TwoPoint*>(object)) {
+    else if (const cObject3D_TwoPoint* solid = object->AsSolidTwoPoint()) {
         DrawShape(canvas, type, solid->GetP1(), solid->GetP2(), TPenMode::Copy, selected, 0, view,
                   object->GetPenColor(), object->GetLineWidth(), solid->GetRotationY(), viewAngle,
                   gripKind, kFeedbackTextHeight);
-    } else if (const auto* flat = dynamic_cast<const cObject2D_TwoPoint*>(object))
+    } else if (const cObject2D_TwoPoint* flat = object->AsFlatTwoPoint())
         DrawShape(canvas, type, Flat(flat->GetP1()), Flat(flat->GetP2()), TPenMode::Copy,
                   selected, 0, view, object->GetPenColor(), object->GetLineWidth(), 0.0, viewAngle,
                   gripKind, object->GetFontSize());

@@ -9,6 +9,8 @@ class cObject2D_TwoPoint : public cObject2D
 public:
     explicit cObject2D_TwoPoint(int viewIn);
 
+    const cObject2D_TwoPoint* AsFlatTwoPoint() const override { return this; }
+
     void AssignTo(cBaseObject* target) const override;
     void SaveToXML(pugi::xml_node parent) const override;
     void LoadFromXML(pugi::xml_node node, cPlanReadReport& report) override;

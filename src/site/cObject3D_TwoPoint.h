@@ -12,6 +12,8 @@ class cObject3D_TwoPoint : public cObject3D
 public:
     cObject3D_TwoPoint();
 
+    const cObject3D_TwoPoint* AsSolidTwoPoint() const override { return this; }
+
     void AssignTo(cBaseObject* target) const override;
     void SaveToXML(pugi::xml_node parent) const override;
     void LoadFromXML(pugi::xml_node node, cPlanReadReport& report) override;

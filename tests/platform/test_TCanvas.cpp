@@ -5,6 +5,7 @@
 #include "platform/TCanvas.h"
 
 #include <QBuffer>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -413,6 +414,71 @@ TEST(CanvasPixels, TextOutFromTheTopLeftTurnsWithTheFontOrientation)
     EXPECT_GT(inkIn(100, 150 - w, 100 + h, 150), 0);
     EXPECT_EQ(inkIn(0, 100, 100, 200), 0);
     EXPECT_EQ(inkIn(0, 151, 200, 200), 0);
+}
+
+// Labels land on the very pixels QPainter::drawText gives them, however
+// often the same text is drawn: upright and turned, in fonts with and
+// without lines under or through them, moved by the viewport origin.
+TEST(CanvasPixels, TextLandsOnTheSamePixelsAsTheTextDrawnByThePainter)
+{
+    struct FontCase
+    {
+        QString name;
+        int points;
+        TFontStyles style;
+    };
+    const QList<FontCase> fonts = {{QStringLiteral("Arial"), 7, {}},
+                                   {QStringLiteral("Arial"), 12, TFontStyle::Bold},
+                                   {QStringLiteral("DejaVu Sans"), 9, TFontStyle::Italic},
+                                   {QStringLiteral("Arial"), 10, TFontStyle::Underline},
+                                   {QStringLiteral("Arial"), 10, TFontStyle::StrikeOut | TFontStyle::Bold}};
+    const QStringList texts = {QStringLiteral("10 m"), QStringLiteral("R = 23,5 m"), QStringLiteral("fi ffl AVA"),
+                               QString::fromUtf8("\xc3\x84pfel \xc3\x9f \xe2\x82\xac"), QStringLiteral("a\tb")};
+    const QList<int> turns = {0, 900, -900, 334, 1800};
+    const QPoint origin(13, 7);
+    const QList<QPoint> places = {QPoint(60, 70), QPoint(141, 95)};
+    for (const FontCase& f : fonts)
+        for (const QString& text : texts)
+            for (const int turn : turns) {
+                SCOPED_TRACE(QStringLiteral("%1 %2 %3 \"%4\" turn %5")
+                                 .arg(f.name).arg(f.points).arg(int(f.style)).arg(text).arg(turn).toStdString());
+                QImage drawn = WhiteImage(220, 180);
+                TFont font;
+                {
+                    TCanvas canvas(&drawn);
+                    canvas.SetViewportOrigin(origin);
+                    canvas.Brush().SetStyle(TBrushStyle::Clear);
+                    canvas.Font().SetName(f.name);
+                    canvas.Font().SetSize(f.points);
+                    canvas.Font().SetStyle(f.style);
+                    canvas.Font().SetColor(clBlue);
+                    canvas.Font().SetOrientation(turn);
+                    font = canvas.Font();
+                    for (const QPoint at : places)
+                        canvas.TextOut(at.x(), at.y(), text);
+                }
+                QImage expected = WhiteImage(220, 180);
+                {
+                    QPainter painter(&expected);
+                    painter.setRenderHint(QPainter::Antialiasing, false);
+                    painter.translate(origin);
+                    TFont upright = font;
+                    upright.SetOrientation(0);
+                    upright.SetColor(clBlack);
+                    const QFont made = upright.ToQFont();
+                    painter.setFont(made);
+                    painter.setPen(QColor(Qt::blue));
+                    const int ascent = QFontMetrics(made, &expected).ascent();
+                    for (const QPoint at : places) {
+                        painter.save();
+                        painter.translate(at);
+                        painter.rotate(-turn / 10.0);
+                        painter.drawText(0, ascent, text);
+                        painter.restore();
+                    }
+                }
+                EXPECT_TRUE(drawn == expected);
+            }
 }
 
 TEST(CanvasPixels, OpaqueBrushFillsTheTextCell)
