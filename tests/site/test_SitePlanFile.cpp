@@ -4,6 +4,7 @@
 #include "site/EveryKindSupport.h"
 #include "site/SiteTestSupport.h"
 
+#include "crane/load/PlanAttributes.h"
 #include "site/ObjectKinds.h"
 #include "site/cClosedPolygone.h"
 #include "site/cCuboid.h"
@@ -274,6 +275,45 @@ TEST(SitePlanFile, ValuesAreReadWhenPresentAndPointsRunOn)
     EXPECT_DOUBLE_EQ(text->GetX(), 0);
     EXPECT_DOUBLE_EQ(text->GetY(), 0);
     EXPECT_TRUE(report.IsEmpty());
+}
+
+// A point's attributes in another order, twice or missing: of two of one
+// name the first counts, a missing one leaves the running value.
+TEST(SitePlanFile, PointAttributesReadInAnyOrderTheFirstOfANameCounting)
+{
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(R"(<Entities>
+        <Cuboid><Points><Point z="3" y="2" x="1"/><Point y="6" y="9" X="8" xx="8"/></Points></Cuboid>
+        <Rectangle><Points><Point y="2" x="1" x="4" z="5"/><Point x="" y="7"/></Points></Rectangle>
+        </Entities>)"));
+    cObjectList list(nullptr);
+    cPlanReadReport report;
+    list.LoadFromXML(doc.first_child(), report);
+    ASSERT_EQ(list.Count(), 2);
+    const auto* cuboid = static_cast<const cCuboid*>(list.GetObject(0));
+    ExpectPoint(cuboid->GetP1(), {1, 2, 3});
+    ExpectPoint(cuboid->GetP2(), {1, 6, 3});
+    const auto* rectangle = static_cast<const cRectangle*>(list.GetObject(1));
+    ExpectPoint(rectangle->GetP1(), {1, 2});
+    ExpectPoint(rectangle->GetP2(), {0, 7});
+}
+
+// A boolean attribute's UTF-8 text reads as its QString does.
+TEST(SitePlanFile, BooleanTextsReadAsTheirQString)
+{
+    const char* const texts[] = {"true", "FALSE", " True\t", "1", "0", "-3", "yes", "", " ", "tru", "truee",
+                                 "\xC2\xA0true", "\xC2\xA0" "1", "\x1ftrue", "2147483648", "+0", "t\xC3\xA4"};
+    for (const char* text : texts) {
+        bool fromUtf8 = true;
+        bool fromText = true;
+        EXPECT_EQ(velmarond::ReadBoolUtf8(text, fromUtf8), velmarond::ReadBoolText(QString::fromUtf8(text), fromText))
+            << '"' << text << '"';
+        EXPECT_EQ(fromUtf8, fromText) << '"' << text << '"';
+        fromUtf8 = fromText = false;
+        velmarond::ReadBoolUtf8(text, fromUtf8);
+        velmarond::ReadBoolText(QString::fromUtf8(text), fromText);
+        EXPECT_EQ(fromUtf8, fromText) << '"' << text << '"';
+    }
 }
 
 } // namespace

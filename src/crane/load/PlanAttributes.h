@@ -3,6 +3,7 @@
 // pugixml, and presence tested before anything is read.
 #include <QString>
 #include <pugixml.hpp>
+#include <string_view>
 
 namespace velmarond {
 
@@ -23,6 +24,8 @@ bool ReadIntAttribute(pugi::xml_node node, const char* name, int& value, int inv
 // untouched, when the text is no boolean or no whole number.
 bool ReadBoolText(const QString& text, bool& value);
 bool ReadIntText(const QString& text, int& value);
+// ReadBoolText's rule on UTF-8 text, as it stands in the plan file.
+bool ReadBoolUtf8(std::string_view text, bool& value);
 
 // An element whose one child is its text.
 bool IsTextElement(pugi::xml_node element);
