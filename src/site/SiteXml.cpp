@@ -17,11 +17,16 @@ AttributeRead ReadCheckedIntAttribute(pugi::xml_node node, const char* name, int
 
 AttributeRead ReadCheckedBoolAttribute(pugi::xml_node node, const char* name, bool& value)
 {
-    const pugi::xml_attribute attribute = node.attribute(name);
+    return ReadCheckedBoolAttribute(node.attribute(name), value);
+}
+
+AttributeRead ReadCheckedBoolAttribute(pugi::xml_attribute attribute, bool& value)
+{
     if (!attribute)
         return AttributeRead::Absent;
     return ReadBoolUtf8(attribute.value(), value) ? AttributeRead::Read : AttributeRead::Unreadable;
 }
+
 
 void WriteFixedAttribute(pugi::xml_node node, const char* name, double value)
 {
@@ -41,7 +46,11 @@ void WriteBoolAttribute(pugi::xml_node node, const char* name, bool value)
 
 bool ReadNumberAttribute(pugi::xml_node node, const char* name, double& value)
 {
-    const pugi::xml_attribute attribute = node.attribute(name);
+    return ReadNumberAttribute(node.attribute(name), value);
+}
+
+bool ReadNumberAttribute(pugi::xml_attribute attribute, double& value)
+{
     if (!attribute)
         return false;
     value = Utf8ToFloatLocale(attribute.value());

@@ -298,6 +298,38 @@ TEST(SitePlanFile, PointAttributesReadInAnyOrderTheFirstOfANameCounting)
     ExpectPoint(rectangle->GetP2(), {0, 7});
 }
 
+// A solid's attributes in another order, twice or missing read as a
+// look-up by name reads them: the first of a name counts, "RotationY" wins
+// over "Angle" wherever it stands, a missing one leaves the new object's
+// value.
+TEST(SitePlanFile, SolidAttributesReadInAnyOrderTheFirstOfANameCounting)
+{
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(R"(<Entities>
+        <Cuboid FontSize="9" RotationY="10" Angle="45" Locked="true" RotationY="20" PenColor="x" Locked="no"
+                RotationX="1" FontSize="3"/>
+        <Cuboid Angle="30" FillColor="255" FillColor="7" Locked="maybe" Locked="true"/>
+        </Entities>)"));
+    cObjectList list(nullptr);
+    cPlanReadReport report;
+    list.LoadFromXML(doc.first_child(), report);
+    ASSERT_EQ(list.Count(), 2);
+    const std::unique_ptr<cBaseObject> fresh = list.CreateObject(QStringLiteral("Cuboid"), 0, 3);
+    const auto* first = static_cast<const cCuboid*>(list.GetObject(0));
+    EXPECT_DOUBLE_EQ(first->GetRotationY(), 10);
+    EXPECT_DOUBLE_EQ(first->GetRotationX(), 1);
+    EXPECT_DOUBLE_EQ(first->GetFontSize(), 9);
+    EXPECT_TRUE(first->IsLocked());
+    EXPECT_EQ(first->GetPenColor(), 0); // no number
+    EXPECT_EQ(first->GetFillColor(), fresh->GetFillColor());
+    EXPECT_DOUBLE_EQ(first->GetLineWidth(), fresh->GetLineWidth());
+    const auto* second = static_cast<const cCuboid*>(list.GetObject(1));
+    EXPECT_DOUBLE_EQ(second->GetRotationY(), 30);
+    EXPECT_EQ(second->GetFillColor(), 255);
+    EXPECT_EQ(second->IsLocked(), fresh->IsLocked()); // the first "Locked" is no boolean: skipped and told
+    EXPECT_FALSE(report.IsEmpty());
+}
+
 // A boolean attribute's UTF-8 text reads as its QString does.
 TEST(SitePlanFile, BooleanTextsReadAsTheirQString)
 {

@@ -61,9 +61,14 @@ bool ReadBoolAttribute(pugi::xml_node node, const char* name, bool& value)
     return true;
 }
 
+
 bool ReadIntAttribute(pugi::xml_node node, const char* name, int& value, int invalidValue)
 {
-    const pugi::xml_attribute attribute = node.attribute(name);
+    return ReadIntAttribute(node.attribute(name), value, invalidValue);
+}
+
+bool ReadIntAttribute(pugi::xml_attribute attribute, int& value, int invalidValue)
+{
     if (!attribute)
         return false;
     if (!Utf8ToInt(attribute.value(), value))

@@ -19,6 +19,8 @@ bool ReadBoolAttribute(pugi::xml_node node, const char* name, bool& value);
 // A whole number, invalidValue for text that is none. False, and value
 // untouched, when the attribute is absent.
 bool ReadIntAttribute(pugi::xml_node node, const char* name, int& value, int invalidValue);
+// The same for an attribute in hand (empty when absent).
+bool ReadIntAttribute(pugi::xml_attribute attribute, int& value, int invalidValue);
 
 // The rules of the two readers above for a text in hand: false, and value
 // untouched, when the text is no boolean or no whole number.
