@@ -277,18 +277,24 @@ TEST(SitePlanFile, ValuesAreReadWhenPresentAndPointsRunOn)
     EXPECT_TRUE(report.IsEmpty());
 }
 
+// The objects of an "Entities" element, read into the list.
+void ReadEntities(const char* xml, cObjectList& list, cPlanReadReport& report)
+{
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(xml));
+    list.LoadFromXML(doc.first_child(), report);
+}
+
 // A point's attributes in another order, twice or missing: of two of one
 // name the first counts, a missing one leaves the running value.
 TEST(SitePlanFile, PointAttributesReadInAnyOrderTheFirstOfANameCounting)
 {
-    pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_string(R"(<Entities>
-        <Cuboid><Points><Point z="3" y="2" x="1"/><Point y="6" y="9" X="8" xx="8"/></Points></Cuboid>
-        <Rectangle><Points><Point y="2" x="1" x="4" z="5"/><Point x="" y="7"/></Points></Rectangle>
-        </Entities>)"));
     cObjectList list(nullptr);
     cPlanReadReport report;
-    list.LoadFromXML(doc.first_child(), report);
+    ReadEntities(R"(<Entities>
+        <Cuboid><Points><Point z="3" y="2" x="1"/><Point y="6" y="9" X="8" xx="8"/></Points></Cuboid>
+        <Rectangle><Points><Point y="2" x="1" x="4" z="5"/><Point x="" y="7"/></Points></Rectangle>
+        </Entities>)", list, report);
     ASSERT_EQ(list.Count(), 2);
     const auto* cuboid = static_cast<const cCuboid*>(list.GetObject(0));
     ExpectPoint(cuboid->GetP1(), {1, 2, 3});
@@ -304,15 +310,13 @@ TEST(SitePlanFile, PointAttributesReadInAnyOrderTheFirstOfANameCounting)
 // value.
 TEST(SitePlanFile, SolidAttributesReadInAnyOrderTheFirstOfANameCounting)
 {
-    pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_string(R"(<Entities>
+    cObjectList list(nullptr);
+    cPlanReadReport report;
+    ReadEntities(R"(<Entities>
         <Cuboid FontSize="9" RotationY="10" Angle="45" Locked="true" RotationY="20" PenColor="x" Locked="no"
                 RotationX="1" FontSize="3"/>
         <Cuboid Angle="30" FillColor="255" FillColor="7" Locked="maybe" Locked="true"/>
-        </Entities>)"));
-    cObjectList list(nullptr);
-    cPlanReadReport report;
-    list.LoadFromXML(doc.first_child(), report);
+        </Entities>)", list, report);
     ASSERT_EQ(list.Count(), 2);
     const std::unique_ptr<cBaseObject> fresh = list.CreateObject(QStringLiteral("Cuboid"), 0, 3);
     const auto* first = static_cast<const cCuboid*>(list.GetObject(0));
