@@ -727,25 +727,27 @@ bool ReadShortDecimal(const char* number, size_t size, double& value)
     static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     constexpr std::uint64_t kExactLimit = std::uint64_t(1) << 53;
-    size_t i = size > 0 && number[0] == '-' ? 1 : 0;
-    const bool negative = i == 1;
+    constexpr size_t kMostDigits = 16;
+    const char* p = number;
+    const char* const end = number + size;
+    const bool negative = p < end && *p == '-';
+    p += negative ? 1 : 0;
+    // Digits beyond the sixteenth may wrap the sum: such a text is refused.
     std::uint64_t digits = 0;
-    size_t count = 0;
+    const auto readDigits = [&] {
+        const char* const first = p;
+        for (; p < end && static_cast<unsigned char>(*p - '0') < 10; ++p)
+            digits = digits * 10 + std::uint64_t(*p - '0');
+        return size_t(p - first);
+    };
+    const size_t whole = readDigits();
     size_t decimals = 0;
-    bool point = false;
-    for (; i < size; ++i) {
-        const char c = number[i];
-        if (c == '.' && !point) {
-            point = true;
-            continue;
-        }
-        if (c < '0' || c > '9' || count == 16)
-            return false;
-        digits = digits * 10 + std::uint64_t(c - '0');
-        ++count;
-        decimals += point ? 1 : 0;
+    if (p < end && *p == '.') {
+        ++p;
+        decimals = readDigits();
     }
-    if (count == 0 || digits > kExactLimit || decimals >= std::size(kPowers))
+    const size_t count = whole + decimals;
+    if (p != end || count == 0 || count > kMostDigits || digits > kExactLimit || decimals >= std::size(kPowers))
         return false;
     const double magnitude = double(digits) / kPowers[decimals];
     value = negative ? -magnitude : magnitude;

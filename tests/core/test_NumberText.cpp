@@ -3,6 +3,7 @@
 #include "core/NumberText.h"
 #include "support/TestSupport.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -299,6 +300,25 @@ TEST(NumberText, StrToIntDef)
     EXPECT_EQ(velmarond::StrToIntDef(QStringLiteral("1.5"), 7), 7);
     EXPECT_EQ(velmarond::StrToIntDef(QStringLiteral("-"), 7), 7);
     EXPECT_EQ(velmarond::StrToIntDef(QString(), 7), 7);
+}
+
+// Plain decimals read as the double nearest to them, the value from_chars
+// gives, whatever their length.
+TEST(NumberText, DecimalsReadAsTheNearestDouble)
+{
+    const char* const texts[] = {"0.1", "0.3", "-0.000", "0", "-0", "5.", ".5", "-.25", "123.456789012345",
+                                 "9007199254740992", "9007199254740993", "9007199254740995", "1234567890123456",
+                                 "12345678901234567", "0.0000000000000000000001", "0.00000000000000000000001",
+                                 "1.0000000000000002", "4503599627370496.5", "0.1000000000000000055511151231257827",
+                                 "79228162514264337593543950336", "2.2250738585072014", "99999999999999.99"};
+    for (const char* text : texts) {
+        double expected = 0.0;
+        const char* const end = text + std::strlen(text);
+        if (std::from_chars(text, end, expected).ptr != end)
+            expected = 0.0;
+        const double read = Utf8ToFloatLocale(text);
+        EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << '"' << text << "\": " << read;
+    }
 }
 
 // UTF-8 text reads as whole number where StrToIntDef reads its QString as one.
