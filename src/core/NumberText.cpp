@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -802,10 +803,49 @@ private:
     size_t m_size = 0;
 };
 
+// A plain decimal ([-]digits[.digits], no exponent) whose digits make a
+// whole number of at most 2^53 with at most 22 decimals: that number and
+// the power of ten are both exact doubles, so their quotient is the double
+// nearest to the text, the very value from_chars gives. False for any
+// other text, which from_chars then reads.
+bool ReadShortDecimal(const char* number, size_t size, double& value)
+{
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr std::uint64_t kExactLimit = std::uint64_t(1) << 53;
+    constexpr size_t kMostDigits = 16;
+    const char* p = number;
+    const char* const end = number + size;
+    const bool negative = p < end && *p == '-';
+    p += negative ? 1 : 0;
+    // Digits beyond the sixteenth may wrap the sum: such a text is refused.
+    std::uint64_t digits = 0;
+    const auto readDigits = [&] {
+        const char* const first = p;
+        for (; p < end && static_cast<unsigned char>(*p - '0') < 10; ++p)
+            digits = digits * 10 + std::uint64_t(*p - '0');
+        return size_t(p - first);
+    };
+    const size_t whole = readDigits();
+    size_t decimals = 0;
+    if (p < end && *p == '.') {
+        ++p;
+        decimals = readDigits();
+    }
+    const size_t count = whole + decimals;
+    if (p != end || count == 0 || count > kMostDigits || digits > kExactLimit || decimals >= std::size(kPowers))
+        return false;
+    const double magnitude = double(digits) / kPowers[decimals];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
 // The number that is the whole text; 0 for a text that is more.
 double ReadNormalised(const char* number, size_t size)
 {
     double value = 0.0;
+    if (ReadShortDecimal(number, size, value))
+        return value;
     const auto r = std::from_chars(number, number + size, value);
     if (r.ptr != number + size)
         return 0.0;
@@ -865,17 +905,22 @@ double StrToFloatLocale(const QString& text)
 
 double Utf8ToFloatLocale(std::string_view text)
 {
-    // Other text than ASCII holds no number but where the separator is
-    // none: read as the QString it stands for, as before.
-    if (!IsAscii(text))
-        return StrToFloatLocale(QString::fromUtf8(text.data(), qsizetype(text.size())));
     size_t begin = 0;
     size_t end = text.size();
     while (begin < end && static_cast<unsigned char>(text[begin]) <= 32)
         ++begin;
     while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32)
         --end;
-    return TrimmedToFloat(text.substr(begin, end - begin));
+    const std::string_view trimmed = text.substr(begin, end - begin);
+    // The plain decimals a plan file holds, read in one pass.
+    double value = 0.0;
+    if (ReadShortDecimal(trimmed.data(), trimmed.size(), value))
+        return value;
+    // Other text than ASCII holds no number but where the separator is
+    // none: read as the QString it stands for, as before.
+    if (!IsAscii(text))
+        return StrToFloatLocale(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    return TrimmedToFloat(trimmed);
 }
 
 QString FloatToStrDot(double value)
@@ -980,30 +1025,57 @@ bool IsNumeric(const QString& text)
 
 namespace velmarond {
 
-int StrToIntDef(const QString& text, int defaultValue)
+namespace {
+
+// [sign] digits in int range, the text trimmed of blanks (code units up to
+// 32) first. Text: QStringView, or std::string_view, whose bytes of other
+// characters than ASCII are no blanks and no digits either.
+template <class Text>
+bool ReadWholeNumber(Text text, int& result)
 {
-    const QStringView trimmed = TrimmedView(text);
-    qsizetype i = 0;
+    qsizetype begin = 0;
+    qsizetype end = qsizetype(text.size());
+    while (begin < end && Unit(text[begin]) <= 32)
+        ++begin;
+    while (end > begin && Unit(text[end - 1]) <= 32)
+        --end;
+    qsizetype i = begin;
     bool negative = false;
-    if (i < trimmed.size() && (trimmed[i] == QLatin1Char('+') || trimmed[i] == QLatin1Char('-'))) {
-        negative = trimmed[i] == QLatin1Char('-');
+    if (i < end && (Unit(text[i]) == u'+' || Unit(text[i]) == u'-')) {
+        negative = Unit(text[i]) == u'-';
         ++i;
     }
-    if (i == trimmed.size())
-        return defaultValue;
+    if (i == end)
+        return false;
     std::int64_t value = 0;
-    for (; i < trimmed.size(); ++i) {
-        if (!IsDigit(trimmed[i]))
-            return defaultValue;
-        value = value * 10 + (trimmed[i].unicode() - '0');
+    for (; i < end; ++i) {
+        const char16_t c = Unit(text[i]);
+        if (c < u'0' || c > u'9')
+            return false;
+        value = value * 10 + (c - u'0');
         if (value > std::int64_t(std::numeric_limits<int>::max()) + 1)
-            return defaultValue;
+            return false;
     }
     if (negative)
         value = -value;
     if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
-        return defaultValue;
-    return static_cast<int>(value);
+        return false;
+    result = static_cast<int>(value);
+    return true;
+}
+
+} // namespace
+
+int StrToIntDef(const QString& text, int defaultValue)
+{
+    int value = defaultValue;
+    ReadWholeNumber(QStringView(text), value);
+    return value;
+}
+
+bool Utf8ToInt(std::string_view text, int& value)
+{
+    return ReadWholeNumber(text, value);
 }
 
 } // namespace velmarond

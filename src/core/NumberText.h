@@ -63,6 +63,9 @@ namespace velmarond {
 // A whole decimal number in int range ([sign] digits, spaces around);
 // defaultValue for anything else.
 int StrToIntDef(const QString& text, int defaultValue);
+// The same rule on UTF-8 text: false, and value untouched, where
+// StrToIntDef gives its default.
+bool Utf8ToInt(std::string_view text, int& value);
 // Number text that must really be a number, as the runtime library's
 // StrToFloatDef reads it: digits, at most one display separator, a leading
 // minus, blanks around; anything else is refused.

@@ -438,6 +438,31 @@ cSqliteDB::Statement* cSqliteDB::Cached(const QString& sql)
     return m_cached.back().second.get();
 }
 
+sqlite_result cSqliteDB::QueryCached(const QString& sql, const Values& values)
+{
+    sqlite_result rows;
+    Statement* cached = Cached(sql);
+    if (!cached || !cached->Usable())
+        return rows; // the failure to prepare is logged
+    m_error.clear();
+    const bool ownTransaction = sqlite3_get_autocommit(m_db) != 0;
+    sqlite3_stmt* statement = cached->m_statement;
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    size_t next = 0;
+    bool ok = BindValues(statement, values, next);
+    if (ok && next < values.size()) {
+        m_error = QStringLiteral("more values than placeholders");
+        ok = false;
+    }
+    ok = ok && StepStatement(statement, &rows);
+    // Holds no read of the file between look-ups.
+    sqlite3_reset(statement);
+    if (!ok)
+        Fail(sql, m_error, LogStyle::Statement, ownTransaction);
+    return rows;
+}
+
 qint64 cSqliteDB::LastInsertRowId() const
 {
     if (!m_db)

@@ -183,6 +183,9 @@ public:
     // again and again (a look-up per crane): prepared on first use, kept
     // until the connection closes. Null when it does not prepare.
     Statement* Cached(const QString& sql);
+    // Query of one statement on its Cached copy: the same rows, failures
+    // logged the same way, without preparing the text again.
+    sqlite_result QueryCached(const QString& sql, const Values& values);
 
     // The rowid of the row the last successful INSERT of this connection
     // wrote; -1 without a connection or before any insert.

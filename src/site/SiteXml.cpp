@@ -9,19 +9,24 @@ namespace velmarond {
 
 AttributeRead ReadCheckedIntAttribute(pugi::xml_node node, const char* name, int& value)
 {
-    QString text;
-    if (!ReadAttribute(node, name, text))
+    const pugi::xml_attribute attribute = node.attribute(name);
+    if (!attribute)
         return AttributeRead::Absent;
-    return ReadIntText(text, value) ? AttributeRead::Read : AttributeRead::Unreadable;
+    return Utf8ToInt(attribute.value(), value) ? AttributeRead::Read : AttributeRead::Unreadable;
 }
 
 AttributeRead ReadCheckedBoolAttribute(pugi::xml_node node, const char* name, bool& value)
 {
-    QString text;
-    if (!ReadAttribute(node, name, text))
-        return AttributeRead::Absent;
-    return ReadBoolText(text, value) ? AttributeRead::Read : AttributeRead::Unreadable;
+    return ReadCheckedBoolAttribute(node.attribute(name), value);
 }
+
+AttributeRead ReadCheckedBoolAttribute(pugi::xml_attribute attribute, bool& value)
+{
+    if (!attribute)
+        return AttributeRead::Absent;
+    return ReadBoolUtf8(attribute.value(), value) ? AttributeRead::Read : AttributeRead::Unreadable;
+}
+
 
 void WriteFixedAttribute(pugi::xml_node node, const char* name, double value)
 {
@@ -41,24 +46,52 @@ void WriteBoolAttribute(pugi::xml_node node, const char* name, bool value)
 
 bool ReadNumberAttribute(pugi::xml_node node, const char* name, double& value)
 {
-    const pugi::xml_attribute attribute = node.attribute(name);
+    return ReadNumberAttribute(node.attribute(name), value);
+}
+
+bool ReadNumberAttribute(pugi::xml_attribute attribute, double& value)
+{
     if (!attribute)
         return false;
     value = Utf8ToFloatLocale(attribute.value());
     return true;
 }
 
+namespace {
+
+// The number attributes of one-letter names ("x", "y", "z" from `first`
+// on), in one walk over the element's attributes: of two of one name the
+// first counts, as a look-up by name finds it; absent ones leave their
+// value.
+template <size_t N>
+void ReadAxisAttributes(pugi::xml_node point, double* (&values)[N])
+{
+    bool read[N] = {};
+    size_t left = N;
+    for (pugi::xml_attribute attribute = point.first_attribute(); attribute && left > 0;
+         attribute = attribute.next_attribute()) {
+        const char* name = attribute.name();
+        const size_t axis = size_t(name[0] - 'x');
+        if (name[0] < 'x' || axis >= N || name[1] != '\0' || read[axis])
+            continue;
+        read[axis] = true;
+        --left;
+        *values[axis] = Utf8ToFloatLocale(attribute.value());
+    }
+}
+
+} // namespace
+
 void ReadPointAttributes(pugi::xml_node point, cVector2D& value)
 {
-    ReadNumberAttribute(point, "x", value.x);
-    ReadNumberAttribute(point, "y", value.y);
+    double* values[] = {&value.x, &value.y};
+    ReadAxisAttributes(point, values);
 }
 
 void ReadPointAttributes(pugi::xml_node point, cVector3D& value)
 {
-    ReadNumberAttribute(point, "x", value.x);
-    ReadNumberAttribute(point, "y", value.y);
-    ReadNumberAttribute(point, "z", value.z);
+    double* values[] = {&value.x, &value.y, &value.z};
+    ReadAxisAttributes(point, values);
 }
 
 void AppendPoint(pugi::xml_node points, const cVector2D& value)

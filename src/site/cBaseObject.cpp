@@ -69,9 +69,13 @@ bool cBaseObject::IsOwnElement(pugi::xml_node node) const
 
 void cBaseObject::ReadLocked(pugi::xml_node node, cPlanReadReport& report)
 {
+    ReadLocked(node.attribute("Locked"), report);
+}
+
+void cBaseObject::ReadLocked(pugi::xml_attribute attribute, cPlanReadReport& report)
+{
     bool locked = m_locked;
-    if (velmarond::ReadCheckedBoolAttribute(node, "Locked", locked)
-        == velmarond::AttributeRead::Unreadable)
-        report.SkipAttribute("Locked", QString::fromUtf8(node.attribute("Locked").value()));
+    if (velmarond::ReadCheckedBoolAttribute(attribute, locked) == velmarond::AttributeRead::Unreadable)
+        report.SkipAttribute("Locked", QString::fromUtf8(attribute.value()));
     m_locked = locked;
 }

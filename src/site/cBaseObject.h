@@ -74,6 +74,8 @@ protected:
     bool IsOwnElement(pugi::xml_node node) const;
     // "Locked", when present; a text that is no boolean keeps the lock.
     void ReadLocked(pugi::xml_node node, cPlanReadReport& report);
+    // The same for the "Locked" attribute in hand (empty when absent).
+    void ReadLocked(pugi::xml_attribute locked, cPlanReadReport& report);
 
 private:
     bool m_selected = false;

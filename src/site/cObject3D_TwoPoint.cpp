@@ -8,6 +8,7 @@
 #include "site/SolidPickShape.h"
 #include "site/TurnedSolids.h"
 
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -44,26 +45,31 @@ void cObject3D_TwoPoint::LoadFromXML(pugi::xml_node node, cPlanReadReport& repor
 {
     if (!IsOwnElement(node))
         return;
+    enum { kAngle, kRotationX, kRotationY, kRotationZ, kPenColor, kFillColor, kLineWidth, kFontSize, kLocked };
+    static constexpr std::array<const char*, 9> kNames{"Angle",     "RotationX", "RotationY",
+                                                       "RotationZ", "PenColor",  "FillColor",
+                                                       "LineWidth", "FontSize",  "Locked"};
+    const AttributesByName attributes(node, kNames);
     double number = 0.0;
     // Older files turn solids about the vertical only; "RotationY" wins.
-    if (ReadNumberAttribute(node, "Angle", number))
+    if (ReadNumberAttribute(attributes[kAngle], number))
         SetRotationY(number);
-    if (ReadNumberAttribute(node, "RotationX", number))
+    if (ReadNumberAttribute(attributes[kRotationX], number))
         SetRotationX(number);
-    if (ReadNumberAttribute(node, "RotationY", number))
+    if (ReadNumberAttribute(attributes[kRotationY], number))
         SetRotationY(number);
-    if (ReadNumberAttribute(node, "RotationZ", number))
+    if (ReadNumberAttribute(attributes[kRotationZ], number))
         SetRotationZ(number);
     int color = 0;
-    if (ReadIntAttribute(node, "PenColor", color, 0))
+    if (ReadIntAttribute(attributes[kPenColor], color, 0))
         SetPenColor(color);
-    if (ReadIntAttribute(node, "FillColor", color, 0))
+    if (ReadIntAttribute(attributes[kFillColor], color, 0))
         SetFillColor(color);
-    if (ReadNumberAttribute(node, "LineWidth", number))
+    if (ReadNumberAttribute(attributes[kLineWidth], number))
         SetLineWidth(number);
-    if (ReadNumberAttribute(node, "FontSize", number))
+    if (ReadNumberAttribute(attributes[kFontSize], number))
         SetFontSize(number);
-    ReadLocked(node, report);
+    ReadLocked(attributes[kLocked], report);
     for (pugi::xml_node points = node.child("Points"); points;
          points = points.next_sibling("Points")) {
         cVector3D running;

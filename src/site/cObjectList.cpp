@@ -457,8 +457,19 @@ void cObjectList::DeleteSelected()
 std::unique_ptr<cBaseObject> cObjectList::CreateObject(const QString& typeName, int typeNumber,
                                                        int view) const
 {
+    const QByteArray name = typeName.toUtf8();
+    return CreateObject(std::string_view(name.constData(), size_t(name.size())), typeNumber, view);
+}
+
+std::unique_ptr<cBaseObject> cObjectList::CreateObject(std::string_view typeName, int typeNumber, int view) const
+{
+    // Each kind has a name of its own: the kind the name stands for, found once.
+    const ObjectKind* named = nullptr;
+    for (const ObjectKind& kind : kObjectKinds)
+        if (!named && typeName == kind.TypeName)
+            named = &kind;
     for (const FactoryRow& row : kFactory)
-        if (row.type == typeNumber || typeName == QLatin1String(FindKind(row.type)->TypeName))
+        if (row.type == typeNumber || (named && row.type == named->Type))
             return row.create(m_imageStore, view);
     return nullptr;
 }
@@ -492,7 +503,7 @@ void cObjectList::LoadFromXML(pugi::xml_node element, cPlanReadReport& report)
         // empty picture.
         std::unique_ptr<cBaseObject> object =
             older ? (type == otImage ? nullptr : CreateObject(QString(), type, view))
-                  : CreateObject(name, 0, view);
+                  : CreateObject(std::string_view(node.name()), 0, view);
         if (!object) {
             if (older)
                 report.SkipElement("Type", QString::fromUtf8(node.attribute("Type").value()));

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QString>
 #include <memory>
+#include <string_view>
 #include <pugixml.hpp>
 #include <vector>
 
@@ -104,6 +105,8 @@ public:
     // matches; null when none does. Solids ignore the view.
     std::unique_ptr<cBaseObject> CreateObject(const QString& typeName, int typeNumber,
                                               int view) const;
+    // The same for a name in UTF-8, as an element of the plan file has it.
+    std::unique_ptr<cBaseObject> CreateObject(std::string_view typeName, int typeNumber, int view) const;
 
     // Every object appends its element to the container, in list order.
     void SaveToXML(pugi::xml_node parent) const;

@@ -3,6 +3,7 @@
 #include "core/NumberText.h"
 #include "support/TestSupport.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -378,6 +379,39 @@ TEST(NumberText, StrToIntDef)
     EXPECT_EQ(velmarond::StrToIntDef(QString(), 7), 7);
 }
 
+// Plain decimals read as the double nearest to them, the value from_chars
+// gives, whatever their length.
+TEST(NumberText, DecimalsReadAsTheNearestDouble)
+{
+    const char* const texts[] = {"0.1", "0.3", "-0.000", "0", "-0", "5.", ".5", "-.25", "123.456789012345",
+                                 "9007199254740992", "9007199254740993", "9007199254740995", "1234567890123456",
+                                 "12345678901234567", "0.0000000000000000000001", "0.00000000000000000000001",
+                                 "1.0000000000000002", "4503599627370496.5", "0.1000000000000000055511151231257827",
+                                 "79228162514264337593543950336", "2.2250738585072014", "99999999999999.99"};
+    for (const char* text : texts) {
+        double expected = 0.0;
+        const char* const end = text + std::strlen(text);
+        if (std::from_chars(text, end, expected).ptr != end)
+            expected = 0.0;
+        const double read = Utf8ToFloatLocale(text);
+        EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << '"' << text << "\": " << read;
+    }
+}
+
+// UTF-8 text reads as whole number where StrToIntDef reads its QString as one.
+TEST(NumberText, Utf8ToIntReadsAsStrToIntDef)
+{
+    const char* const texts[] = {" -42 ", "+3", "2147483647", "-2147483648", "2147483648", "-2147483649", "1.5",
+                                 "-", "+", "", "\t7\n", "0x10", "1 2", "\xC2\xA0" "12", "\xEF\xBC\x91", "99999999999",
+                                 "007", "-0"};
+    for (const char* text : texts) {
+        int read = 7;
+        const bool isNumber = velmarond::Utf8ToInt(text, read);
+        EXPECT_EQ(isNumber ? read : 7, velmarond::StrToIntDef(QString::fromUtf8(text), 7)) << '"' << text << '"';
+        EXPECT_EQ(isNumber, velmarond::StrToIntDef(QString::fromUtf8(text), 8) != 8) << '"' << text << '"';
+    }
+}
+
 TEST_P(NumberTextBoth, StrToFloatDefRefusesWhatIsNoNumber)
 {
     struct Case
@@ -495,7 +529,9 @@ TEST_P(NumberTextBoth, Utf8TextReadsAsItsQString)
         "1.5E-7", "2E+2", "1e", "1 000", "0x10", "INF", "NAN", "1e999", "-1E400", "1.79769313486232E308",
         "4.9E-324", "2E-324", "0.01E-9223372036854775808", "12.5\n", "\x01" "3", "\xC2\xA0" "12",
         "\xEF\xBC\x91\xEF\xBC\x92", "12,5\xE2\x80\xAF", "\xFF\xFE", "100000000000000000.000", "-0.001",
-        "1-2", "-.5", "1e5.5", "1.5e-5-", "--1", "1e+5", "7e-400", "0.5e1"};
+        "1-2", "-.5", "1e5.5", "1.5e-5-", "--1", "1e+5", "7e-400", "0.5e1", "0.1", "-0.000", "0.3",
+        "123.456789012345", "9007199254740992", "9007199254740993", "1234567890123456", "12345678901234567",
+        "0.0000000000000000000001", "0.00000000000000000000001", "  -3.25 ", "00000000000000000001.5", "1..5"};
     for (const char* text : texts) {
         const double expected = StrToFloatLocale(QString::fromUtf8(text));
         const double read = Utf8ToFloatLocale(text);

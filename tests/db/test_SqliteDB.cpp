@@ -223,6 +223,39 @@ TEST_F(SqliteDBTest, PlaceholderCountMismatchRunsNothingAndIsLogged)
     EXPECT_EQ(m_log.Lines().size(), 3);
 }
 
+// The kept copy of a statement answers as Query does, run after run, with
+// other values, after a write, and fails as it does.
+TEST_F(SqliteDBTest, QueryCachedGivesTheRowsOfQueryEveryRun)
+{
+    const QString sql = QStringLiteral("SELECT id, bezeichnung AS title, ? AS asked FROM kran WHERE id >= ? ORDER BY id;");
+    const auto same = [&](const cSqliteDB::Values& values) {
+        const sqlite_result expected = m_db.Query(sql, values);
+        const sqlite_result cached = m_db.QueryCached(sql, values);
+        ASSERT_EQ(cached.size(), expected.size());
+        for (size_t i = 0; i < cached.size(); ++i) {
+            ASSERT_EQ(cached[i].count(), expected[i].count());
+            for (int c = 0; c < cached[i].count(); ++c) {
+                EXPECT_EQ(cached[i].name(c), expected[i].name(c));
+                EXPECT_EQ(cached[i][cached[i].name(c)], expected[i][expected[i].name(c)]);
+            }
+        }
+    };
+    same({QStringLiteral("a"), 1});
+    same({2.5, 3});
+    same({velmarond::SqlValue(), 99});
+    ASSERT_TRUE(m_db.Exec(QStringLiteral("UPDATE kran SET bezeichnung='Neu' WHERE id=3;")));
+    same({QStringLiteral("b"), 2});
+    EXPECT_EQ(m_db.QueryCached(sql, {1, 3}).front()[u"title"], QStringLiteral("Neu"));
+    EXPECT_TRUE(m_log.Lines().isEmpty());
+
+    EXPECT_TRUE(m_db.QueryCached(sql, {1}).empty());
+    EXPECT_TRUE(m_db.QueryCached(sql, {1, 2, 3}).empty());
+    EXPECT_TRUE(m_db.QueryCached(QStringLiteral("SELECT nosuchcolumn FROM kran;"), {}).empty());
+    EXPECT_EQ(m_log.Lines().size(), 3);
+    // Nothing of the failed runs stays bound: the next run reads as before.
+    same({QStringLiteral("c"), 4});
+}
+
 TEST_F(SqliteDBTest, CountRefusesAnythingButATableName)
 {
     EXPECT_EQ(m_db.Count(QStringLiteral("kran; DROP TABLE kran")), 0);

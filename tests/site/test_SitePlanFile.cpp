@@ -4,6 +4,7 @@
 #include "site/EveryKindSupport.h"
 #include "site/SiteTestSupport.h"
 
+#include "crane/load/PlanAttributes.h"
 #include "site/ObjectKinds.h"
 #include "site/cClosedPolygone.h"
 #include "site/cCuboid.h"
@@ -274,6 +275,81 @@ TEST(SitePlanFile, ValuesAreReadWhenPresentAndPointsRunOn)
     EXPECT_DOUBLE_EQ(text->GetX(), 0);
     EXPECT_DOUBLE_EQ(text->GetY(), 0);
     EXPECT_TRUE(report.IsEmpty());
+}
+
+// The objects of an "Entities" element, read into the list.
+void ReadEntities(const char* xml, cObjectList& list, cPlanReadReport& report)
+{
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(xml));
+    list.LoadFromXML(doc.first_child(), report);
+}
+
+// A point's attributes in another order, twice or missing: of two of one
+// name the first counts, a missing one leaves the running value.
+TEST(SitePlanFile, PointAttributesReadInAnyOrderTheFirstOfANameCounting)
+{
+    cObjectList list(nullptr);
+    cPlanReadReport report;
+    ReadEntities(R"(<Entities>
+        <Cuboid><Points><Point z="3" y="2" x="1"/><Point y="6" y="9" X="8" xx="8"/></Points></Cuboid>
+        <Rectangle><Points><Point y="2" x="1" x="4" z="5"/><Point x="" y="7"/></Points></Rectangle>
+        </Entities>)", list, report);
+    ASSERT_EQ(list.Count(), 2);
+    const auto* cuboid = static_cast<const cCuboid*>(list.GetObject(0));
+    ExpectPoint(cuboid->GetP1(), {1, 2, 3});
+    ExpectPoint(cuboid->GetP2(), {1, 6, 3});
+    const auto* rectangle = static_cast<const cRectangle*>(list.GetObject(1));
+    ExpectPoint(rectangle->GetP1(), {1, 2});
+    ExpectPoint(rectangle->GetP2(), {0, 7});
+}
+
+// A solid's attributes in another order, twice or missing read as a
+// look-up by name reads them: the first of a name counts, "RotationY" wins
+// over "Angle" wherever it stands, a missing one leaves the new object's
+// value.
+TEST(SitePlanFile, SolidAttributesReadInAnyOrderTheFirstOfANameCounting)
+{
+    cObjectList list(nullptr);
+    cPlanReadReport report;
+    ReadEntities(R"(<Entities>
+        <Cuboid FontSize="9" RotationY="10" Angle="45" Locked="true" RotationY="20" PenColor="x" Locked="no"
+                RotationX="1" FontSize="3"/>
+        <Cuboid Angle="30" FillColor="255" FillColor="7" Locked="maybe" Locked="true"/>
+        </Entities>)", list, report);
+    ASSERT_EQ(list.Count(), 2);
+    const std::unique_ptr<cBaseObject> fresh = list.CreateObject(QStringLiteral("Cuboid"), 0, 3);
+    const auto* first = static_cast<const cCuboid*>(list.GetObject(0));
+    EXPECT_DOUBLE_EQ(first->GetRotationY(), 10);
+    EXPECT_DOUBLE_EQ(first->GetRotationX(), 1);
+    EXPECT_DOUBLE_EQ(first->GetFontSize(), 9);
+    EXPECT_TRUE(first->IsLocked());
+    EXPECT_EQ(first->GetPenColor(), 0); // no number
+    EXPECT_EQ(first->GetFillColor(), fresh->GetFillColor());
+    EXPECT_DOUBLE_EQ(first->GetLineWidth(), fresh->GetLineWidth());
+    const auto* second = static_cast<const cCuboid*>(list.GetObject(1));
+    EXPECT_DOUBLE_EQ(second->GetRotationY(), 30);
+    EXPECT_EQ(second->GetFillColor(), 255);
+    EXPECT_EQ(second->IsLocked(), fresh->IsLocked()); // the first "Locked" is no boolean: skipped and told
+    EXPECT_FALSE(report.IsEmpty());
+}
+
+// A boolean attribute's UTF-8 text reads as its QString does.
+TEST(SitePlanFile, BooleanTextsReadAsTheirQString)
+{
+    const char* const texts[] = {"true", "FALSE", " True\t", "1", "0", "-3", "yes", "", " ", "tru", "truee",
+                                 "\xC2\xA0true", "\xC2\xA0" "1", "\x1ftrue", "2147483648", "+0", "t\xC3\xA4"};
+    for (const char* text : texts) {
+        bool fromUtf8 = true;
+        bool fromText = true;
+        EXPECT_EQ(velmarond::ReadBoolUtf8(text, fromUtf8), velmarond::ReadBoolText(QString::fromUtf8(text), fromText))
+            << '"' << text << '"';
+        EXPECT_EQ(fromUtf8, fromText) << '"' << text << '"';
+        fromUtf8 = fromText = false;
+        velmarond::ReadBoolUtf8(text, fromUtf8);
+        velmarond::ReadBoolText(QString::fromUtf8(text), fromText);
+        EXPECT_EQ(fromUtf8, fromText) << '"' << text << '"';
+    }
 }
 
 } // namespace

@@ -227,7 +227,7 @@ int FindLoadChartRecord(cSqliteDB& db, const ChartConfiguration& configuration)
     AddTailConditions(where, family, configuration);
     const QString sql =
         QStringLiteral("SELECT %1 FROM kranlast WHERE %2 ORDER BY id;").arg(where.Columns(), where.Text());
-    const sqlite_result rows = where.Bind(db.Query(sql, where.Values()));
+    const sqlite_result rows = where.Bind(db.QueryCached(sql, where.Values()));
     return rows.empty() ? -1 : StrToIntDef(rows.back().value(u"id"), -1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -53,19 +54,52 @@ bool ReadAttribute(pugi::xml_node node, const char* name, QString& text)
 
 bool ReadBoolAttribute(pugi::xml_node node, const char* name, bool& value)
 {
-    QString text;
-    if (!ReadAttribute(node, name, text))
+    const pugi::xml_attribute attribute = node.attribute(name);
+    if (!attribute)
         return false;
-    ReadBoolText(text, value);
+    ReadBoolUtf8(attribute.value(), value);
     return true;
 }
 
+
 bool ReadIntAttribute(pugi::xml_node node, const char* name, int& value, int invalidValue)
 {
-    QString text;
-    if (!ReadAttribute(node, name, text))
+    return ReadIntAttribute(node.attribute(name), value, invalidValue);
+}
+
+bool ReadIntAttribute(pugi::xml_attribute attribute, int& value, int invalidValue)
+{
+    if (!attribute)
         return false;
-    value = StrToIntDef(text, invalidValue);
+    if (!Utf8ToInt(attribute.value(), value))
+        value = invalidValue;
+    return true;
+}
+
+bool ReadBoolUtf8(std::string_view text, bool& value)
+{
+    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii)
+        return ReadBoolText(QString::fromUtf8(text.data(), qsizetype(text.size())), value);
+    // The blanks QString::trimmed takes off an ASCII text.
+    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    const auto is = [&](std::string_view word) {
+        return std::equal(text.begin(), text.end(), word.begin(), word.end(), [](char a, char b) {
+            return (a >= 'A' && a <= 'Z' ? char(a - 'A' + 'a') : a) == b;
+        });
+    };
+    if (is("true") || is("false")) {
+        value = is("true");
+        return true;
+    }
+    int number = 0;
+    if (!Utf8ToInt(text, number))
+        return false;
+    value = number != 0;
     return true;
 }
 
