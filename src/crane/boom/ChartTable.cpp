@@ -84,17 +84,28 @@ void FillPoints(ChartCellTable& table, const std::vector<cKranChart::TLoad>& loa
     }
 }
 
-int SectionRows(const std::vector<cKranChart::TTelescope>& telescopes)
+// Each column's telescoping sections, split once.
+std::vector<QStringList> SectionsOf(const std::vector<cKranChart::TTelescope>& telescopes)
 {
-    int sections = kChartTableMinSections;
+    std::vector<QStringList> sections;
+    sections.reserve(telescopes.size());
     for (const cKranChart::TTelescope& column : telescopes)
-        sections = std::max(sections, static_cast<int>(column.State.split(QLatin1Char(';')).size()));
+        sections.push_back(column.State.split(QLatin1Char(';')));
     return sections;
 }
 
-void FillColumns(ChartCellTable& table, const std::vector<cKranChart::TTelescope>& telescopes, int headerRow,
-                 int sections, const cLanguage& language)
+int SectionRows(const std::vector<QStringList>& states)
 {
+    int sections = kChartTableMinSections;
+    for (const QStringList& parts : states)
+        sections = std::max(sections, static_cast<int>(parts.size()));
+    return sections;
+}
+
+void FillColumns(ChartCellTable& table, const std::vector<cKranChart::TTelescope>& telescopes,
+                 const std::vector<QStringList>& states, int headerRow, const cLanguage& language)
+{
+    const int sections = SectionRows(states);
     const int codeRow = headerRow + sections + 1;
     table.Grow(table.ColCount(), codeRow + 3);
     for (int section = 1; section <= sections; ++section)
@@ -104,13 +115,14 @@ void FillColumns(ChartCellTable& table, const std::vector<cKranChart::TTelescope
     table.SetCell(0, codeRow + 2,
                   language.GetText(QStringLiteral("word.wind")) + QLatin1Char(' ') +
                       language.GetText(QStringLiteral("_ms")));
-    for (const cKranChart::TTelescope& column : telescopes) {
+    for (size_t c = 0; c < telescopes.size(); ++c) {
+        const cKranChart::TTelescope& column = telescopes[c];
         table.SetCell(column.CellX, headerRow, FormatFloat(kPattern, column.BoomLength));
         table.SetCell(0, headerRow, QStringLiteral("gray"));
         table.SetCell(column.CellX, codeRow, column.TelescopeNumber);
         table.SetCell(column.CellX, codeRow + 1, column.TableNumber);
         table.SetCell(column.CellX, codeRow + 2, column.Wind);
-        const QStringList parts = column.State.split(QLatin1Char(';'));
+        const QStringList& parts = states[c];
         for (qsizetype i = 0; i < parts.size(); ++i)
             table.SetCell(column.CellX, headerRow + 1 + static_cast<int>(i), parts[i]);
     }
@@ -125,7 +137,7 @@ void FillChartTable(ChartCellTable& table, const std::vector<cKranChart::TLoad>&
     if (loads.empty())
         return;
     FillPoints(table, loads, mode);
-    FillColumns(table, telescopes, table.RowCount(), SectionRows(telescopes), language);
+    FillColumns(table, telescopes, SectionsOf(telescopes), table.RowCount(), language);
 }
 
 } // namespace velmarond
